@@ -1,0 +1,445 @@
+#include "frmTabicor.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMessageBox>
+
+namespace tabicor {
+
+namespace {
+
+// Positions and sizes come in twips; 15 twips are one pixel at 96 dots per inch.
+QRect tw(int x, int y, int w, int h)
+{
+    return QRect(x / 15, y / 15, w / 15, h / 15);
+}
+
+template <class T>
+T *crear(QWidget *padre, const char *nombre, const QRect &geometria)
+{
+    auto *w = new T(padre);
+    w->setObjectName(QString::fromUtf8(nombre));
+    w->setGeometry(geometria);
+    return w;
+}
+
+QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, const QRect &geo)
+{
+    auto *l = crear<QLabel>(padre, nombre, geo);
+    l->setText(texto);
+    return l;
+}
+
+QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, const QRect &geo)
+{
+    auto *b = crear<QPushButton>(padre, nombre, geo);
+    b->setText(texto);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget *pagina(QWidget *padre, const char *nombre, const QRect &geo)
+{
+    auto *p = crear<QWidget>(padre, nombre, geo);
+    p->hide();
+    p->setEnabled(false);
+    return p;
+}
+
+} // namespace
+
+bool esVisible(const QWidget *w)
+{
+    return w && !w->isHidden();
+}
+
+bool estaHabilitado(const QWidget *w)
+{
+    return w && !w->testAttribute(Qt::WA_ForceDisabled);
+}
+
+QString tag(const QObject *o)
+{
+    return o->property("Tag").toString();
+}
+
+void setTag(QObject *o, const QString &valor)
+{
+    o->setProperty("Tag", valor);
+}
+
+frmTabicor::frmTabicor(const QString &carpetaPrograma, QWidget *parent)
+    : QWidget(parent),
+      m_carpetaPrograma(carpetaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : carpetaPrograma)
+{
+    setObjectName(QStringLiteral("frmTabicor"));
+    setWindowTitle(QStringLiteral("Asistente de selección TABICOR"));
+    setFixedSize(7290 / 15, 4275 / 15);
+    crearControles();
+    conectarEventos();
+    // Key preview: the window sees every key before the control that has the focus.
+    qApp->installEventFilter(this);
+}
+
+frmTabicor::~frmTabicor()
+{
+    qApp->removeEventFilter(this);
+    Form_Unload();
+}
+
+void frmTabicor::crearControles()
+{
+    crearPaginaInicio();
+    crearPaginasPreguntas();
+    crearPaginaResultado();
+    crearPaginaCalculo();
+
+    Frame2 = crear<QFrame>(this, "Frame2", tw(120, 3600, 7095, 135));
+    Frame2->setFrameShape(QFrame::HLine);
+    Frame2->setFrameShadow(QFrame::Sunken);
+
+    txtAyuda = crear<QPlainTextEdit>(this, "txtAyuda", tw(240, 2880, 6855, 795));
+    txtAyuda->setReadOnly(true);
+    txtAyuda->setFocusPolicy(Qt::NoFocus);
+    txtAyuda->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtAyuda->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(255, 248, 217); color: black; }"));
+    txtAyuda->hide();
+
+    cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("Cancelar"), tw(120, 3840, 1215, 330));
+    cmdAnterior = boton(this, "cmdAnterior", QStringLiteral("< A&nterior"), tw(4785, 3840, 1215, 330));
+    cmdSiguiente = boton(this, "cmdSiguiente", QStringLiteral("Sigui&ente >"), tw(6000, 3840, 1215, 330));
+    cmdAnterior->setEnabled(false);
+    cmdSiguiente->setDefault(true);
+
+    // Printing notice, over the calculation page.
+    frmImprimiendo = crear<QFrame>(this, "frmImprimiendo", tw(120, 600, 7095, 3015));
+    frmImprimiendo->setFrameShape(QFrame::Box);
+    frmImprimiendo->setAutoFillBackground(true);
+    lblImprimiendo = etiqueta(frmImprimiendo, "lblImprimiendo",
+                              QStringLiteral("Generando Impresión Espere por favor..."), tw(240, 960, 6495, 1215));
+    lblImprimiendo->setAlignment(Qt::AlignCenter);
+    lblImprimiendo->setWordWrap(true);
+    QFont grande = lblImprimiendo->font();
+    grande.setPointSize(24);
+    grande.setBold(true);
+    lblImprimiendo->setFont(grande);
+    lblImprimiendo->setStyleSheet(QStringLiteral("color: red;"));
+    frmImprimiendo->hide();
+
+    // Tab order: the pages' controls in chain order, then the three window buttons.
+    QWidget *orden[] = {optOpción[0], optOpción[1], optOpción[2],
+                        cmbUso, cmbSubUso, cmbAltMaxima, cmbEspesor, cmbResistFuego, cmbAislacion,
+                        cmbRevUsoGral, cmbRevUsoEsp, cmbRevAltMax, cmbRevEspFin,
+                        cmbCielUsoGral, cmbEstruc,
+                        cmdAnteriorReg, cmdSiguienteReg,
+                        txtM2, cmdCalcular, grdVisible, chkCaratula, chkTipologia, chkCalculo,
+                        cmdSiguiente, cmdAnterior, cmdCancelar};
+    for (size_t i = 0; i + 1 < std::size(orden); ++i)
+        setTabOrder(orden[i], orden[i + 1]);
+}
+
+void frmTabicor::crearPaginaInicio()
+{
+    frmSeleccion1 = crear<QWidget>(this, "frmSeleccion1", tw(120, 120, 7215, 3495));
+    Image1 = crear<Imagen>(frmSeleccion1, "Image1", tw(0, 45, 7065, 2565));
+    Image1->setRecurso(QStringLiteral(":/imagenes/inicio.svg"));
+    const char *nombres[] = {"optOpción(0)", "optOpción(1)", "optOpción(2)"};
+    const char *imagenes[] = {"opcion_paredes", "opcion_cielorrasos", "opcion_revestimientos"};
+    const QString textos[] = {QStringLiteral("Paredes"), QStringLiteral("Cielorrasos"),
+                              QStringLiteral("Revestimientos")};
+    auto *grupo = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto *opt = crear<QPushButton>(frmSeleccion1, nombres[i], tw(2370 * i, 2685, 2325, 615));
+        opt->setCheckable(true);
+        opt->setAutoDefault(false);
+        opt->setIcon(QIcon(QStringLiteral(":/imagenes/%1.svg").arg(QString::fromLatin1(imagenes[i]))));
+        opt->setIconSize(QSize(153, 40));
+        opt->setAccessibleName(textos[i]);
+        opt->setToolTip(textos[i]);
+        grupo->addButton(opt, i);
+        optOpción[static_cast<size_t>(i)] = opt;
+    }
+    optOpción[0]->setChecked(true);
+}
+
+void frmTabicor::crearPaginasPreguntas()
+{
+    struct Fila {
+        const char *etiqueta;
+        const char *lista;
+        int top;
+        ListaPregunta **destino;
+    };
+    auto crearPagina = [this](const char *nombre, const char *imagen, const char *recurso,
+                              Imagen **img, std::initializer_list<Fila> filas) {
+        QWidget *p = pagina(this, nombre, tw(120, 0, 7215, 3615));
+        *img = crear<Imagen>(p, imagen, tw(0, 45, 7185, 660));
+        (*img)->setRecurso(QString::fromLatin1(recurso));
+        int n = 0;
+        for (const Fila &f : filas) {
+            auto *l = etiqueta(p, QByteArray("lblPregunta").append(f.lista).constData(),
+                               QString::fromUtf8(f.etiqueta), tw(120, f.top, 1935, 315));
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            *f.destino = crear<ListaPregunta>(p, f.lista, tw(2160, f.top, 4815, 330));
+            l->setBuddy(*f.destino);
+            ++n;
+        }
+        return p;
+    };
+    frmParedes = crearPagina("frmParedes", "Image4", ":/imagenes/cabecera_paredes.svg", &Image4,
+                             {{"1 - Tipo de pared", "cmbUso", 720, &cmbUso},
+                              {"2 - Uso Específico", "cmbSubUso", 1080, &cmbSubUso},
+                              {"3 - Altura máxima", "cmbAltMaxima", 1440, &cmbAltMaxima},
+                              {"4 - Espesor Final", "cmbEspesor", 1800, &cmbEspesor},
+                              {"5 - Resistencia al fuego", "cmbResistFuego", 2160, &cmbResistFuego},
+                              {"6 - Aislación acústica", "cmbAislacion", 2520, &cmbAislacion}});
+    frmRevestimientos = crearPagina("frmRevestimientos", "Image3", ":/imagenes/cabecera_revestimientos.svg",
+                                    &Image3,
+                                    {{"1 - Uso General", "cmbRevUsoGral", 1080, &cmbRevUsoGral},
+                                     {"2 - Uso Específico", "cmbRevUsoEsp", 1440, &cmbRevUsoEsp},
+                                     {"3 - Altura máxima", "cmbRevAltMax", 1800, &cmbRevAltMax},
+                                     {"4 - Espesor Final", "cmbRevEspFin", 2160, &cmbRevEspFin}});
+    frmCielorraso = crearPagina("frmCielorraso", "Image2", ":/imagenes/cabecera_cielorrasos.svg", &Image2,
+                                {{"1 - Uso General", "cmbCielUsoGral", 1080, &cmbCielUsoGral},
+                                 {"2 - Estructura", "cmbEstruc", 1440, &cmbEstruc}});
+}
+
+void frmTabicor::crearPaginaResultado()
+{
+    frmResultado = pagina(this, "frmResultado", tw(120, 120, 7335, 3495));
+    // The frame starts above its page so that its top border stays out of sight.
+    frmFinalPared = crear<QFrame>(frmResultado, "frmFinalPared", tw(0, -120, 7095, 3660));
+    frmFinalPared->setFrameShape(QFrame::Box);
+    frmFinalPared->setFrameShadow(QFrame::Sunken);
+    frmSalidaPared = crear<QWidget>(frmFinalPared, "frmSalidaPared", tw(45, 120, 7005, 3105));
+
+    imgPared = crear<Imagen>(frmSalidaPared, "imgPared", tw(780, 675, 5760, 2070));
+    imgPared->setMantenerProporcion(true);
+
+    // Captions in one row at the top, values right beneath them.
+    struct Columna {
+        const char *titulo;
+        const char *valor;
+        QString texto;
+        int x, ancho;
+        QLabel **lblTitulo, **lblValor;
+    };
+    const Columna columnas[] = {
+        {"Label18", "lblA", QStringLiteral("A - Estructura"), 60, 1275, &Label18, &lblA},
+        {"Label20", "lblB", QStringLiteral("B - Espesor placa:"), 1350, 1275, &Label20, &lblB},
+        {"Label22", "lblC", QStringLiteral("C - Espesor final:"), 2640, 1275, &Label22, &lblC},
+        {"Label24", "lblD", QStringLiteral("D- Separación estructura:"), 3930, 1695, &Label24, &lblD},
+        {"Label19", "lblTP", QStringLiteral("Tipo de placa: "), 5640, 1335, &Label19, &lblTP},
+    };
+    for (const Columna &c : columnas) {
+        *c.lblTitulo = etiqueta(frmSalidaPared, c.titulo, c.texto, tw(c.x, 60, c.ancho, 240));
+        QFont f = (*c.lblTitulo)->font();
+        f.setBold(true);
+        (*c.lblTitulo)->setFont(f);
+        *c.lblValor = etiqueta(frmSalidaPared, c.valor, QString(), tw(c.x, 300, c.ancho, 330));
+        (*c.lblValor)->setWordWrap(true);
+        (*c.lblValor)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Label21 = etiqueta(frmSalidaPared, "Label21", QStringLiteral("Aislación:"), tw(120, 2790, 900, 255));
+    QFont negrita = Label21->font();
+    negrita.setBold(true);
+    Label21->setFont(negrita);
+    lblAis = etiqueta(frmSalidaPared, "lblAis", QString(), tw(1050, 2790, 5850, 255));
+
+    lblHoja = etiqueta(frmSalidaPared, "lblHoja", QStringLiteral("5"), tw(60, 1350, 690, 435));
+    QFont hoja = lblHoja->font();
+    hoja.setPointSize(18);
+    hoja.setBold(true);
+    lblHoja->setFont(hoja);
+    lblHoja->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    lblHoja->setAlignment(Qt::AlignCenter);
+
+    cmdAnteriorReg = boton(frmFinalPared, "cmdAnteriorReg", QStringLiteral("< A&nterior"), tw(2295, 3270, 1215, 330));
+    cmdSiguienteReg = boton(frmFinalPared, "cmdSiguienteReg", QStringLiteral("Sigui&ente >"), tw(3540, 3270, 1215, 330));
+    cmdAnteriorReg->setEnabled(false);
+    cmdSiguienteReg->setEnabled(false);
+    lblActual = etiqueta(frmFinalPared, "lblActual", QStringLiteral("0"), tw(4800, 3330, 255, 255));
+    lblActual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1 = etiqueta(frmFinalPared, "Label1", QStringLiteral("/"), tw(5040, 3330, 255, 255));
+    Label1->setAlignment(Qt::AlignCenter);
+    lblTotal = etiqueta(frmFinalPared, "lblTotal", QStringLiteral("1"), tw(5280, 3330, 375, 255));
+    lblTotal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void frmTabicor::crearPaginaCalculo()
+{
+    frmCalculo = pagina(this, "frmCalculo", tw(120, 0, 7215, 3615));
+    Image5 = crear<Imagen>(frmCalculo, "Image5", tw(0, 120, 7110, 495));
+    Image5->setRecurso(QStringLiteral(":/imagenes/cabecera_calculo.svg"));
+
+    Frame1 = crear<QWidget>(frmCalculo, "Frame1", tw(0, 600, 7095, 2415));
+    Frame1->setWindowTitle(QStringLiteral("Calculo de materiales"));
+    Image6 = crear<Imagen>(Frame1, "Image6", tw(0, 120, 7065, 2295));
+    Image6->setRecurso(QStringLiteral(":/imagenes/fondo_calculo.svg"));
+    Label2 = etiqueta(Frame1, "Label2", QStringLiteral("Superficie a construir:"), tw(120, 240, 1995, 255));
+    QFont negrita = Label2->font();
+    negrita.setBold(true);
+    Label2->setFont(negrita);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtM2 = crear<QLineEdit>(Frame1, "txtM2", tw(2160, 210, 735, 315));
+    txtM2->setText(QStringLiteral("000.00"));
+    txtM2->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255, 248, 217); color: black; }"));
+    txtM2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label11 = etiqueta(Frame1, "Label11", QStringLiteral("m2"), tw(2940, 240, 255, 255));
+    cmdCalcular = boton(Frame1, "cmdCalcular", QStringLiteral(">"), tw(3195, 210, 255, 255));
+    Label2->setBuddy(txtM2);
+
+    grdVisible = crear<QTableWidget>(Frame1, "grdVisible", tw(75, 585, 6885, 1680));
+    grdVisible->horizontalHeader()->hide();
+    grdVisible->verticalHeader()->hide();
+    grdVisible->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdVisible->setSelectionMode(QAbstractItemView::NoSelection);
+    grdVisible->setWordWrap(true);
+    grdVisible->hide();
+
+    Frame3 = crear<QGroupBox>(frmCalculo, "Frame3", tw(0, 3000, 7095, 615));
+    Frame3->setTitle(QStringLiteral("Opciones de Impresion"));
+    chkCaratula = crear<QCheckBox>(Frame3, "chkCaratula", tw(120, 270, 1710, 255));
+    chkCaratula->setText(QStringLiteral("Imprimir Carátula"));
+    chkTipologia = crear<QCheckBox>(Frame3, "chkTipologia", tw(1860, 270, 2595, 255));
+    chkTipologia->setText(QStringLiteral("Imprimir Especificación Técnica"));
+    chkCalculo = crear<QCheckBox>(Frame3, "chkCalculo", tw(4500, 270, 2535, 255));
+    chkCalculo->setText(QStringLiteral("Imprimir Resultados del Calculo"));
+    for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo})
+        c->setChecked(true);
+    chkCalculo->setEnabled(false);
+}
+
+void frmTabicor::conectarEventos()
+{
+    connect(cmdSiguiente, &QPushButton::clicked, this, [this] { cmdSiguiente_Click(); });
+    connect(cmdAnterior, &QPushButton::clicked, this, [this] { cmdAnterior_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    conectarSeleccion();
+    conectarResultados();
+    conectarCalculo();
+    conectarImpresion();
+}
+
+bool frmTabicor::Form_Load()
+{
+    txtAyuda->raise();
+    frmSeleccion1->setEnabled(false);
+    cmdSiguiente->setEnabled(false);
+    cnBaseCreada = true;
+    try {
+        cnBase.abrir(Conexion::rutaCatalogo(m_carpetaPrograma));
+    } catch (const ErrorCatalogo &e) {
+        MsgBox(QStringLiteral("Ha ocurrido un error crítico al intentar abrir la información del sistema\r\n"
+                              "Error : %1\r\n"
+                              "Descripcion : %2")
+                   .arg(e.codigo())
+                   .arg(e.descripcion()));
+        return false;
+    }
+    frmSeleccion1->setEnabled(true);
+    cmdSiguiente->setEnabled(true);
+    return true;
+}
+
+void frmTabicor::Form_Unload()
+{
+    if (m_descargado)
+        return;
+    m_descargado = true;
+    if (cnBaseCreada) {
+        if (cnBase.abierta()) {
+            cnBase.cerrar();
+            m_registroDescarga << QStringLiteral("cnBase cerrada");
+        }
+        cnBaseCreada = false;
+        m_registroDescarga << QStringLiteral("cnBase liberada");
+    }
+    if (rsResultado) {
+        if (rsResultado->abierto()) {
+            rsResultado->cerrar();
+            m_registroDescarga << QStringLiteral("rsResultado cerrado");
+        }
+        rsResultado.reset();
+        m_registroDescarga << QStringLiteral("rsResultado liberado");
+    }
+    if (rsCalculo) {
+        if (rsCalculo->abierto()) {
+            rsCalculo->cerrar();
+            m_registroDescarga << QStringLiteral("rsCalculo cerrado");
+        }
+        rsCalculo.reset();
+        m_registroDescarga << QStringLiteral("rsCalculo liberado");
+    }
+}
+
+void frmTabicor::closeEvent(QCloseEvent *e)
+{
+    Form_Unload();
+    e->accept();
+}
+
+void frmTabicor::cmdCancelar_Click()
+{
+    close();
+}
+
+void frmTabicor::MsgBox(const QString &texto, int estilo, const QString &titulo)
+{
+    QMessageBox caja(this);
+    caja.setWindowTitle(titulo.isEmpty() ? tituloAplicacion() : titulo);
+    caja.setText(texto);
+    switch (estilo & 0x70) {
+    case 16:
+        caja.setIcon(QMessageBox::Critical);
+        break;
+    case 48:
+        caja.setIcon(QMessageBox::Warning);
+        break;
+    case 64:
+        caja.setIcon(QMessageBox::Information);
+        break;
+    default:
+        caja.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    caja.setStandardButtons(QMessageBox::Ok);
+    caja.exec();
+}
+
+bool frmTabicor::LeerCatalogo(const QString &que, const std::function<void()> &paso)
+{
+    QString detalle;
+    try {
+        paso();
+        return true;
+    } catch (const ErrorCatalogo &e) {
+        detalle = e.codigo() > 0 ? QStringLiteral("%1 (error %2)").arg(e.descripcion()).arg(e.codigo())
+                                 : e.descripcion();
+    } catch (const std::exception &e) {
+        detalle = QString::fromLocal8Bit(e.what());
+    }
+    MsgBox(QStringLiteral("No se pudo leer %1 del catálogo.\r\n"
+                          "El catálogo respondió: %2\r\n"
+                          "Puede elegir otra opción o volver atrás.")
+               .arg(que, detalle),
+           48, QStringLiteral("Error al leer el catálogo"));
+    return false;
+}
+
+} // namespace tabicor
+
+namespace tabicor {
+
+void prepararAplicacion()
+{
+    // A metric twin of the dialog font the window was drawn for, so that captions fit their controls.
+    QFont fuente(QStringLiteral("Liberation Sans"));
+    fuente.setPointSizeF(8.25);
+    QApplication::setFont(fuente);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/graficos/22.svg")));
+}
+
+} // namespace tabicor

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "calc/grilla_reporte.h"
+#include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
+#include "catalog/recordset.h"
+#include "controles.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace tabicor {
+
+// The assistant's only window. It owns the catalogue connection, the two recordsets that live
+// between events and every control; the wizard's state lives in the controls themselves (which
+// page is visible, the Tag of two frames, the chosen items, the ticks of the print options).
+// The handlers wire the logic of the core library to the controls; each subsystem's handlers
+// live in a file of their own (navegacion, teclado, seleccion, resultados, calculo, impresion).
+class frmTabicor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // carpetaPrograma: the folder that holds the catalogue; the executable's folder by default.
+    explicit frmTabicor(const QString &carpetaPrograma = QString(), QWidget *parent = nullptr);
+    ~frmTabicor() override;
+
+    static QString tituloAplicacion() { return QStringLiteral("AsistenteTabicor"); }
+
+    // Start-up: opens the catalogue. On failure shows the start-up message and leaves the window
+    // in the failed-start state (only "Cancelar" leads on). Returns whether the catalogue opened.
+    bool Form_Load();
+    // Shut-down: closes the connection and both recordsets, in that order. Runs once.
+    void Form_Unload();
+
+    // A modal message box with an OK button only. estilo: 0 no icon, 16 critical, 48 warning,
+    // 64 information. An empty title gives the application title.
+    void MsgBox(const QString &texto, int estilo = 0, const QString &titulo = QString());
+
+    // Runs one step that reads the catalogue. A failure of the engine (or of the catalogue's
+    // content) becomes a clear message saying what could not be read and the engine's own words;
+    // the window stays where it was. Returns false when the step failed.
+    bool LeerCatalogo(const QString &que, const std::function<void()> &paso);
+
+    // What unloading did, in order ("cnBase cerrada", "rsResultado liberado", ...).
+    const QStringList &registroDescarga() const { return m_registroDescarga; }
+
+    // ---- window-level state ----
+    Conexion cnBase;
+    bool cnBaseCreada = false;
+    std::unique_ptr<Recordset> rsResultado;
+    std::unique_ptr<Recordset> rsCalculo;
+    double dblMargenIzq = 1.0;
+    GrillaReporte grdReporte;
+
+    // ---- controls on the window ----
+    QPushButton *cmdCancelar = nullptr;
+    QPushButton *cmdAnterior = nullptr;
+    QPushButton *cmdSiguiente = nullptr;
+    QFrame *Frame2 = nullptr;
+    QPlainTextEdit *txtAyuda = nullptr;
+
+    // start page
+    QWidget *frmSeleccion1 = nullptr;
+    Imagen *Image1 = nullptr;
+    std::array<QPushButton *, 3> optOpción{}; // walls, ceilings, coverings
+
+    // question pages
+    QWidget *frmParedes = nullptr;
+    QWidget *frmRevestimientos = nullptr;
+    QWidget *frmCielorraso = nullptr;
+    Imagen *Image4 = nullptr;
+    Imagen *Image3 = nullptr;
+    Imagen *Image2 = nullptr;
+    ListaPregunta *cmbUso = nullptr;
+    ListaPregunta *cmbSubUso = nullptr;
+    ListaPregunta *cmbAltMaxima = nullptr;
+    ListaPregunta *cmbEspesor = nullptr;
+    ListaPregunta *cmbResistFuego = nullptr;
+    ListaPregunta *cmbAislacion = nullptr;
+    ListaPregunta *cmbRevUsoGral = nullptr;
+    ListaPregunta *cmbRevUsoEsp = nullptr;
+    ListaPregunta *cmbRevAltMax = nullptr;
+    ListaPregunta *cmbRevEspFin = nullptr;
+    ListaPregunta *cmbCielUsoGral = nullptr;
+    ListaPregunta *cmbEstruc = nullptr;
+
+    // result page
+    QWidget *frmResultado = nullptr;
+    QFrame *frmFinalPared = nullptr;
+    QWidget *frmSalidaPared = nullptr;
+    Imagen *imgPared = nullptr;
+    QLabel *Label18 = nullptr, *Label20 = nullptr, *Label22 = nullptr, *Label24 = nullptr;
+    QLabel *Label19 = nullptr, *Label21 = nullptr;
+    QLabel *lblA = nullptr, *lblB = nullptr, *lblC = nullptr, *lblD = nullptr;
+    QLabel *lblTP = nullptr, *lblAis = nullptr, *lblHoja = nullptr;
+    QPushButton *cmdAnteriorReg = nullptr;
+    QPushButton *cmdSiguienteReg = nullptr;
+    QLabel *lblActual = nullptr, *Label1 = nullptr, *lblTotal = nullptr;
+
+    // calculation page
+    QWidget *frmCalculo = nullptr;
+    Imagen *Image5 = nullptr;
+    QWidget *Frame1 = nullptr;
+    Imagen *Image6 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *txtM2 = nullptr;
+    QLabel *Label11 = nullptr;
+    QPushButton *cmdCalcular = nullptr;
+    QTableWidget *grdVisible = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QCheckBox *chkCaratula = nullptr;
+    QCheckBox *chkTipologia = nullptr;
+    QCheckBox *chkCalculo = nullptr;
+
+    // printing notice
+    QFrame *frmImprimiendo = nullptr;
+    QLabel *lblImprimiendo = nullptr;
+
+    // ---- page navigation (navegacion.cpp) ----
+    void cmdSiguiente_Click();
+    void cmdAnterior_Click();
+    void cmdCancelar_Click();
+
+    // ---- question lists (seleccion.cpp) ----
+    void CargarUsosParedes();
+    void CargarUsosRevestimientos();
+    void CargarUsosCielorrasos();
+
+    // ---- matching systems (resultados.cpp) ----
+    void BuscarParedes();
+    void BuscarRevestimientos();
+    void BuscarCielorrasos();
+    void MostrarSistema();
+    void ActualizarNavegacion();
+    void cmdSiguienteReg_Click();
+    void cmdAnteriorReg_Click();
+
+    // ---- materials calculation (calculo.cpp) ----
+    void txtM2_GotFocus();
+    void txtM2_Change();
+    void cmdCalcular_Click();
+    void CalcularMateriales();
+    void AjustarTextoGrilla(QString &strTexto);
+    // Fills the markers of a template in place; bytOrigen 1 reads the current row of
+    // rsResultado, any other value that of rsCalculo; blnReparto splits the first two distinct
+    // expressions 80/20.
+    void CompletarPlantilla(QString &strPlantilla, quint8 bytOrigen, bool blnReparto);
+
+    // ---- printing (impresion.cpp) ----
+    void HabilitarImpresion();
+    void ImprimirCaratula();
+    void ImprimirEspecificacion();
+    void ImprimirCalculo();
+    void ImprimirGrilla();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void crearControles();
+    void crearPaginaInicio();
+    void crearPaginasPreguntas();
+    void crearPaginaResultado();
+    void crearPaginaCalculo();
+    void conectarEventos();
+    void conectarSeleccion();
+    void conectarResultados();
+    void conectarCalculo();
+    void conectarImpresion();
+
+    // Enter as Tab, Enter on a focused button, the default and cancel buttons (teclado.cpp).
+    bool Form_KeyPress(QWidget *destino, QKeyEvent *tecla);
+
+    QString m_carpetaPrograma;
+    QStringList m_registroDescarga;
+    bool m_descargado = false;
+};
+
+// Page frames and controls keep their own Visible and Enabled, as the wizard reads them, whatever
+// their parents show.
+bool esVisible(const QWidget *w);
+
+// Application-wide settings the window relies on: the dialog font, the window icon.
+void prepararAplicacion();
+bool estaHabilitado(const QWidget *w);
+QString tag(const QObject *o);
+void setTag(QObject *o, const QString &valor);
+
+} // namespace tabicor

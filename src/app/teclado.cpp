@@ -1,0 +1,49 @@
+// Key preview: Enter moves on like Tab unless a button takes it, Esc cancels.
+#include "frmTabicor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace tabicor {
+
+bool frmTabicor::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress && objeto->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(objeto);
+        if (w->window() == this)
+            return Form_KeyPress(w, static_cast<QKeyEvent *>(evento));
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+bool frmTabicor::Form_KeyPress(QWidget *destino, QKeyEvent *tecla)
+{
+    const int k = tecla->key();
+    if (tecla->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    if (k == Qt::Key_Escape) {
+        if (cmdCancelar->isEnabled())
+            cmdCancelar->click();
+        return true;
+    }
+    if (k != Qt::Key_Return && k != Qt::Key_Enter)
+        return false;
+
+    // The dialog rule first: a focused command button takes Enter, then the default button.
+    auto *boton = qobject_cast<QPushButton *>(destino);
+    if (boton && !boton->isCheckable() && boton->isEnabled() && boton->isVisible()) {
+        boton->click();
+        return true;
+    }
+    if (cmdSiguiente->isDefault() && cmdSiguiente->isEnabled() && cmdSiguiente->isVisible()) {
+        cmdSiguiente->click();
+        return true;
+    }
+    // Only an Enter that no button takes moves on, as a Tab queued for after this handler.
+    QWidget *foco = QApplication::focusWidget();
+    QCoreApplication::postEvent(foco ? foco : destino,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    return true;
+}
+
+} // namespace tabicor

@@ -1,0 +1,64 @@
+#include "valor.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace tabicor {
+
+bool esNulo(const Valor &v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+QString textoNumero(double numero)
+{
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (std::isfinite(numero) && numero == std::trunc(numero) && std::fabs(numero) < 1e15)
+        return loc.toString(static_cast<qlonglong>(numero));
+    return loc.toString(numero, 'g', QLocale::FloatingPointShortest);
+}
+
+QString textoValor(const Valor &v)
+{
+    if (esNulo(v))
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        QLocale loc;
+        loc.setNumberOptions(QLocale::OmitGroupSeparator);
+        return loc.toString(v.toLongLong());
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return textoNumero(v.toDouble());
+    default:
+        return v.toString();
+    }
+}
+
+double numeroInicial(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    int i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        ++i;
+    bool punto = false;
+    int digitos = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i].isDigit() && t[i].unicode() < 128)
+            ++digitos;
+        else if (t[i] == u'.' && !punto)
+            punto = true;
+        else
+            break;
+    }
+    if (digitos == 0)
+        return 0.0;
+    return t.left(i).toDouble();
+}
+
+} // namespace tabicor

@@ -1,0 +1,124 @@
+#include "apoyo.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace prueba {
+
+void prepararEntorno(const char *localidad)
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(localidad)));
+    tabicor::prepararAplicacion();
+}
+
+QString esquemaCatalogo()
+{
+    QFile f(QStringLiteral(TABICOR_DIR_FUENTES "/data/esquema.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("no se encuentra data/esquema.sql");
+    return QString::fromUtf8(f.readAll())
+           + QStringLiteral("\nCREATE TABLE IF NOT EXISTS ParedesCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
+                            "\nCREATE TABLE IF NOT EXISTS RevestimientosCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
+                            "\nCREATE TABLE IF NOT EXISTS CielorrasoJTCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
+                            "\nCREATE TABLE IF NOT EXISTS CielorrasoDesCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);\n");
+}
+
+CatalogoPrueba::CatalogoPrueba(const QString &sql, bool conEsquema)
+{
+    m_carpeta = m_dir.path();
+    ejecutar((conEsquema ? esquemaCatalogo() : QString()) + sql);
+}
+
+QString CatalogoPrueba::archivo() const
+{
+    return tabicor::Conexion::rutaCatalogo(m_carpeta);
+}
+
+void CatalogoPrueba::ejecutar(const QString &sql) const
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(archivo()).constData(), &db) != SQLITE_OK)
+        qFatal("no se pudo crear el catálogo de prueba");
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QByteArray msg = QByteArray("SQL de prueba: ") + (error ? error : "?");
+        sqlite3_free(error);
+        sqlite3_close(db);
+        qFatal("%s", msg.constData());
+    }
+    sqlite3_close(db);
+}
+
+Mensajes::Mensajes()
+{
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { revisar(); });
+    m_timer.start();
+}
+
+Mensajes::~Mensajes() = default;
+
+void Mensajes::revisar()
+{
+    auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!caja || caja->property("respondida").toBool())
+        return;
+    caja->setProperty("respondida", true);
+    Mensaje m;
+    m.texto = caja->text();
+    m.titulo = caja->windowTitle();
+    m.icono = caja->icon();
+    m.botones = caja->buttons().size();
+    m_vistos.push_back(m);
+    QAbstractButton *ok = caja->button(QMessageBox::Ok);
+    if (ok)
+        ok->click();
+    else
+        caja->reject();
+}
+
+QStringList Mensajes::textos() const
+{
+    QStringList r;
+    for (const auto &m : m_vistos)
+        r << m.texto;
+    return r;
+}
+
+std::unique_ptr<tabicor::frmTabicor> abrirVentana(const QString &carpeta, bool mostrar)
+{
+    auto v = std::make_unique<tabicor::frmTabicor>(carpeta);
+    v->Form_Load();
+    if (mostrar) {
+        v->show();
+        v->activateWindow();
+        if (!QTest::qWaitForWindowExposed(v.get()))
+            qWarning("la ventana no llegó a mostrarse");
+    }
+    return v;
+}
+
+Sentencias::Sentencias(tabicor::Conexion &cn) : m_cn(cn)
+{
+    m_cn.setObservador([this](const QString &sql, const QVariantList &valores) {
+        m_textos << sql;
+        m_valores.push_back(valores);
+    });
+}
+
+Sentencias::~Sentencias()
+{
+    m_cn.setObservador({});
+}
+
+void Sentencias::olvidar()
+{
+    m_textos.clear();
+    m_valores.clear();
+}
+
+} // namespace prueba
