@@ -1,0 +1,189 @@
+// The catalogue engine: static-cursor recordsets, fields by name and position, nulls, bound
+// values, and the read-only sandbox for catalogue expressions.
+#include "apoyo/apoyo.h"
+#include "catalog/dialecto.h"
+#include "catalog/valor.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTest>
+
+using namespace tabicor;
+
+namespace {
+QByteArray huella(const QString &ruta)
+{
+    QFile f(ruta);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+const char *kFilas = R"(
+INSERT INTO Uso VALUES (1, 'Interior', NULL), (2, 'Divisoria', 'Entre unidades');
+INSERT INTO ParedesImpresion VALUES
+  (10, 2.6, 70, 12.5, 9.5, 0.4, 'Estándar', NULL, 3, 1),
+  (11, 3, 70, 12.5, 12, 0.6, 'RF', 'Lana', 4, 1),
+  (12, 5.2, 100, 15, 16, 0.4, 'RH', NULL, 5, 1);
+)";
+} // namespace
+
+class TestCatalogo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+
+    void cursorEstatico()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kFilas));
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        Recordset rs;
+        rs.abrir(cn, QStringLiteral("SELECT * FROM ParedesImpresion ORDER BY Id"));
+        QCOMPARE(rs.recordCount(), 3);
+        QVERIFY(!rs.bof() && !rs.eof());
+        QCOMPARE(rs.campo(QStringLiteral("ID")).toLongLong(), 10LL);
+        rs.movePrevious();
+        QVERIFY(rs.bof());
+        rs.moveNext();
+        rs.moveNext();
+        rs.moveNext();
+        QCOMPARE(rs.campo(0).toLongLong(), 12LL);
+        rs.moveNext();
+        QVERIFY(rs.eof());
+        QVERIFY_THROWS_EXCEPTION(ErrorCatalogo, rs.campo(QStringLiteral("Id")));
+        rs.movePrevious();
+        QCOMPARE(rs.campo(QStringLiteral("alturamaxima")).toDouble(), 5.2);
+
+        Recordset vacio;
+        vacio.abrir(cn, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = ?"), {999});
+        QVERIFY(vacio.eof());
+        QVERIFY(vacio.bof());
+        QCOMPARE(vacio.recordCount(), 0);
+    }
+
+    void camposNulosYTextos_data()
+    {
+        QTest::addColumn<QString>("localidad");
+        QTest::addColumn<QString>("altura");
+        QTest::addColumn<QString>("placa");
+        QTest::newRow("es_AR") << "es_AR" << "2,6" << "12,5";
+        QTest::newRow("en_US") << "en_US" << "2.6" << "12.5";
+    }
+    void camposNulosYTextos()
+    {
+        QFETCH(QString, localidad);
+        QFETCH(QString, altura);
+        QFETCH(QString, placa);
+        QLocale::setDefault(QLocale(localidad));
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kFilas));
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        const Recordset rs = cn.consultar(QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = ?"), {10});
+        QVERIFY(esNulo(rs.campo(QStringLiteral("Aislacion"))));
+        QCOMPARE(textoValor(rs.campo(QStringLiteral("Aislacion"))), QString());
+        QCOMPARE(textoValor(rs.campo(QStringLiteral("AlturaMaxima"))), altura);
+        QCOMPARE(textoValor(rs.campo(QStringLiteral("EspesorPlaca"))), placa);
+        QCOMPARE(textoValor(rs.campo(QStringLiteral("Estructura"))), QStringLiteral("70"));
+        QCOMPARE(textoNumero(3.0), QStringLiteral("3"));
+        QCOMPARE(textoNumero(1234.5), localidad == u"es_AR" ? QStringLiteral("1234,5") : QStringLiteral("1234.5"));
+        QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
+    }
+
+    // A value taken from a list goes in as a value: text that looks like SQL stays a value.
+    void valoresEnlazados()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kFilas));
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        const QString sql = QStringLiteral("SELECT Id FROM ParedesImpresion WHERE AlturaMAxima>=?");
+        QCOMPARE(cn.consultar(sql, {valorParametro(QStringLiteral("2.6"))}).recordCount(), 3);
+        QCOMPARE(cn.consultar(sql, {valorParametro(QStringLiteral("3"))}).recordCount(), 2);
+        QCOMPARE(cn.consultar(QStringLiteral("SELECT Id FROM Uso WHERE ID = ?"),
+                              {valorParametro(QStringLiteral("1 OR 1=1"))}).recordCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(ErrorCatalogo, cn.consultar(QStringLiteral("SELECT * FROM NoExiste")));
+    }
+
+    void evaluacionAritmeticaReal_data()
+    {
+        QTest::addColumn<QString>("expresion");
+        QTest::addColumn<double>("valor");
+        QTest::newRow("division entera") << "7/2" << 3.5;
+        QTest::newRow("real") << "12.50*2" << 25.0;
+        QTest::newRow("superficie sobre placa") << "12.5/0.6" << 12.5 / 0.6;
+        QTest::newRow("parentesis y exponente") << "(10+2)/8*1e1" << 15.0;
+        QTest::newRow("funcion") << "max(3,4)/8" << 0.5;
+    }
+    void evaluacionAritmeticaReal()
+    {
+        QFETCH(QString, expresion);
+        QFETCH(double, valor);
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kFilas));
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        const Valor v = cn.evaluar(QStringLiteral("Select ") + aritmeticaReal(expresion)
+                                   + QStringLiteral(" as Valor From Uso "));
+        QCOMPARE(v.toDouble(), valor);
+    }
+
+    void evaluacionSoloLectura_data()
+    {
+        QTest::addColumn<QString>("expresion");
+        QTest::newRow("segunda sentencia") << "1 as Valor From Uso; DELETE FROM Uso; Select 1";
+        QTest::newRow("escritura") << "1 as Valor From Uso; INSERT INTO Uso VALUES(9,'x',NULL); Select 1";
+        QTest::newRow("pragma") << "1 as Valor From Uso; PRAGMA writable_schema=1; Select 1";
+        QTest::newRow("attach") << "1; ATTACH DATABASE '/tmp/x.db' AS x; Select 1";
+        QTest::newRow("extension") << "load_extension('/tmp/x.so')";
+    }
+    void evaluacionSoloLectura()
+    {
+        QFETCH(QString, expresion);
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kFilas));
+        const QByteArray antes = huella(cat.archivo());
+        {
+            Conexion cn;
+            cn.abrir(cat.archivo());
+            QVERIFY_THROWS_EXCEPTION(ErrorCatalogo, cn.evaluar(QStringLiteral("Select ") + expresion
+                                                               + QStringLiteral(" as Valor From Uso ")));
+            QCOMPARE(cn.consultar(QStringLiteral("SELECT * FROM Uso")).recordCount(), 2);
+        }
+        QCOMPARE(huella(cat.archivo()), antes);
+    }
+
+    void evaluacionSinFilasEnUso()
+    {
+        prueba::CatalogoPrueba cat{QString()};
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        QVERIFY_THROWS_EXCEPTION(ErrorCatalogo, cn.evaluar(QStringLiteral("Select 1 as Valor From Uso ")));
+    }
+
+    void literalesReales_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("salida");
+        QTest::newRow("enteros") << "7/2" << "7.0/2.0";
+        QTest::newRow("reales intactos") << "2.5*3.0e2" << "2.5*3.0e2";
+        QTest::newRow("nombres y textos") << "Tasa2*'10'" << "Tasa2*'10'";
+        QTest::newRow("funciones") << "round(x, 2)" << "round(x, 2.0)";
+    }
+    void literalesReales()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, salida);
+        QCOMPARE(aritmeticaReal(entrada), salida);
+    }
+
+    // The program's folder may come with a trailing separator; the file is still found.
+    void carpetaConSeparadorFinal()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kFilas));
+        Conexion cn;
+        cn.abrir(Conexion::rutaCatalogo(cat.carpeta() + QLatin1Char('/')));
+        QVERIFY(cn.abierta());
+    }
+};
+
+QTEST_MAIN(TestCatalogo)
+#include "test_catalogo.moc"

@@ -1,0 +1,137 @@
+// Start-up with catalogues that cannot be used, and the unload sequence.
+#include "apoyo/apoyo.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace tabicor;
+
+namespace {
+const char *kMinimo = "INSERT INTO Uso VALUES (1, 'Interior', NULL);";
+
+// A catalogue big enough that cutting it in half loses whole tables' pages.
+QString catalogoGrande()
+{
+    QString sql = QString::fromUtf8(kMinimo);
+    for (int i = 0; i < 400; ++i)
+        sql += QStringLiteral("INSERT INTO Templates VALUES (%1, 'Título %1', '%2', '%2');").arg(i + 1).arg(QString(300, u'x'));
+    return sql;
+}
+} // namespace
+
+class TestInicio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+
+    void catalogoInutilizable_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("descripcion");
+        QTest::newRow("falta el archivo") << "falta" << 14 << "unable to open database file";
+        QTest::newRow("archivo vacío") << "vacio" << 1 << "no such table: Uso";
+        QTest::newRow("archivo de texto") << "texto" << 26 << "file is not a database";
+        QTest::newRow("base truncada") << "truncada" << 11 << "database disk image is malformed";
+        QTest::newRow("otra base de datos") << "ajena" << 1 << "no such table: Uso";
+    }
+    void catalogoInutilizable()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, codigo);
+        QFETCH(QString, descripcion);
+
+        prueba::CatalogoPrueba cat(catalogoGrande());
+        QFile archivo(cat.archivo());
+        if (caso == u"falta") {
+            QVERIFY(archivo.remove());
+        } else if (caso == u"vacio") {
+            QVERIFY(archivo.resize(0));
+        } else if (caso == u"texto") {
+            QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            archivo.write("Catálogo de sistemas\nno es una base de datos\n");
+            archivo.close();
+        } else if (caso == u"truncada") {
+            QVERIFY(archivo.resize(archivo.size() / 2));
+        } else if (caso == u"ajena") {
+            QVERIFY(archivo.remove());
+            prueba::CatalogoPrueba otra(QStringLiteral("CREATE TABLE Clientes (Id INTEGER);"), false);
+            QVERIFY(QFile::copy(otra.archivo(), cat.archivo()));
+        }
+
+        prueba::Mensajes mensajes;
+        auto v = prueba::abrirVentana(cat.carpeta());
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        const prueba::Mensaje &m = mensajes.vistos().front();
+        QCOMPARE(m.texto, QStringLiteral("Ha ocurrido un error crítico al intentar abrir la información del sistema\r\n"
+                                         "Error : %1\r\nDescripcion : %2").arg(codigo).arg(descripcion));
+        QCOMPARE(m.titulo, QStringLiteral("AsistenteTabicor"));
+        QCOMPARE(m.icono, QMessageBox::NoIcon);
+        QCOMPARE(m.botones, 1);
+
+        QVERIFY(esVisible(v->frmSeleccion1));
+        QVERIFY(!v->frmSeleccion1->isEnabled());
+        QVERIFY(!v->cmdSiguiente->isEnabled());
+        QVERIFY(!v->cmdAnterior->isEnabled());
+        QVERIFY(v->cmdCancelar->isEnabled());
+
+        // Cancelar ends cleanly: the connection exists but is closed, the recordsets were never made.
+        QTest::mouseClick(v->cmdCancelar, Qt::LeftButton);
+        QVERIFY(!v->isVisible());
+        QCOMPARE(v->registroDescarga(), QStringList{QStringLiteral("cnBase liberada")});
+    }
+
+    void arranqueCorrecto()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kMinimo));
+        prueba::Mensajes mensajes;
+        auto v = prueba::abrirVentana(cat.carpeta());
+        QVERIFY(mensajes.vistos().empty());
+        QCOMPARE(v->windowTitle(), QStringLiteral("Asistente de selección TABICOR"));
+        QCOMPARE(v->size(), QSize(486, 285));
+        QVERIFY(esVisible(v->frmSeleccion1) && v->frmSeleccion1->isEnabled());
+        for (QWidget *p : {v->frmParedes, v->frmRevestimientos, v->frmCielorraso, v->frmResultado, v->frmCalculo})
+            QVERIFY(!esVisible(p) && !estaHabilitado(p));
+        QVERIFY(v->optOpción[0]->isChecked());
+        QVERIFY(!v->optOpción[1]->isChecked() && !v->optOpción[2]->isChecked());
+        QVERIFY(v->cmdSiguiente->isEnabled() && v->cmdSiguiente->isDefault());
+        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
+        QVERIFY(!v->cmdAnterior->isEnabled());
+        QVERIFY(!esVisible(v->txtAyuda));
+        QVERIFY(!esVisible(v->frmImprimiendo));
+        QVERIFY(v->chkCaratula->isChecked() && v->chkTipologia->isChecked() && v->chkCalculo->isChecked());
+        QVERIFY(!v->chkCalculo->isEnabled());
+    }
+
+    // Unloading closes the connection, then the matching systems, then the calculation row.
+    void ordenDeDescarga()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kMinimo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        v->rsResultado = std::make_unique<Recordset>();
+        v->rsResultado->abrir(v->cnBase, QStringLiteral("SELECT * FROM Uso"));
+        v->rsCalculo = std::make_unique<Recordset>();
+        v->rsCalculo->abrir(v->cnBase, QStringLiteral("SELECT * FROM Uso"));
+        v->close();
+        QCOMPARE(v->registroDescarga(),
+                 (QStringList{QStringLiteral("cnBase cerrada"), QStringLiteral("cnBase liberada"),
+                              QStringLiteral("rsResultado cerrado"), QStringLiteral("rsResultado liberado"),
+                              QStringLiteral("rsCalculo cerrado"), QStringLiteral("rsCalculo liberado")}));
+        QVERIFY(!v->cnBase.abierta());
+    }
+
+    void descargaConSoloConexion()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kMinimo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        QTest::keyClick(v.get(), Qt::Key_Escape);
+        QVERIFY(!v->isVisible());
+        QCOMPARE(v->registroDescarga(),
+                 (QStringList{QStringLiteral("cnBase cerrada"), QStringLiteral("cnBase liberada")}));
+    }
+};
+
+QTEST_MAIN(TestInicio)
+#include "test_inicio.moc"

@@ -1,0 +1,261 @@
+// The page machine of "Sigui&ente >" and "< A&nterior", and the window's keyboard rules.
+#include "apoyo/apoyo.h"
+
+#include <QTest>
+
+using namespace tabicor;
+
+namespace {
+const char *kCatalogo = R"(
+INSERT INTO Uso VALUES (1, 'Interior', 'Paredes interiores');
+INSERT INTO SubUso VALUES (1, 'Dormitorio', NULL);
+INSERT INTO EspesoresFinales VALUES (1, '9,5 cm');
+INSERT INTO ResistenciaAlFuego VALUES (1, 'F30');
+INSERT INTO AislacionAcustica VALUES (1, '42 dB');
+INSERT INTO ParedesImpresion VALUES (7, 2.6, 70, 12.5, 9.5, 0.4, 'Estándar', NULL, 3, 1);
+INSERT INTO RelacionParedes VALUES (7, 1, 1, 0, 1, 1, 1);
+INSERT INTO ParedesCalculo VALUES (7, 1, 2.0);
+INSERT INTO RevestimientosCalculo VALUES (7, 1, 2.0);
+INSERT INTO CielorrasoJTCalculo VALUES (7, 1, 2.0);
+INSERT INTO CielorrasoDesCalculo VALUES (7, 1, 2.0);
+INSERT INTO UsoCiel VALUES (1, 'Vivienda', NULL);
+INSERT INTO Estructuras VALUES (1, 'Suspendida', NULL, 1);
+INSERT INTO UsoRev VALUES (1, 'Interior', NULL);
+)";
+
+// Puts the window on the result page of a system, as a search would leave it.
+void irAResultado(frmTabicor &v, const QString &familia, const QString &tipoCielorraso = QString())
+{
+    v.rsResultado = std::make_unique<Recordset>();
+    v.rsResultado->abrir(v.cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = 7"));
+    setTag(v.frmResultado, familia);
+    setTag(v.frmFinalPared, tipoCielorraso);
+    v.frmSeleccion1->setVisible(false);
+    v.frmSeleccion1->setEnabled(false);
+    v.frmResultado->setVisible(true);
+    v.frmResultado->setEnabled(true);
+    v.cmdAnterior->setEnabled(true);
+    v.cmdSiguiente->setText(QStringLiteral("&Cálculo >"));
+}
+} // namespace
+
+class TestNavegacion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+
+    void inicioAPreguntasYVuelta_data()
+    {
+        QTest::addColumn<int>("opcion");
+        QTest::addColumn<QString>("pagina");
+        QTest::newRow("paredes") << 0 << "frmParedes";
+        QTest::newRow("cielorrasos") << 1 << "frmCielorraso";
+        QTest::newRow("revestimientos") << 2 << "frmRevestimientos";
+    }
+    void inicioAPreguntasYVuelta()
+    {
+        QFETCH(int, opcion);
+        QFETCH(QString, pagina);
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        QTest::mouseClick(v->optOpción[static_cast<size_t>(opcion)], Qt::LeftButton);
+        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        auto *p = v->findChild<QWidget *>(pagina);
+        QVERIFY(esVisible(p) && p->isEnabled());
+        QVERIFY(!esVisible(v->frmSeleccion1) && !estaHabilitado(v->frmSeleccion1));
+        QVERIFY(v->cmdAnterior->isEnabled());
+        QVERIFY(!v->cmdSiguiente->isEnabled());
+        QVERIFY(esVisible(v->txtAyuda));
+
+        QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+        QVERIFY(!esVisible(p) && !estaHabilitado(p));
+        QVERIFY(esVisible(v->frmSeleccion1) && v->frmSeleccion1->isEnabled());
+        QVERIFY(!v->cmdAnterior->isEnabled());
+        QVERIFY(v->cmdSiguiente->isEnabled());
+        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
+        QVERIFY(!esVisible(v->txtAyuda));
+    }
+
+    void resultadoAPreguntasDeLaFamilia_data()
+    {
+        QTest::addColumn<QString>("familia");
+        QTest::addColumn<QString>("pagina");
+        QTest::newRow("P") << "P" << "frmParedes";
+        QTest::newRow("R") << "R" << "frmRevestimientos";
+        QTest::newRow("C") << "C" << "frmCielorraso";
+        QTest::newRow("otra") << "" << "frmCielorraso";
+    }
+    void resultadoAPreguntasDeLaFamilia()
+    {
+        QFETCH(QString, familia);
+        QFETCH(QString, pagina);
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        irAResultado(*v, familia);
+        QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+        auto *p = v->findChild<QWidget *>(pagina);
+        QVERIFY(esVisible(p) && p->isEnabled());
+        QVERIFY(!esVisible(v->frmResultado) && !estaHabilitado(v->frmResultado));
+        QVERIFY(v->cmdAnterior->isEnabled() && v->cmdSiguiente->isEnabled());
+        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
+        QVERIFY(esVisible(v->txtAyuda));
+        QVERIFY(v->rsResultado->abierto());
+    }
+
+    void entradaAlCalculo_data()
+    {
+        QTest::addColumn<QString>("familia");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("sentencia");
+        QTest::newRow("paredes") << "P" << "JT"
+            << "SELECT ParedesCalculo.* FROM ParedesCalculo Where ParedesCalculo.Id=?";
+        QTest::newRow("revestimientos") << "R" << ""
+            << "SELECT RevestimientosCalculo.* FROM RevestimientosCalculo WHERE RevestimientosCalculo.Id=?";
+        QTest::newRow("cielorraso junta tomada") << "C" << "JT"
+            << "SELECT * FROM CielorrasoJTCalculo WHERE CielorrasoJTCalculo.Id=?";
+        QTest::newRow("cielorraso desmontable") << "C" << "DES"
+            << "SELECT * FROM CielorrasoDesCalculo WHERE CielorrasoDesCalculo.Id =?";
+    }
+    void entradaAlCalculo()
+    {
+        QFETCH(QString, familia);
+        QFETCH(QString, tipo);
+        QFETCH(QString, sentencia);
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        irAResultado(*v, familia, tipo);
+        v->chkCaratula->setChecked(false);
+        for (int vez = 0; vez < 2; ++vez) {
+            prueba::Sentencias sentencias(v->cnBase);
+            QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+            QVERIFY(!sentencias.textos().isEmpty());
+            QCOMPARE(sentencias.textos().first(), sentencia);
+            QCOMPARE(sentencias.valores().front(), QVariantList{7LL});
+            QVERIFY(v->rsCalculo && v->rsCalculo->abierto());
+            QCOMPARE(v->rsCalculo->campo(0).toLongLong(), 7LL);
+            QVERIFY(esVisible(v->frmCalculo) && v->frmCalculo->isEnabled());
+            QVERIFY(!esVisible(v->frmResultado) && estaHabilitado(v->frmResultado));
+            QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("I&mprimir >"));
+            QVERIFY(!v->cmdSiguiente->isDefault());
+            QCOMPARE(v->txtM2->text(), QStringLiteral("0"));
+            QVERIFY(!esVisible(v->grdVisible));
+            QVERIFY(!v->chkCalculo->isChecked() && !v->chkCalculo->isEnabled());
+            QVERIFY(!v->chkCaratula->isChecked()); // the user's choice stays
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtM2));
+
+            QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+            QVERIFY(esVisible(v->frmResultado) && !esVisible(v->frmCalculo) && !estaHabilitado(v->frmCalculo));
+            QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("&Cálculo >"));
+            QVERIFY(v->rsCalculo->abierto());
+        }
+    }
+
+    // A calculation row that cannot be read leaves the user on the result page with a message.
+    void filaDeCalculoIlegible()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        cat.ejecutar(QStringLiteral("DROP TABLE ParedesCalculo;"));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        irAResultado(*v, QStringLiteral("P"));
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("no such table: ParedesCalculo")));
+        QVERIFY(esVisible(v->frmResultado) && !esVisible(v->frmCalculo));
+        QVERIFY(v->cmdSiguiente->isEnabled() && v->cmdAnterior->isEnabled());
+        QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+        QVERIFY(esVisible(v->frmParedes));
+    }
+
+    void corridaDeImpresion()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        irAResultado(*v, QStringLiteral("P"));
+        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        v->chkCaratula->setChecked(false);
+        v->chkTipologia->setChecked(false);
+        v->chkCaratula->setChecked(true);
+        QVERIFY(v->cmdSiguiente->isEnabled());
+        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(esVisible(v->frmCalculo));
+        QVERIFY(!esVisible(v->frmImprimiendo));
+        QVERIFY(v->cmdSiguiente->isEnabled() && v->cmdAnterior->isEnabled() && v->cmdCancelar->isEnabled());
+        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
+        QVERIFY(v->cmdSiguiente->isDefault());
+    }
+
+    // Enter presses a focused button, else the enabled default button, else moves on like Tab.
+    void enterYEsc()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+
+        // On the start page Enter is the default button.
+        v->optOpción[0]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(esVisible(v->frmParedes));
+
+        // An incomplete chain: Enter in the last open list moves on to "< A&nterior"...
+        for (ListaPregunta *l : {v->cmbSubUso, v->cmbAltMaxima, v->cmbEspesor, v->cmbResistFuego, v->cmbAislacion})
+            l->setEnabled(false);
+        v->cmdSiguiente->setEnabled(false);
+        v->cmbUso->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->cmbUso));
+        QTest::keyClick(v->cmbUso, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->cmdAnterior));
+        QVERIFY(esVisible(v->frmParedes));
+        // ...and a second Enter presses it, not the default button.
+        QTest::keyClick(v->cmdAnterior, Qt::Key_Enter);
+        QVERIFY(esVisible(v->frmSeleccion1));
+
+        // Keys other than Enter reach the control unchanged.
+        v->optOpción[1]->setFocus();
+        QTest::keyClick(v->optOpción[1], Qt::Key_Space);
+        QTRY_VERIFY(v->optOpción[1]->isChecked());
+
+        // Esc does nothing while "Cancelar" is disabled, and cancels otherwise.
+        v->cmdCancelar->setEnabled(false);
+        QTest::keyClick(v->optOpción[1], Qt::Key_Escape);
+        QVERIFY(v->isVisible());
+        v->cmdCancelar->setEnabled(true);
+        QTest::keyClick(v->optOpción[1], Qt::Key_Escape);
+        QVERIFY(!v->isVisible());
+    }
+
+    // On the calculation page Enter in the area box moves on: to ">" when it is enabled, else to
+    // the first print option.
+    void enterEnElAreaDeCalculo()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        irAResultado(*v, QStringLiteral("P"));
+        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtM2));
+        v->cmdCalcular->setEnabled(false);
+        QTest::keyClick(v->txtM2, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->chkCaratula));
+        QVERIFY(!esVisible(v->frmImprimiendo));
+        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("I&mprimir >"));
+
+        v->txtM2->setFocus();
+        v->cmdCalcular->setEnabled(true);
+        QTest::keyClick(v->txtM2, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->cmdCalcular));
+    }
+
+    void teclasDeAcceso()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        QTest::keyClick(v.get(), Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(esVisible(v->frmParedes));
+        QTest::keyClick(v.get(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(esVisible(v->frmSeleccion1));
+    }
+};
+
+QTEST_MAIN(TestNavegacion)
+#include "test_navegacion.moc"
