@@ -158,6 +158,11 @@ void frmTabicor::crearPaginaInicio()
         opt->setIconSize(QSize(153, 40));
         opt->setAccessibleName(textos[i]);
         opt->setToolTip(textos[i]);
+        // A graphical option button: the chosen family must be plain to see.
+        opt->setStyleSheet(QStringLiteral(
+            "QPushButton { border: 1px solid #a0a0a0; border-radius: 3px; background: #f6f6f6; }"
+            "QPushButton:checked { border: 2px solid #1f5fa8; background: #dbe7f7; }"
+            "QPushButton:focus { outline: 1px dotted black; }"));
         grupo->addButton(opt, i);
         optOpción[static_cast<size_t>(i)] = opt;
     }
