@@ -335,7 +335,7 @@ bool frmTabicor::Form_Load()
     cmdSiguiente->setEnabled(false);
     cnBaseCreada = true;
     try {
-        cnBase.abrir(Conexion::rutaCatalogo(m_carpetaPrograma));
+        cnBase.abrirCatalogo(m_carpetaPrograma);
     } catch (const ErrorCatalogo &e) {
         MsgBox(QStringLiteral("Ha ocurrido un error crítico al intentar abrir la información del sistema\r\n"
                               "Error : %1\r\n"

@@ -1,9 +1,11 @@
 #include "conexion.h"
 
 #include "error_catalogo.h"
+#include "importar_mdb.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace tabicor {
@@ -105,6 +107,68 @@ Conexion::~Conexion()
 QString Conexion::rutaCatalogo(const QString &carpetaPrograma)
 {
     return QDir(carpetaPrograma).filePath(nombreArchivo());
+}
+
+const QStringList &Conexion::tablasCatalogo()
+{
+    static const QStringList tablas = {
+        QStringLiteral("Uso"), QStringLiteral("SubUso"), QStringLiteral("EspesoresFinales"),
+        QStringLiteral("ResistenciaAlFuego"), QStringLiteral("AislacionAcustica"), QStringLiteral("RelacionParedes"),
+        QStringLiteral("ParedesImpresion"), QStringLiteral("ParedesCalculo"), QStringLiteral("UsoRev"),
+        QStringLiteral("SubUsoRev"), QStringLiteral("AlturasRev"), QStringLiteral("EspesoresRev"),
+        QStringLiteral("RelacionRev"), QStringLiteral("RevestimientosImpresion"), QStringLiteral("RevestimientosCalculo"),
+        QStringLiteral("UsoCiel"), QStringLiteral("Estructuras"), QStringLiteral("CielorrasoJTImpresion"),
+        QStringLiteral("CielorrasoDesImpresion"), QStringLiteral("CielorrasoJTCalculo"),
+        QStringLiteral("CielorrasoDesCalculo"), QStringLiteral("Templates"), QStringLiteral("TemplatesCalculo")};
+    return tablas;
+}
+
+void Conexion::abrirCatalogo(const QString &carpetaPrograma)
+{
+    const QDir carpeta(carpetaPrograma);
+    const QString db = carpeta.filePath(nombreArchivo());
+    if (!QFileInfo::exists(db)) {
+        for (const char *nombre : {"Tabicor.mdb", "Tabicor.accdb"}) {
+            const QString access = carpeta.filePath(QString::fromLatin1(nombre));
+            if (QFileInfo::exists(access)) {
+                abrirMdb(access);
+                return;
+            }
+        }
+    }
+    abrir(db);
+}
+
+void Conexion::abrirMdb(const QString &rutaArchivo)
+{
+    cerrar();
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw ErrorCatalogo(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    }
+    m_db = db;
+    try {
+        importarMdb(rutaArchivo, m_db);
+        QStringList faltan;
+        for (const QString &t : tablasCatalogo()) {
+            const Recordset rs = consultar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {t});
+            if (rs.recordCount() == 0)
+                faltan << t;
+        }
+        if (!faltan.isEmpty())
+            throw ErrorCatalogo(SQLITE_ERROR, QStringLiteral("%1 no es un catálogo de sistemas: le faltan las tablas %2")
+                                                  .arg(QFileInfo(rutaArchivo).fileName(), faltan.join(QStringLiteral(", "))));
+        // From here on it is read as the file catalogue is: nothing may change it.
+        sqlite3_exec(m_db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        comprobar();
+    } catch (...) {
+        cerrar();
+        throw;
+    }
 }
 
 void Conexion::cerrar()

@@ -23,10 +23,20 @@ public:
 
     static QString nombreArchivo() { return QStringLiteral("Tabicor.db"); }
     static QString rutaCatalogo(const QString &carpetaPrograma);
+    // Every table the program reads.
+    static const QStringList &tablasCatalogo();
+
+    // Opens the catalogue of the program's folder: Tabicor.db, or else a catalogue kept in the
+    // Access format (Tabicor.mdb, then Tabicor.accdb), read whole into memory. With none of
+    // them, fails as a missing Tabicor.db does.
+    void abrirCatalogo(const QString &carpetaPrograma);
 
     // Opens the catalogue file read-only and makes sure at once that it is usable: a missing,
     // empty, foreign or damaged file throws ErrorCatalogo with SQLite's result code and message.
     void abrir(const QString &rutaArchivo);
+    // Reads an Access file whole into an in-memory database and runs on it as on Tabicor.db;
+    // the Access file is only read. A file without the catalogue's tables is refused.
+    void abrirMdb(const QString &rutaArchivo);
     bool abierta() const { return m_db != nullptr; }
     void cerrar();
 

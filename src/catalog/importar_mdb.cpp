@@ -1,0 +1,237 @@
+#include "importar_mdb.h"
+
+#include "error_catalogo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#ifdef TABICOR_CON_MDB
+#include <mdbtools.h>
+#include <map>
+#include <memory>
+#include <vector>
+#endif
+
+namespace tabicor {
+
+#ifndef TABICOR_CON_MDB
+
+bool lectorMdbDisponible()
+{
+    return false;
+}
+
+void importarMdb(const QString &rutaMdb, sqlite3 *)
+{
+    throw ErrorCatalogo(SQLITE_CANTOPEN,
+                        QStringLiteral("esta versión del programa no lee archivos de Access (%1)")
+                            .arg(QFileInfo(rutaMdb).fileName()));
+}
+
+#else
+
+bool lectorMdbDisponible()
+{
+    return true;
+}
+
+namespace {
+
+[[noreturn]] void fallarMdb(const QString &descripcion)
+{
+    // SQLITE_CORRUPT: the file is there but cannot be read as a whole database.
+    throw ErrorCatalogo(SQLITE_CORRUPT, descripcion);
+}
+
+void ejecutar(sqlite3 *db, const QString &sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(error ? error : "error");
+        sqlite3_free(error);
+        throw ErrorCatalogo(sqlite3_errcode(db), msg);
+    }
+}
+
+QString nombreSql(const char *nombre)
+{
+    QString n = QString::fromUtf8(nombre);
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+enum class Clase { Entero, Real, Texto, Binario };
+
+Clase clase(int tipo)
+{
+    switch (tipo) {
+    case MDB_BOOL:
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+    case MDB_COMPLEX:
+        return Clase::Entero;
+    case MDB_MONEY:
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+    case MDB_NUMERIC:
+        return Clase::Real;
+    case MDB_BINARY:
+    case MDB_OLE:
+        return Clase::Binario;
+    default:
+        return Clase::Texto;
+    }
+}
+
+const char *tipoSql(Clase c)
+{
+    switch (c) {
+    case Clase::Entero:
+        return "INTEGER";
+    case Clase::Real:
+        return "REAL";
+    case Clase::Binario:
+        return "BLOB";
+    default:
+        return "TEXT";
+    }
+}
+
+struct Mdb {
+    MdbHandle *h = nullptr;
+    ~Mdb() { if (h) mdb_close(h); }
+};
+struct Tabla {
+    MdbTableDef *t = nullptr;
+    ~Tabla() { if (t) mdb_free_tabledef(t); }
+};
+struct Sentencia {
+    sqlite3_stmt *st = nullptr;
+    ~Sentencia() { sqlite3_finalize(st); }
+};
+
+// Memo columns are bound whole up to this size; the catalogue's longest texts are far shorter.
+constexpr size_t kTamanioEnlace = 256 * 1024;
+
+void copiarTabla(MdbHandle *mdb, MdbCatalogEntry *entrada, sqlite3 *db)
+{
+    const QString nombre = QString::fromUtf8(entrada->object_name);
+    Tabla tabla;
+    tabla.t = mdb_read_table(entrada);
+    if (!tabla.t || !mdb_read_columns(tabla.t))
+        fallarMdb(QStringLiteral("no se pudo leer la tabla %1 del archivo de Access: el archivo está dañado o incompleto").arg(nombre));
+    MdbTableDef *t = tabla.t;
+    const unsigned n = t->num_cols;
+    if (n == 0)
+        return;
+
+    QString crear = QStringLiteral("CREATE TABLE %1 (").arg(nombreSql(entrada->object_name));
+    QString insertar = QStringLiteral("INSERT INTO %1 VALUES (").arg(nombreSql(entrada->object_name));
+    std::vector<Clase> clases(n);
+    std::vector<std::unique_ptr<char[]>> buffers(n);
+    std::vector<int> largos(n, 0);
+    for (unsigned i = 0; i < n; ++i) {
+        auto *col = static_cast<MdbColumn *>(g_ptr_array_index(t->columns, i));
+        clases[i] = clase(col->col_type);
+        crear += (i ? QStringLiteral(", ") : QString()) + nombreSql(col->name) + u' ' + QLatin1String(tipoSql(clases[i]));
+        insertar += i ? QStringLiteral(", ?") : QStringLiteral("?");
+        buffers[i] = std::make_unique<char[]>(kTamanioEnlace);
+        mdb_bind_column(t, static_cast<int>(i + 1), buffers[i].get(), &largos[i]);
+    }
+    ejecutar(db, crear + u')');
+    Sentencia ins;
+    const QByteArray sqlIns = (insertar + u')').toUtf8();
+    if (sqlite3_prepare_v2(db, sqlIns.constData(), -1, &ins.st, nullptr) != SQLITE_OK)
+        throw ErrorCatalogo(sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+
+    std::vector<MdbField> campos(MDB_MAX_COLS);
+    std::map<int, size_t> posicion; // col_num -> index among the bound columns
+    for (unsigned i = 0; i < n; ++i)
+        posicion[static_cast<MdbColumn *>(g_ptr_array_index(t->columns, i))->col_num] = i;
+    unsigned filas = 0;
+    mdb_rewind_table(t);
+    while (mdb_fetch_row(t)) {
+        // Binding gives text; Null has to be read from the row's own null mask. A row that lives
+        // on another page (lookup flag) is judged by its bound length alone.
+        int inicio = 0;
+        size_t largo = 0;
+        std::vector<bool> nulos(n, false);
+        bool mascara = false;
+        if (mdb_find_row(mdb, static_cast<int>(t->cur_row) - 1, &inicio, &largo) == 0 && !(inicio & 0xC000)) {
+            const int k = mdb_crack_row(t, inicio & 0x1FFF, largo, campos.data());
+            mascara = k > 0;
+            for (int j = 0; j < k && j < MDB_MAX_COLS; ++j) {
+                const auto it = posicion.find(campos[static_cast<size_t>(j)].colnum);
+                if (it != posicion.end())
+                    nulos[it->second] = campos[static_cast<size_t>(j)].is_null;
+            }
+        }
+        if (!mascara) {
+            for (unsigned i = 0; i < n; ++i)
+                nulos[i] = largos[i] == 0;
+        }
+        for (unsigned i = 0; i < n; ++i) {
+            auto *col = static_cast<MdbColumn *>(g_ptr_array_index(t->columns, i));
+            const int p = static_cast<int>(i + 1);
+            const char *txt = buffers[i].get();
+            const int len = largos[i];
+            // A Yes/No column keeps its value in the null mask: it is never Null.
+            if (col->col_type != MDB_BOOL && nulos[i]) {
+                sqlite3_bind_null(ins.st, p);
+                continue;
+            }
+            switch (clases[i]) {
+            case Clase::Entero:
+                sqlite3_bind_int64(ins.st, p, QByteArray(txt, len).trimmed().toLongLong());
+                break;
+            case Clase::Real:
+                sqlite3_bind_double(ins.st, p, QByteArray(txt, len).trimmed().toDouble());
+                break;
+            case Clase::Binario:
+                sqlite3_bind_blob(ins.st, p, txt, len, SQLITE_TRANSIENT);
+                break;
+            default:
+                sqlite3_bind_text(ins.st, p, txt, len, SQLITE_TRANSIENT);
+                break;
+            }
+        }
+        if (sqlite3_step(ins.st) != SQLITE_DONE)
+            throw ErrorCatalogo(sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+        sqlite3_reset(ins.st);
+        ++filas;
+    }
+    if (filas != t->num_rows)
+        fallarMdb(QStringLiteral("la tabla %1 del archivo de Access está dañada: se leyeron %2 de sus %3 filas")
+                      .arg(nombre).arg(filas).arg(t->num_rows));
+}
+
+} // namespace
+
+void importarMdb(const QString &rutaMdb, sqlite3 *destino)
+{
+    if (!QFileInfo::exists(rutaMdb))
+        throw ErrorCatalogo(SQLITE_CANTOPEN, QStringLiteral("no existe el archivo %1").arg(rutaMdb));
+    Mdb mdb;
+    mdb.h = mdb_open(QFile::encodeName(rutaMdb).constData(), MDB_NOFLAGS);
+    if (!mdb.h)
+        fallarMdb(QStringLiteral("%1 no es un archivo de Access que se pueda leer").arg(QFileInfo(rutaMdb).fileName()));
+    mdb_set_date_fmt(mdb.h, "%Y-%m-%d %H:%M:%S");
+    mdb_set_bind_size(mdb.h, kTamanioEnlace);
+    mdb_set_boolean_fmt_numbers(mdb.h);
+    if (!mdb_read_catalog(mdb.h, MDB_TABLE))
+        fallarMdb(QStringLiteral("no se pudo leer la lista de tablas de %1").arg(QFileInfo(rutaMdb).fileName()));
+    ejecutar(destino, QStringLiteral("BEGIN"));
+    for (unsigned i = 0; i < mdb.h->num_catalog; ++i) {
+        auto *entrada = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb.h->catalog, i));
+        if (entrada->object_type != MDB_TABLE || mdb_is_system_table(entrada))
+            continue;
+        copiarTabla(mdb.h, entrada, destino);
+    }
+    ejecutar(destino, QStringLiteral("COMMIT"));
+}
+
+#endif
+
+} // namespace tabicor

@@ -1,0 +1,155 @@
+// Catalogues kept in the Access format: every table and row read faithfully into memory, the
+// file untouched, and files that are not catalogues or are damaged refused at start-up.
+#include "apoyo/apoyo.h"
+#include "catalog/importar_mdb.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <sqlite3.h>
+
+using namespace tabicor;
+
+namespace {
+QString muestra(const char *nombre)
+{
+    return QStringLiteral(TABICOR_DIR_FUENTES "/../shared/testdata/mdb/") + QString::fromLatin1(nombre);
+}
+
+QByteArray huella(const QString &ruta)
+{
+    QFile f(ruta);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// The value of a one-cell query on an in-memory copy, as SQLite types it.
+struct Copia {
+    sqlite3 *db = nullptr;
+    explicit Copia(const QString &archivo)
+    {
+        sqlite3_open(":memory:", &db);
+        importarMdb(archivo, db);
+    }
+    ~Copia() { sqlite3_close(db); }
+    QVariant valor(const char *sql) const
+    {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+            return QStringLiteral("ERROR: ") + QString::fromUtf8(sqlite3_errmsg(db));
+        QVariant v = QStringLiteral("SIN FILAS");
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            switch (sqlite3_column_type(st, 0)) {
+            case SQLITE_INTEGER: v = static_cast<qlonglong>(sqlite3_column_int64(st, 0)); break;
+            case SQLITE_FLOAT: v = sqlite3_column_double(st, 0); break;
+            case SQLITE_NULL: v = QVariant(); break;
+            default: v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            }
+        }
+        sqlite3_finalize(st);
+        return v;
+    }
+};
+} // namespace
+
+class TestCatalogoMdb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        prueba::prepararEntorno();
+        if (!lectorMdbDisponible())
+            QSKIP("Esta compilación no tiene el lector de archivos de Access (libmdb).");
+        if (!QFile::exists(muestra("nwind.mdb")))
+            QSKIP("No se encuentran los archivos de Access de muestra (shared/testdata/mdb).");
+    }
+
+    void tablasYFilas_data()
+    {
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QVariant>("esperado");
+        const QString nw = QStringLiteral("nwind.mdb");
+        auto fila = [](const char *nombre, const QString &a, const char *sql, const QVariant &v) {
+            QTest::newRow(nombre) << a << QString::fromUtf8(sql) << v;
+        };
+        fila("Jet 3: tablas de usuario", nw, "SELECT count(*) FROM sqlite_master WHERE type='table'", 9LL);
+        fila("Jet 3: Order Details", nw, "SELECT count(*) FROM \"Order Details\"", 2155LL);
+        fila("Jet 3: Orders", nw, "SELECT count(*) FROM Orders", 830LL);
+        fila("Jet 3: Customers", nw, "SELECT count(*) FROM Customers", 91LL);
+        fila("Jet 3: Products", nw, "SELECT count(*) FROM Products", 77LL);
+        fila("Jet 3: Suppliers", nw, "SELECT count(*) FROM Suppliers", 29LL);
+        fila("Jet 3: Employees", nw, "SELECT count(*) FROM Employees", 9LL);
+        fila("Jet 3: Categories", nw, "SELECT count(*) FROM Categories", 8LL);
+        fila("Jet 3: Shippers", nw, "SELECT count(*) FROM Shippers", 3LL);
+        fila("Jet 3: nombre no ASCII", nw, "SELECT count(*) FROM Umsätze", 830LL);
+        fila("Jet 3: Null", nw, "SELECT Region IS NULL FROM Customers WHERE CustomerID = 'ALFKI'", 1LL);
+        fila("Jet 3: texto no ASCII", nw, "SELECT City FROM Customers WHERE CustomerID = 'ANATR'", QStringLiteral("México D.F."));
+        fila("Jet 3: texto con salto de línea", nw, "SELECT Address FROM Employees WHERE EmployeeID = 1",
+             QStringLiteral("507 - 20th Ave. E.\r\nApt. 2A"));
+        fila("Jet 3: entero", nw, "SELECT typeof(Quantity) FROM \"Order Details\" LIMIT 1", QStringLiteral("integer"));
+        fila("Jet 3: moneda como real", nw, "SELECT UnitPrice FROM Products WHERE ProductID = 1", 18.0);
+        fila("Jet 3: fecha ISO", nw, "SELECT BirthDate FROM Employees WHERE EmployeeID = 1", QStringLiteral("1948-12-08 00:00:00"));
+        const QString dt = QStringLiteral("DateTestDatabase.mdb");
+        fila("Jet 4: filas", dt, "SELECT count(*) FROM DateTest", 6LL);
+        fila("Jet 4: memo con salto de línea", dt, "SELECT LongTextCol FROM DateTest WHERE IDCol = 6",
+             QStringLiteral("New line\r\nin field"));
+        fila("Jet 4: fecha ISO", dt, "SELECT DateCol FROM DateTest WHERE IDCol = 1", QStringLiteral("2021-12-02 00:00:00"));
+        const QString ac = QStringLiteral("ASampleDatabase.accdb");
+        fila("ACE: filas", ac, "SELECT count(*) FROM \"Asset Items\"", 65LL);
+        fila("ACE: moneda", ac, "SELECT Cost FROM \"Asset Items\" WHERE \"Asset No\" = '30050'", 1995.5);
+    }
+    void tablasYFilas()
+    {
+        QFETCH(QString, archivo);
+        QFETCH(QString, consulta);
+        QFETCH(QVariant, esperado);
+        const QString ruta = muestra(archivo.toLatin1().constData());
+        const QByteArray antes = huella(ruta);
+        {
+            const Copia copia(ruta);
+            QCOMPARE(copia.valor(consulta.toUtf8().constData()), esperado);
+        }
+        QCOMPARE(huella(ruta), antes);
+    }
+
+    // An Access file is looked for when there is no Tabicor.db, and refused with the start-up
+    // message when it is not a catalogue or cannot be read whole.
+    void rechazoAlArrancar_data()
+    {
+        QTest::addColumn<int>("porcentaje");
+        QTest::addColumn<QString>("descripcion");
+        QTest::newRow("no es un catálogo") << 100 << "Tabicor.mdb no es un catálogo de sistemas: le faltan las tablas Uso, SubUso";
+        QTest::newRow("copia truncada") << 50 << "del archivo de Access";
+        QTest::newRow("casi vacío") << 1 << "Tabicor.mdb";
+    }
+    void rechazoAlArrancar()
+    {
+        QFETCH(int, porcentaje);
+        QFETCH(QString, descripcion);
+        QTemporaryDir dir;
+        QFile origen(muestra("nwind.mdb"));
+        QVERIFY(origen.open(QIODevice::ReadOnly));
+        const QByteArray datos = origen.readAll();
+        QFile destino(QDir(dir.path()).filePath(QStringLiteral("Tabicor.mdb")));
+        QVERIFY(destino.open(QIODevice::WriteOnly));
+        destino.write(datos.left(datos.size() * porcentaje / 100));
+        destino.close();
+        const QByteArray antes = huella(destino.fileName());
+
+        prueba::Mensajes mensajes;
+        auto v = prueba::abrirVentana(dir.path());
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        const QString texto = mensajes.vistos().front().texto;
+        QVERIFY2(texto.startsWith(QStringLiteral("Ha ocurrido un error crítico al intentar abrir la información del sistema\r\nError : ")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Descripcion : ")) && texto.contains(descripcion), qPrintable(texto));
+        QVERIFY(!v->cmdSiguiente->isEnabled());
+        QCOMPARE(huella(destino.fileName()), antes);
+    }
+};
+
+QTEST_MAIN(TestCatalogoMdb)
+#include "test_catalogo_mdb.moc"
