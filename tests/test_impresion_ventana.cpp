@@ -207,6 +207,30 @@ private slots:
         QVERIFY(esVisible(w->frmResultado));
     }
 
+    // A destination that cannot be opened stops the run with one message; nothing is left half
+    // printed and the window is usable.
+    void impresoraQueNoAbre()
+    {
+        sinImpresora();
+        QFile bloqueo(m_documentos.filePath(QStringLiteral("no-es-carpeta")));
+        QVERIFY(bloqueo.open(QIODevice::WriteOnly));
+        bloqueo.close();
+        ImpresoraQt::carpetaDocumentos = [&] { return bloqueo.fileName() + QStringLiteral("/Documentos"); };
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto w = enCalculo(cat);
+        QVERIFY(w);
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(w->frmImprimiendo->isHidden());
+        QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        const QString texto = mensajes.vistos()[0].texto;
+        QVERIFY2(texto.startsWith(QStringLiteral("No se pudo imprimir:\r\nCarátula: No se pudo comenzar a imprimir en el archivo")), qPrintable(texto));
+        QVERIFY(!texto.contains(QStringLiteral("Especificación Técnica:")));
+        QVERIFY(texto.contains(QStringLiteral("Los documentos siguientes no se imprimieron.")));
+        QVERIFY(!texto.contains(QStringLiteral("guardaron")));
+    }
+
     // The real default printer: a CUPS queue whose jobs land as files.
     void colaDeImpresion()
     {
