@@ -183,6 +183,30 @@ private:
     // Enter as Tab, Enter on a focused button, the default and cancel buttons (teclado.cpp).
     bool Form_KeyPress(QWidget *destino, QKeyEvent *tecla);
 
+    // ---- printing (impresion.cpp) ----
+public:
+    void chkCaratula_Click();
+    void chkTipologia_Click();
+    void chkCalculo_Click();
+    // The print run around the ticked documents: ComenzarImpresion chooses where the jobs go
+    // (the default printer, or PDF files in the documents folder when there is none);
+    // ImprimirDocumento runs one document and keeps its failure instead of letting it escape;
+    // TerminarImpresion tells the user, in one message, what failed and where files went.
+    void ComenzarImpresion();
+    void ImprimirDocumento(const QString &documento, void (frmTabicor::*procedimiento)());
+    void TerminarImpresion();
+    // The printer object, one for the whole run of the program (text attributes carry over).
+    class ImpresoraQt &impresora();
+
+private:
+    void PrepararTrabajo(const QString &documento);
+    QString sistemaImpreso() const;
+    std::shared_ptr<class ImpresoraQt> m_impresora;
+    bool m_impresionPdf = false;
+    bool m_impresionDetenida = false;
+    QStringList m_archivosImpresos;
+    QStringList m_fallasImpresion;
+
     QString m_carpetaPrograma;
     QStringList m_registroDescarga;
     bool m_descargado = false;

@@ -95,16 +95,18 @@ void frmTabicor::cmdSiguiente_Click()
         cmdCancelar->setEnabled(false);
         cmdAnterior->setEnabled(false);
         QCoreApplication::processEvents();
+        ComenzarImpresion();
         if (chkCaratula->isChecked())
-            ImprimirCaratula();
+            ImprimirDocumento(QStringLiteral("Carátula"), &frmTabicor::ImprimirCaratula);
         if (chkTipologia->isChecked())
-            ImprimirEspecificacion();
+            ImprimirDocumento(QStringLiteral("Especificación Técnica"), &frmTabicor::ImprimirEspecificacion);
         if (chkCalculo->isChecked())
-            ImprimirCalculo();
+            ImprimirDocumento(QStringLiteral("Resultados del cálculo"), &frmTabicor::ImprimirCalculo);
         frmImprimiendo->hide();
         cmdSiguiente->setEnabled(true);
         cmdCancelar->setEnabled(true);
         cmdAnterior->setEnabled(true);
+        TerminarImpresion();
     }
 }
 

@@ -1,0 +1,160 @@
+#include "documentos.h"
+
+#include "diseno.h"
+
+#include <algorithm>
+
+namespace tabicor {
+
+namespace {
+
+void fuente(Impresora &imp, const QString &nombre, double puntos)
+{
+    imp.setFontName(nombre);
+    imp.setFontSize(puntos);
+}
+
+const QString kArial = QStringLiteral("Arial");
+
+} // namespace
+
+void imprimirCaratula(Impresora &imp, double &dblMargenIzq, const DatosCaratula &datos)
+{
+    for (const QString &imagen : {kRecursoLogo, datos.dibujo})
+        if (tamanoImagen(imagen).isEmpty())
+            throw ErrorImpresion(QStringLiteral("No se encuentra la imagen %1.").arg(imagen));
+    dblMargenIzq = 1.0;
+    long Y = redondear(twipsDeCm(0.8));
+    const long X0 = redondear(twipsDeCm(dblMargenIzq));
+    long XR = redondear(imp.ScaleWidth() - twipsDeCm(0.8));
+
+    imp.PaintPicture(kRecursoLogo, twipsDeCm(1.0), Y);
+    Y = redondear(Y + tamanoImagen(kRecursoLogo).height());
+    Y = redondear(Y + twipsDeCm(0.5));
+
+    imp.Box(X0, Y, XR, Y + twipsDeCm(1.0));
+    fuente(imp, kArial, 16);
+    imp.setCurrentX(X0 + twipsDeCm(1.0));
+    imp.setCurrentY(Y + twipsDeCm(0.2));
+    imp.Print(datos.titulo);
+
+    const QString detalle = QStringLiteral("Detalle Nº ") + datos.detalle;
+    imp.setCurrentX(XR - imp.TextWidth(detalle) - twipsDeCm(0.4));
+    imp.setCurrentY(Y + twipsDeCm(0.2));
+    imp.Print(detalle);
+
+    Y = redondear(Y + twipsDeCm(2.1));
+    fuente(imp, kArial, 11);
+    imp.setFontBold(true);
+    const QString encabezado = QStringLiteral("1.  Composición:");
+    imp.setCurrentX(X0 + twipsDeCm(0.4));
+    imp.setCurrentY(Y);
+    imp.Print(encabezado);
+    Y = redondear(Y + imp.TextHeight(encabezado));
+    imp.Line(X0, Y, XR, Y);
+    Y = redondear(Y + twipsDeCm(0.6));
+
+    // The drawing ends at the right edge; the text column runs at its left, 1 cm away.
+    XR = redondear(XR - tamanoImagen(datos.dibujo).width());
+    imp.PaintPicture(datos.dibujo, XR, Y);
+    imp.setCurrentY(Y);
+    fuente(imp, kArial, 8);
+    imp.setFontBold(false);
+    XR = redondear(XR - twipsDeCm(1.0));
+
+    dblMargenIzq = 1.5;
+    ImprimirBloque(imp, dblMargenIzq, datos.composicion, XR - X0);
+    imp.EndDoc();
+}
+
+void imprimirEspecificacion(Impresora &imp, double &dblMargenIzq, const QString &texto)
+{
+    dblMargenIzq = 1.0;
+    fuente(imp, kArial, 8);
+    imp.setFontBold(false);
+    imp.setCurrentY(twipsDeCm(0.8));
+    ImprimirBloque(imp, dblMargenIzq, texto);
+    imp.EndDoc();
+}
+
+void imprimirCalculo(Impresora &imp, double &dblMargenIzq, const QString &texto1,
+                     const GrillaReporte &grilla, const QString &texto2)
+{
+    dblMargenIzq = 1.0;
+    fuente(imp, kArial, 8);
+    imp.setFontBold(false);
+    imp.setCurrentY(twipsDeCm(0.8));
+    ImprimirBloque(imp, dblMargenIzq, texto1);
+    imp.Print();
+    ImprimirGrilla(imp, dblMargenIzq, grilla);
+    // The closing text follows the table in the font the table left.
+    ImprimirBloque(imp, dblMargenIzq, texto2);
+    imp.EndDoc();
+}
+
+long factorGrilla(double U, double T)
+{
+    return T > 0 ? redondear(U / T) : 1;
+}
+
+void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &grilla)
+{
+    double T = 0;
+    for (int c = 0; c < grilla.columnas; ++c)
+        T += grilla.anchoColumna[static_cast<size_t>(c)] + 150;
+    const long L = redondear(twipsDeCm(dblMargenIzq));
+    const long U = redondear(imp.ScaleWidth()) - redondear(twipsDeCm(0.8)) - L;
+    const long F = factorGrilla(U, T);
+
+    // At factor 0 every column would stand at the left margin, one over the other: such a
+    // table is drawn smaller instead, columns and letters alike, to the usable width.
+    const bool reducida = F == 0;
+    const double escala = reducida ? U / T : F;
+    const double puntos = imp.FontSize();
+    imp.setFontName(QStringLiteral("Line Printer"));
+    if (reducida)
+        imp.setFontSize(std::max(4.0, puntos * escala));
+
+    long Y = redondear(imp.CurrentY() + 50);
+    imp.setFontBold(false);
+    imp.setFontUnderline(false);
+    for (int r = 1; r < grilla.filas; ++r) {
+        if (!caben(imp, imp.TextHeight(QStringLiteral("A")), Y)) {
+            imp.NewPage();
+            Y = redondear(twipsDeCm(0.8));
+        }
+        double X = 0;
+        for (int c = 0; c < grilla.columnas; ++c) {
+            imp.setCurrentY(Y);
+            // The report grid keeps no attributes of its own per cell: plain black text.
+            imp.setFontBold(false);
+            imp.setFontItalic(false);
+            imp.setFontStrikethru(false);
+            imp.setForeColor(Qt::black);
+
+            const double W = grilla.anchoColumna[static_cast<size_t>(c)] * escala;
+            QString texto = grilla.texto(r, c);
+            if (reducida) {
+                while (!texto.isEmpty() && imp.TextWidth(texto) > W)
+                    texto.chop(1);
+            }
+            const double w = imp.TextWidth(texto);
+            const int alineacion = grilla.alineacionColumna[static_cast<size_t>(c)];
+            double x = L + X;
+            if (alineacion == GrillaReporte::Derecha)
+                x = L + X + (W - w);
+            else if (alineacion == GrillaReporte::Izquierda)
+                x = L + X;
+            else if (texto.contains(QLatin1Char('/')) || alineacion == GrillaReporte::Centro)
+                x = L + X + (W - w) / 2;
+            imp.setCurrentX(x);
+            imp.Print(texto);
+            X += W + escala * 150;
+        }
+        Y = redondear(Y + imp.TextHeight(QStringLiteral("A")) + 50);
+    }
+    if (reducida)
+        imp.setFontSize(puntos);
+}
+
+} // namespace tabicor

@@ -1,0 +1,198 @@
+#include "impresora_qt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgRenderer>
+
+namespace tabicor {
+
+std::function<QPrinterInfo()> ImpresoraQt::impresoraPredeterminada = [] {
+    return QPrinterInfo::defaultPrinter();
+};
+
+std::function<QString()> ImpresoraQt::carpetaDocumentos = [] {
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documentos.isEmpty() ? QDir::homePath() : documentos;
+};
+
+ImpresoraQt::ImpresoraQt() = default;
+
+ImpresoraQt::~ImpresoraQt()
+{
+    // A job left open (the program closed half-way) is dropped, not half printed.
+    if (trabajoAbierto())
+        abortar();
+}
+
+void ImpresoraQt::setDestinoImpresora(const QPrinterInfo &impresora)
+{
+    if (!trabajoAbierto())
+        soltar();
+    m_info = impresora;
+    m_pdf.clear();
+}
+
+void ImpresoraQt::setDestinoPdf(const QString &ruta)
+{
+    if (!trabajoAbierto())
+        soltar();
+    m_info = QPrinterInfo();
+    m_pdf = ruta;
+}
+
+void ImpresoraQt::setNombreDocumento(const QString &nombre)
+{
+    m_nombre = nombre;
+    if (m_printer && !trabajoAbierto())
+        m_printer->setDocName(nombre);
+}
+
+bool ImpresoraQt::trabajoAbierto() const
+{
+    return m_painter && m_painter->isActive();
+}
+
+QPrinter &ImpresoraQt::impresora()
+{
+    if (!m_printer) {
+        if (!m_pdf.isEmpty()) {
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+            m_printer->setOutputFileName(m_pdf);
+            // A sheet as a usual office printer gives it: A4, a quarter inch it cannot reach.
+            m_printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                 QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+        } else {
+            if (m_info.isNull())
+                throw ErrorImpresion(QStringLiteral("No hay una impresora predeterminada."));
+            m_printer = std::make_unique<QPrinter>(m_info, QPrinter::HighResolution);
+        }
+        m_printer->setDocName(m_nombre);
+        m_printer->setCreator(QStringLiteral("AsistenteTabicor"));
+    }
+    return *m_printer;
+}
+
+QPainter &ImpresoraQt::pintor()
+{
+    if (!trabajoAbierto()) {
+        QPrinter &p = impresora();
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(&p)) {
+            const QString donde = m_pdf.isEmpty() ? QStringLiteral("la impresora «%1»").arg(m_info.printerName())
+                                                  : QStringLiteral("el archivo «%1»").arg(m_pdf);
+            soltar();
+            throw ErrorImpresion(QStringLiteral("No se pudo comenzar a imprimir en %1.").arg(donde));
+        }
+        m_painter->setRenderHint(QPainter::Antialiasing);
+    }
+    return *m_painter;
+}
+
+double ImpresoraQt::px(double twips)
+{
+    return twips * impresora().resolution() / 1440.0;
+}
+
+double ImpresoraQt::ScaleWidth()
+{
+    QPrinter &p = impresora();
+    return p.pageRect(QPrinter::DevicePixel).width() * 1440.0 / p.resolution();
+}
+
+double ImpresoraQt::ScaleHeight()
+{
+    QPrinter &p = impresora();
+    return p.pageRect(QPrinter::DevicePixel).height() * 1440.0 / p.resolution();
+}
+
+double ImpresoraQt::anchoLinea(const QFont &f, const QString &linea)
+{
+    QPrinter &p = impresora();
+    return QFontMetricsF(f, &p).horizontalAdvance(linea) * 1440.0 / p.resolution();
+}
+
+double ImpresoraQt::altoLinea(const QFont &f)
+{
+    QPrinter &p = impresora();
+    return QFontMetricsF(f, &p).height() * 1440.0 / p.resolution();
+}
+
+void ImpresoraQt::dibujarTexto(double x, double y, const QString &linea, const QFont &f, const QColor &c)
+{
+    QPainter &pt = pintor();
+    if (linea.isEmpty())
+        return;
+    pt.setFont(f);
+    pt.setPen(c);
+    const QFontMetricsF fm(f, &impresora());
+    pt.drawText(QPointF(px(x), px(y) + fm.ascent()), linea);
+}
+
+void ImpresoraQt::dibujarLinea(double x1, double y1, double x2, double y2)
+{
+    QPainter &pt = pintor();
+    pt.setPen(QPen(Qt::black, px(10)));
+    pt.drawLine(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
+}
+
+void ImpresoraQt::dibujarRectangulo(double x1, double y1, double x2, double y2)
+{
+    QPainter &pt = pintor();
+    pt.setPen(QPen(Qt::black, px(10)));
+    pt.setBrush(Qt::NoBrush);
+    pt.drawRect(QRectF(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2))));
+}
+
+void ImpresoraQt::dibujarImagen(const QString &recurso, double x, double y, double ancho, double alto)
+{
+    QPainter &pt = pintor();
+    QSvgRenderer svg(recurso);
+    svg.render(&pt, QRectF(px(x), px(y), px(ancho), px(alto)));
+}
+
+void ImpresoraQt::nuevaPagina()
+{
+    pintor();
+    if (!m_printer->newPage()) {
+        abortar();
+        throw ErrorImpresion(QStringLiteral("La impresora no aceptó una página nueva."));
+    }
+}
+
+void ImpresoraQt::finDocumento()
+{
+    if (!trabajoAbierto()) {
+        soltar();
+        return;
+    }
+    const bool terminado = m_painter->end();
+    const bool error = m_printer->printerState() == QPrinter::Error;
+    soltar();
+    if (!terminado || error)
+        throw ErrorImpresion(QStringLiteral("La impresora no aceptó el trabajo «%1».").arg(m_nombre));
+}
+
+void ImpresoraQt::abortar()
+{
+    if (trabajoAbierto()) {
+        m_printer->abort();
+        m_painter->end();
+        if (!m_pdf.isEmpty())
+            QFile::remove(m_pdf);
+    }
+    soltar();
+}
+
+void ImpresoraQt::soltar()
+{
+    m_painter.reset();
+    m_printer.reset();
+}
+
+} // namespace tabicor

@@ -1,0 +1,278 @@
+// The print options and whole print runs through the real window: to PDF files when the machine
+// has no printer, and to the real default printer (a CUPS queue) when one is set up for tests.
+#include "apoyo/apoyo.h"
+
+#include "print/impresora_qt.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace tabicor;
+
+namespace {
+
+const char *kCatalogo = R"SQL(
+INSERT INTO ParedesImpresion VALUES (1, 2.6, 70, 12.5, 95, 0.4, 'ST', NULL, 5, 1);
+INSERT INTO ParedesImpresion VALUES (2, 3.0, 70, 12.5, 95, 0.4, 'ST', NULL, 5, 9);
+INSERT INTO Templates VALUES (1, 'Pared simple PS 95/70',
+  'Placa de yeso 12,5 mm a cada lado' || char(13) || char(10) || 'Montantes de 70 mm cada 40 cm',
+  'ESPECIFICACION TECNICA' || char(13) || char(10) || char(13) || char(10) || 'Tabique de placas de yeso sobre estructura metalica.');
+INSERT INTO ParedesCalculo VALUES (1, 1, 1.0);
+INSERT INTO ParedesCalculo VALUES (2, 1, 1.0);
+INSERT INTO TemplatesCalculo VALUES (1, 'Materiales para la superficie indicada', 'x',
+  'Las cantidades son aproximadas.');
+)SQL";
+
+// A long specification, so that it needs more than one page.
+QString especificacionLarga()
+{
+    QString t = QStringLiteral("'ESPECIFICACION TECNICA'");
+    for (int i = 1; i <= 90; ++i)
+        t += QStringLiteral(" || char(13) || char(10) || 'Renglon %1 de la especificacion del tabique.'").arg(i);
+    return QStringLiteral("UPDATE Templates SET Template = %1 WHERE Id = 1;").arg(t);
+}
+
+QString textoPdf(const QString &ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int paginasPdf(const QString &ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {ruta});
+    p.waitForFinished(30000);
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The window on the calculation page for system `sistema`, with a report grid as a calculation
+// leaves it.
+std::unique_ptr<frmTabicor> enCalculo(const prueba::CatalogoPrueba &cat, int sistema = 1)
+{
+    auto w = prueba::abrirVentana(cat.carpeta());
+    w->rsResultado = std::make_unique<Recordset>();
+    w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=?"), {sistema});
+    setTag(w->frmResultado, QStringLiteral("P"));
+    w->frmSeleccion1->setVisible(false);
+    w->frmResultado->setVisible(true);
+    QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+    if (!esVisible(w->frmCalculo))
+        return nullptr;
+    GrillaReporte &g = w->grdReporte;
+    g.dimensionar(4, 4);
+    g.anchoColumna = {2400, 900, 1100, 900};
+    g.textos[1] = {"Material", "Unidad", "Por m2", "Total"};
+    g.textos[2] = {"Placa de yeso 12,5 mm", "u", "0,7", "14"};
+    g.textos[3] = {"Montante 70 mm", "m", "2,1", "42"};
+    w->chkCalculo->setChecked(true);
+    w->chkCalculo->setEnabled(true);
+    return w;
+}
+
+} // namespace
+
+class PruebaImpresionVentana : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_documentos;
+
+    void sinImpresora()
+    {
+        ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); };
+        ImpresoraQt::carpetaDocumentos = [this] { return m_documentos.filePath(QStringLiteral("Documentos")); };
+    }
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+    void cleanup()
+    {
+        ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo::defaultPrinter(); };
+        QDir(m_documentos.filePath(QStringLiteral("Documentos"))).removeRecursively();
+    }
+
+    void opcionesHabilitanImprimir()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto w = prueba::abrirVentana(cat.carpeta());
+        w->rsResultado = std::make_unique<Recordset>();
+        w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=1"));
+        setTag(w->frmResultado, QStringLiteral("P"));
+        w->frmSeleccion1->setVisible(false);
+        w->frmResultado->setVisible(true);
+        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(esVisible(w->frmCalculo));
+        // First entry: cover and specification ticked, so printing is possible at once.
+        QCOMPARE(w->cmdSiguiente->text(), QStringLiteral("I&mprimir >"));
+        QVERIFY(w->chkCaratula->isChecked() && w->chkTipologia->isChecked() && !w->chkCalculo->isChecked());
+        QVERIFY(estaHabilitado(w->cmdSiguiente));
+
+        QTest::mouseClick(w->chkCaratula, Qt::LeftButton);
+        QVERIFY(estaHabilitado(w->cmdSiguiente));
+        QTest::mouseClick(w->chkTipologia, Qt::LeftButton);
+        QVERIFY(!estaHabilitado(w->cmdSiguiente));
+        w->chkCalculo->setChecked(true); // as a calculation does
+        QVERIFY(estaHabilitado(w->cmdSiguiente));
+        w->chkCalculo->setChecked(false);
+        QVERIFY(!estaHabilitado(w->cmdSiguiente));
+        QTest::mouseClick(w->chkCaratula, Qt::LeftButton);
+        QVERIFY(estaHabilitado(w->cmdSiguiente));
+    }
+
+    // No printer at all: the three documents become PDF files where the message says.
+    void sinImpresoraGuardaPdf()
+    {
+        sinImpresora();
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo) + especificacionLarga());
+        auto w = enCalculo(cat);
+        QVERIFY(w);
+        bool avisoDuranteLaImpresion = false;
+        ImpresoraQt::impresoraPredeterminada = [&] {
+            avisoDuranteLaImpresion = !w->frmImprimiendo->isHidden() && !estaHabilitado(w->cmdSiguiente)
+                                      && !estaHabilitado(w->cmdAnterior) && !estaHabilitado(w->cmdCancelar);
+            return QPrinterInfo();
+        };
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(avisoDuranteLaImpresion);
+        QVERIFY(w->frmImprimiendo->isHidden());
+        QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
+
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        const QString carpeta = m_documentos.filePath(QStringLiteral("Documentos"));
+        QVERIFY2(mensajes.vistos()[0].texto.contains(QDir::toNativeSeparators(carpeta)), qPrintable(mensajes.vistos()[0].texto));
+        const QString caratula = carpeta + QStringLiteral("/Carátula - Sistema 1.pdf");
+        const QString especificacion = carpeta + QStringLiteral("/Especificación Técnica - Sistema 1.pdf");
+        const QString calculo = carpeta + QStringLiteral("/Cálculo de Materiales - Sistema 1.pdf");
+        for (const QString &f : {caratula, especificacion, calculo})
+            QVERIFY2(QFileInfo::exists(f) && mensajes.vistos()[0].texto.contains(QFileInfo(f).fileName()), qPrintable(f));
+
+        const QString tCaratula = textoPdf(caratula);
+        QVERIFY(tCaratula.contains(QStringLiteral("Pared simple PS 95/70")));
+        QVERIFY(tCaratula.contains(QStringLiteral("Detalle Nº 1")));
+        QVERIFY(tCaratula.contains(QStringLiteral("1. Composición:")) || tCaratula.contains(QStringLiteral("1.  Composición:")));
+        QVERIFY(tCaratula.contains(QStringLiteral("Montantes de 70 mm cada 40 cm")));
+        QCOMPARE(paginasPdf(caratula), 1);
+
+        const QString tEspec = textoPdf(especificacion);
+        QVERIFY(tEspec.contains(QStringLiteral("ESPECIFICACION TECNICA")));
+        QVERIFY(tEspec.contains(QStringLiteral("Renglon 90 de la especificacion del tabique.")));
+        QCOMPARE(paginasPdf(especificacion), 2);
+
+        const QString tCalculo = textoPdf(calculo);
+        QVERIFY(tCalculo.contains(QStringLiteral("Materiales para la superficie indicada")));
+        QVERIFY(QRegularExpression(QStringLiteral("Placa de yeso 12,5 mm\\s+u\\s+0,7\\s+14")).match(tCalculo).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("Material\\s+Unidad\\s+Por m2\\s+Total")).match(tCalculo).hasMatch());
+        QVERIFY(tCalculo.indexOf(QStringLiteral("Montante 70 mm")) < tCalculo.indexOf(QStringLiteral("Las cantidades son aproximadas.")));
+
+        if (qEnvironmentVariableIsSet("TABICOR_GUARDAR_PDF")) { // to look at the pages
+            const QString destino = qEnvironmentVariable("TABICOR_GUARDAR_PDF");
+            QDir().mkpath(destino);
+            for (const QString &f : {caratula, especificacion, calculo}) {
+                QFile::remove(destino + u'/' + QFileInfo(f).fileName());
+                QFile::copy(f, destino + u'/' + QFileInfo(f).fileName());
+            }
+        }
+    }
+
+    // A system whose Templates row is missing: its two documents fail with a clear message, the
+    // calculation report still comes out and the window stays usable.
+    void faltaLaPlantilla()
+    {
+        sinImpresora();
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto w = enCalculo(cat, 2);
+        QVERIFY(w);
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(w->frmImprimiendo->isHidden());
+        QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        const prueba::Mensaje &m = mensajes.vistos()[0];
+        QCOMPARE(m.titulo, QStringLiteral("Error de impresión"));
+        QCOMPARE(m.icono, QMessageBox::Critical);
+        QVERIFY2(m.texto.contains(QStringLiteral("Carátula: el catálogo no tiene la fila 9 de la tabla Templates.")), qPrintable(m.texto));
+        QVERIFY(m.texto.contains(QStringLiteral("Especificación Técnica: el catálogo no tiene la fila 9")));
+        const QString carpeta = m_documentos.filePath(QStringLiteral("Documentos"));
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList{QStringLiteral("Cálculo de Materiales - Sistema 2.pdf")});
+
+        // Usable afterwards: back to the result page.
+        QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
+        QVERIFY(esVisible(w->frmResultado));
+    }
+
+    // A destination that cannot be opened stops the run with one message; nothing is left half
+    // printed and the window is usable.
+    void impresoraQueNoAbre()
+    {
+        sinImpresora();
+        QFile bloqueo(m_documentos.filePath(QStringLiteral("no-es-carpeta")));
+        QVERIFY(bloqueo.open(QIODevice::WriteOnly));
+        bloqueo.close();
+        ImpresoraQt::carpetaDocumentos = [&] { return bloqueo.fileName() + QStringLiteral("/Documentos"); };
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto w = enCalculo(cat);
+        QVERIFY(w);
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(w->frmImprimiendo->isHidden());
+        QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        const QString texto = mensajes.vistos()[0].texto;
+        QVERIFY2(texto.startsWith(QStringLiteral("No se pudo imprimir:\r\nCarátula: No se pudo comenzar a imprimir en el archivo")), qPrintable(texto));
+        QVERIFY(!texto.contains(QStringLiteral("Especificación Técnica:")));
+        QVERIFY(texto.contains(QStringLiteral("Los documentos siguientes no se imprimieron.")));
+        QVERIFY(!texto.contains(QStringLiteral("guardaron")));
+    }
+
+    // The real default printer: a CUPS queue whose jobs land as files.
+    void colaDeImpresion()
+    {
+        const QString cola = qEnvironmentVariable("TABICOR_COLA_DIR");
+        if (cola.isEmpty()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("TABICOR_COLA_DIR no está definida en CI: .ci/run debe iniciar la cola de impresión");
+            qWarning("*** SIN COLA DE IMPRESIÓN: se omite la impresión real (defina TABICOR_COLA_DIR "
+                     "con cola-impresion iniciar DIR) ***");
+            QSKIP("sin cola de impresión (TABICOR_COLA_DIR)");
+        }
+        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no hay impresora predeterminada");
+        const QStringList antes = QDir(cola).entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
+
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo) + especificacionLarga());
+        auto w = enCalculo(cat);
+        QVERIFY(w);
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(w->frmImprimiendo->isHidden());
+        QVERIFY(estaHabilitado(w->cmdSiguiente));
+        QVERIFY2(mensajes.vistos().empty(), qPrintable(mensajes.textos().join(u'\n')));
+
+        QStringList nuevos;
+        QTRY_VERIFY_WITH_TIMEOUT((nuevos = QDir(cola).entryList({QStringLiteral("job-*.pdf")}, QDir::Files),
+                                  nuevos.size() - antes.size() >= 3), 60000);
+        for (const QString &a : antes)
+            nuevos.removeAll(a);
+        const auto numero = [](const QString &f) { return f.section(u'-', 1, 1).toInt(); };
+        std::sort(nuevos.begin(), nuevos.end(), [&](const QString &a, const QString &b) { return numero(a) < numero(b); });
+        QCOMPARE(nuevos.size(), 3);
+        QVERIFY2(nuevos[0].contains(QStringLiteral("Carátula - Sistema 1")), qPrintable(nuevos.join(u',')));
+        QVERIFY(nuevos[1].contains(QStringLiteral("Especificación Técnica - Sistema 1")));
+        QVERIFY(nuevos[2].contains(QStringLiteral("Cálculo de Materiales - Sistema 1")));
+        const auto ruta = [&](int i) { return QDir(cola).filePath(nuevos[i]); };
+        QVERIFY(textoPdf(ruta(0)).contains(QStringLiteral("Detalle Nº 1")));
+        QCOMPARE(paginasPdf(ruta(0)), 1);
+        QVERIFY(textoPdf(ruta(1)).contains(QStringLiteral("Renglon 90 de la especificacion")));
+        QCOMPARE(paginasPdf(ruta(1)), 2);
+        QVERIFY(QRegularExpression(QStringLiteral("Montante 70 mm\\s+m\\s+2,1\\s+42")).match(textoPdf(ruta(2))).hasMatch());
+    }
+};
+
+QTEST_MAIN(PruebaImpresionVentana)
+#include "test_impresion_ventana.moc"
