@@ -177,9 +177,13 @@ private slots:
         QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
         v->chkCaratula->setChecked(false);
         v->chkTipologia->setChecked(false);
+        QVERIFY(!v->cmdSiguiente->isEnabled());
         v->chkCaratula->setChecked(true);
         QVERIFY(v->cmdSiguiente->isEnabled());
+        // The fixture has no printed texts: the cover cannot be made, the run says so and ends.
+        prueba::Mensajes mensajes;
         QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
         QVERIFY(esVisible(v->frmCalculo));
         QVERIFY(!esVisible(v->frmImprimiendo));
         QVERIFY(v->cmdSiguiente->isEnabled() && v->cmdAnterior->isEnabled() && v->cmdCancelar->isEnabled());

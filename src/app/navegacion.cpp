@@ -85,6 +85,9 @@ void frmTabicor::cmdSiguiente_Click()
         mostrar(frmCalculo);
         cmdSiguiente->setText(kImprimir);
         cmdSiguiente->setDefault(false);
+        // Unticking the report option runs no handler when it was already unticked; with the
+        // other two options unticked as well the button would offer a print run of nothing.
+        HabilitarImpresion();
         txtM2->setFocus();
     } else if (esVisible(frmCalculo)) {
         // The print run. Whatever a document does, the notice goes away and the buttons come
