@@ -182,6 +182,7 @@ void PruebaListas::teclas()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
     irAFamilia(*v, 0);
     QCOMPARE(QApplication::focusWidget(), v->cmbUso);
     prueba::Sentencias sentencias(v->cnBase);
@@ -208,6 +209,7 @@ void PruebaListas::teclas()
     QCOMPARE(v->cmbUso->claveSeleccionada(), QStringLiteral("C1"));
     QVERIFY(!v->cmbUso->view()->isVisible());
     QCOMPARE(sentencias.cantidad(), 0);
+    QVERIFY(mensajes.vistos().empty());
 }
 
 // Item help: set at fill (a null one is empty), or by the second statement, which skips the rows
@@ -217,6 +219,7 @@ void PruebaListas::ayudaDelItem()
 {
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
     irAFamilia(*v, 0);
     QCOMPARE(ayuda(*v), QString());
 
@@ -272,6 +275,7 @@ void PruebaListas::ayudaFija()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
     irAFamilia(*v, opcion);
     const auto listas = listasDe(*v, opcion);
     elegirCamino(listas, camino);
@@ -314,6 +318,7 @@ void PruebaListas::ayudaAlElegir()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
     irAFamilia(*v, opcion);
     elegirCamino(listasDe(*v, opcion), camino);
     QCOMPARE(ayuda(*v), texto);
@@ -406,6 +411,7 @@ void PruebaListas::capturas()
         QSKIP("TABICOR_CAPTURAS no indica una carpeta");
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
     const struct {
         int opcion;
         QStringList camino;

@@ -238,6 +238,7 @@ void PruebaCadenas::alturas()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
     irAFamilia(*v, 0);
     elegirCamino(listasDe(*v, 0), {"C1", "C10"});
 
@@ -256,6 +257,7 @@ void PruebaCadenas::alturas()
     QCOMPARE(valores[1].typeId(), QMetaType::Double);
     QCOMPARE(valores[1].toDouble(), 2.6);
     QCOMPARE(ordenadas(prueba::listas::claves(v->cmbEspesor)), (QStringList{"C20", "C21", "C22"}));
+    QVERIFY(mensajes.vistos().empty());
 }
 
 void PruebaCadenas::respuestaVacia_data()
