@@ -380,6 +380,7 @@ void PruebaListas::catalogoQueFalla()
     QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("usos específicos")));
     QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("SubUso")));
     QCOMPARE(v->cmbUso->claveSeleccionada(), QStringLiteral("C1"));
+    QCOMPARE(ayuda(*v), QStringLiteral("Ayuda interior")); // the message box does not empty the help
     QVERIFY(cerrada(v->cmbSubUso));
     QVERIFY(!v->cmdSiguiente->isEnabled());
     elegir(v->cmbUso, QStringLiteral("C2"));

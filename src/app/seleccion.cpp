@@ -166,7 +166,12 @@ void frmTabicor::conectarSeleccion()
             const int pos = static_cast<int>(i);
             connect(lista, &ListaPregunta::eleccion, this, [this, familia, pos] { elegir(this, familia, pos); });
             connect(lista, &ListaPregunta::obtuvoFoco, this, [this, p, lista] { obtenerFoco(this, *p, lista); });
-            connect(lista, &ListaPregunta::perdioFoco, this, [this] { txtAyuda->clear(); });
+            // Only a move of the focus inside the window empties the help: a message box, or
+            // another window taking the activation, leaves it as it was.
+            connect(lista, &ListaPregunta::perdioFoco, this, [this] {
+                if (isActiveWindow())
+                    txtAyuda->clear();
+            });
         }
     }
 }
