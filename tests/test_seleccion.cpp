@@ -369,7 +369,9 @@ void PruebaListas::primeraListaVacia()
 // A statement the catalogue rejects is told, and the window stays usable where it was.
 void PruebaListas::catalogoQueFalla()
 {
-    prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo) + QStringLiteral("DROP TABLE SubUso; DROP TABLE UsoRev;"));
+    prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo)
+                               + QStringLiteral("DROP TABLE SubUso; DROP TABLE UsoCiel;"
+                                                "ALTER TABLE SubUsoRev DROP COLUMN Ayuda;"));
     auto v = prueba::abrirVentana(cat.carpeta());
     prueba::Mensajes mensajes;
 
@@ -390,17 +392,28 @@ void PruebaListas::catalogoQueFalla()
 
     // A first list that cannot be read: the start page stays, ready for another family.
     mensajes.olvidar();
-    irAFamilia(*v, 2);
+    irAFamilia(*v, 1);
     QCOMPARE(mensajes.vistos().size(), size_t(1));
-    QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("UsoRev")));
+    QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("UsoCiel")));
     QVERIFY(esVisible(v->frmSeleccion1) && estaHabilitado(v->frmSeleccion1));
-    QVERIFY(!esVisible(v->frmRevestimientos));
+    QVERIFY(!esVisible(v->frmCielorraso));
     QVERIFY(v->cmdSiguiente->isEnabled());
     QVERIFY(!v->cmdAnterior->isEnabled());
     QVERIFY(!esVisible(v->txtAyuda));
-    irAFamilia(*v, 1);
-    QVERIFY(esVisible(v->frmCielorraso));
-    QCOMPARE(ordenadas(claves(v->cmbCielUsoGral)), (QStringList{"C1", "C2"}));
+
+    // Help texts that cannot be read: told, and the list is offered all the same, without help.
+    mensajes.olvidar();
+    irAFamilia(*v, 2);
+    QVERIFY(esVisible(v->frmRevestimientos));
+    elegir(v->cmbRevUsoGral, QStringLiteral("C1"));
+    QCOMPARE(mensajes.vistos().size(), size_t(1));
+    QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("la ayuda de los usos específicos")));
+    QCOMPARE(ordenadas(claves(v->cmbRevUsoEsp)), (QStringList{"C5", "C6"}));
+    QVERIFY(estaHabilitado(v->cmbRevUsoEsp));
+    elegir(v->cmbRevUsoEsp, QStringLiteral("C5"));
+    QCOMPARE(v->cmbRevUsoEsp->tagSeleccionado(), QString());
+    QCOMPARE(ordenadas(claves(v->cmbRevAltMax)), (QStringList{"C1", "C2"}));
+    QCOMPARE(mensajes.vistos().size(), size_t(1));
 }
 
 // Pictures of the three question pages with their lists filled, for a person to look at. They are

@@ -75,7 +75,8 @@ bool llenarLista(frmTabicor *f, const Cadena &c, int pos)
     if (p.ayuda == Ayuda::ItemSegundaSentencia) {
         // The help statement reads the whole table; rows that are not in the list are skipped.
         std::vector<std::pair<QString, QString>> ayudas;
-        f->LeerCatalogo(p.que, [&] { ayudas = seleccion::leerAyudas(f->cnBase, p); });
+        f->LeerCatalogo(QStringLiteral("la ayuda de ") + p.que,
+                        [&] { ayudas = seleccion::leerAyudas(f->cnBase, p); });
         for (const auto &[clave, ayuda] : ayudas) {
             const int i = lista->indiceClave(clave);
             if (i >= 0)

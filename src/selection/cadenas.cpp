@@ -222,14 +222,17 @@ const std::vector<Familia> &familias()
     return todas;
 }
 
+QVariant valorAltura(const QString &idSeleccionado)
+{
+    return valorParametro(QString(idSeleccionado).replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
 QVariantList valoresSentencia(const Cadena &c, int posicion, const QStringList &idsSeleccionados)
 {
     QVariantList valores;
     for (int origen : c.preguntas[static_cast<size_t>(posicion)].lee) {
-        QString id = idsSeleccionados.value(origen);
-        if (c.preguntas[static_cast<size_t>(origen)].alturas)
-            id.replace(QLatin1Char(','), QLatin1Char('.'));
-        valores << valorParametro(id);
+        const QString id = idsSeleccionados.value(origen);
+        valores << (c.preguntas[static_cast<size_t>(origen)].alturas ? valorAltura(id) : valorParametro(id));
     }
     return valores;
 }

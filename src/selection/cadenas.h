@@ -45,6 +45,10 @@ struct Cadena
 const Cadena &cadena(Familia familia);
 const std::vector<Familia> &familias();
 
+// A wall height as it enters a statement: its key's text, written in the locale's form, with every
+// "," turned into "." (the search of the matching walls reads it the same way).
+QVariant valorAltura(const QString &idSeleccionado);
+
 // The values of the statement that fills list `posicion`, taken from the selected Ids of the
 // chain's lists (idsSeleccionados[i] is list i's). A height may carry the locale's decimal comma;
 // it enters the statement with a point.
