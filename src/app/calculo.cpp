@@ -171,7 +171,7 @@ void frmTabicor::txtM2_Change()
 void frmTabicor::cmdCalcular_Click()
 {
     grdVisible->hide();
-    const bool calculado = LeerCatalogo(QStringLiteral("el cálculo de materiales del sistema"), [this] {
+    const bool calculado = LeerCatalogo(QStringLiteral("el cálculo de materiales"), [this] {
         CalcularMateriales();
     });
     if (!calculado) {
