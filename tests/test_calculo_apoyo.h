@@ -33,6 +33,7 @@ inline std::unique_ptr<tabicor::frmTabicor> abrirPaginaCalculo(const QString &ca
     w->frmResultado->show();
     w->frmResultado->setEnabled(true);
     w->cmdSiguiente->setEnabled(true);
+    w->cmdAnterior->setEnabled(true);
     QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
     return w;
 }
