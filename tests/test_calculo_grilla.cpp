@@ -206,6 +206,26 @@ private slots:
         QVERIFY(w->cmdAnterior->isEnabled());
     }
 
+    // Wrapping with a measure of 10 twips a character and room for 60.
+    void ajusteDeTexto_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("vacio") << "" << "";
+        QTest::newRow("cabe") << "aa bb" << "aa bb";
+        QTest::newRow("justo al limite") << "aaa bb" << "aaa bb";
+        QTest::newRow("tres lineas") << "aa bb cc dd ee ff" << "aa bb\r\ncc dd\r\nee ff";
+        QTest::newRow("palabra mas ancha entera") << "abcdefghij x" << "abcdefghij\r\nx";
+        QTest::newRow("dos blancos seguidos") << "a  b" << "a  b";
+    }
+
+    void ajusteDeTexto()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        QCOMPARE(ajustarTextoGrilla(texto, 60, [](const QString &t) { return 10.0 * t.size(); }), esperado);
+    }
+
     void sinTextoDeCierre()
     {
         // A Null closing text leaves the table alone, without closing rows.
