@@ -207,6 +207,18 @@ private:
     QStringList m_archivosImpresos;
     QStringList m_fallasImpresion;
 
+    // ---- materials calculation: surface entry and table of materials (calculo.cpp) ----
+public:
+    // The numeric input rules on a text box of the window (the area box is their user): the
+    // character to let through for a typed one (0 swallows it), and the repair after a change.
+    qint16 ANumerico(QLineEdit *Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint32 lngCantDec);
+    void ValidarTexto(QLineEdit *Objeto, qint16 intEnteros);
+
+private:
+    bool txtM2_KeyPress(QKeyEvent *tecla);
+    // The room for text in the column of grdVisible, in twips.
+    double anchoTextoGrilla() const;
+
     QString m_carpetaPrograma;
     QStringList m_registroDescarga;
     bool m_descargado = false;

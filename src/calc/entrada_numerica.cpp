@@ -1,0 +1,167 @@
+#include "entrada_numerica.h"
+
+#include "catalog/valor.h"
+
+#include <QLocale>
+
+namespace tabicor {
+
+TextoPlano::TextoPlano(QString t, int inicio, int largo) : m_texto(std::move(t))
+{
+    setSelStart(inicio);
+    setSelLength(largo);
+}
+
+void TextoPlano::setTexto(const QString &t)
+{
+    const bool cambio = t != m_texto;
+    m_texto = t;
+    m_inicio = 0;
+    m_largo = 0;
+    if (cambio && alCambiar)
+        alCambiar();
+}
+
+void TextoPlano::setSelStart(int c)
+{
+    m_inicio = qBound(0, c, static_cast<int>(m_texto.size()));
+    m_largo = 0;
+}
+
+void TextoPlano::setSelLength(int n)
+{
+    m_largo = qBound(0, n, static_cast<int>(m_texto.size()) - m_inicio);
+}
+
+QChar separadorDecimal()
+{
+    const QString t = QLocale().toString(1.2);
+    return t.size() > 1 ? t.at(1) : QChar(u'.');
+}
+
+bool esNumeroValido(const QString &texto, QChar separador)
+{
+    int digitos = 0;
+    int separadores = 0;
+    for (QChar c : texto) {
+        if (c >= u'0' && c <= u'9')
+            ++digitos;
+        else if (c == separador)
+            ++separadores;
+        else
+            return false;
+    }
+    return digitos > 0 && separadores <= 1;
+}
+
+double valorNumerico(const QString &texto, QChar separador)
+{
+    if (!esNumeroValido(texto, separador))
+        return 0.0;
+    QString t = texto;
+    t.replace(separador, QChar(u'.'));
+    if (t.startsWith(u'.'))
+        t.prepend(u'0');
+    if (t.endsWith(u'.'))
+        t.chop(1);
+    return t.toDouble();
+}
+
+qint16 ANumerico(CajaTexto &Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint32 lngCantDec)
+{
+    const QChar S = separadorDecimal();
+    const qint16 codigoS = static_cast<qint16>(S.unicode());
+    qint16 K = KeyCode;
+    if (K == 13)
+        return 13;
+    const bool digito = K >= '0' && K <= '9';
+    if (!digito) {
+        if (K == '.' || K == ',') {
+            if (lngCantDec < 1) {
+                KeyCode = 0;
+                return 0;
+            }
+            KeyCode = K = codigoS;
+        } else if (K != 8) {
+            return 0;
+        }
+    }
+    if (K == 8)
+        return 8; // backspace is never refused
+
+    const QString T = Objeto.texto();
+    const int C = Objeto.selStart();
+    const int L = static_cast<int>(T.size());
+    if (L == Objeto.selLength()) {
+        if (K == codigoS) {
+            Objeto.setTexto(QStringLiteral("0"));
+            Objeto.setSelStart(1);
+        }
+        return K; // a digit replaces the whole text
+    }
+
+    int P = static_cast<int>(T.indexOf(S)) + 1; // 1-based, 0 when there is none
+    if (K == codigoS) {
+        if (P > 0)
+            return 0; // one separator at most
+        P = C - 1;    // as if it stood just before the caret
+    }
+    if (P > 0 || K == codigoS) {
+        if (C < P) {
+            if (P - 1 == lngCantEnteros)
+                return 0;
+        } else if (K == codigoS) {
+            if (L - C > lngCantDec)
+                return 0;
+        } else if (L - P >= lngCantDec) {
+            return 0;
+        }
+    } else {
+        return L == lngCantEnteros ? 0 : K;
+    }
+
+    if (C == 0 && K == codigoS && lngCantDec > 0) {
+        // A lone "0" written in front would be taken away again as a leading zero by the change
+        // repair before the separator arrives (25 would end as 2,5); the zero and the separator
+        // go in together, ahead of the digits.
+        Objeto.setTexto(QStringLiteral("0") + S + T);
+        Objeto.setSelStart(2);
+        return 0;
+    }
+    return K;
+}
+
+void ValidarTexto(CajaTexto &Objeto, qint16 intEnteros)
+{
+    const QChar S = separadorDecimal();
+    const int enteros = qMax<int>(1, intEnteros); // a limit of 0 would cut every text to nothing
+    const QString T = Objeto.texto();
+    if (!esNumeroValido(T, S)) {
+        Objeto.setTexto(QStringLiteral("0"));
+        Objeto.setSelStart(0);
+        Objeto.setSelLength(static_cast<int>(Objeto.texto().size()));
+        return;
+    }
+    const int C = Objeto.selStart();
+    const int P = static_cast<int>(T.indexOf(S)) + 1;
+    if (P > 0 && C >= P)
+        return; // the user is typing decimals: leave them as typed
+
+    const QString propio = textoNumero(valorNumerico(T, S));
+    if (!T.endsWith(S) && T != propio) {
+        const int recordado = C;
+        Objeto.setTexto(propio);
+        if (recordado > 0)
+            Objeto.setSelStart(recordado - 1);
+        return;
+    }
+    if (P == 0 && T.size() > enteros) {
+        Objeto.setTexto(T.left(enteros));
+        Objeto.setSelStart(static_cast<int>(Objeto.texto().size()));
+    } else if (P > 0 && P - 1 > enteros) {
+        Objeto.setTexto(T.left(enteros) + T.mid(P - 1));
+        Objeto.setSelStart(static_cast<int>(Objeto.texto().size()));
+    }
+}
+
+} // namespace tabicor

@@ -1,0 +1,160 @@
+// The area box: which typed keys it takes, how it repairs its text, when ">" is enabled.
+#include "test_calculo_apoyo.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace tabicor;
+
+class PruebaEntrada : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<prueba::CatalogoPrueba> m_cat;
+    std::unique_ptr<frmTabicor> m_w;
+
+private slots:
+    void initTestCase()
+    {
+        prueba::prepararEntorno();
+        m_cat = std::make_unique<prueba::CatalogoPrueba>(prueba::catalogoCalculo(
+            QStringLiteral("Material\tU\tTasa\tCantidad\nPlaca\tm2\t|Tasa|\t@|@SAC@|*|Tasa|@"), QString()));
+        m_w = prueba::abrirPaginaCalculo(m_cat->carpeta());
+        QVERIFY(esVisible(m_w->frmCalculo));
+    }
+    void cleanup() { QLocale::setDefault(QLocale(QStringLiteral("es_AR"))); }
+    void cleanupTestCase()
+    {
+        m_w.reset();
+        m_cat.reset();
+    }
+
+    void entradaDeLaPagina()
+    {
+        // Entering the page puts "0" in the box and the focus there, all of it selected.
+        QLineEdit *txt = m_w->txtM2;
+        QTRY_VERIFY(txt->hasFocus());
+        QCOMPARE(txt->text(), QStringLiteral("0"));
+        QCOMPARE(txt->selectedText(), QStringLiteral("0"));
+        QVERIFY(!m_w->cmdCalcular->isEnabled());
+        QTest::keyClick(txt, Qt::Key_5);
+        QCOMPARE(txt->text(), QStringLiteral("5"));
+        QVERIFY(m_w->cmdCalcular->isEnabled());
+    }
+
+    // inicio/seleccion place the caret before the keys; "\b" in teclas is backspace; pegado is
+    // then inserted at the caret as a paste would.
+    void teclasYTexto_data()
+    {
+        QTest::addColumn<QString>("localidad");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("seleccion");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("seleccionFinal");
+        QTest::addColumn<bool>("calcular");
+
+        const QString es = QStringLiteral("es_AR"), en = QStringLiteral("en_US"), nada;
+        QTest::newRow("es: el punto entra como coma") << es << "12" << 2 << 0 << "." << nada << "12," << 3 << 0 << true;
+        QTest::newRow("es: la coma entra como coma") << es << "12" << 2 << 0 << "," << nada << "12," << 3 << 0 << true;
+        QTest::newRow("es: un segundo separador no entra") << es << "12" << 2 << 0 << ".," << nada << "12," << 3 << 0 << true;
+        QTest::newRow("en: la coma entra como punto") << en << "12" << 2 << 0 << "," << nada << "12." << 3 << 0 << true;
+        QTest::newRow("cuarto digito entero") << es << "125" << 3 << 0 << "4" << nada << "125" << 3 << 0 << true;
+        QTest::newRow("separador tras tres digitos") << es << "125" << 3 << 0 << "," << nada << "125," << 4 << 0 << true;
+        QTest::newRow("es: dos decimales como maximo") << es << "12,5" << 4 << 0 << "01" << nada << "12,50" << 5 << 0 << true;
+        QTest::newRow("en: dos decimales como maximo") << en << "12.5" << 4 << 0 << "01" << nada << "12.50" << 5 << 0 << true;
+        QTest::newRow("digito en la parte entera") << es << "12,50" << 1 << 0 << "3" << nada << "132,5" << 1 << 0 << true;
+        QTest::newRow("parte entera llena") << es << "123,5" << 1 << 0 << "4" << nada << "123,5" << 1 << 0 << true;
+        QTest::newRow("es: separador con todo seleccionado") << es << "25" << 0 << 2 << "." << nada << "0," << 2 << 0 << false;
+        QTest::newRow("en: separador con todo seleccionado") << en << "25" << 0 << 2 << "." << nada << "0." << 2 << 0 << false;
+        QTest::newRow("digito con todo seleccionado") << es << "7,25" << 0 << 4 << "9" << nada << "9" << 1 << 0 << true;
+        QTest::newRow("es: separador al principio") << es << "25" << 0 << 0 << "," << nada << "0,25" << 2 << 0 << true;
+        QTest::newRow("en: separador al principio") << en << "25" << 0 << 0 << "." << nada << "0.25" << 2 << 0 << true;
+        QTest::newRow("separador al principio con tres digitos") << es << "125" << 0 << 0 << "," << nada << "125" << 0 << 0 << true;
+        QTest::newRow("cero inicial") << es << "0" << 1 << 0 << "5" << nada << "5" << 1 << 0 << true;
+        QTest::newRow("letras blancos y signos") << es << "12" << 2 << 0 << "a -+e" << nada << "12" << 2 << 0 << true;
+        QTest::newRow("borrar el separador") << es << "12," << 3 << 0 << "\b" << nada << "12" << 2 << 0 << true;
+        QTest::newRow("borrar todo deja 0 seleccionado") << es << "12" << 2 << 0 << "\b\b" << nada << "0" << 0 << 1 << false;
+        QTest::newRow("pegado delante del separador") << es << ",5" << 0 << 0 << nada << "1234" << "123,5" << 5 << 0 << true;
+        QTest::newRow("pegado en los decimales") << es << "1," << 2 << 0 << nada << "2345" << "1,2345" << 6 << 0 << true;
+        QTest::newRow("pegado entero largo") << es << "7" << 0 << 1 << nada << "12345" << "123" << 3 << 0 << true;
+        QTest::newRow("pegado que no es numero") << es << "7" << 0 << 1 << nada << "abc" << "0" << 0 << 1 << false;
+        QTest::newRow("pegado con signo") << es << "7" << 0 << 1 << nada << "-5" << "0" << 0 << 1 << false;
+        QTest::newRow("en: pegado con miles") << en << "7" << 0 << 1 << nada << "1,234.5" << "0" << 0 << 1 << false;
+    }
+
+    void teclasYTexto()
+    {
+        QFETCH(QString, localidad);
+        QFETCH(QString, texto);
+        QFETCH(int, inicio);
+        QFETCH(int, seleccion);
+        QFETCH(QString, teclas);
+        QFETCH(QString, pegado);
+        QFETCH(QString, esperado);
+        QFETCH(int, caret);
+        QFETCH(int, seleccionFinal);
+        QFETCH(bool, calcular);
+
+        QLocale::setDefault(QLocale(localidad));
+        QLineEdit *txt = m_w->txtM2;
+        txt->setText(texto);
+        QCOMPARE(txt->text(), texto); // the starting text is one the box keeps
+        if (seleccion > 0)
+            txt->setSelection(inicio, seleccion);
+        else
+            txt->setCursorPosition(inicio);
+
+        for (QChar c : teclas) {
+            if (c == u'\b')
+                QTest::keyClick(txt, Qt::Key_Backspace);
+            else
+                QTest::keyClick(txt, c.toLatin1());
+        }
+        if (!pegado.isEmpty())
+            txt->insert(pegado);
+
+        QCOMPARE(txt->text(), esperado);
+        const int selStart = txt->hasSelectedText() ? txt->selectionStart() : txt->cursorPosition();
+        QCOMPARE(selStart, caret);
+        QCOMPARE(static_cast<int>(txt->selectedText().size()), seleccionFinal);
+        QCOMPARE(m_w->cmdCalcular->isEnabled(), calcular);
+    }
+
+    void cambioOcultaLaTabla()
+    {
+        // Any change of the surface takes away the table computed for the previous one.
+        QLineEdit *txt = m_w->txtM2;
+        txt->setText(QStringLiteral("4"));
+        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
+        QVERIFY(esVisible(m_w->grdVisible));
+        QVERIFY(m_w->grdVisible->rowCount() > 0);
+        QTest::keyClick(txt, Qt::Key_0);
+        QCOMPARE(txt->text(), QStringLiteral("40"));
+        QVERIFY(!esVisible(m_w->grdVisible));
+        QVERIFY(m_w->grdVisible->item(0, 0) == nullptr);
+        QVERIFY(m_w->cmdCalcular->isEnabled());
+    }
+
+    void operacionesPublicas()
+    {
+        // The window's operations take any text box and its limits, not only the area box.
+        QLineEdit otra;
+        QObject::connect(&otra, &QLineEdit::textChanged, m_w.get(), [&] { m_w->ValidarTexto(&otra, 2); });
+        otra.setText(QStringLiteral("0123"));
+        QCOMPARE(otra.text(), QStringLiteral("12"));
+        qint16 tecla = '.';
+        otra.setCursorPosition(2);
+        QCOMPARE(m_w->ANumerico(&otra, tecla, 2, 0), qint16(0)); // no decimals allowed
+        QCOMPARE(tecla, qint16(0));
+        tecla = '.';
+        QCOMPARE(m_w->ANumerico(&otra, tecla, 2, 1), qint16(u','));
+        QCOMPARE(tecla, qint16(u','));
+    }
+};
+
+QTEST_MAIN(PruebaEntrada)
+#include "test_calculo_entrada.moc"

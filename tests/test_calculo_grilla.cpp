@@ -1,0 +1,249 @@
+// The ">" button: the report table and the visible table of materials, the print option of the
+// calculation, and what a calculation template that does not fit does.
+#include "test_calculo_apoyo.h"
+
+#include "calc/tabla_materiales.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTest>
+
+using namespace tabicor;
+
+namespace {
+
+const QString kLargo = QStringLiteral("Las cantidades incluyen el desperdicio habitual de obra y se redondean hacia "
+                                      "arriba; verifique las medidas en el lugar antes de comprar los materiales.");
+
+QString grillaPrueba()
+{
+    return QStringLiteral("Material\tUnidad\tTasa\tCantidad\t\n"
+                          "  Placa  \t m2 \t|Tasa|\t @|@SAC@|*|Tasa|@ placas \n"
+                          "Tornillo T2 punta aguja de 25 mm para placas\tu\t15\t@|@SAC@|*15@ tornillos");
+}
+
+QString texto2Prueba()
+{
+    return kLargo + QStringLiteral("\nReparto: @|@SAC@|*2@ y @|@SAC@|@");
+}
+
+// Everything a calculation leaves in both grids.
+QStringList fotografia(const frmTabicor &w)
+{
+    QStringList r;
+    const GrillaReporte &g = w.grdReporte;
+    r << QStringLiteral("reporte %1x%2 fijas %3/%4").arg(g.filas).arg(g.columnas).arg(g.filasFijas).arg(g.columnasFijas);
+    for (int f = 0; f < g.filas; ++f)
+        for (int c = 0; c < g.columnas; ++c)
+            r << g.texto(f, c);
+    for (int a : g.anchoColumna)
+        r << QString::number(a);
+    for (int f = 0; f < w.grdVisible->rowCount(); ++f) {
+        const QTableWidgetItem *it = w.grdVisible->item(f, 0);
+        r << (it ? it->text() : QStringLiteral("<vacía>")) << QString::number(w.grdVisible->rowHeight(f));
+    }
+    return r;
+}
+
+} // namespace
+
+class PruebaGrilla : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<prueba::CatalogoPrueba> m_cat;
+    std::unique_ptr<frmTabicor> m_w;
+
+    void calcular(const QString &superficie)
+    {
+        m_w->txtM2->setText(superficie);
+        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prueba::prepararEntorno();
+        m_cat = std::make_unique<prueba::CatalogoPrueba>(prueba::catalogoCalculo(grillaPrueba(), texto2Prueba()));
+        m_w = prueba::abrirPaginaCalculo(m_cat->carpeta());
+        QVERIFY(esVisible(m_w->frmCalculo));
+    }
+    void cleanupTestCase()
+    {
+        m_w.reset();
+        m_cat.reset();
+    }
+
+    void tablaDeReporte()
+    {
+        QTRY_VERIFY(m_w->txtM2->hasFocus());
+        QTest::keyClick(m_w->txtM2, Qt::Key_1);
+        QTest::keyClick(m_w->txtM2, Qt::Key_0);
+        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
+
+        const GrillaReporte &g = m_w->grdReporte;
+        QCOMPARE(g.filas, 4);
+        QCOMPARE(g.columnas, 4);
+        QCOMPARE(g.filasFijas, 1);
+        QCOMPARE(g.columnasFijas, 0);
+        const QStringList esperado = {QString(), QString(), QString(), QString(),
+                                      "Material", "Unidad", "Tasa", "Cantidad",
+                                      "Placa", "m2", "2,5", "25 placas",
+                                      "Tornillo T2 punta aguja de 25 mm para placas", "u", "15", "150 tornillos"};
+        for (int f = 0; f < 4; ++f)
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(g.texto(f, c), esperado[f * 4 + c]);
+
+        // Widths: 1.5 times the widest trimmed text of the column, in twips of the window's font.
+        const QFontMetrics fm(m_w->font());
+        auto ancho = [&](const QString &t) { return redondearTwips(1.5 * 15 * fm.horizontalAdvance(t)); };
+        QVERIFY(ancho(esperado[12]) > ancho(QStringLiteral("Material")));
+        QCOMPARE(g.anchoColumna[0], ancho(esperado[12]));      // widened by a longer material
+        QCOMPARE(g.anchoColumna[1], ancho(QStringLiteral("Unidad"))); // the heading is wider than m2 and u
+        QCOMPARE(g.anchoColumna[2], ancho(QStringLiteral("Tasa")));
+        QCOMPARE(g.anchoColumna[3], ancho(QStringLiteral("150 tornillos")));
+    }
+
+    void tablaVisible()
+    {
+        QTableWidget *grd = m_w->grdVisible;
+        QVERIFY(esVisible(grd));
+        QVERIFY(m_w->chkCalculo->isChecked());
+        QVERIFY(m_w->chkCalculo->isEnabled());
+        QCOMPARE(grd->columnCount(), 1);
+        QCOMPARE(grd->rowCount(), 3 + 2);
+        QCOMPARE(grd->item(0, 0)->text(), QStringLiteral("Cantidad"));
+        QVERIFY(grd->item(0, 0)->textAlignment() & Qt::AlignHCenter);
+        QCOMPARE(grd->item(1, 0)->text(), QStringLiteral("25 placas"));
+        QCOMPARE(grd->item(2, 0)->text(), QStringLiteral("150 tornillos"));
+        for (int f = 1; f < 5; ++f)
+            QCOMPARE(grd->item(f, 0)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(grd->columnWidth(0), grd->viewport()->width());
+
+        // The long closing line: several lines inside one row, none wider than the column,
+        // the row 1.3 times as tall as its lines.
+        const QFontMetrics fm(m_w->font());
+        const QStringList lineas = grd->item(3, 0)->text().split(u'\n');
+        QVERIFY(lineas.size() >= 2);
+        QCOMPARE(lineas.join(u' '), kLargo);
+        for (const QString &l : lineas)
+            QVERIFY2(fm.horizontalAdvance(l) < grd->viewport()->width(), qPrintable(l));
+        QVERIFY(qAbs(grd->rowHeight(3) - 1.3 * lineas.size() * fm.height()) <= 1.0);
+        // The closing text is split 80/20 between its first two expressions: 20 and 10.
+        QCOMPARE(grd->item(4, 0)->text(), QStringLiteral("Reparto: 16 y 2"));
+        QVERIFY(qAbs(grd->rowHeight(4) - 1.3 * fm.height()) <= 1.0);
+        QCOMPARE(grd->rowHeight(1), grd->verticalHeader()->defaultSectionSize());
+
+        if (qEnvironmentVariableIsSet("TABICOR_CAPTURA"))
+            m_w->grab().save(qEnvironmentVariable("TABICOR_CAPTURA"));
+    }
+
+    void dosVecesIgual()
+    {
+        const QStringList antes = fotografia(*m_w);
+        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
+        QCOMPARE(fotografia(*m_w), antes);
+    }
+
+    void otraSuperficieDesmarcaLaImpresion()
+    {
+        // A table computed for 10 m2 may not be printed beside another surface.
+        QVERIFY(m_w->chkCalculo->isChecked());
+        m_w->txtM2->setCursorPosition(2);
+        QTest::keyClick(m_w->txtM2, Qt::Key_Backspace);
+        QCOMPARE(m_w->txtM2->text(), QStringLiteral("1"));
+        QVERIFY(!m_w->chkCalculo->isChecked());
+        QVERIFY(!m_w->chkCalculo->isEnabled());
+        QVERIFY(!esVisible(m_w->grdVisible));
+
+        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
+        QVERIFY(m_w->chkCalculo->isChecked());
+        QVERIFY(m_w->chkCalculo->isEnabled());
+        QCOMPARE(m_w->grdReporte.texto(2, 3), QStringLiteral("3 placas")); // 1 x 2,5 rounded up
+    }
+
+    void calculoFallido_data()
+    {
+        QTest::addColumn<QString>("grilla");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("mensaje");
+        const QString buena = QStringLiteral("A\tB\tC\tCantidad\nPlaca\tm2\t1\t@|@SAC@|@");
+        QTest::newRow("sin fila de calculo") << buena << "DELETE FROM ParedesCalculo;" << "no tiene datos de cálculo";
+        QTest::newRow("sin plantilla") << buena << "UPDATE ParedesCalculo SET Id_TemplateCalculo = 9;"
+                                       << "no existe la plantilla de cálculo 9";
+        QTest::newRow("grilla nula")
+            << buena
+            << "DROP TABLE TemplatesCalculo; CREATE TABLE TemplatesCalculo (Id INTEGER PRIMARY KEY, Texto1 TEXT, "
+               "Grilla TEXT, Texto2 TEXT); INSERT INTO TemplatesCalculo VALUES (1, 'a', NULL, 'b');"
+            << "no tiene tabla de materiales";
+        QTest::newRow("cinco columnas") << "A\tB\tC\tD\nPlaca\tm2\t1\t5\tsobra" << QString() << "tiene 5 columnas";
+        QTest::newRow("campo que no existe") << "A\tB\tC\tD\nPlaca\tm2\t|Espesor|\t1" << QString() << "|Espesor|";
+        QTest::newRow("barra sin pareja") << "A\tB\tC\tD\nPlaca\tm2\t|Tasa\t1" << QString() << "sin cerrar";
+        QTest::newRow("uso vacio") << buena << "DELETE FROM Uso;" << "Uso está vacía";
+    }
+
+    void calculoFallido()
+    {
+        QFETCH(QString, grilla);
+        QFETCH(QString, extra);
+        QFETCH(QString, mensaje);
+        prueba::CatalogoPrueba cat(prueba::catalogoCalculo(grilla, QStringLiteral("Cierre"), extra));
+        prueba::Mensajes mensajes;
+        auto w = prueba::abrirPaginaCalculo(cat.carpeta());
+        QVERIFY(esVisible(w->frmCalculo));
+        w->txtM2->setText(QStringLiteral("10"));
+        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        const prueba::Mensaje &m = mensajes.vistos().front();
+        QVERIFY2(m.texto.contains(mensaje), qPrintable(m.texto));
+        QCOMPARE(m.titulo, QStringLiteral("Error al leer el catálogo"));
+        QVERIFY(!esVisible(w->grdVisible));
+        QVERIFY(!w->chkCalculo->isChecked());
+        QVERIFY(!w->chkCalculo->isEnabled());
+        QVERIFY(esVisible(w->frmCalculo));
+        QVERIFY(w->cmdCalcular->isEnabled());
+        QVERIFY(w->cmdAnterior->isEnabled());
+    }
+
+    // Wrapping with a measure of 10 twips a character and room for 60.
+    void ajusteDeTexto_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("vacio") << "" << "";
+        QTest::newRow("cabe") << "aa bb" << "aa bb";
+        QTest::newRow("justo al limite") << "aaa bb" << "aaa bb";
+        QTest::newRow("tres lineas") << "aa bb cc dd ee ff" << "aa bb\r\ncc dd\r\nee ff";
+        QTest::newRow("palabra mas ancha entera") << "abcdefghij x" << "abcdefghij\r\nx";
+        QTest::newRow("dos blancos seguidos") << "a  b" << "a  b";
+    }
+
+    void ajusteDeTexto()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        QCOMPARE(ajustarTextoGrilla(texto, 60, [](const QString &t) { return 10.0 * t.size(); }), esperado);
+    }
+
+    void sinTextoDeCierre()
+    {
+        // A Null closing text leaves the table alone, without closing rows.
+        prueba::CatalogoPrueba cat(prueba::catalogoCalculo(
+            QStringLiteral("A\tB\tC\tCantidad\nPlaca\tm2\t1\t@|@SAC@|@"), QString(),
+            QStringLiteral("DROP TABLE TemplatesCalculo; CREATE TABLE TemplatesCalculo (Id INTEGER PRIMARY KEY, "
+                           "Texto1 TEXT, Grilla TEXT, Texto2 TEXT); INSERT INTO TemplatesCalculo VALUES "
+                           "(1, NULL, 'A' || char(9) || 'B' || char(9) || 'C' || char(9) || 'Cantidad', NULL);")));
+        prueba::Mensajes mensajes;
+        auto w = prueba::abrirPaginaCalculo(cat.carpeta());
+        w->txtM2->setText(QStringLiteral("3"));
+        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        QVERIFY(mensajes.vistos().empty());
+        QVERIFY(esVisible(w->grdVisible));
+        QCOMPARE(w->grdVisible->rowCount(), 1);
+        QCOMPARE(w->grdVisible->item(0, 0)->text(), QStringLiteral("Cantidad"));
+    }
+};
+
+QTEST_MAIN(PruebaGrilla)
+#include "test_calculo_grilla.moc"
