@@ -7,7 +7,8 @@
 --   PlacaM2 / Placa2M2   m² de placa (Placa2M2: segunda clase de placa, en paredes con placas distintas en cada cara)
 --   SoleraM, MontanteM   m de perfil
 --   TornillosT1          tornillos de 13 mm para perfiles
---   TornillosT2          tornillos de 25 mm (capa única o primera capa); TornillosT3: 41 mm, segunda capa
+--   TornillosT2          tornillos de placa, capa única o primera capa (25 mm; 35 mm con placa de 15 mm)
+--   TornillosT3          tornillos de la segunda capa (41 mm; 55 mm con placa de 15 mm)
 --   Fijaciones           tarugos de 8 mm con tornillo (soleras cada 0,60 m y montantes de arranque)
 --   CintaM, MasillaKg    cinta en todas las juntas de la capa exterior; masilla total
 --   LanaM2               m² de lana mineral

@@ -25,7 +25,7 @@ Pared simple 35 mm - placa estándar 12,5 mm
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 35 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
@@ -86,7 +86,7 @@ Pared doble 35 mm - placa estándar 12,5 mm
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 40 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
@@ -149,7 +149,7 @@ Pared simple 70 mm c/0,40 m - estándar 12,5 mm
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 37 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
@@ -210,7 +210,7 @@ Pared simple 70 mm c/0,60 m - estándar 12,5 mm
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 37 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
@@ -269,7 +269,7 @@ Pared simple 70 mm c/0,40 m con lana mineral
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 42 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
@@ -333,7 +333,7 @@ Pared simple 70 mm c/0,48 m con lana mineral
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 42 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
@@ -397,7 +397,7 @@ Pared doble 70 mm - placa estándar 12,5 mm
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 45 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
@@ -460,7 +460,7 @@ Pared doble 70 mm c/0,40 m con lana mineral
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 50 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
@@ -528,7 +528,7 @@ Pared doble 70 mm c/0,60 m con lana mineral
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 50 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
@@ -596,7 +596,7 @@ Pared simple 100 mm c/0,40 m con lana mineral
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 44 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
@@ -660,7 +660,7 @@ Pared simple 100 mm c/0,60 m con lana mineral
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 44 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
@@ -724,7 +724,7 @@ Pared doble 100 mm con lana mineral
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 52 dB.
 
 2. MATERIALES
-- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
@@ -792,7 +792,7 @@ Pared simple 70 mm - placa RH con lana mineral
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso resistente a la humedad (RH) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 42 dB.
 
 2. MATERIALES
-- Placas de yeso resistentes a la humedad (RH), con núcleo hidrofugado de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm resistentes a la humedad (RH), con núcleo hidrofugado; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
@@ -856,7 +856,7 @@ Juntas: cinta de papel y masilla en todas las juntas.',
 Pared simple 70 mm - placas RH y estándar
 
 1. DESCRIPCIÓN
-Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso resistente a la humedad (RH) en la cara del local húmedo y una placa estándar en la cara seca. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 37 dB.
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm, una placa de yeso resistente a la humedad (RH) de |EspesorPlaca| mm en la cara del local húmedo y una placa estándar de |EspesorPlaca| mm en la cara seca. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 37 dB.
 
 2. MATERIALES
 - Placas de yeso de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados: resistentes a la humedad (RH) para la cara del local húmedo y estándar para la cara seca.
@@ -924,7 +924,7 @@ Pared doble 70 mm - placa RF 12,5 mm (F90)
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes al fuego (RF) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F90. Aislación acústica: 50 dB.
 
 2. MATERIALES
-- Placas de yeso resistentes al fuego (RF), con fibra de vidrio en el núcleo de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF), con fibra de vidrio en el núcleo; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
@@ -994,7 +994,7 @@ Pared doble 70 mm - placa RF 15 mm (F120)
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes al fuego (RF) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F120. Aislación acústica: 51 dB.
 
 2. MATERIALES
-- Placas de yeso resistentes al fuego (RF), con fibra de vidrio en el núcleo de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF), con fibra de vidrio en el núcleo; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 35 mm para la primera capa y de 55 mm para la segunda capa (cabeza trompeta, punta aguja).
@@ -1064,7 +1064,7 @@ Pared doble 100 mm - placa RF 15 mm (F120)
 Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes al fuego (RF) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F120. Aislación acústica: 52 dB.
 
 2. MATERIALES
-- Placas de yeso resistentes al fuego (RF), con fibra de vidrio en el núcleo de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF), con fibra de vidrio en el núcleo; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 35 mm para la primera capa y de 55 mm para la segunda capa (cabeza trompeta, punta aguja).
@@ -1149,7 +1149,7 @@ Marcar los ejes de los perfiles cada |SeparacionEst| m y fijar sobre ellos los a
 Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
-Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
 - La cámara entre muro y placa admite cañerías y cajas eléctricas de poca profundidad.
@@ -1209,7 +1209,7 @@ Marcar los ejes de los perfiles cada |SeparacionEst| m y fijar sobre ellos los a
 Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
-Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar o para recibir revestimiento cerámico.
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar o para recibir revestimiento cerámico.
 
 6. OBSERVACIONES
 - En las zonas de salpicado directo aplicar membrana impermeable cementicia sobre la placa RH antes del revestimiento cerámico, y sellar la junta inferior con sellador elástico.
@@ -1269,7 +1269,7 @@ Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y
 Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
-Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
 - Por su cámara de 35 mm, permite pasar cañerías y cajas eléctricas sin picar el muro. Altura máxima sin arriostrar: 2,60 m.
@@ -1329,7 +1329,7 @@ Colocar la lana mineral entre los montantes, sin huecos ni compresiones, antes d
 Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
-Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
 - Altura máxima sin arriostrar: 3,00 m. Para muros más altos elija el revestimiento autoportante arriostrado.
@@ -1392,7 +1392,7 @@ Colocar la lana mineral entre los montantes, sin huecos ni compresiones, antes d
 Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
-Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
 - En muros exteriores colocar una barrera de vapor del lado del ambiente calefaccionado cuando el cálculo higrotérmico lo indique.
@@ -1449,12 +1449,12 @@ Preparar el adhesivo con agua limpia hasta una consistencia pastosa. Aplicarlo s
 Presentar la placa separada 1 cm del piso, con cuñas, y presionarla contra el muro con una regla hasta dejarla aplomada y alineada con la línea trazada. Colocar las placas contiguas a tope, con los bordes rebajados enfrentados. No tratar las juntas hasta que el adhesivo haya fraguado (24 horas como mínimo).
 
 5. TRATAMIENTO DE JUNTAS
-Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar suavemente. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
 - No apto para muros con humedad ni para locales húmedos. Para muros desplomados o con instalaciones a embutir elija un revestimiento sobre estructura.
 - Altura máxima: 2,60 m. En muros de más de 2,40 m la faja superior se completa con recortes de placa, alternando la junta horizontal entre placas vecinas; para muros más altos elija un revestimiento sobre estructura.
-- Los elementos pesados se fijan a refuerzos colocados antes de cerrar con placas, o directamente al muro con anclajes pasantes.
+- Los elementos pesados se fijan directamente al muro con anclajes que atraviesan la placa.
 
 Consultas técnicas: asistencia@tabicor.com.ar');
 INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (106,
@@ -1675,7 +1675,6 @@ Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirl
 
 6. OBSERVACIONES
 - La losa debe estar seca y firme; los anclajes directos permiten salvar imperfecciones de hasta 2 cm.
-- Prever tapas de inspección para llaves, cajas de paso y equipos ubicados en el entretecho.
 
 Consultas técnicas: asistencia@tabicor.com.ar');
 INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (204,
@@ -1694,7 +1693,7 @@ Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm pa
 Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
 Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, cuelgues, conectores, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 205. Cielorraso suspendido - placa RH 12,5 mm
@@ -1839,7 +1838,7 @@ Fijar los cuelgues a la losa cada 1,20 m a lo largo de cada perfil principal. Co
 Apoyar las placas sobre las alas de los perfiles, introduciéndolas en diagonal por la cuadrícula. Cortar las placas perimetrales con trincheta, con el corte hacia el ángulo perimetral. Manipular las placas con guantes limpios.
 
 5. OBSERVACIONES
-- Las luminarias y rejillas de 0,61 x 0,61 m ocupan un módulo y se cuelgan con cuelgues propios; la perfilería no recibe cargas adicionales.
+- Las luminarias y rejillas del tamaño del módulo (|Modulacion|) ocupan su lugar y se cuelgan con cuelgues propios; la perfilería no recibe cargas adicionales.
 - No colocar el cielorraso hasta terminar los trabajos húmedos del local y cerrar los vanos exteriores.
 
 Consultas técnicas: asistencia@tabicor.com.ar');
@@ -1886,7 +1885,7 @@ Fijar los cuelgues a la losa cada 1,20 m a lo largo de cada perfil principal. Co
 Apoyar las placas sobre las alas de los perfiles, introduciéndolas en diagonal por la cuadrícula. Cortar las placas perimetrales con trincheta, con el corte hacia el ángulo perimetral. Manipular las placas con guantes limpios.
 
 5. OBSERVACIONES
-- Las luminarias y rejillas de 0,61 x 0,61 m ocupan un módulo y se cuelgan con cuelgues propios; la perfilería no recibe cargas adicionales.
+- Las luminarias y rejillas del tamaño del módulo (|Modulacion|) ocupan su lugar y se cuelgan con cuelgues propios; la perfilería no recibe cargas adicionales.
 - No colocar el cielorraso hasta terminar los trabajos húmedos del local y cerrar los vanos exteriores.
 
 Consultas técnicas: asistencia@tabicor.com.ar');
@@ -1932,7 +1931,7 @@ Fijar los cuelgues a la losa cada 1,20 m a lo largo de cada perfil principal. Co
 Apoyar las placas sobre las alas de los perfiles, introduciéndolas en diagonal por la cuadrícula. Cortar las placas perimetrales con trincheta, con el corte hacia el ángulo perimetral. Manipular las placas con guantes limpios.
 
 5. OBSERVACIONES
-- Las luminarias y rejillas de 0,61 x 0,61 m ocupan un módulo y se cuelgan con cuelgues propios; la perfilería no recibe cargas adicionales.
+- Las luminarias y rejillas del tamaño del módulo (|Modulacion|) ocupan su lugar y se cuelgan con cuelgues propios; la perfilería no recibe cargas adicionales.
 - Las placas vinílicas se limpian con paño húmedo y detergente neutro. Ventilar el local para evitar condensaciones sobre las placas.
 - No colocar el cielorraso hasta terminar los trabajos húmedos del local y cerrar los vanos exteriores.
 
