@@ -24,8 +24,10 @@ if ! sqlite3 -bail "$db" "${lecturas[@]}"; then
 fi
 
 fallas=0
+consultas=0
 verificar() {
   local que=$1 sql=$2 salida
+  consultas=$((consultas + 1))
   salida=$(sqlite3 -separator ' | ' "$db" "$sql" 2>&1)
   if [ -n "$salida" ]; then
     echo "FALLA: $que"
@@ -172,6 +174,8 @@ verificar "estructura con cielorrasos de junta tomada y desmontables (los desmon
      AND Id IN (SELECT Id_Estructura FROM CielorrasoDesImpresion);"
 verificar "cielorraso de junta tomada con placa fuera de 9,5, 12,5 o 15 mm" \
   "SELECT Id FROM CielorrasoJTImpresion WHERE EspesorPlaca NOT IN (9.5, 12.5, 15);"
+
+echo "consultas: $consultas comprobaciones, $fallas fallas"
 
 # ---------------------------------------------------------------- recorrido, textos y dibujos
 python3 recorrido.py "$db" || fallas=$((fallas + 1))

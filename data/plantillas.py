@@ -168,6 +168,63 @@ def comprobar_texto2(texto2, fila, donde):
     return columnas
 
 
+def comprobar_impresos(t, sistema, donde, declarados):
+    """Título, composición y especificación: se llenan con la fila ...Impresion del sistema."""
+    tit = t["Titulo"]
+    if "|" in tit or "@" in tit or "\n" in tit:
+        falla(donde, "el título lleva marcadores o saltos de línea")
+    if len(tit) > LARGO_TITULO:
+        falla(donde, "título de %d caracteres" % len(tit))
+
+    comp = t["Composicion"]
+    lineas_crlf(comp, donde + " Composicion")
+    if "@" in comp:
+        falla(donde + " Composicion", "lleva '@'")
+    llena, _, _ = llenar(comp, sistema, donde + " Composicion", "1.00")
+    if "|" in llena:
+        falla(donde + " Composicion", "quedan '|' tras llenar")
+
+    tpl = t["Template"]
+    lineas_crlf(tpl, donde + " Template")
+    arrobas = [m.start() for m in re.finditer("@", tpl)]
+    if len(arrobas) != 1 or tpl[arrobas[0] + 1:arrobas[0] + 8].lower() != "tabicor":
+        falla(donde + " Template", "debe tener una sola '@', la del correo @tabicor")
+    if "@" not in tpl.split("\r\n")[-1]:
+        falla(donde + " Template", "la última línea debe ser la de consultas técnicas")
+    llena, _, _ = llenar(tpl, sistema, donde + " Template", "1.00", corte=True)
+    if "|" in llena:
+        falla(donde + " Template", "quedan '|' tras llenar")
+
+    # Una pared dice en sus textos la resistencia al fuego y la aislación de sus relaciones.
+    if declarados:
+        fuego, acustica = declarados
+        for txt, nombre in ((tpl, "Template"), (comp, "Composicion")):
+            if not re.search(r"\b%s\b" % fuego, txt) or acustica not in txt:
+                falla(donde + " " + nombre, "no nombra %s y %s, los valores de sus relaciones" % (fuego, acustica))
+
+
+def comprobar_calculo(tc, calc, titulo, donde):
+    """Texto1, grilla y Texto2: se llenan con la fila ...Calculo del sistema."""
+    t1 = tc["Texto1"]
+    lineas_crlf(t1, donde + " Texto1")
+    if "|FECHA|" not in t1 or "|@SAC@|" not in t1:
+        falla(donde + " Texto1", "debe nombrar la fecha y la superficie")
+    if titulo not in t1:
+        falla(donde + " Texto1", "debe nombrar el sistema")
+    llena, _, _ = llenar(t1, calc, donde + " Texto1", "1.00")
+    if "|" in llena or "@" in llena:
+        falla(donde + " Texto1", "quedan marcadores tras llenar")
+
+    en_grilla = comprobar_grilla(tc["Grilla"], calc, donde + " Grilla")
+    en_texto2 = comprobar_texto2(tc["Texto2"], calc, donde + " Texto2")
+    # Una tasa que no es cero es un material: tiene que estar en la grilla; una tasa cero no se usa.
+    tasas = {k for k in calc.keys()[2:] if calc[k]}
+    for k in sorted(tasas - en_grilla):
+        falla(donde, "la tasa %s no es cero pero la grilla no la usa" % k)
+    for k in sorted((en_grilla | en_texto2) - tasas):
+        falla(donde, "la plantilla usa la tasa %s, que es cero" % k)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -175,13 +232,10 @@ def main():
     db.row_factory = sqlite3.Row
     templates = {r["Id"]: r for r in db.execute("SELECT * FROM Templates")}
     calculos = {r["Id"]: r for r in db.execute("SELECT * FROM TemplatesCalculo")}
+    declarados = {r[0]: (r[1], r[2]) for r in db.execute(
+        "SELECT DISTINCT r.Id_Pared, f.Descripcion, a.Descripcion FROM RelacionParedes r "
+        "JOIN ResistenciaAlFuego f ON f.Id = r.Id_ResistFuego JOIN AislacionAcustica a ON a.Id = r.Id_Aislacion")}
     titulos, especificaciones = {}, {}
-
-    # Valores de fuego y aislación que las relaciones asignan a cada pared: su texto debe nombrarlos.
-    declarados = {}
-    for r in db.execute("SELECT DISTINCT r.Id_Pared, f.Descripcion AS F, a.Descripcion AS A FROM RelacionParedes r "
-                        "JOIN ResistenciaAlFuego f ON f.Id = r.Id_ResistFuego JOIN AislacionAcustica a ON a.Id = r.Id_Aislacion"):
-        declarados[r["Id_Pared"]] = (r["F"], r["A"])
 
     for impresion, calculo in FAMILIAS:
         for sistema in db.execute("SELECT * FROM " + impresion):
@@ -189,69 +243,22 @@ def main():
             donde = "%s %d" % (impresion, sid)
             t = templates.get(sistema["Nro_Hoja"])
             calc = db.execute("SELECT * FROM %s WHERE Id = ?" % calculo, (sid,)).fetchone()
-            if t is None or calc is None:
+            tc = calculos.get(calc[1]) if calc is not None else None
+            if t is None or tc is None:
                 continue        # lo informa comprobar.sh
-            tc = calculos.get(calc[1])
-            if tc is None:
-                continue
 
-            # Carátula y especificación: campos de la fila del sistema.
-            tit = t["Titulo"]
-            if "|" in tit or "@" in tit or "\n" in tit:
-                falla(donde, "el título lleva marcadores o saltos de línea")
-            if len(tit) > LARGO_TITULO:
-                falla(donde, "título de %d caracteres" % len(tit))
-            if tit in titulos:
-                falla(donde, "título repetido con %s" % titulos[tit])
-            titulos[tit] = donde
-            if t["Template"] in especificaciones:
-                falla(donde, "especificación idéntica a la de %s" % especificaciones[t["Template"]])
-            especificaciones[t["Template"]] = donde
+            # Cada sistema tiene su título y su especificación.
+            for clave, vistos in ((t["Titulo"], titulos), (t["Template"], especificaciones)):
+                if clave in vistos:
+                    falla(donde, "título o especificación repetidos de %s" % vistos[clave])
+                vistos[clave] = donde
 
-            comp = t["Composicion"]
-            lineas_crlf(comp, donde + " Composicion")
-            if "@" in comp:
-                falla(donde + " Composicion", "lleva '@'")
-            llena, _, _ = llenar(comp, sistema, donde + " Composicion", "1.00")
-
-            tpl = t["Template"]
-            lineas_crlf(tpl, donde + " Template")
-            arrobas = [m.start() for m in re.finditer("@", tpl)]
-            if len(arrobas) != 1 or tpl[arrobas[0] + 1:arrobas[0] + 8].lower() != "tabicor":
-                falla(donde + " Template", "debe tener una sola '@', la del correo @tabicor")
-            if "@" not in tpl.split("\r\n")[-1]:
-                falla(donde + " Template", "la última línea debe ser la de consultas técnicas")
-            llena, _, _ = llenar(tpl, sistema, donde + " Template", "1.00", corte=True)
-            if "|" in llena:
-                falla(donde + " Template", "quedan '|' tras llenar")
-
-            if impresion == "ParedesImpresion" and sid in declarados:
-                fuego, acustica = declarados[sid]
-                for txt, nombre in ((tpl, "Template"), (comp, "Composicion")):
-                    if not re.search(r"\b%s\b" % fuego, txt) or acustica not in txt:
-                        falla(donde + " " + nombre, "no dice %s ni %s como sus relaciones" % (fuego, acustica))
-
-            # Cómputo: campos de la fila de cálculo.
-            t1 = tc["Texto1"]
-            lineas_crlf(t1, donde + " Texto1")
-            if "|FECHA|" not in t1 or "|@SAC@|" not in t1:
-                falla(donde + " Texto1", "debe nombrar la fecha y la superficie")
-            if tit not in t1:
-                falla(donde + " Texto1", "debe nombrar el sistema")
-            llena, _, _ = llenar(t1, calc, donde + " Texto1", "1.00")
-
-            en_grilla = comprobar_grilla(tc["Grilla"], calc, donde + " Grilla")
-            en_texto2 = comprobar_texto2(tc["Texto2"], calc, donde + " Texto2")
-
-            tasas = {k for k in calc.keys()[2:] if calc[k]}
-            for k in sorted(tasas - en_grilla):
-                falla(donde, "la tasa %s no es cero pero la grilla no la usa" % k)
-            for k in sorted((en_grilla | en_texto2) - tasas):
-                falla(donde, "la plantilla usa la tasa %s, que es cero" % k)
+            comprobar_impresos(t, sistema, donde, declarados.get(sid) if impresion == "ParedesImpresion" else None)
+            comprobar_calculo(tc, calc, t["Titulo"], donde)
 
     for f in fallas:
         print("FALLA plantillas: " + f)
-    print("plantillas: %d textos de sistema revisados, %d fallas" % (len(titulos), len(fallas)))
+    print("plantillas: %d sistemas revisados, %d fallas" % (len(titulos), len(fallas)))
     sys.exit(1 if fallas else 0)
 
 
