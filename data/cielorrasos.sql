@@ -7,12 +7,12 @@
 --   PerfilCDM, PerfilUDM         m de perfil CD y de perfil UD perimetral (promedio por m²)
 --   Cuelgues                     cuelgues regulables o anclajes directos
 --   Conectores                   conectores de uno o dos niveles
---   Fijaciones                   tarugos de 8 mm con tornillo
+--   Fijaciones                   anclajes metálicos de expansión de 6 mm (nada cuelga de tarugos plásticos)
 --   TornillosT1, TornillosT2     tornillos de 13 mm para anclajes y de placa
 --   CintaM, MasillaKg            cinta en todas las juntas; masilla total
 -- Un nivel: CD 2,9 m, conectores 1,7, cuelgues 0,7, tornillos 23. Dos niveles: CD 3,2 m, conectores 2,3,
 -- cuelgues 1,3, tornillos 17. Aplicado: CD cada 0,50 m (2,2 m con empalmes) sobre anclajes directos cada
--- 1,00 m, dos tornillos T1 por anclaje. Tarugos: uno por cuelgue más 0,7 para el UD (uno cada 0,60 m).
+-- 1,00 m, dos tornillos T1 por anclaje. Anclajes: uno por cuelgue más 0,7 para el UD (uno cada 0,60 m).
 -- Cinta 1,2 m y masilla 0,4 kg: la misma práctica de juntas que paredes y revestimientos.
 CREATE TABLE CielorrasoJTCalculo (
   Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL,
@@ -23,7 +23,7 @@ CREATE TABLE CielorrasoJTCalculo (
 --   PlacasU                      placas por m², con 5 % para recortes
 --   PerfilPrincipalM             m de perfil principal T
 --   Travesano122M, Travesano061M m de travesaños de 1,22 m y de 0,61 m
---   Cuelgues, Fijaciones         cuelgues de alambre y tarugos
+--   Cuelgues, Fijaciones         cuelgues de alambre y sus anclajes metálicos a la losa
 -- Placas de 0,61 x 0,61 m: 2,69 por m² más 5 %; de 0,61 x 1,22 m, la mitad. Perfil principal 0,85 m,
 -- travesaño de 1,22 m 1,67 m, de 0,61 m 0,85 m (no lo hay con placas de 1,22 m). El ángulo perimetral
 -- depende del perímetro del local y no es una tasa por m²: lo explica el texto final del cómputo.

@@ -1489,13 +1489,13 @@ Cielorraso de junta tomada suspendido, con estructura de un nivel: perfiles CD d
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con tarugos de 8 mm.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 - Conectores de un nivel para perfil CD y uniones para empalmar los perfiles.
-- Tarugos de nylon de 8 mm con tornillo y tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
 - Cinta de papel microperforada y masilla lista para usar.
 
 3. ESTRUCTURA
-Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con tarugos cada 0,60 m.
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
 Fijar los cuelgues a la losa cada 1,20 m como máximo en ambos sentidos. Colgar los perfiles CD portantes, apoyar sus extremos en el perfil UD y nivelarlos con los resortes de los cuelgues. Colocar los perfiles CD secundarios cada 0,40 m, perpendiculares a los portantes y al mismo nivel, unidos con conectores de un nivel.
 Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
 
@@ -1520,12 +1520,12 @@ Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm
 Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
 Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
 Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
 Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
 Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
 Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, cuelgues, conectores, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 202. Cielorraso suspendido - placa estándar 9,5 mm
@@ -1545,13 +1545,13 @@ Cielorraso de junta tomada suspendido, con estructura de un nivel: perfiles CD d
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con tarugos de 8 mm.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 - Conectores de un nivel para perfil CD y uniones para empalmar los perfiles.
-- Tarugos de nylon de 8 mm con tornillo y tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
 - Cinta de papel microperforada y masilla lista para usar.
 
 3. ESTRUCTURA
-Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con tarugos cada 0,60 m.
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
 Fijar los cuelgues a la losa cada 1,20 m como máximo en ambos sentidos. Colgar los perfiles CD portantes, apoyar sus extremos en el perfil UD y nivelarlos con los resortes de los cuelgues. Colocar los perfiles CD secundarios cada 0,40 m, perpendiculares a los portantes y al mismo nivel, unidos con conectores de un nivel.
 Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
 
@@ -1576,12 +1576,12 @@ Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm
 Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
 Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
 Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
 Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
 Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
 Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, cuelgues, conectores, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 203. Cielorraso de dos niveles - placa 12,5 mm
@@ -1601,13 +1601,13 @@ Cielorraso de junta tomada suspendido, con estructura de dos niveles: perfiles C
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con tarugos de 8 mm.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 - Conectores de dos niveles para perfil CD y uniones para empalmar los perfiles.
-- Tarugos de nylon de 8 mm con tornillo y tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
 - Cinta de papel microperforada y masilla lista para usar.
 
 3. ESTRUCTURA
-Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con tarugos cada 0,60 m.
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
 Fijar los cuelgues a la losa o a la estructura del techo cada 0,80 m a lo largo de cada perfil primario. Colgar los perfiles CD primarios cada 1,00 m y nivelarlos. Colgar por debajo, con conectores de dos niveles, los perfiles CD secundarios cada 0,40 m, perpendiculares a los primarios, con sus extremos apoyados en el perfil UD.
 Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
 
@@ -1633,12 +1633,12 @@ Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm
 Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
 Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
 Conector de dos niveles~unidad~@|@SAC@|*|Conectores|@~Conectores de dos niveles para perfil CD: @|@SAC@|*|Conectores|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
 Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
 Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
 Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, cuelgues, conectores, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 204. Cielorraso aplicado bajo losa - placa 12,5 mm
@@ -1658,13 +1658,13 @@ Cielorraso de junta tomada aplicado bajo losa: perfiles CD de 60 x |Estructura| 
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Anclajes directos de chapa galvanizada para perfil CD, fijados con tarugos y unidos al perfil con tornillos T1 de 13 mm.
-- Tarugos de nylon de 8 mm con tornillo y tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Anclajes directos de chapa galvanizada para perfil CD, fijados a la losa con anclajes metálicos de expansión de 6 mm y unidos al perfil con tornillos T1 de 13 mm.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
 - Cinta de papel microperforada y masilla lista para usar.
 
 3. ESTRUCTURA
-Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con tarugos cada 0,60 m.
-Marcar en la losa los ejes de los perfiles cada 0,50 m y fijar los anclajes directos con tarugos cada 1,00 m. Encastrar los perfiles CD en los perfiles UD, nivelarlos con regla y unirlos a los anclajes con dos tornillos T1; doblar hacia arriba las alas sobrantes de los anclajes.
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
+Marcar en la losa los ejes de los perfiles cada 0,50 m y fijar los anclajes directos cada 1,00 m. Encastrar los perfiles CD en los perfiles UD, nivelarlos con regla y unirlos a los anclajes con dos tornillos T1; doblar hacia arriba las alas sobrantes de los anclajes.
 Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
 
 4. COLOCACIÓN DE LAS PLACAS
@@ -1687,13 +1687,13 @@ Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 1
 Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
 Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
 Anclaje directo~unidad~@|@SAC@|*|Cuelgues|@~Anclajes directos para perfil CD: @|@SAC@|*|Cuelgues|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
 Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para anclajes (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
 Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
 Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
 Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, anclajes, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 205. Cielorraso suspendido - placa RH 12,5 mm
@@ -1713,13 +1713,13 @@ Cielorraso de junta tomada suspendido, con estructura de un nivel: perfiles CD d
 2. MATERIALES
 - Placas de yeso resistente a la humedad (RH) de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con tarugos de 8 mm.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 - Conectores de un nivel para perfil CD y uniones para empalmar los perfiles.
-- Tarugos de nylon de 8 mm con tornillo y tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
 - Cinta de papel microperforada y masilla lista para usar.
 
 3. ESTRUCTURA
-Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con tarugos cada 0,60 m.
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
 Fijar los cuelgues a la losa cada 1,20 m como máximo en ambos sentidos. Colgar los perfiles CD portantes, apoyar sus extremos en el perfil UD y nivelarlos con los resortes de los cuelgues. Colocar los perfiles CD secundarios cada 0,40 m, perpendiculares a los portantes y al mismo nivel, unidos con conectores de un nivel.
 Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
 
@@ -1745,12 +1745,12 @@ Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm
 Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
 Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
 Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
 Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
 Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
 Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, cuelgues, conectores, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 206. Cielorraso de dos niveles - placa RF 15 mm
@@ -1770,13 +1770,13 @@ Cielorraso de junta tomada suspendido, con estructura de dos niveles: perfiles C
 2. MATERIALES
 - Placas de yeso resistente al fuego (RF) de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con tarugos de 8 mm.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 - Conectores de dos niveles para perfil CD y uniones para empalmar los perfiles.
-- Tarugos de nylon de 8 mm con tornillo y tornillos T2 de 35 mm (cabeza trompeta, punta aguja) para las placas.
+- Tornillos T2 de 35 mm (cabeza trompeta, punta aguja) para las placas.
 - Cinta de papel microperforada y masilla lista para usar.
 
 3. ESTRUCTURA
-Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con tarugos cada 0,60 m.
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
 Fijar los cuelgues a la losa o a la estructura del techo cada 0,80 m a lo largo de cada perfil primario. Colgar los perfiles CD primarios cada 1,00 m y nivelarlos. Colgar por debajo, con conectores de dos niveles, los perfiles CD secundarios cada 0,40 m, perpendiculares a los primarios, con sus extremos apoyados en el perfil UD.
 Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
 
@@ -1803,12 +1803,12 @@ Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm
 Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
 Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
 Conector de dos niveles~unidad~@|@SAC@|*|Conectores|@~Conectores de dos niveles para perfil CD: @|@SAC@|*|Conectores|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
 Tornillo T2 35 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 35 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
 Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
 Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, cuelgues, conectores, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 301. Cielorraso desmontable 0,61 x 0,61 m
@@ -1828,7 +1828,7 @@ Cielorraso desmontable de placas de yeso de 9,5 mm, apoyadas sobre perfilería T
 - Placas de yeso de 9,5 mm de |Modulacion|, con terminación pintada en la cara vista.
 - Perfiles principales T de 24 mm en barras de 3,66 m y travesaños T de 24 mm de 1,22 m y de 0,61 m.
 - Ángulo perimetral de chapa prepintada en barras de 3,05 m.
-- Cuelgues de alambre galvanizado con regulador y tarugos de nylon de 8 mm.
+- Cuelgues de alambre galvanizado con regulador, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 
 3. ESTRUCTURA
 Trazar el nivel del cielorraso en todo el perímetro y fijar el ángulo perimetral con tarugos cada 0,40 m. Replantear la modulación desde el centro del local para que los recortes perimetrales de ambos lados sean iguales y mayores que media placa.
@@ -1853,8 +1853,8 @@ Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil p
 Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
 Travesaño T 24 mm~0,61 m~@|@SAC@|*|Travesano061M|/0.61@~Travesaño T 24 mm de 0,61 m: @|@SAC@|*|Travesano061M|/0.61@ u.
 Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
-'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y tarugos se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
 Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
 
@@ -1875,7 +1875,7 @@ Cielorraso desmontable de placas de yeso de 9,5 mm, apoyadas sobre perfilería T
 - Placas de yeso de 9,5 mm de |Modulacion|, con terminación pintada en la cara vista.
 - Perfiles principales T de 24 mm en barras de 3,66 m y travesaños T de 24 mm de 1,22 m.
 - Ángulo perimetral de chapa prepintada en barras de 3,05 m.
-- Cuelgues de alambre galvanizado con regulador y tarugos de nylon de 8 mm.
+- Cuelgues de alambre galvanizado con regulador, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 
 3. ESTRUCTURA
 Trazar el nivel del cielorraso en todo el perímetro y fijar el ángulo perimetral con tarugos cada 0,40 m. Replantear la modulación desde el centro del local para que los recortes perimetrales de ambos lados sean iguales y mayores que media placa.
@@ -1899,8 +1899,8 @@ Placa desmontable 0,61 x 1,22 m~unidad~@|@SAC@|*|PlacasU|@~Placa desmontable 0,6
 Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil principal T 24 mm (barra de 3,66 m): @|@SAC@|*|PerfilPrincipalM|/3.66@ u.
 Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
 Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
-'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y tarugos se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
 Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
 
@@ -1921,7 +1921,7 @@ Cielorraso desmontable de placas de yeso de 9,5 mm con cara vinílica lavable, a
 - Placas de yeso de 9,5 mm de |Modulacion|, con film vinílico blanco lavable en la cara vista.
 - Perfiles principales T de 24 mm en barras de 3,66 m y travesaños T de 24 mm de 1,22 m y de 0,61 m.
 - Ángulo perimetral de chapa prepintada en barras de 3,05 m.
-- Cuelgues de alambre galvanizado con regulador y tarugos de nylon de 8 mm.
+- Cuelgues de alambre galvanizado con regulador, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 
 3. ESTRUCTURA
 Trazar el nivel del cielorraso en todo el perímetro y fijar el ángulo perimetral con tarugos cada 0,40 m. Replantear la modulación desde el centro del local para que los recortes perimetrales de ambos lados sean iguales y mayores que media placa.
@@ -1947,7 +1947,7 @@ Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil p
 Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
 Travesaño T 24 mm~0,61 m~@|@SAC@|*|Travesano061M|/0.61@~Travesaño T 24 mm de 0,61 m: @|@SAC@|*|Travesano061M|/0.61@ u.
 Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
-'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y tarugos se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
 Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
