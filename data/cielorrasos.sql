@@ -1,0 +1,86 @@
+-- Cielorrasos: usos, estructuras y sistemas de junta tomada (JT) y desmontables (DES).
+-- Cada estructura lleva a sistemas de una sola de las dos tablas: si tuviera de ambas, la búsqueda
+-- mostraría sólo los de junta tomada.
+
+-- Tasas por m² de cielorraso de junta tomada:
+--   PlacaM2                      m² de placa, con 5 % de desperdicio
+--   PerfilCDM, PerfilUDM         m de perfil CD y de perfil UD perimetral (promedio por m²)
+--   Cuelgues                     cuelgues regulables o anclajes directos
+--   Conectores                   conectores de uno o dos niveles
+--   Fijaciones                   anclajes metálicos de expansión de 6 mm (nada cuelga de tarugos plásticos)
+--   TornillosT1, TornillosT2     tornillos de 13 mm para anclajes y de placa
+--   CintaM, MasillaKg            cinta en todas las juntas; masilla total
+-- Un nivel: CD 2,9 m, conectores 1,7, cuelgues 0,7, tornillos 23. Dos niveles: CD 3,2 m, conectores 2,3,
+-- cuelgues 1,3, tornillos 17. Aplicado: CD cada 0,50 m (2,2 m con empalmes) sobre anclajes directos cada
+-- 1,00 m, dos tornillos T1 por anclaje. Anclajes: uno por cuelgue más 0,7 para el UD (uno cada 0,60 m).
+-- Cinta 1,2 m y masilla 0,4 kg: la misma práctica de juntas que paredes y revestimientos.
+CREATE TABLE CielorrasoJTCalculo (
+  Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL,
+  PlacaM2 REAL NOT NULL, PerfilCDM REAL NOT NULL, PerfilUDM REAL NOT NULL, Cuelgues REAL NOT NULL, Conectores REAL NOT NULL,
+  Fijaciones REAL NOT NULL, TornillosT1 REAL NOT NULL, TornillosT2 REAL NOT NULL, CintaM REAL NOT NULL, MasillaKg REAL NOT NULL);
+
+-- Tasas por m² de cielorraso desmontable:
+--   PlacasU                      placas por m², con 5 % para recortes
+--   PerfilPrincipalM             m de perfil principal T
+--   Travesano122M, Travesano061M m de travesaños de 1,22 m y de 0,61 m
+--   Cuelgues, Fijaciones         cuelgues de alambre y sus anclajes metálicos a la losa
+-- Placas de 0,61 x 0,61 m: 2,69 por m² más 5 %; de 0,61 x 1,22 m, la mitad. Perfil principal 0,85 m,
+-- travesaño de 1,22 m 1,67 m, de 0,61 m 0,85 m (no lo hay con placas de 1,22 m). El ángulo perimetral
+-- depende del perímetro del local y no es una tasa por m²: lo explica el texto final del cómputo.
+CREATE TABLE CielorrasoDesCalculo (
+  Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL,
+  PlacasU REAL NOT NULL, PerfilPrincipalM REAL NOT NULL, Travesano122M REAL NOT NULL, Travesano061M REAL NOT NULL, Cuelgues REAL NOT NULL, Fijaciones REAL NOT NULL);
+
+INSERT INTO UsoCiel (ID, Descripcion, Ayuda) VALUES
+  (1, 'Viviendas y oficinas',
+   'Cielorrasos de locales secos: dormitorios, estar, oficinas y circulaciones.'),
+  (2, 'Locales húmedos',
+   'Baños, cocinas, lavaderos y aleros cubiertos: placa resistente a la humedad (RH) o placas desmontables vinílicas lavables.'),
+  (3, 'Comercios y grandes superficies',
+   'Locales comerciales, oficinas abiertas y salones donde hace falta acceso al entretecho o protección contra el fuego.');
+
+INSERT INTO Estructuras (Id, Descripcion, Ayuda, Id_Uso) VALUES
+  (1, 'Suspendida de un nivel',
+   'Perfiles CD en un solo nivel, colgados de la losa o del techo con cuelgues regulables. Para entretechos desde 0,10 m.', 1),
+  (2, 'Suspendida de dos niveles',
+   'Perfiles CD en dos niveles cruzados, el superior colgado y el inferior atornillado a la placa. Permite cuelgues más distanciados, bajo techos livianos o de madera.', 1),
+  (3, 'Aplicada bajo losa',
+   'Perfiles CD fijados a la losa con anclajes directos: ocupa unos 5 cm y corrige las imperfecciones de la losa.', 1),
+  (4, 'Suspendida con placa RH',
+   'Estructura de un nivel con placa resistente a la humedad (RH), para baños, cocinas y lavaderos.', 2),
+  (5, 'Desmontable vinílica 0,61 x 0,61 m',
+   'Perfilería T vista con placas vinílicas lavables: acceso a las instalaciones en cocinas y sanitarios.', 2),
+  (6, 'Desmontable 0,61 x 0,61 m',
+   'Perfilería T vista con placas apoyadas de 0,61 x 0,61 m: acceso libre al entretecho y a las instalaciones.', 3),
+  (7, 'Desmontable 0,61 x 1,22 m',
+   'Perfilería T vista con placas apoyadas de 0,61 x 1,22 m: menos perfiles por m² en grandes superficies.', 3),
+  (8, 'Dos niveles con placa RF',
+   'Estructura de dos niveles con placa resistente al fuego (RF) de 15 mm, para proteger la estructura del techo o separar sectores de incendio.', 3);
+
+-- Nro_Hoja y el Id de la fila de cálculo coinciden con el Id del sistema (plantillas 200 a 299).
+INSERT INTO CielorrasoJTImpresion (Id, Id_Estructura, Estructura, EspesorFinal, EspesorPlaca, Nro_Grafico, Nro_Hoja) VALUES
+  (201, 1, 27, 4.0, 12.5, 18, 201),
+  (202, 1, 27, 3.5, 9.5, 18, 202),
+  (203, 2, 27, 6.5, 12.5, 19, 203),
+  (204, 3, 27, 5.0, 12.5, 20, 204),
+  (205, 4, 27, 4.0, 12.5, 18, 205),
+  (206, 8, 27, 7.0, 15, 19, 206);
+
+-- Plantillas 300 a 399.
+INSERT INTO CielorrasoDesImpresion (Id, Id_Estructura, Modulacion, Nro_Grafico, Nro_Hoja) VALUES
+  (301, 6, '0,61 x 0,61 m', 21, 301),
+  (302, 7, '0,61 x 1,22 m', 21, 302),
+  (303, 5, '0,61 x 0,61 m', 21, 303);
+
+INSERT INTO CielorrasoJTCalculo (Id, Id_TemplateCalculo, PlacaM2, PerfilCDM, PerfilUDM, Cuelgues, Conectores, Fijaciones, TornillosT1, TornillosT2, CintaM, MasillaKg) VALUES
+  (201, 201, 1.05, 2.9, 0.4, 0.7, 1.7, 1.4, 0.0, 23.0, 1.2, 0.4),
+  (202, 202, 1.05, 2.9, 0.4, 0.7, 1.7, 1.4, 0.0, 23.0, 1.2, 0.4),
+  (203, 203, 1.05, 3.2, 0.4, 1.3, 2.3, 2.0, 0.0, 17.0, 1.2, 0.4),
+  (204, 204, 1.05, 2.2, 0.4, 2.0, 0.0, 2.7, 4.0, 17.0, 1.2, 0.4),
+  (205, 205, 1.05, 2.9, 0.4, 0.7, 1.7, 1.4, 0.0, 23.0, 1.2, 0.4),
+  (206, 206, 1.05, 3.2, 0.4, 1.3, 2.3, 2.0, 0.0, 17.0, 1.2, 0.4);
+
+INSERT INTO CielorrasoDesCalculo (Id, Id_TemplateCalculo, PlacasU, PerfilPrincipalM, Travesano122M, Travesano061M, Cuelgues, Fijaciones) VALUES
+  (301, 301, 2.82, 0.85, 1.67, 0.85, 0.7, 0.7),
+  (302, 302, 1.41, 0.85, 1.67, 0.0, 0.7, 0.7),
+  (303, 303, 2.82, 0.85, 1.67, 0.85, 0.7, 0.7);

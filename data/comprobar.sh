@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Arma el catálogo en una base temporal, como la compilación (esquema.sql, los demás .sql en orden
+# alfabético y zz_normalizar.sql al final), y comprueba que sus filas estén completas y sean coherentes.
+# Cada consulta devuelve las filas que están mal: ninguna fila es lo esperado.
+# Sale con 1 si algo falla. Necesita sqlite3 y python3.
+set -u
+cd "$(dirname "$0")" || exit 1
+
+for prog in sqlite3 python3; do
+  command -v "$prog" >/dev/null || { echo "falta $prog"; exit 1; }
+done
+
+db=$(mktemp --suffix=.db)
+trap 'rm -f "$db"' EXIT
+
+lecturas=(".read esquema.sql")
+for f in *.sql; do
+  case "$f" in esquema.sql|zz_normalizar.sql) ;; *) lecturas+=(".read $f") ;; esac
+done
+lecturas+=(".read zz_normalizar.sql")
+if ! sqlite3 -bail "$db" "${lecturas[@]}"; then
+  echo "FALLA: el catálogo no se arma"
+  exit 1
+fi
+
+fallas=0
+consultas=0
+verificar() {
+  local que=$1 sql=$2 salida
+  consultas=$((consultas + 1))
+  salida=$(sqlite3 -separator ' | ' "$db" "$sql" 2>&1)
+  if [ -n "$salida" ]; then
+    echo "FALLA: $que"
+    printf '%s\n' "$salida" | sed 's/^/    /'
+    fallas=$((fallas + 1))
+  fi
+}
+
+# Un número como lo muestran las listas ("9,5", "12"), para compararlo con las descripciones.
+es() { echo "(CASE WHEN $1 = CAST($1 AS INTEGER) THEN CAST(CAST($1 AS INTEGER) AS TEXT) ELSE replace(CAST($1 AS TEXT), '.', ',') END)"; }
+
+# tabla de sistemas : tabla de cálculo : primer y último número de sus plantillas
+familias="ParedesImpresion:ParedesCalculo:1:99 RevestimientosImpresion:RevestimientosCalculo:100:199 CielorrasoJTImpresion:CielorrasoJTCalculo:200:299 CielorrasoDesImpresion:CielorrasoDesCalculo:300:399"
+
+# ---------------------------------------------------------------- lo que el programa da por cierto
+verificar "Uso no tiene filas (la evaluación de expresiones selecciona de ella)" \
+  "SELECT 'vacía' WHERE NOT EXISTS (SELECT 1 FROM Uso);"
+
+for f in $familias; do
+  IFS=: read -r imp calc desde hasta <<<"$f"
+  verificar "$imp sin exactamente una fila en $calc" \
+    "SELECT i.Id, (SELECT count(*) FROM $calc c WHERE c.Id = i.Id) AS n FROM $imp i WHERE n <> 1;"
+  verificar "$calc sin sistema en $imp" \
+    "SELECT c.Id FROM $calc c WHERE c.Id NOT IN (SELECT Id FROM $imp);"
+  # El programa lee la plantilla de cálculo por posición: tiene que ser la segunda columna.
+  verificar "la segunda columna de $calc no es Id_TemplateCalculo" \
+    "SELECT name FROM pragma_table_info('$calc') WHERE cid = 1 AND name <> 'Id_TemplateCalculo';"
+  verificar "$imp: Nro_Hoja sin fila en Templates" \
+    "SELECT Id, Nro_Hoja FROM $imp WHERE Nro_Hoja NOT IN (SELECT Id FROM Templates);"
+  verificar "$calc: plantilla de cálculo sin fila en TemplatesCalculo" \
+    "SELECT Id, Id_TemplateCalculo FROM $calc WHERE Id_TemplateCalculo NOT IN (SELECT Id FROM TemplatesCalculo);"
+  verificar "$imp: Nro_Hoja o plantilla de cálculo fuera de las de la familia ($desde a $hasta)" \
+    "SELECT i.Id, i.Nro_Hoja, c.Id_TemplateCalculo FROM $imp i JOIN $calc c ON c.Id = i.Id
+     WHERE i.Nro_Hoja NOT BETWEEN $desde AND $hasta OR c.Id_TemplateCalculo NOT BETWEEN $desde AND $hasta;"
+  verificar "$imp: Nro_Grafico fuera de 1..21" \
+    "SELECT Id, Nro_Grafico FROM $imp WHERE Nro_Grafico NOT BETWEEN 1 AND 21;"
+done
+
+sistemas="SELECT 'P' AS F, Id, Nro_Hoja, Nro_Grafico FROM ParedesImpresion
+  UNION ALL SELECT 'R', ID, Nro_Hoja, Nro_Grafico FROM RevestimientosImpresion
+  UNION ALL SELECT 'JT', Id, Nro_Hoja, Nro_Grafico FROM CielorrasoJTImpresion
+  UNION ALL SELECT 'DES', Id, Nro_Hoja, Nro_Grafico FROM CielorrasoDesImpresion"
+calculos="SELECT Id_TemplateCalculo AS T FROM ParedesCalculo UNION ALL SELECT Id_TemplateCalculo FROM RevestimientosCalculo
+  UNION ALL SELECT Id_TemplateCalculo FROM CielorrasoJTCalculo UNION ALL SELECT Id_TemplateCalculo FROM CielorrasoDesCalculo"
+
+verificar "dibujo de 1..21 que ningún sistema usa" \
+  "WITH RECURSIVE n(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM n WHERE g < 21)
+   SELECT g FROM n WHERE g NOT IN (SELECT Nro_Grafico FROM ($sistemas));"
+verificar "dibujo compartido por familias distintas" \
+  "SELECT Nro_Grafico, group_concat(DISTINCT F) FROM ($sistemas) GROUP BY Nro_Grafico HAVING count(DISTINCT replace(F, 'DES', 'JT')) > 1;"
+verificar "Templates compartido por varios sistemas (cada sistema tiene el suyo)" \
+  "SELECT Nro_Hoja, count(*) FROM ($sistemas) GROUP BY Nro_Hoja HAVING count(*) > 1;"
+verificar "TemplatesCalculo compartido por varios sistemas" \
+  "SELECT T, count(*) FROM ($calculos) GROUP BY T HAVING count(*) > 1;"
+verificar "Templates que ningún sistema usa" \
+  "SELECT Id FROM Templates WHERE Id NOT IN (SELECT Nro_Hoja FROM ($sistemas));"
+verificar "TemplatesCalculo que ningún sistema usa" \
+  "SELECT Id FROM TemplatesCalculo WHERE Id NOT IN ($calculos);"
+
+# ---------------------------------------------------------------- listas
+for t in Uso SubUso EspesoresFinales ResistenciaAlFuego AislacionAcustica UsoRev SubUsoRev AlturasRev EspesoresRev UsoCiel Estructuras; do
+  # Las listas tienen 320 px de ancho.
+  verificar "$t: descripción vacía o de más de 40 caracteres" \
+    "SELECT Id, Descripcion FROM $t WHERE trim(Descripcion) = '' OR length(Descripcion) > 40;"
+done
+
+# ---------------------------------------------------------------- paredes
+verificar "RelacionParedes con claves que no existen" \
+  "SELECT * FROM RelacionParedes r WHERE Id_Pared NOT IN (SELECT Id FROM ParedesImpresion)
+     OR Id_Uso NOT IN (SELECT ID FROM Uso) OR Id_SubUso NOT IN (SELECT Id FROM SubUso)
+     OR (Id_SubUso2 <> 0 AND Id_SubUso2 NOT IN (SELECT Id FROM SubUso)) OR Id_SubUso2 = Id_SubUso
+     OR Id_Espesor NOT IN (SELECT Id FROM EspesoresFinales) OR Id_ResistFuego NOT IN (SELECT Id FROM ResistenciaAlFuego)
+     OR Id_Aislacion NOT IN (SELECT Id FROM AislacionAcustica);"
+verificar "pared sin relaciones" \
+  "SELECT Id FROM ParedesImpresion WHERE Id NOT IN (SELECT Id_Pared FROM RelacionParedes);"
+verificar "pared con espesor, fuego o aislación distintos según la relación" \
+  "SELECT Id_Pared FROM RelacionParedes GROUP BY Id_Pared
+   HAVING count(DISTINCT Id_Espesor) > 1 OR count(DISTINCT Id_ResistFuego) > 1 OR count(DISTINCT Id_Aislacion) > 1;"
+verificar "espesor de la relación distinto del EspesorFinal de la pared" \
+  "SELECT p.Id, p.EspesorFinal, e.Descripcion FROM ParedesImpresion p JOIN RelacionParedes r ON r.Id_Pared = p.Id
+   JOIN EspesoresFinales e ON e.Id = r.Id_Espesor WHERE e.Descripcion <> $(es p.EspesorFinal) || ' cm';"
+verificar "pared con valores fuera de los de obra" \
+  "SELECT Id FROM ParedesImpresion WHERE Estructura NOT IN (35, 70, 100) OR Separacion NOT IN (0.4, 0.48, 0.6)
+     OR EspesorPlaca NOT IN (9.5, 12.5, 15) OR AlturaMaxima NOT BETWEEN 2.4 AND 6;"
+
+# Capas de placa por cara, según los m² de placa por m² de pared (1,05 por cara y capa).
+capas="(SELECT CAST(round((c.PlacaM2 + c.Placa2M2) / 2.1) AS INTEGER) FROM ParedesCalculo c WHERE c.Id = p.Id)"
+verificar "espesor final distinto de montante + placas de ambas caras" \
+  "SELECT p.Id, p.Estructura, p.EspesorPlaca, $capas AS capas, p.EspesorFinal FROM ParedesImpresion p
+   WHERE abs(p.EspesorFinal * 10 - (p.Estructura + 2 * capas * p.EspesorPlaca)) > 0.01;"
+verificar "resistencia al fuego distinta de la regla: simple F30, doble F60, doble RF F90 (12,5 mm) o F120 (15 mm)" \
+  "SELECT p.Id, $capas AS capas, p.TipoPlaca, p.EspesorPlaca, f.Descripcion FROM ParedesImpresion p
+   JOIN RelacionParedes r ON r.Id_Pared = p.Id JOIN ResistenciaAlFuego f ON f.Id = r.Id_ResistFuego
+   WHERE f.Descripcion <> CASE WHEN capas = 1 THEN 'F30' WHEN p.TipoPlaca NOT LIKE '%(RF)%' THEN 'F60'
+                               WHEN p.EspesorPlaca < 15 THEN 'F90' ELSE 'F120' END
+   GROUP BY p.Id;"
+verificar "pared divisoria sin lana mineral, con menos de 44 dB o con menos de F60" \
+  "SELECT p.Id FROM ParedesImpresion p JOIN RelacionParedes r ON r.Id_Pared = p.Id JOIN Uso u ON u.ID = r.Id_Uso
+   JOIN AislacionAcustica a ON a.Id = r.Id_Aislacion JOIN ResistenciaAlFuego f ON f.Id = r.Id_ResistFuego
+   WHERE u.Descripcion LIKE 'Divisoria%' AND (p.Aislacion IS NULL OR CAST(a.Descripcion AS INTEGER) < 44 OR f.Descripcion = 'F30');"
+verificar "altura máxima que no crece con el montante o no baja con la separación" \
+  "SELECT a.Id, b.Id FROM ParedesImpresion a JOIN ParedesImpresion b ON a.Id <> b.Id AND a.EspesorPlaca = b.EspesorPlaca
+   JOIN ParedesCalculo ca ON ca.Id = a.Id JOIN ParedesCalculo cb ON cb.Id = b.Id AND ca.PlacaM2 + ca.Placa2M2 = cb.PlacaM2 + cb.Placa2M2
+   WHERE (a.Estructura = b.Estructura AND a.Separacion < b.Separacion AND a.AlturaMaxima < b.AlturaMaxima)
+      OR (a.Separacion = b.Separacion AND a.Estructura < b.Estructura AND a.AlturaMaxima >= b.AlturaMaxima);"
+verificar "lana mineral en la pared que no coincide con la lana del cálculo" \
+  "SELECT p.Id FROM ParedesImpresion p JOIN ParedesCalculo c ON c.Id = p.Id WHERE (p.Aislacion IS NULL) <> (c.LanaM2 = 0);"
+verificar "paredes de un mismo dibujo con distinta composición" \
+  "SELECT p.Nro_Grafico FROM ParedesImpresion p JOIN ParedesCalculo c ON c.Id = p.Id GROUP BY p.Nro_Grafico
+   HAVING count(DISTINCT p.Estructura || '/' || p.TipoPlaca || '/' || p.EspesorPlaca || '/' || ifnull(p.Aislacion, '-') || '/' || (c.PlacaM2 + c.Placa2M2)) > 1;"
+
+# ---------------------------------------------------------------- revestimientos
+verificar "RelacionRev con claves que no existen" \
+  "SELECT * FROM RelacionRev WHERE ID_Rev NOT IN (SELECT ID FROM RevestimientosImpresion)
+     OR Id_Uso NOT IN (SELECT ID FROM UsoRev) OR Id_SubUsoRev NOT IN (SELECT Id FROM SubUsoRev)
+     OR (Id_SubUso2Rev <> 0 AND Id_SubUso2Rev NOT IN (SELECT Id FROM SubUsoRev)) OR Id_SubUso2Rev = Id_SubUsoRev
+     OR ID_AltMaxRev NOT IN (SELECT ID FROM AlturasRev) OR Id_EspesorRev NOT IN (SELECT ID FROM EspesoresRev);"
+verificar "revestimiento sin relaciones" \
+  "SELECT ID FROM RevestimientosImpresion WHERE ID NOT IN (SELECT ID_Rev FROM RelacionRev);"
+verificar "espesor de la relación distinto del EspesorFinal del revestimiento" \
+  "SELECT v.ID, v.EspesorFinal, e.Descripcion FROM RevestimientosImpresion v JOIN RelacionRev r ON r.ID_Rev = v.ID
+   JOIN EspesoresRev e ON e.ID = r.Id_EspesorRev WHERE e.Descripcion <> $(es v.EspesorFinal) || ' cm';"
+verificar "revestimiento con Separacion pero sin Estructura" \
+  "SELECT ID FROM RevestimientosImpresion WHERE Estructura IS NULL AND Separacion IS NOT NULL;"
+verificar "ningún revestimiento sin estructura (placa adherida)" \
+  "SELECT 'falta' WHERE NOT EXISTS (SELECT 1 FROM RevestimientosImpresion WHERE Estructura IS NULL AND Separacion IS NULL);"
+verificar "lana mineral del revestimiento que no coincide con la del cálculo" \
+  "SELECT v.ID FROM RevestimientosImpresion v JOIN RevestimientosCalculo c ON c.Id = v.ID WHERE (v.Aislacion IS NULL) <> (c.LanaM2 = 0);"
+verificar "revestimientos de un mismo dibujo con distinta estructura o aislación" \
+  "SELECT Nro_Grafico FROM RevestimientosImpresion GROUP BY Nro_Grafico
+   HAVING count(DISTINCT ifnull(Estructura, '-') || '/' || ifnull(Aislacion, '-')) > 1;"
+
+# ---------------------------------------------------------------- cielorrasos
+verificar "estructura de un uso que no existe" \
+  "SELECT Id FROM Estructuras WHERE Id_Uso NOT IN (SELECT ID FROM UsoCiel);"
+verificar "cielorraso de una estructura que no existe" \
+  "SELECT 'JT', Id FROM CielorrasoJTImpresion WHERE Id_Estructura NOT IN (SELECT Id FROM Estructuras)
+   UNION ALL SELECT 'DES', Id FROM CielorrasoDesImpresion WHERE Id_Estructura NOT IN (SELECT Id FROM Estructuras);"
+verificar "estructura ofrecida que no lleva a ningún cielorraso" \
+  "SELECT Id, Descripcion FROM Estructuras WHERE Id NOT IN (SELECT Id_Estructura FROM CielorrasoJTImpresion)
+     AND Id NOT IN (SELECT Id_Estructura FROM CielorrasoDesImpresion);"
+verificar "estructura con cielorrasos de junta tomada y desmontables (los desmontables nunca se verían)" \
+  "SELECT Id FROM Estructuras WHERE Id IN (SELECT Id_Estructura FROM CielorrasoJTImpresion)
+     AND Id IN (SELECT Id_Estructura FROM CielorrasoDesImpresion);"
+verificar "cielorraso de junta tomada con placa fuera de 9,5, 12,5 o 15 mm" \
+  "SELECT Id FROM CielorrasoJTImpresion WHERE EspesorPlaca NOT IN (9.5, 12.5, 15);"
+
+echo "consultas: $consultas comprobaciones, $fallas fallas"
+
+# ---------------------------------------------------------------- recorrido, textos y dibujos
+python3 recorrido.py "$db" || fallas=$((fallas + 1))
+python3 plantillas.py "$db" || fallas=$((fallas + 1))
+python3 dibujos.py || fallas=$((fallas + 1))
+
+if [ "$fallas" -ne 0 ]; then
+  echo "comprobar.sh: $fallas comprobaciones fallaron"
+  exit 1
+fi
+echo "comprobar.sh: catálogo correcto"

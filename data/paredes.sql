@@ -1,0 +1,153 @@
+-- Paredes: usos, valores de las listas, sistemas, relaciones y tasas de cálculo.
+-- Cada combinación de respuestas que ofrecen las listas tiene que llevar a una pared como mínimo;
+-- recorrido.py lo comprueba. Dentro de un uso, todos sus usos específicos deben cubrir los espesores
+-- de las paredes de ese uso que alcanzan la altura elegida, porque la lista de espesores no mira el uso específico.
+
+-- Tasas por m² de pared terminada (las dos caras):
+--   PlacaM2 / Placa2M2   m² de placa (Placa2M2: segunda clase de placa, en paredes con placas distintas en cada cara)
+--   SoleraM, MontanteM   m de perfil
+--   TornillosT1          tornillos de 13 mm para perfiles
+--   TornillosT2          tornillos de placa, capa única o primera capa (25 mm; 35 mm con placa de 15 mm)
+--   TornillosT3          tornillos de la segunda capa (41 mm; 55 mm con placa de 15 mm)
+--   Fijaciones           tarugos de 8 mm con tornillo (soleras cada 0,60 m y montantes de arranque)
+--   CintaM, MasillaKg    cinta en todas las juntas de la capa exterior; masilla total
+--   LanaM2               m² de lana mineral
+-- Placas y lana llevan 5 % de desperdicio (1,05 m² por cara y capa); el resto, ninguno.
+CREATE TABLE ParedesCalculo (
+  Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL,
+  PlacaM2 REAL NOT NULL, Placa2M2 REAL NOT NULL, SoleraM REAL NOT NULL, MontanteM REAL NOT NULL, TornillosT1 REAL NOT NULL, TornillosT2 REAL NOT NULL,
+  TornillosT3 REAL NOT NULL, Fijaciones REAL NOT NULL, CintaM REAL NOT NULL, MasillaKg REAL NOT NULL, LanaM2 REAL NOT NULL);
+
+INSERT INTO Uso (ID, Descripcion, Ayuda) VALUES
+  (1, 'Interior de una unidad funcional',
+   'Paredes que dividen ambientes de una misma vivienda u oficina. No tienen exigencias de resistencia al fuego; la aislación acústica mínima es de 37 dB (40 ó 44 dB según el destino del local).'),
+  (2, 'Divisoria entre unidades funcionales',
+   'Paredes que separan viviendas, oficinas o locales de distintas unidades. Requieren F60 como mínimo, 44 dB o más y lana mineral en su interior.'),
+  (3, 'Locales húmedos',
+   'Paredes de baños, cocinas, lavaderos y vestuarios. Llevan placa resistente a la humedad (RH) del lado húmedo y admiten revestimiento cerámico.'),
+  (4, 'Protección contra incendio',
+   'Paredes de medios exigidos de salida (pasillos, escaleras) y de locales con riesgo de incendio. Son de doble placa; con placas resistentes al fuego (RF) alcanzan F90 y F120.'),
+  (5, 'Locales de gran altura',
+   'Paredes de más de 4 m de altura en halls, salones, locales comerciales y depósitos, con montantes de 100 mm.');
+
+INSERT INTO SubUso (Id, Descripcion, Ayuda) VALUES
+  (1, 'Dormitorios y estar',
+   'Separación entre dormitorios, estar y circulaciones de una vivienda. Para mayor privacidad entre dormitorios elija 42 dB o más (paredes con lana mineral).'),
+  (2, 'Oficinas y consultorios',
+   'Divisiones internas de oficinas, consultorios y locales de una misma unidad. En salas de reunión y consultorios conviene 42 dB o más.'),
+  (3, 'Placares y plenos',
+   'Cierre de placares, nichos y plenos de instalaciones. Las paredes de 35 mm ahorran espacio hasta 2,60 m de altura; los plenos que recorren varios pisos llevan placa doble.'),
+  (4, 'Entre viviendas',
+   'Pared entre departamentos o casas apareadas: lana mineral en su interior, F60 y 44 dB como mínimo (se recomiendan 50 dB).'),
+  (5, 'Entre oficinas o locales',
+   'Separación entre oficinas o locales comerciales de distintas unidades: F60 como mínimo y lana mineral en su interior.'),
+  (6, 'Baños y cocinas',
+   'Paredes de baños y cocinas: placa RH del lado húmedo. Si la otra cara da a un ambiente seco, puede llevar placa estándar.'),
+  (7, 'Lavaderos y vestuarios',
+   'Locales con humedad permanente o lavado frecuente: placa RH en ambas caras y lana mineral en la cavidad.'),
+  (8, 'Pasillos y escaleras',
+   'Medios exigidos de salida: F60 como mínimo; según la carga de fuego del edificio puede exigirse F90 o F120.'),
+  (9, 'Salas de máquinas y archivos',
+   'Locales con riesgo de incendio (salas de máquinas, archivos, salas de cómputos): F90 o F120, con placas resistentes al fuego (RF).'),
+  (10, 'Halls y locales comerciales',
+   'Paredes altas de halls de acceso, salones y locales comerciales.'),
+  (11, 'Depósitos y naves',
+   'Divisiones interiores de depósitos y naves de gran altura. Donde haya golpes frecuentes conviene la pared de placa doble.');
+
+INSERT INTO EspesoresFinales (Id, Descripcion) VALUES
+  (1, '6 cm'),
+  (2, '8,5 cm'),
+  (3, '9,5 cm'),
+  (4, '12 cm'),
+  (5, '12,5 cm'),
+  (6, '13 cm'),
+  (7, '15 cm'),
+  (8, '16 cm');
+
+INSERT INTO ResistenciaAlFuego (Id, Descripcion) VALUES
+  (1, 'F30'),
+  (2, 'F60'),
+  (3, 'F90'),
+  (4, 'F120');
+
+INSERT INTO AislacionAcustica (Id, Descripcion) VALUES
+  (1, '35 dB'),
+  (2, '37 dB'),
+  (3, '40 dB'),
+  (4, '42 dB'),
+  (5, '44 dB'),
+  (6, '45 dB'),
+  (7, '50 dB'),
+  (8, '51 dB'),
+  (9, '52 dB');
+
+-- Nro_Hoja y el Id de la fila de cálculo coinciden con el Id de la pared (plantillas 1 a 99).
+INSERT INTO ParedesImpresion (Id, AlturaMaxima, Estructura, EspesorPlaca, EspesorFinal, Separacion, TipoPlaca, Aislacion, Nro_Grafico, Nro_Hoja) VALUES
+  ( 1, 2.4,  35, 12.5, 6.0, 0.4, 'Estándar', NULL,  1,  1),
+  ( 2, 2.6,  35, 12.5, 8.5, 0.4, 'Estándar', NULL,  2,  2),
+  ( 3, 3.5,  70, 12.5, 9.5, 0.4, 'Estándar', NULL,  3,  3),
+  ( 4, 2.6,  70, 12.5, 9.5, 0.6, 'Estándar', NULL,  3,  4),
+  ( 5, 3.5,  70, 12.5, 9.5, 0.4, 'Estándar', 'Lana mineral 50 mm',  4,  5),
+  ( 6, 3.0,  70, 12.5, 9.5, 0.48, 'Estándar', 'Lana mineral 50 mm',  4,  6),
+  ( 7, 4.0,  70, 12.5, 12.0, 0.4, 'Estándar', NULL,  5,  7),
+  ( 8, 4.0,  70, 12.5, 12.0, 0.4, 'Estándar', 'Lana mineral 50 mm',  6,  8),
+  ( 9, 3.2,  70, 12.5, 12.0, 0.6, 'Estándar', 'Lana mineral 50 mm',  6,  9),
+  (10, 5.0, 100, 12.5, 12.5, 0.4, 'Estándar', 'Lana mineral 100 mm',  7, 10),
+  (11, 4.2, 100, 12.5, 12.5, 0.6, 'Estándar', 'Lana mineral 100 mm',  7, 11),
+  (12, 5.6, 100, 12.5, 15.0, 0.4, 'Estándar', 'Lana mineral 100 mm',  8, 12),
+  (13, 3.5,  70, 12.5, 9.5, 0.4, 'Resistente a la Humedad (RH)', 'Lana mineral 50 mm',  9, 13),
+  (14, 3.5,  70, 12.5, 9.5, 0.4, 'RH (cara húmeda) y Estándar', NULL, 10, 14),
+  (15, 4.0,  70, 12.5, 12.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 50 mm', 11, 15),
+  (16, 4.2,  70, 15, 13.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 50 mm', 12, 16),
+  (17, 5.8, 100, 15, 16.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 100 mm', 13, 17);
+
+-- Una fila por uso y uso(s) específico(s); el espesor, el fuego y la aislación son los de la pared.
+INSERT INTO RelacionParedes (Id_Pared, Id_Uso, Id_SubUso, Id_SubUso2, Id_Espesor, Id_ResistFuego, Id_Aislacion) VALUES
+  ( 1, 1,  3,  0, 1, 1, 1),
+  ( 2, 1,  1,  2, 2, 2, 3),
+  ( 2, 1,  3,  0, 2, 2, 3),
+  ( 3, 1,  1,  2, 3, 1, 2),
+  ( 3, 1,  3,  0, 3, 1, 2),
+  ( 4, 1,  1,  2, 3, 1, 2),
+  ( 4, 1,  3,  0, 3, 1, 2),
+  ( 5, 1,  1,  2, 3, 1, 4),
+  ( 6, 1,  1,  2, 3, 1, 4),
+  ( 7, 1,  1,  2, 4, 2, 6),
+  ( 7, 1,  3,  0, 4, 2, 6),
+  ( 8, 1,  1,  2, 4, 2, 7),
+  ( 8, 2,  4,  5, 4, 2, 7),
+  ( 8, 4,  8,  0, 4, 2, 7),
+  ( 9, 1,  1,  2, 4, 2, 7),
+  ( 9, 2,  4,  5, 4, 2, 7),
+  (10, 5, 10, 11, 5, 1, 5),
+  (11, 5, 10, 11, 5, 1, 5),
+  (12, 2,  4,  5, 7, 2, 9),
+  (12, 5, 10, 11, 7, 2, 9),
+  (13, 3,  6,  7, 3, 1, 4),
+  (14, 3,  6,  0, 3, 1, 2),
+  (15, 2,  4,  5, 4, 3, 7),
+  (15, 4,  8,  9, 4, 3, 7),
+  (16, 2,  4,  5, 6, 4, 8),
+  (16, 4,  8,  9, 6, 4, 8),
+  (17, 2,  4,  5, 8, 4, 9),
+  (17, 4,  9,  8, 8, 4, 9),
+  (17, 5, 10, 11, 8, 4, 9);
+
+INSERT INTO ParedesCalculo (Id, Id_TemplateCalculo, PlacaM2, Placa2M2, SoleraM, MontanteM, TornillosT1, TornillosT2, TornillosT3, Fijaciones, CintaM, MasillaKg, LanaM2) VALUES
+  ( 1,  1, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 0.0),
+  ( 2,  2, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 0.0),
+  ( 3,  3, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 0.0),
+  ( 4,  4, 2.1, 0.0, 0.8, 2.1, 3.0, 24.0, 0.0, 1.4, 2.4, 0.75, 0.0),
+  ( 5,  5, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 1.05),
+  ( 6,  6, 2.1, 0.0, 0.8, 2.4, 3.5, 27.0, 0.0, 1.4, 2.4, 0.75, 1.05),
+  ( 7,  7, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 0.0),
+  ( 8,  8, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
+  ( 9,  9, 4.2, 0.0, 0.8, 2.1, 3.0, 14.0, 28.0, 1.4, 2.4, 1.2, 1.05),
+  (10, 10, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 1.05),
+  (11, 11, 2.1, 0.0, 0.8, 2.1, 3.0, 24.0, 0.0, 1.4, 2.4, 0.75, 1.05),
+  (12, 12, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
+  (13, 13, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 1.05),
+  (14, 14, 1.05, 1.05, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 0.0),
+  (15, 15, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
+  (16, 16, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
+  (17, 17, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05);

@@ -1,0 +1,95 @@
+-- Revestimientos de muros: usos, alturas, espesores, sistemas, relaciones y tasas de cálculo.
+-- Separacion es la distancia máxima entre anclajes o escuadras al muro a lo largo de cada perfil;
+-- SeparacionEst, la separación entre perfiles (en la placa adherida, entre pelotones de adhesivo).
+
+-- Tasas por m² de revestimiento:
+--   PlacaM2              m² de placa, con 5 % de desperdicio
+--   PerfilM, SoleraM     m de perfil CD o montante, y de perfil UD o solera
+--   Anclajes             anclajes directos (sobre perfiles CD) o escuadras de arriostramiento
+--   Fijaciones           tarugos de 8 mm con tornillo
+--   TornillosT1, T2      tornillos de 13 mm para perfiles y de 25 mm para placa
+--   BandaM               banda selladora bajo los perfiles de piso y techo
+--   CintaM, MasillaKg    cinta en todas las juntas; masilla total
+--   LanaM2, AdhesivoKg   lana mineral (5 % de desperdicio) y adhesivo para placas
+-- Sobre perfiles CD cada 0,50 m: CD 2,0 m, UD 0,8 m, banda 0,8 m, anclajes directos 1,1, tarugos 1,9,
+-- tornillos 15, masilla 0,25 kg; cada 0,40 m, perfiles, anclajes y tornillos crecen en proporción.
+-- Autoportantes: montantes como en paredes (2,7 m cada 0,40 m, 2,1 m cada 0,60 m), una sola cara.
+-- Placa adherida: masilla 0,3 kg y adhesivo de 3 a 5 kg según la planeidad del muro (se toma 4).
+-- Cinta: todas las juntas, 1,2 m por m² de placa, como en el resto del catálogo.
+CREATE TABLE RevestimientosCalculo (
+  Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL,
+  PlacaM2 REAL NOT NULL, PerfilM REAL NOT NULL, SoleraM REAL NOT NULL, Anclajes REAL NOT NULL, Fijaciones REAL NOT NULL, TornillosT1 REAL NOT NULL,
+  TornillosT2 REAL NOT NULL, BandaM REAL NOT NULL, CintaM REAL NOT NULL, MasillaKg REAL NOT NULL, LanaM2 REAL NOT NULL, AdhesivoKg REAL NOT NULL);
+
+INSERT INTO UsoRev (ID, Descripcion, Ayuda) VALUES
+  (1, 'Terminación de muros existentes',
+   'Revestir muros de mampostería u hormigón para obtener una superficie lisa, lista para pintar, sin revoques húmedos.'),
+  (2, 'Aislación térmica y acústica',
+   'Revestir muros exteriores o medianeras con lana mineral entre el muro y la placa, para mejorar la aislación térmica y acústica.'),
+  (3, 'Locales húmedos',
+   'Revestir muros de baños, cocinas y lavaderos con placa resistente a la humedad (RH), apta para recibir cerámicos.');
+
+INSERT INTO SubUsoRev (Id, Descripcion, Ayuda) VALUES
+  (1, 'Muros planos y secos',
+   'Muros sin humedad y con desplomes menores a 1 cm: la placa puede adherirse directamente o fijarse sobre perfiles.'),
+  (2, 'Muros irregulares o desplomados',
+   'Muros con desplomes o superficies irregulares: la estructura metálica permite aplomar el revestimiento.'),
+  (3, 'Paso de instalaciones',
+   'Cuando deben pasar cañerías o cajas eléctricas entre el muro y la placa.'),
+  (4, 'Muros exteriores',
+   'Muros en contacto con el exterior: la lana mineral reduce las pérdidas de calor y evita condensaciones en la cara interior.'),
+  (5, 'Medianeras',
+   'Muros linderos con ruidos del vecino: la estructura independiente del muro y la lana mineral mejoran la aislación acústica.'),
+  (6, 'Baños y cocinas',
+   'Revestimiento de muros de baños y cocinas con placa RH, apto para revestimiento cerámico.'),
+  (7, 'Lavaderos y vestuarios',
+   'Locales con lavado frecuente: placa RH sobre perfiles cada 0,40 m.');
+
+INSERT INTO AlturasRev (ID, Descripcion, Ayuda) VALUES
+  (1, 'Hasta 2,60 m', 'Altura habitual de los ambientes de una vivienda.'),
+  (2, 'Hasta 3,00 m', 'Ambientes con techos más altos que los habituales.'),
+  (3, 'Hasta 4,00 m', 'Halls, locales comerciales y ambientes de techo alto.'),
+  (4, 'Hasta 5,50 m', 'Muros de gran altura: sólo revestimientos fijados al muro o autoportantes arriostrados al muro.');
+
+INSERT INTO EspesoresRev (ID, Descripcion) VALUES
+  (1, '2,5 cm'),
+  (2, '4,5 cm'),
+  (3, '6 cm'),
+  (4, '9,5 cm');
+
+-- Nro_Hoja y el Id de la fila de cálculo coinciden con el ID del revestimiento (plantillas 100 a 199).
+INSERT INTO RevestimientosImpresion (ID, Estructura, Separacion, SeparacionEst, EspesorPlaca, EspesorFinal, TipoPlaca, Aislacion, Nro_Grafico, Nro_Hoja) VALUES
+  (101, 27, 1.5, 0.5, 12.5, 4.5, 'Estándar', NULL, 14, 101),
+  (102, 27, 1.2, 0.4, 12.5, 4.5, 'Resistente a la Humedad (RH)', NULL, 14, 102),
+  (103, 35, NULL, 0.4, 12.5, 6.0, 'Estándar', NULL, 15, 103),
+  (104, 70, NULL, 0.4, 12.5, 9.5, 'Estándar', 'Lana mineral 50 mm', 16, 104),
+  (105, 70, 1.5, 0.6, 12.5, 9.5, 'Estándar', 'Lana mineral 50 mm', 16, 105),
+  (106, NULL, NULL, 0.4, 12.5, 2.5, 'Estándar', NULL, 17, 106);
+
+-- Un revestimiento aparece en una fila por cada altura hasta la que sirve: la altura se elige por igualdad.
+INSERT INTO RelacionRev (ID_Rev, Id_Uso, Id_SubUsoRev, Id_SubUso2Rev, ID_AltMaxRev, Id_EspesorRev) VALUES
+  (101, 1, 2, 1, 1, 2),
+  (101, 1, 2, 1, 2, 2),
+  (101, 1, 2, 1, 3, 2),
+  (101, 1, 2, 1, 4, 2),
+  (101, 1, 3, 0, 1, 2),
+  (101, 1, 3, 0, 2, 2),
+  (101, 1, 3, 0, 3, 2),
+  (101, 1, 3, 0, 4, 2),
+  (102, 3, 6, 7, 1, 2),
+  (102, 3, 6, 7, 2, 2),
+  (102, 3, 6, 7, 3, 2),
+  (103, 1, 3, 2, 1, 3),
+  (104, 2, 4, 5, 1, 4),
+  (104, 2, 4, 5, 2, 4),
+  (105, 2, 4, 5, 3, 4),
+  (105, 2, 4, 5, 4, 4),
+  (106, 1, 1, 0, 1, 1);
+
+INSERT INTO RevestimientosCalculo (Id, Id_TemplateCalculo, PlacaM2, PerfilM, SoleraM, Anclajes, Fijaciones, TornillosT1, TornillosT2, BandaM, CintaM, MasillaKg, LanaM2, AdhesivoKg) VALUES
+  (101, 101, 1.05, 2.0, 0.8, 1.1, 1.9, 2.2, 15.0, 0.8, 1.2, 0.25, 0.0, 0.0),
+  (102, 102, 1.05, 2.5, 0.8, 1.4, 2.2, 2.8, 19.0, 0.8, 1.2, 0.25, 0.0, 0.0),
+  (103, 103, 1.05, 2.7, 0.8, 0.0, 1.4, 4.0, 15.0, 0.8, 1.2, 0.25, 0.0, 0.0),
+  (104, 104, 1.05, 2.7, 0.8, 0.0, 1.4, 4.0, 15.0, 0.8, 1.2, 0.25, 1.05, 0.0),
+  (105, 105, 1.05, 2.1, 0.8, 1.1, 2.5, 5.0, 12.0, 0.8, 1.2, 0.25, 1.05, 0.0),
+  (106, 106, 1.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.2, 0.3, 0.0, 4.0);

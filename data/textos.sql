@@ -1,0 +1,1953 @@
+-- Textos impresos y plantillas de cálculo de todos los sistemas.
+-- Un Templates y un TemplatesCalculo por sistema, con el mismo número que el sistema:
+-- paredes 1 a 99, revestimientos 100 a 199, cielorrasos de junta tomada 200 a 299, desmontables 300 a 399.
+-- Marcadores: |Columna| toma el valor de la fila ...Impresion (Titulo, Composicion, Template) o de la fila
+-- ...Calculo (Texto1, Grilla, Texto2); |FECHA| y |@SAC@| son la fecha y la superficie; @expresión@ se
+-- calcula y se redondea hacia arriba. En Texto2 las dos primeras expresiones distintas se muestran al 80 %
+-- y al 20 %: por eso la masilla se escribe dos veces con formas distintas de la misma cuenta.
+-- Las columnas de la Grilla van separadas por '~', que se cambia por TAB al insertar.
+-- El Template termina con la dirección de consultas: su '@' es el último del texto y va seguido de 'tabicor'.
+
+-- 1. Pared simple 35 mm - placa estándar 12,5 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (1, 'Pared simple 35 mm - placa estándar 12,5 mm',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: cavidad sin lana mineral.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 35 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 35 mm - placa estándar 12,5 mm
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 35 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+La cavidad de 35 mm admite sólo cañerías y cajas eléctricas de poca profundidad; pase las instalaciones por las perforaciones de los montantes.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Pared de espesor reducido: no apta para recibir muebles colgados ni para separar ambientes que requieran aislación acústica.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (1,
+'Cómputo de materiales para: Pared simple 35 mm - placa estándar 12,5 mm
+Detalle Nº 1
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 35 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 35 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 35 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 35 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+
+-- 2. Pared doble 35 mm - placa estándar 12,5 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (2, 'Pared doble 35 mm - placa estándar 12,5 mm',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: cavidad sin lana mineral.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 40 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 35 mm - placa estándar 12,5 mm
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 40 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+La cavidad de 35 mm admite sólo cañerías y cajas eléctricas de poca profundidad; pase las instalaciones por las perforaciones de los montantes.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Pared de espesor reducido: no apta para recibir muebles colgados ni para separar ambientes que requieran aislación acústica.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (2,
+'Cómputo de materiales para: Pared doble 35 mm - placa estándar 12,5 mm
+Detalle Nº 2
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 35 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 35 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 35 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 35 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+
+-- 3. Pared simple 70 mm c/0,40 m - estándar 12,5 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (3, 'Pared simple 70 mm c/0,40 m - estándar 12,5 mm',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: cavidad sin lana mineral.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 37 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 70 mm c/0,40 m - estándar 12,5 mm
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 37 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (3,
+'Cómputo de materiales para: Pared simple 70 mm c/0,40 m - estándar 12,5 mm
+Detalle Nº 3
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 4. Pared simple 70 mm c/0,60 m - estándar 12,5 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (4, 'Pared simple 70 mm c/0,60 m - estándar 12,5 mm',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: cavidad sin lana mineral.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 37 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 70 mm c/0,60 m - estándar 12,5 mm
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 37 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (4,
+'Cómputo de materiales para: Pared simple 70 mm c/0,60 m - estándar 12,5 mm
+Detalle Nº 4
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+
+-- 5. Pared simple 70 mm c/0,40 m con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (5, 'Pared simple 70 mm c/0,40 m con lana mineral',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 42 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 70 mm c/0,40 m con lana mineral
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 42 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (5,
+'Cómputo de materiales para: Pared simple 70 mm c/0,40 m con lana mineral
+Detalle Nº 5
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 6. Pared simple 70 mm c/0,48 m con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (6, 'Pared simple 70 mm c/0,48 m con lana mineral',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 42 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 70 mm c/0,48 m con lana mineral
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 42 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (6,
+'Cómputo de materiales para: Pared simple 70 mm c/0,48 m con lana mineral
+Detalle Nº 6
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 7. Pared doble 70 mm - placa estándar 12,5 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (7, 'Pared doble 70 mm - placa estándar 12,5 mm',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: cavidad sin lana mineral.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 45 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 70 mm - placa estándar 12,5 mm
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 45 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (7,
+'Cómputo de materiales para: Pared doble 70 mm - placa estándar 12,5 mm
+Detalle Nº 7
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 8. Pared doble 70 mm c/0,40 m con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (8, 'Pared doble 70 mm c/0,40 m con lana mineral',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 50 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 70 mm c/0,40 m con lana mineral
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 50 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (8,
+'Cómputo de materiales para: Pared doble 70 mm c/0,40 m con lana mineral
+Detalle Nº 8
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 9. Pared doble 70 mm c/0,60 m con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (9, 'Pared doble 70 mm c/0,60 m con lana mineral',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 50 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 70 mm c/0,60 m con lana mineral
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 50 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (9,
+'Cómputo de materiales para: Pared doble 70 mm c/0,60 m con lana mineral
+Detalle Nº 9
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 10. Pared simple 100 mm c/0,40 m con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (10, 'Pared simple 100 mm c/0,40 m con lana mineral',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 44 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 100 mm c/0,40 m con lana mineral
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 44 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (10,
+'Cómputo de materiales para: Pared simple 100 mm c/0,40 m con lana mineral
+Detalle Nº 10
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 11. Pared simple 100 mm c/0,60 m con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (11, 'Pared simple 100 mm c/0,60 m con lana mineral',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 44 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 100 mm c/0,60 m con lana mineral
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 44 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (11,
+'Cómputo de materiales para: Pared simple 100 mm c/0,60 m con lana mineral
+Detalle Nº 11
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 12. Pared doble 100 mm con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (12, 'Pared doble 100 mm con lana mineral',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 52 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 100 mm con lana mineral
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 52 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la aislación acústica de 52 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (12,
+'Cómputo de materiales para: Pared doble 100 mm con lana mineral
+Detalle Nº 12
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 13. Pared simple 70 mm - placa RH con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (13, 'Pared simple 70 mm - placa RH con lana mineral',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 42 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 70 mm - placa RH con lana mineral
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso resistente a la humedad (RH) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 42 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes a la humedad (RH), con núcleo hidrofugado; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Sellador elástico para la junta inferior y membrana impermeable cementicia para las zonas de salpicado.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar o para recibir revestimiento cerámico.
+
+6. OBSERVACIONES
+- En las zonas de salpicado directo (receptáculos de ducha, frentes de mesada) aplicar membrana impermeable cementicia sobre la placa RH, con bandas de refuerzo en los encuentros, antes del revestimiento cerámico.
+- La junta de 1 cm entre placa y piso se sella con sellador elástico. Los cerámicos se colocan con adhesivo impermeable, sobre montantes cada 0,40 m como máximo.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (13,
+'Cómputo de materiales para: Pared simple 70 mm - placa RH con lana mineral
+Detalle Nº 13
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 14. Pared simple 70 mm - placas RH y estándar
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (14, 'Pared simple 70 mm - placas RH y estándar',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una placa RH de |EspesorPlaca| mm en la cara del local húmedo y una placa estándar de |EspesorPlaca| mm en la cara seca.
+Tipo de placa: |TipoPlaca|.
+Aislación: cavidad sin lana mineral.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 37 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 70 mm - placas RH y estándar
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm, una placa de yeso resistente a la humedad (RH) de |EspesorPlaca| mm en la cara del local húmedo y una placa estándar de |EspesorPlaca| mm en la cara seca. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 37 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados: resistentes a la humedad (RH) para la cara del local húmedo y estándar para la cara seca.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Sellador elástico para la junta inferior y membrana impermeable cementicia para las zonas de salpicado.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta. La placa RH va siempre en la cara del local húmedo.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar o para recibir revestimiento cerámico.
+
+6. OBSERVACIONES
+- En las zonas de salpicado directo (receptáculos de ducha, frentes de mesada) aplicar membrana impermeable cementicia sobre la placa RH, con bandas de refuerzo en los encuentros, antes del revestimiento cerámico.
+- La junta de 1 cm entre placa y piso se sella con sellador elástico. Los cerámicos se colocan con adhesivo impermeable, sobre montantes cada 0,40 m como máximo.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (14,
+'Cómputo de materiales para: Pared simple 70 mm - placas RH y estándar
+Detalle Nº 14
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|Placa2M2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|Placa2M2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 15. Pared doble 70 mm - placa RF 12,5 mm (F90)
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (15, 'Pared doble 70 mm - placa RF 12,5 mm (F90)',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F90. Aislación acústica: 50 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 70 mm - placa RF 12,5 mm (F90)
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes al fuego (RF) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F90. Aislación acústica: 50 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF), con fibra de vidrio en el núcleo; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la clasificación F90 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
+- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (15,
+'Cómputo de materiales para: Pared doble 70 mm - placa RF 12,5 mm (F90)
+Detalle Nº 15
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa RF 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 16. Pared doble 70 mm - placa RF 15 mm (F120)
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (16, 'Pared doble 70 mm - placa RF 15 mm (F120)',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F120. Aislación acústica: 51 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 70 mm - placa RF 15 mm (F120)
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes al fuego (RF) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F120. Aislación acústica: 51 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF), con fibra de vidrio en el núcleo; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 35 mm para la primera capa y de 55 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la clasificación F120 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
+- Para conservar la aislación acústica de 51 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (16,
+'Cómputo de materiales para: Pared doble 70 mm - placa RF 15 mm (F120)
+Detalle Nº 16
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa RF 15 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 15 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 35 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 35 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tornillo T2 55 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 55 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 17. Pared doble 100 mm - placa RF 15 mm (F120)
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (17, 'Pared doble 100 mm - placa RF 15 mm (F120)',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F120. Aislación acústica: 52 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 100 mm - placa RF 15 mm (F120)
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes al fuego (RF) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F120. Aislación acústica: 52 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF), con fibra de vidrio en el núcleo; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 35 mm para la primera capa y de 55 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la clasificación F120 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
+- Para conservar la aislación acústica de 52 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (17,
+'Cómputo de materiales para: Pared doble 100 mm - placa RF 15 mm (F120)
+Detalle Nº 17
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa RF 15 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 15 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 35 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 35 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Tornillo T2 55 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 55 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 101. Revestimiento sobre perfiles CD - placa estándar
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (101, 'Revestimiento sobre perfiles CD - placa estándar',
+'Estructura: perfiles CD de |Estructura| mm cada |SeparacionEst| m, sobre anclajes directos cada |Separacion| m como máximo.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: sin lana mineral.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento sobre perfiles CD - placa estándar
+
+1. DESCRIPCIÓN
+Revestimiento de construcción en seco para muros existentes, formado por perfiles CD de 60 x |Estructura| mm de acero galvanizado, colocados cada |SeparacionEst| m y fijados al muro con anclajes directos cada |Separacion| m como máximo, y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD de 28 x 27 mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Anclajes directos de chapa galvanizada para perfil CD.
+- Tarugos de nylon de 8 mm con tornillo para fijar los anclajes y los perfiles UD.
+- Tornillos T1 de 13 mm para unir los anclajes a los perfiles y tornillos T2 de 25 mm para fijar las placas.
+- Banda selladora de espuma bajo los perfiles UD.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Verificar que el muro esté sano y seco; resolver antes cualquier filtración o humedad. Trazar en piso y losa la línea de la cara terminada y fijar los perfiles UD sobre banda selladora con tarugos cada 0,60 m.
+Marcar los ejes de los perfiles cada |SeparacionEst| m y fijar sobre ellos los anclajes directos con tarugos, cada |Separacion| m como máximo. Encastrar los perfiles CD en los perfiles UD, aplomarlos con regla y nivel y unirlos a los anclajes con dos tornillos T1; doblar hacia atrás las alas sobrantes de los anclajes.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- La cámara entre muro y placa admite cañerías y cajas eléctricas de poca profundidad.
+- Los elementos pesados se fijan a refuerzos colocados antes de cerrar con placas, o directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (101,
+'Cómputo de materiales para: Revestimiento sobre perfiles CD - placa estándar
+Detalle Nº 101
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
+Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Perfil UD 28 x 27 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Anclaje directo~unidad~@|@SAC@|*|Anclajes|@~Anclajes directos para perfil CD: @|@SAC@|*|Anclajes|@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+
+-- 102. Revestimiento sobre perfiles CD - placa RH
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (102, 'Revestimiento sobre perfiles CD - placa RH',
+'Estructura: perfiles CD de |Estructura| mm cada |SeparacionEst| m, sobre anclajes directos cada |Separacion| m como máximo.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: sin lana mineral.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento sobre perfiles CD - placa RH
+
+1. DESCRIPCIÓN
+Revestimiento de construcción en seco para muros existentes, formado por perfiles CD de 60 x |Estructura| mm de acero galvanizado, colocados cada |SeparacionEst| m y fijados al muro con anclajes directos cada |Separacion| m como máximo, y una placa de yeso resistente a la humedad (RH) de |EspesorPlaca| mm. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas de yeso resistentes a la humedad (RH), con núcleo hidrofugado de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD de 28 x 27 mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Anclajes directos de chapa galvanizada para perfil CD.
+- Tarugos de nylon de 8 mm con tornillo para fijar los anclajes y los perfiles UD.
+- Tornillos T1 de 13 mm para unir los anclajes a los perfiles y tornillos T2 de 25 mm para fijar las placas.
+- Banda selladora de espuma bajo los perfiles UD.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Verificar que el muro esté sano y seco; resolver antes cualquier filtración o humedad. Trazar en piso y losa la línea de la cara terminada y fijar los perfiles UD sobre banda selladora con tarugos cada 0,60 m.
+Marcar los ejes de los perfiles cada |SeparacionEst| m y fijar sobre ellos los anclajes directos con tarugos, cada |Separacion| m como máximo. Encastrar los perfiles CD en los perfiles UD, aplomarlos con regla y nivel y unirlos a los anclajes con dos tornillos T1; doblar hacia atrás las alas sobrantes de los anclajes.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar o para recibir revestimiento cerámico.
+
+6. OBSERVACIONES
+- En las zonas de salpicado directo aplicar membrana impermeable cementicia sobre la placa RH antes del revestimiento cerámico, y sellar la junta inferior con sellador elástico.
+- La cámara entre muro y placa admite cañerías y cajas eléctricas de poca profundidad.
+- Los elementos pesados se fijan a refuerzos colocados antes de cerrar con placas, o directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (102,
+'Cómputo de materiales para: Revestimiento sobre perfiles CD - placa RH
+Detalle Nº 102
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
+Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Perfil UD 28 x 27 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Anclaje directo~unidad~@|@SAC@|*|Anclajes|@~Anclajes directos para perfil CD: @|@SAC@|*|Anclajes|@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+
+-- 103. Revestimiento autoportante 35 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (103, 'Revestimiento autoportante 35 mm',
+'Estructura: soleras y montantes de |Estructura| mm cada |SeparacionEst| m, independientes del muro.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: sin lana mineral.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento autoportante 35 mm
+
+1. DESCRIPCIÓN
+Revestimiento autoportante de construcción en seco: soleras y montantes de |Estructura| mm de acero galvanizado, con montantes cada |SeparacionEst| m, separados 1 cm del muro y sin contacto con él, y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras.
+- Tornillos T1 de 13 mm para unir los perfiles y tornillos T2 de 25 mm para fijar las placas.
+- Banda selladora de espuma bajo las soleras.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo.
+Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Los montantes no tocan el muro: así el revestimiento no transmite los ruidos ni la humedad del muro.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Por su cámara de 35 mm, permite pasar cañerías y cajas eléctricas sin picar el muro. Altura máxima sin arriostrar: 2,60 m.
+- Los elementos pesados se fijan a refuerzos colocados antes de cerrar con placas, o directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (103,
+'Cómputo de materiales para: Revestimiento autoportante 35 mm
+Detalle Nº 103
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Montante 35 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Montante 35 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
+Solera 35 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 35 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+
+-- 104. Revestimiento autoportante 70 mm con lana
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (104, 'Revestimiento autoportante 70 mm con lana',
+'Estructura: soleras y montantes de |Estructura| mm cada |SeparacionEst| m, independientes del muro.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| entre muro y placa.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento autoportante 70 mm con lana
+
+1. DESCRIPCIÓN
+Revestimiento autoportante de construcción en seco: soleras y montantes de |Estructura| mm de acero galvanizado, con montantes cada |SeparacionEst| m, separados 1 cm del muro y sin contacto con él, y una placa de yeso estándar de |EspesorPlaca| mm. La cavidad lleva |Aislacion|. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras.
+- Tornillos T1 de 13 mm para unir los perfiles y tornillos T2 de 25 mm para fijar las placas.
+- Banda selladora de espuma bajo las soleras.
+- |Aislacion| de espesor, en rollos.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo.
+Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Los montantes no tocan el muro: así el revestimiento no transmite los ruidos ni la humedad del muro.
+Colocar la lana mineral entre los montantes, sin huecos ni compresiones, antes de cerrar con placas.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Altura máxima sin arriostrar: 3,00 m. Para muros más altos elija el revestimiento autoportante arriostrado.
+- En muros exteriores colocar una barrera de vapor del lado del ambiente calefaccionado cuando el cálculo higrotérmico lo indique.
+- Los elementos pesados se fijan a refuerzos colocados antes de cerrar con placas, o directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (104,
+'Cómputo de materiales para: Revestimiento autoportante 70 mm con lana
+Detalle Nº 104
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+
+-- 105. Revestimiento autoportante 70 mm arriostrado
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (105, 'Revestimiento autoportante 70 mm arriostrado',
+'Estructura: soleras y montantes de |Estructura| mm cada |SeparacionEst| m, arriostrados al muro cada |Separacion| m de altura.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| entre muro y placa.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento autoportante 70 mm arriostrado
+
+1. DESCRIPCIÓN
+Revestimiento autoportante para muros altos: soleras y montantes de |Estructura| mm de acero galvanizado, con montantes cada |SeparacionEst| m, arriostrados al muro con escuadras cada |Separacion| m de altura, y una placa de yeso estándar de |EspesorPlaca| mm. La cavidad lleva |Aislacion|. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Escuadras de chapa galvanizada para arriostrar los montantes al muro.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y las escuadras.
+- Tornillos T1 de 13 mm para unir los perfiles y tornillos T2 de 25 mm para fijar las placas.
+- Banda selladora de espuma bajo las soleras.
+- |Aislacion| de espesor, en rollos.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo.
+Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Arriostrar cada montante al muro con escuadras fijadas con tarugos cada |Separacion| m de altura, sin forzar el aplomado.
+Colocar la lana mineral entre los montantes, sin huecos ni compresiones, antes de cerrar con placas.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- En muros exteriores colocar una barrera de vapor del lado del ambiente calefaccionado cuando el cálculo higrotérmico lo indique.
+- Los elementos pesados se fijan a refuerzos colocados antes de cerrar con placas, o directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (105,
+'Cómputo de materiales para: Revestimiento autoportante 70 mm arriostrado
+Detalle Nº 105
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Montante 70 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
+Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
+Escuadra de arriostramiento~unidad~@|@SAC@|*|Anclajes|@~Escuadras de arriostramiento al muro: @|@SAC@|*|Anclajes|@ u.
+Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
+Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+
+-- 106. Placa estándar adherida al muro
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (106, 'Placa estándar adherida al muro',
+'Fijación: adhesivo en pelotones cada |SeparacionEst| m, sin estructura metálica.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: sin lana mineral.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Placa estándar adherida al muro
+
+1. DESCRIPCIÓN
+Revestimiento de placa de yeso estándar de |EspesorPlaca| mm adherida directamente al muro con adhesivo para placas, aplicado en pelotones cada |SeparacionEst| m. No lleva estructura metálica. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Adhesivo en polvo para placas de yeso, en bolsas de 25 kg, preparado con agua limpia.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+El muro debe estar seco, limpio, sin partes flojas, pinturas ni desplomes mayores a 1 cm. Trazar en el piso la línea de la cara terminada.
+Preparar el adhesivo con agua limpia hasta una consistencia pastosa. Aplicarlo sobre el dorso de la placa en pelotones de 10 cm de diámetro cada |SeparacionEst| m, y en una faja continua en todo el perímetro de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Presentar la placa separada 1 cm del piso, con cuñas, y presionarla contra el muro con una regla hasta dejarla aplomada y alineada con la línea trazada. Colocar las placas contiguas a tope, con los bordes rebajados enfrentados. No tratar las juntas hasta que el adhesivo haya fraguado (24 horas como mínimo).
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar suavemente. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- No apto para muros con humedad ni para locales húmedos. Para muros desplomados o con instalaciones a embutir elija un revestimiento sobre estructura.
+- Altura máxima: 2,60 m. En muros de más de 2,40 m la faja superior se completa con recortes de placa, alternando la junta horizontal entre placas vecinas; para muros más altos elija un revestimiento sobre estructura.
+- Los elementos pesados se fijan directamente al muro con anclajes que atraviesan la placa.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (106,
+'Cómputo de materiales para: Placa estándar adherida al muro
+Detalle Nº 106
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Adhesivo para placas~bolsa 25 kg~@|@SAC@|*|AdhesivoKg|/25@~Adhesivo para placas de yeso (bolsa 25 kg): @|@SAC@|*|AdhesivoKg|/25@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Adhesivo: se computan 4 kg por m², el término medio entre 3 y 5 kg; en muros muy irregulares el consumo llega al máximo.
+Desperdicio: las placas incluyen un 5 % de desperdicio; adhesivo, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
+
+-- 201. Cielorraso suspendido - placa estándar 12,5 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (201, 'Cielorraso suspendido - placa estándar 12,5 mm',
+'Estructura: perfiles CD de 60 x |Estructura| mm en un nivel; secundarios cada 0,40 m.
+Suspensión: cuelgues regulables cada 1,20 m como máximo.
+Perímetro: perfil UD de 28 x 27 mm.
+Placa: estándar de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso suspendido - placa estándar 12,5 mm
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada suspendido, con estructura de un nivel: perfiles CD de 60 x |Estructura| mm de acero galvanizado, portantes cada 1,20 m y secundarios cada 0,40 m unidos a ellos con conectores de un nivel, colgados de la losa o del techo con cuelgues regulables cada 1,20 m como máximo, y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final de perfilería y placa: |EspesorFinal| cm.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
+- Conectores de un nivel para perfil CD y uniones para empalmar los perfiles.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
+Fijar los cuelgues a la losa cada 1,20 m como máximo en ambos sentidos. Colgar los perfiles CD portantes, apoyar sus extremos en el perfil UD y nivelarlos con los resortes de los cuelgues. Colocar los perfiles CD secundarios cada 0,40 m, perpendiculares a los portantes y al mismo nivel, unidos con conectores de un nivel.
+Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles que las reciben, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas. Atornillarlas con tornillos T2 de 25 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- Prever tapas de inspección para llaves, cajas de paso y equipos ubicados en el entretecho.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (201,
+'Cómputo de materiales para: Cielorraso suspendido - placa estándar 12,5 mm
+Detalle Nº 201
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
+Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
+Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
+Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+
+-- 202. Cielorraso suspendido - placa estándar 9,5 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (202, 'Cielorraso suspendido - placa estándar 9,5 mm',
+'Estructura: perfiles CD de 60 x |Estructura| mm en un nivel; secundarios cada 0,40 m.
+Suspensión: cuelgues regulables cada 1,20 m como máximo.
+Perímetro: perfil UD de 28 x 27 mm.
+Placa: estándar de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso suspendido - placa estándar 9,5 mm
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada suspendido, con estructura de un nivel: perfiles CD de 60 x |Estructura| mm de acero galvanizado, portantes cada 1,20 m y secundarios cada 0,40 m unidos a ellos con conectores de un nivel, colgados de la losa o del techo con cuelgues regulables cada 1,20 m como máximo, y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final de perfilería y placa: |EspesorFinal| cm.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
+- Conectores de un nivel para perfil CD y uniones para empalmar los perfiles.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
+Fijar los cuelgues a la losa cada 1,20 m como máximo en ambos sentidos. Colgar los perfiles CD portantes, apoyar sus extremos en el perfil UD y nivelarlos con los resortes de los cuelgues. Colocar los perfiles CD secundarios cada 0,40 m, perpendiculares a los portantes y al mismo nivel, unidos con conectores de un nivel.
+Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles que las reciben, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas. Atornillarlas con tornillos T2 de 25 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- Prever tapas de inspección para llaves, cajas de paso y equipos ubicados en el entretecho.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (202,
+'Cómputo de materiales para: Cielorraso suspendido - placa estándar 9,5 mm
+Detalle Nº 202
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 9,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 9,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
+Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
+Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
+Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+
+-- 203. Cielorraso de dos niveles - placa 12,5 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (203, 'Cielorraso de dos niveles - placa 12,5 mm',
+'Estructura: perfiles CD de 60 x |Estructura| mm en dos niveles; primarios cada 1,00 m y secundarios cada 0,40 m.
+Suspensión: cuelgues regulables cada 0,80 m sobre los primarios.
+Perímetro: perfil UD de 28 x 27 mm.
+Placa: estándar de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso de dos niveles - placa 12,5 mm
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada suspendido, con estructura de dos niveles: perfiles CD de 60 x |Estructura| mm de acero galvanizado, primarios cada 1,00 m colgados con cuelgues regulables cada 0,80 m y secundarios cada 0,40 m unidos por debajo con conectores de dos niveles, y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final de perfilería y placa: |EspesorFinal| cm.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
+- Conectores de dos niveles para perfil CD y uniones para empalmar los perfiles.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
+Fijar los cuelgues a la losa o a la estructura del techo cada 0,80 m a lo largo de cada perfil primario. Colgar los perfiles CD primarios cada 1,00 m y nivelarlos. Colgar por debajo, con conectores de dos niveles, los perfiles CD secundarios cada 0,40 m, perpendiculares a los primarios, con sus extremos apoyados en el perfil UD.
+Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles que las reciben, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas. Atornillarlas con tornillos T2 de 25 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- Bajo techos de madera o metálicos, los cuelgues se fijan a la estructura del techo, nunca a la cubierta.
+- Prever tapas de inspección para llaves, cajas de paso y equipos ubicados en el entretecho.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (203,
+'Cómputo de materiales para: Cielorraso de dos niveles - placa 12,5 mm
+Detalle Nº 203
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
+Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
+Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
+Conector de dos niveles~unidad~@|@SAC@|*|Conectores|@~Conectores de dos niveles para perfil CD: @|@SAC@|*|Conectores|@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+
+-- 204. Cielorraso aplicado bajo losa - placa 12,5 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (204, 'Cielorraso aplicado bajo losa - placa 12,5 mm',
+'Estructura: perfiles CD de 60 x |Estructura| mm cada 0,50 m.
+Fijación: anclajes directos a la losa cada 1,00 m.
+Perímetro: perfil UD de 28 x 27 mm.
+Placa: estándar de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso aplicado bajo losa - placa 12,5 mm
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada aplicado bajo losa: perfiles CD de 60 x |Estructura| mm de acero galvanizado cada 0,50 m, fijados a la losa con anclajes directos cada 1,00 m, y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final de perfilería y placa: |EspesorFinal| cm.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Anclajes directos de chapa galvanizada para perfil CD, fijados a la losa con anclajes metálicos de expansión de 6 mm y unidos al perfil con tornillos T1 de 13 mm.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
+Marcar en la losa los ejes de los perfiles cada 0,50 m y fijar los anclajes directos cada 1,00 m. Encastrar los perfiles CD en los perfiles UD, nivelarlos con regla y unirlos a los anclajes con dos tornillos T1; doblar hacia arriba las alas sobrantes de los anclajes.
+Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles que las reciben, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas. Atornillarlas con tornillos T2 de 25 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- La losa debe estar seca y firme; los anclajes directos permiten salvar imperfecciones de hasta 2 cm.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (204,
+'Cómputo de materiales para: Cielorraso aplicado bajo losa - placa 12,5 mm
+Detalle Nº 204
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
+Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
+Anclaje directo~unidad~@|@SAC@|*|Cuelgues|@~Anclajes directos para perfil CD: @|@SAC@|*|Cuelgues|@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para anclajes (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, anclajes, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+
+-- 205. Cielorraso suspendido - placa RH 12,5 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (205, 'Cielorraso suspendido - placa RH 12,5 mm',
+'Estructura: perfiles CD de 60 x |Estructura| mm en un nivel; secundarios cada 0,40 m.
+Suspensión: cuelgues regulables cada 1,20 m como máximo.
+Perímetro: perfil UD de 28 x 27 mm.
+Placa: resistente a la humedad (RH) de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso suspendido - placa RH 12,5 mm
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada suspendido, con estructura de un nivel: perfiles CD de 60 x |Estructura| mm de acero galvanizado, portantes cada 1,20 m y secundarios cada 0,40 m unidos a ellos con conectores de un nivel, colgados de la losa o del techo con cuelgues regulables cada 1,20 m como máximo, y una placa de yeso resistente a la humedad (RH) de |EspesorPlaca| mm. Espesor final de perfilería y placa: |EspesorFinal| cm.
+
+2. MATERIALES
+- Placas de yeso resistente a la humedad (RH) de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
+- Conectores de un nivel para perfil CD y uniones para empalmar los perfiles.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
+Fijar los cuelgues a la losa cada 1,20 m como máximo en ambos sentidos. Colgar los perfiles CD portantes, apoyar sus extremos en el perfil UD y nivelarlos con los resortes de los cuelgues. Colocar los perfiles CD secundarios cada 0,40 m, perpendiculares a los portantes y al mismo nivel, unidos con conectores de un nivel.
+Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles que las reciben, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas. Atornillarlas con tornillos T2 de 25 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- Ventilar el entretecho y el local: la placa RH resiste la humedad ambiente, no el agua directa. Terminar con pintura apta para locales húmedos.
+- Prever tapas de inspección para llaves, cajas de paso y equipos ubicados en el entretecho.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (205,
+'Cómputo de materiales para: Cielorraso suspendido - placa RH 12,5 mm
+Detalle Nº 205
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
+Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
+Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
+Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+
+-- 206. Cielorraso de dos niveles - placa RF 15 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (206, 'Cielorraso de dos niveles - placa RF 15 mm',
+'Estructura: perfiles CD de 60 x |Estructura| mm en dos niveles; primarios cada 1,00 m y secundarios cada 0,40 m.
+Suspensión: cuelgues regulables cada 0,80 m sobre los primarios.
+Perímetro: perfil UD de 28 x 27 mm.
+Placa: resistente al fuego (RF) de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso de dos niveles - placa RF 15 mm
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada suspendido, con estructura de dos niveles: perfiles CD de 60 x |Estructura| mm de acero galvanizado, primarios cada 1,00 m colgados con cuelgues regulables cada 0,80 m y secundarios cada 0,40 m unidos por debajo con conectores de dos niveles, y una placa de yeso resistente al fuego (RF) de |EspesorPlaca| mm. Espesor final de perfilería y placa: |EspesorFinal| cm.
+
+2. MATERIALES
+- Placas de yeso resistente al fuego (RF) de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
+- Conectores de dos niveles para perfil CD y uniones para empalmar los perfiles.
+- Tornillos T2 de 35 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
+Fijar los cuelgues a la losa o a la estructura del techo cada 0,80 m a lo largo de cada perfil primario. Colgar los perfiles CD primarios cada 1,00 m y nivelarlos. Colgar por debajo, con conectores de dos niveles, los perfiles CD secundarios cada 0,40 m, perpendiculares a los primarios, con sus extremos apoyados en el perfil UD.
+Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles que las reciben, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas. Atornillarlas con tornillos T2 de 35 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- Para conservar la resistencia al fuego no reemplazar la placa RF por estándar, sellar los encuentros con muros con sellador intumescente y proteger las luminarias embutidas y las tapas de inspección con elementos de igual resistencia.
+- Bajo techos de madera o metálicos, los cuelgues se fijan a la estructura del techo, nunca a la cubierta.
+- Prever tapas de inspección para llaves, cajas de paso y equipos ubicados en el entretecho.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (206,
+'Cómputo de materiales para: Cielorraso de dos niveles - placa RF 15 mm
+Detalle Nº 206
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa RF 15 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 15 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
+Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
+Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
+Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
+Conector de dos niveles~unidad~@|@SAC@|*|Conectores|@~Conectores de dos niveles para perfil CD: @|@SAC@|*|Conectores|@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
+Tornillo T2 35 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 35 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
+Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
+Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+
+-- 301. Cielorraso desmontable 0,61 x 0,61 m
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (301, 'Cielorraso desmontable 0,61 x 0,61 m',
+'Perfilería: T vista de 24 mm, de acero galvanizado prepintado blanco.
+Modulación: |Modulacion|.
+Placas: yeso de 9,5 mm, apoyadas sobre la perfilería.
+Suspensión: cuelgues de alambre galvanizado cada 1,20 m.
+Perímetro: ángulo de chapa prepintada.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso desmontable 0,61 x 0,61 m
+
+1. DESCRIPCIÓN
+Cielorraso desmontable de placas de yeso de 9,5 mm, apoyadas sobre perfilería T vista de acero galvanizado prepintado blanco, con modulación de |Modulacion|. Las placas se retiran sin herramientas y dan acceso al entretecho.
+
+2. MATERIALES
+- Placas de yeso de 9,5 mm de |Modulacion|, con terminación pintada en la cara vista.
+- Perfiles principales T de 24 mm en barras de 3,66 m y travesaños T de 24 mm de 1,22 m y de 0,61 m.
+- Ángulo perimetral de chapa prepintada en barras de 3,05 m.
+- Cuelgues de alambre galvanizado con regulador, fijados a la losa con anclajes metálicos de expansión de 6 mm.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro y fijar el ángulo perimetral con tarugos cada 0,40 m. Replantear la modulación desde el centro del local para que los recortes perimetrales de ambos lados sean iguales y mayores que media placa.
+Fijar los cuelgues a la losa cada 1,20 m a lo largo de cada perfil principal. Colgar los perfiles principales cada 1,22 m y nivelarlos con los reguladores. Encastrar los travesaños de 1,22 m cada 0,61 m, y entre ellos los travesaños de 0,61 m, formando la cuadrícula de |Modulacion|.
+
+4. COLOCACIÓN DE LAS PLACAS
+Apoyar las placas sobre las alas de los perfiles, introduciéndolas en diagonal por la cuadrícula. Cortar las placas perimetrales con trincheta, con el corte hacia el ángulo perimetral. Manipular las placas con guantes limpios.
+
+5. OBSERVACIONES
+- Las luminarias y rejillas del tamaño del módulo (|Modulacion|) ocupan su lugar y se cuelgan con cuelgues propios; la perfilería no recibe cargas adicionales.
+- No colocar el cielorraso hasta terminar los trabajos húmedos del local y cerrar los vanos exteriores.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (301,
+'Cómputo de materiales para: Cielorraso desmontable 0,61 x 0,61 m
+Detalle Nº 301
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa desmontable 0,61 x 0,61 m~unidad~@|@SAC@|*|PlacasU|@~Placa desmontable 0,61 x 0,61 m: @|@SAC@|*|PlacasU|@ u.
+Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil principal T 24 mm (barra de 3,66 m): @|@SAC@|*|PerfilPrincipalM|/3.66@ u.
+Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
+Travesaño T 24 mm~0,61 m~@|@SAC@|*|Travesano061M|/0.61@~Travesaño T 24 mm de 0,61 m: @|@SAC@|*|Travesano061M|/0.61@ u.
+Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
+Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
+
+-- 302. Cielorraso desmontable 0,61 x 1,22 m
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (302, 'Cielorraso desmontable 0,61 x 1,22 m',
+'Perfilería: T vista de 24 mm, de acero galvanizado prepintado blanco.
+Modulación: |Modulacion|.
+Placas: yeso de 9,5 mm, apoyadas sobre la perfilería.
+Suspensión: cuelgues de alambre galvanizado cada 1,20 m.
+Perímetro: ángulo de chapa prepintada.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso desmontable 0,61 x 1,22 m
+
+1. DESCRIPCIÓN
+Cielorraso desmontable de placas de yeso de 9,5 mm, apoyadas sobre perfilería T vista de acero galvanizado prepintado blanco, con modulación de |Modulacion|. Las placas se retiran sin herramientas y dan acceso al entretecho.
+
+2. MATERIALES
+- Placas de yeso de 9,5 mm de |Modulacion|, con terminación pintada en la cara vista.
+- Perfiles principales T de 24 mm en barras de 3,66 m y travesaños T de 24 mm de 1,22 m.
+- Ángulo perimetral de chapa prepintada en barras de 3,05 m.
+- Cuelgues de alambre galvanizado con regulador, fijados a la losa con anclajes metálicos de expansión de 6 mm.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro y fijar el ángulo perimetral con tarugos cada 0,40 m. Replantear la modulación desde el centro del local para que los recortes perimetrales de ambos lados sean iguales y mayores que media placa.
+Fijar los cuelgues a la losa cada 1,20 m a lo largo de cada perfil principal. Colgar los perfiles principales cada 1,22 m y nivelarlos con los reguladores. Encastrar los travesaños de 1,22 m cada 0,61 m, formando la cuadrícula de |Modulacion|.
+
+4. COLOCACIÓN DE LAS PLACAS
+Apoyar las placas sobre las alas de los perfiles, introduciéndolas en diagonal por la cuadrícula. Cortar las placas perimetrales con trincheta, con el corte hacia el ángulo perimetral. Manipular las placas con guantes limpios.
+
+5. OBSERVACIONES
+- Las luminarias y rejillas del tamaño del módulo (|Modulacion|) ocupan su lugar y se cuelgan con cuelgues propios; la perfilería no recibe cargas adicionales.
+- No colocar el cielorraso hasta terminar los trabajos húmedos del local y cerrar los vanos exteriores.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (302,
+'Cómputo de materiales para: Cielorraso desmontable 0,61 x 1,22 m
+Detalle Nº 302
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa desmontable 0,61 x 1,22 m~unidad~@|@SAC@|*|PlacasU|@~Placa desmontable 0,61 x 1,22 m: @|@SAC@|*|PlacasU|@ u.
+Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil principal T 24 mm (barra de 3,66 m): @|@SAC@|*|PerfilPrincipalM|/3.66@ u.
+Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
+Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
+Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
+
+-- 303. Cielorraso desmontable vinílico 0,61 x 0,61 m
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (303, 'Cielorraso desmontable vinílico 0,61 x 0,61 m',
+'Perfilería: T vista de 24 mm, de acero galvanizado prepintado blanco.
+Modulación: |Modulacion|.
+Placas: yeso de 9,5 mm con cara vinílica lavable, apoyadas sobre la perfilería.
+Suspensión: cuelgues de alambre galvanizado cada 1,20 m.
+Perímetro: ángulo de chapa prepintada.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso desmontable vinílico 0,61 x 0,61 m
+
+1. DESCRIPCIÓN
+Cielorraso desmontable de placas de yeso de 9,5 mm con cara vinílica lavable, apoyadas sobre perfilería T vista de acero galvanizado prepintado blanco, con modulación de |Modulacion|. Las placas se retiran sin herramientas y dan acceso al entretecho.
+
+2. MATERIALES
+- Placas de yeso de 9,5 mm de |Modulacion|, con film vinílico blanco lavable en la cara vista.
+- Perfiles principales T de 24 mm en barras de 3,66 m y travesaños T de 24 mm de 1,22 m y de 0,61 m.
+- Ángulo perimetral de chapa prepintada en barras de 3,05 m.
+- Cuelgues de alambre galvanizado con regulador, fijados a la losa con anclajes metálicos de expansión de 6 mm.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro y fijar el ángulo perimetral con tarugos cada 0,40 m. Replantear la modulación desde el centro del local para que los recortes perimetrales de ambos lados sean iguales y mayores que media placa.
+Fijar los cuelgues a la losa cada 1,20 m a lo largo de cada perfil principal. Colgar los perfiles principales cada 1,22 m y nivelarlos con los reguladores. Encastrar los travesaños de 1,22 m cada 0,61 m, y entre ellos los travesaños de 0,61 m, formando la cuadrícula de |Modulacion|.
+
+4. COLOCACIÓN DE LAS PLACAS
+Apoyar las placas sobre las alas de los perfiles, introduciéndolas en diagonal por la cuadrícula. Cortar las placas perimetrales con trincheta, con el corte hacia el ángulo perimetral. Manipular las placas con guantes limpios.
+
+5. OBSERVACIONES
+- Las luminarias y rejillas del tamaño del módulo (|Modulacion|) ocupan su lugar y se cuelgan con cuelgues propios; la perfilería no recibe cargas adicionales.
+- Las placas vinílicas se limpian con paño húmedo y detergente neutro. Ventilar el local para evitar condensaciones sobre las placas.
+- No colocar el cielorraso hasta terminar los trabajos húmedos del local y cerrar los vanos exteriores.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (303,
+'Cómputo de materiales para: Cielorraso desmontable vinílico 0,61 x 0,61 m
+Detalle Nº 303
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+replace('Material~Medida~Cantidad~Detalle
+Placa vinílica 0,61 x 0,61 m~unidad~@|@SAC@|*|PlacasU|@~Placa vinílica 0,61 x 0,61 m: @|@SAC@|*|PlacasU|@ u.
+Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil principal T 24 mm (barra de 3,66 m): @|@SAC@|*|PerfilPrincipalM|/3.66@ u.
+Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
+Travesaño T 24 mm~0,61 m~@|@SAC@|*|Travesano061M|/0.61@~Travesaño T 24 mm de 0,61 m: @|@SAC@|*|Travesano061M|/0.61@ u.
+Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
+Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
+Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
