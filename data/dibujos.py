@@ -15,7 +15,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 SVGNS = "{http://www.w3.org/2000/svg}"
-FUENTE = "Liberation Sans, Arial, sans-serif"
+FUENTE = "Liberation Sans"
 PROHIBIDOS = {"style", "filter", "mask", "clipPath", "pattern", "marker", "image", "foreignObject", "script", "symbol"}
 ATRIBUTOS_PROHIBIDOS = {"style", "class", "filter", "mask", "clip-path"}
 

@@ -21,6 +21,11 @@ INSERT INTO CielorrasoDesCalculo VALUES (7, 1, 2.0);
 INSERT INTO UsoCiel VALUES (1, 'Vivienda', NULL);
 INSERT INTO Estructuras VALUES (1, 'Suspendida', NULL, 1);
 INSERT INTO UsoRev VALUES (1, 'Interior', NULL);
+INSERT INTO SubUsoRev VALUES (1, 'Baño', NULL);
+INSERT INTO AlturasRev VALUES (1, '2,6 m', NULL);
+INSERT INTO EspesoresRev VALUES (1, '5 cm');
+INSERT INTO RevestimientosImpresion VALUES (7, 35, NULL, 0.4, 12.5, 5, 'RH', NULL, 2, 1);
+INSERT INTO RelacionRev VALUES (7, 1, 1, 0, 1, 1);
 )";
 
 // Puts the window on the result page of a system, as a search would leave it.
@@ -60,8 +65,10 @@ private slots:
         QFETCH(QString, pagina);
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto v = prueba::abrirVentana(cat.carpeta());
+        prueba::Mensajes mensajes;
         QTest::mouseClick(v->optOpción[static_cast<size_t>(opcion)], Qt::LeftButton);
         QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(mensajes.vistos().empty());
         auto *p = v->findChild<QWidget *>(pagina);
         QVERIFY(esVisible(p) && p->isEnabled());
         QVERIFY(!esVisible(v->frmSeleccion1) && !estaHabilitado(v->frmSeleccion1));
@@ -196,6 +203,7 @@ private slots:
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto v = prueba::abrirVentana(cat.carpeta());
+        prueba::Mensajes mensajes;
 
         // On the start page Enter is the default button.
         v->optOpción[0]->setFocus();
@@ -254,6 +262,7 @@ private slots:
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto v = prueba::abrirVentana(cat.carpeta());
+        prueba::Mensajes mensajes;
         QTest::keyClick(v.get(), Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(esVisible(v->frmParedes));
         QTest::keyClick(v.get(), Qt::Key_N, Qt::AltModifier);
