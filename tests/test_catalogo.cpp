@@ -11,13 +11,6 @@
 using namespace tabicor;
 
 namespace {
-QByteArray huella(const QString &ruta)
-{
-    QFile f(ruta);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 const char *kFilas = R"(
 INSERT INTO Uso VALUES (1, 'Interior', NULL), (2, 'Divisoria', 'Entre unidades');
 INSERT INTO ParedesImpresion VALUES
@@ -140,7 +133,7 @@ private slots:
     {
         QFETCH(QString, expresion);
         prueba::CatalogoPrueba cat(QString::fromUtf8(kFilas));
-        const QByteArray antes = huella(cat.archivo());
+        const QByteArray antes = prueba::huella(cat.archivo());
         {
             Conexion cn;
             cn.abrir(cat.archivo());
@@ -148,7 +141,7 @@ private slots:
                                                                + QStringLiteral(" as Valor From Uso ")));
             QCOMPARE(cn.consultar(QStringLiteral("SELECT * FROM Uso")).recordCount(), 2);
         }
-        QCOMPARE(huella(cat.archivo()), antes);
+        QCOMPARE(prueba::huella(cat.archivo()), antes);
     }
 
     void evaluacionSinFilasEnUso()

@@ -17,13 +17,6 @@ QString muestra(const char *nombre)
     return QStringLiteral(TABICOR_DIR_FUENTES "/../shared/testdata/mdb/") + QString::fromLatin1(nombre);
 }
 
-QByteArray huella(const QString &ruta)
-{
-    QFile f(ruta);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 // The value of a one-cell query on an in-memory copy, as SQLite types it.
 struct Copia {
     sqlite3 *db = nullptr;
@@ -108,12 +101,12 @@ private slots:
         QFETCH(QString, consulta);
         QFETCH(QVariant, esperado);
         const QString ruta = muestra(archivo.toLatin1().constData());
-        const QByteArray antes = huella(ruta);
+        const QByteArray antes = prueba::huella(ruta);
         {
             const Copia copia(ruta);
             QCOMPARE(copia.valor(consulta.toUtf8().constData()), esperado);
         }
-        QCOMPARE(huella(ruta), antes);
+        QCOMPARE(prueba::huella(ruta), antes);
     }
 
     // An Access file is looked for when there is no Tabicor.db, and refused with the start-up
@@ -138,7 +131,7 @@ private slots:
         QVERIFY(destino.open(QIODevice::WriteOnly));
         destino.write(datos.left(datos.size() * porcentaje / 100));
         destino.close();
-        const QByteArray antes = huella(destino.fileName());
+        const QByteArray antes = prueba::huella(destino.fileName());
 
         prueba::Mensajes mensajes;
         auto v = prueba::abrirVentana(dir.path());
@@ -147,7 +140,7 @@ private slots:
         QVERIFY2(texto.startsWith(QStringLiteral("Ha ocurrido un error crítico al intentar abrir la información del sistema\r\nError : ")), qPrintable(texto));
         QVERIFY2(texto.contains(QStringLiteral("Descripcion : ")) && texto.contains(descripcion), qPrintable(texto));
         QVERIFY(!v->cmdSiguiente->isEnabled());
-        QCOMPARE(huella(destino.fileName()), antes);
+        QCOMPARE(prueba::huella(destino.fileName()), antes);
     }
 };
 

@@ -373,22 +373,18 @@ void frmTabicor::Form_Unload()
         cnBaseCreada = false;
         m_registroDescarga << QStringLiteral("cnBase liberada");
     }
-    if (rsResultado) {
-        if (rsResultado->abierto()) {
-            rsResultado->cerrar();
-            m_registroDescarga << QStringLiteral("rsResultado cerrado");
+    auto liberar = [this](std::unique_ptr<Recordset> &rs, const QString &nombre) {
+        if (!rs)
+            return;
+        if (rs->abierto()) {
+            rs->cerrar();
+            m_registroDescarga << nombre + QStringLiteral(" cerrado");
         }
-        rsResultado.reset();
-        m_registroDescarga << QStringLiteral("rsResultado liberado");
-    }
-    if (rsCalculo) {
-        if (rsCalculo->abierto()) {
-            rsCalculo->cerrar();
-            m_registroDescarga << QStringLiteral("rsCalculo cerrado");
-        }
-        rsCalculo.reset();
-        m_registroDescarga << QStringLiteral("rsCalculo liberado");
-    }
+        rs.reset();
+        m_registroDescarga << nombre + QStringLiteral(" liberado");
+    };
+    liberar(rsResultado, QStringLiteral("rsResultado"));
+    liberar(rsCalculo, QStringLiteral("rsCalculo"));
 }
 
 void frmTabicor::closeEvent(QCloseEvent *e)

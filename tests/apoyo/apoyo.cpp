@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QLocale>
 #include <QTest>
@@ -25,6 +26,14 @@ QString esquemaCatalogo()
                             "\nCREATE TABLE IF NOT EXISTS RevestimientosCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
                             "\nCREATE TABLE IF NOT EXISTS CielorrasoJTCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
                             "\nCREATE TABLE IF NOT EXISTS CielorrasoDesCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);\n");
+}
+
+QByteArray huella(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 CatalogoPrueba::CatalogoPrueba(const QString &sql, bool conEsquema)

@@ -18,6 +18,9 @@ void prepararEntorno(const char *localidad = "es_AR");
 // fixture only writes the rows that show its case.
 QString esquemaCatalogo();
 
+// A fingerprint of a file's bytes, to show that nothing wrote it.
+QByteArray huella(const QString &ruta);
+
 // A program folder holding a Tabicor.db made from SQL text, in a temporary folder.
 class CatalogoPrueba
 {
