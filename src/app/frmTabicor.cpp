@@ -220,10 +220,12 @@ void frmTabicor::crearPaginaResultado()
     frmFinalPared->setFrameShadow(QFrame::Sunken);
     frmSalidaPared = crear<QWidget>(frmFinalPared, "frmSalidaPared", tw(45, 120, 7005, 3105));
 
-    imgPared = crear<Imagen>(frmSalidaPared, "imgPared", tw(780, 675, 5760, 2070));
+    imgPared = crear<Imagen>(frmSalidaPared, "imgPared", tw(780, 915, 5760, 1830));
     imgPared->setMantenerProporcion(true);
 
-    // Captions in one row at the top, values right beneath them.
+    // Captions in one row at the top, values right beneath them. The five captions do not fit
+    // side by side on one line each in this font, so each caption and each value gets room for
+    // two lines: captions sit on the values, long values (board types, spacings) wrap.
     struct Columna {
         const char *titulo;
         const char *valor;
@@ -232,18 +234,20 @@ void frmTabicor::crearPaginaResultado()
         QLabel **lblTitulo, **lblValor;
     };
     const Columna columnas[] = {
-        {"Label18", "lblA", QStringLiteral("A - Estructura"), 60, 1275, &Label18, &lblA},
-        {"Label20", "lblB", QStringLiteral("B - Espesor placa:"), 1350, 1275, &Label20, &lblB},
-        {"Label22", "lblC", QStringLiteral("C - Espesor final:"), 2640, 1275, &Label22, &lblC},
-        {"Label24", "lblD", QStringLiteral("D- Separación estructura:"), 3930, 1695, &Label24, &lblD},
-        {"Label19", "lblTP", QStringLiteral("Tipo de placa: "), 5640, 1335, &Label19, &lblTP},
+        {"Label18", "lblA", QStringLiteral("A - Estructura"), 60, 1365, &Label18, &lblA},
+        {"Label20", "lblB", QStringLiteral("B - Espesor placa:"), 1470, 1440, &Label20, &lblB},
+        {"Label22", "lblC", QStringLiteral("C - Espesor final:"), 2970, 1380, &Label22, &lblC},
+        {"Label24", "lblD", QStringLiteral("D- Separación estructura:"), 4410, 1260, &Label24, &lblD},
+        {"Label19", "lblTP", QStringLiteral("Tipo de placa: "), 5730, 1260, &Label19, &lblTP},
     };
     for (const Columna &c : columnas) {
-        *c.lblTitulo = etiqueta(frmSalidaPared, c.titulo, c.texto, tw(c.x, 60, c.ancho, 240));
+        *c.lblTitulo = etiqueta(frmSalidaPared, c.titulo, c.texto, tw(c.x, 60, c.ancho, 420));
         QFont f = (*c.lblTitulo)->font();
         f.setBold(true);
         (*c.lblTitulo)->setFont(f);
-        *c.lblValor = etiqueta(frmSalidaPared, c.valor, QString(), tw(c.x, 300, c.ancho, 330));
+        (*c.lblTitulo)->setWordWrap(true);
+        (*c.lblTitulo)->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        *c.lblValor = etiqueta(frmSalidaPared, c.valor, QString(), tw(c.x, 480, c.ancho, 420));
         (*c.lblValor)->setWordWrap(true);
         (*c.lblValor)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -253,7 +257,7 @@ void frmTabicor::crearPaginaResultado()
     Label21->setFont(negrita);
     lblAis = etiqueta(frmSalidaPared, "lblAis", QString(), tw(1050, 2790, 5850, 255));
 
-    lblHoja = etiqueta(frmSalidaPared, "lblHoja", QStringLiteral("5"), tw(60, 1350, 690, 435));
+    lblHoja = etiqueta(frmSalidaPared, "lblHoja", QStringLiteral("5"), tw(60, 1605, 690, 435));
     QFont hoja = lblHoja->font();
     hoja.setPointSize(18);
     hoja.setBold(true);

@@ -219,6 +219,16 @@ private:
     // The room for text in the column of grdVisible, in twips.
     double anchoTextoGrilla() const;
 
+    // ---- matching systems (resultados.cpp) ----
+    // Opens rsResultado with abrir and shows the result page on its first row. A failing
+    // statement, an empty result or an unreadable row leaves the user on the question page
+    // with a message. Returns whether the result page is shown.
+    bool buscarSistemas(QWidget *preguntas, const QString &sinSistemas, const std::function<void()> &abrir);
+    // The sheet of the current row; false (with a message, nothing changed) when it could not be read.
+    bool mostrarSistemaLeido();
+    void pasarRegistro(bool adelante);
+    void enfocarRegistro(QPushButton *primero, QPushButton *segundo);
+
     QString m_carpetaPrograma;
     QStringList m_registroDescarga;
     bool m_descargado = false;

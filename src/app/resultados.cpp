@@ -1,15 +1,184 @@
 // The searches of matching systems, browsing them and their data sheet.
 #include "frmTabicor.h"
 
+#include "results/busqueda.h"
+#include "results/hoja_sistema.h"
+
 namespace tabicor {
 
-void frmTabicor::conectarResultados() {}
-void frmTabicor::BuscarParedes() {}
-void frmTabicor::BuscarRevestimientos() {}
-void frmTabicor::BuscarCielorrasos() {}
-void frmTabicor::MostrarSistema() {}
-void frmTabicor::ActualizarNavegacion() {}
-void frmTabicor::cmdSiguienteReg_Click() {}
-void frmTabicor::cmdAnteriorReg_Click() {}
+namespace {
+const QString kTituloErrorDatos = QStringLiteral("Error de datos!");
+const QString kSinParedes = QStringLiteral("No existen sistemas de pared disponibles!");
+const QString kSinRevestimientos = QStringLiteral("No existen sistemas de revestimiento disponibles!");
+const QString kSinCielorrasos = QStringLiteral("No existen sistemas de cielorraso disponibles!");
+} // namespace
+
+void frmTabicor::conectarResultados()
+{
+    connect(cmdSiguienteReg, &QPushButton::clicked, this, [this] { cmdSiguienteReg_Click(); });
+    connect(cmdAnteriorReg, &QPushButton::clicked, this, [this] { cmdAnteriorReg_Click(); });
+}
+
+void frmTabicor::BuscarParedes()
+{
+    const Consulta c = consultaParedes(cmbUso->idSeleccionado(), cmbSubUso->idSeleccionado(),
+                                       cmbEspesor->idSeleccionado(), cmbAislacion->idSeleccionado(),
+                                       cmbResistFuego->idSeleccionado(), cmbAltMaxima->idSeleccionado());
+    buscarSistemas(frmParedes, kSinParedes, [&] { rsResultado->abrir(cnBase, c.sql, c.valores); });
+}
+
+void frmTabicor::BuscarRevestimientos()
+{
+    const Consulta c = consultaRevestimientos(cmbRevUsoGral->idSeleccionado(), cmbRevUsoEsp->idSeleccionado(),
+                                              cmbRevAltMax->idSeleccionado(), cmbRevEspFin->idSeleccionado());
+    buscarSistemas(frmRevestimientos, kSinRevestimientos, [&] { rsResultado->abrir(cnBase, c.sql, c.valores); });
+}
+
+void frmTabicor::BuscarCielorrasos()
+{
+    const QString estructura = cmbEstruc->idSeleccionado();
+    buscarSistemas(frmCielorraso, kSinCielorrasos, [&] {
+        const Consulta jt = consultaCielorrasosJT(estructura);
+        rsResultado->abrir(cnBase, jt.sql, jt.valores);
+        setTag(frmFinalPared, QStringLiteral("JT"));
+        if (rsResultado->eof()) {
+            const Consulta des = consultaCielorrasosDes(estructura);
+            rsResultado->abrir(cnBase, des.sql, des.valores);
+            setTag(frmFinalPared, QStringLiteral("DES"));
+        }
+    });
+}
+
+bool frmTabicor::buscarSistemas(QWidget *preguntas, const QString &sinSistemas, const std::function<void()> &abrir)
+{
+    if (!rsResultado)
+        rsResultado = std::make_unique<Recordset>();
+    else
+        rsResultado->cerrar();
+
+    // Whatever goes wrong, the user stays on the question page with the answers, free to change
+    // them or to try again; the help box that the click hid comes back with the page.
+    bool hallado = LeerCatalogo(QStringLiteral("la lista de sistemas que cumplen las respuestas"), abrir);
+    if (hallado && rsResultado->eof()) {
+        // The lists do not narrow every answer by the others, so a combination may match nothing.
+        MsgBox(sinSistemas, 16, kTituloErrorDatos);
+        hallado = false;
+    }
+    if (hallado)
+        hallado = mostrarSistemaLeido();
+    if (!hallado) {
+        txtAyuda->show();
+        return false;
+    }
+
+    preguntas->setVisible(false);
+    preguntas->setEnabled(false);
+    frmResultado->setVisible(true);
+    frmResultado->setEnabled(true);
+    frmFinalPared->setVisible(true);
+    frmFinalPared->setEnabled(true);
+    cmdSiguiente->setEnabled(true);
+    lblActual->setText(QStringLiteral("1"));
+    ActualizarNavegacion();
+    enfocarRegistro(cmdSiguienteReg, cmdAnteriorReg);
+    return true;
+}
+
+void frmTabicor::MostrarSistema()
+{
+    mostrarSistemaLeido();
+}
+
+bool frmTabicor::mostrarSistemaLeido()
+{
+    if (!rsResultado || !rsResultado->abierto())
+        return false;
+    // Every field is read before anything is written, so a row that cannot be read leaves the
+    // sheet and the buttons as they were.
+    std::optional<HojaSistema> hoja;
+    const bool leida = LeerCatalogo(QStringLiteral("la ficha del sistema"), [&] {
+        hoja = hojaSistema(tag(frmResultado), tag(frmFinalPared),
+                           [this](const QString &nombre) { return rsResultado->campo(nombre); });
+    });
+    if (!leida)
+        return false;
+
+    cmdSiguiente->setText(QStringLiteral("&Cálculo >"));
+    Label18->setText(QStringLiteral("A - Estructura:"));
+    Label21->setVisible(true);
+    lblAis->setVisible(true);
+    lblTotal->setText(QString::number(rsResultado->recordCount()));
+    if (!hoja)
+        return true;
+
+    lblHoja->setText(hoja->hoja);
+    Label18->setText(hoja->tituloA);
+    lblA->setText(hoja->a);
+    lblB->setText(hoja->b);
+    lblC->setText(hoja->c);
+    lblD->setText(hoja->d);
+    lblTP->setText(hoja->tipoPlaca);
+    lblAis->setText(hoja->aislacion);
+    Label21->setVisible(hoja->conAislacion);
+    lblAis->setVisible(hoja->conAislacion);
+    imgPared->setRecurso(recursoGrafico(hoja->grafico));
+    return true;
+}
+
+void frmTabicor::ActualizarNavegacion()
+{
+    if (!rsResultado || !rsResultado->abierto() || rsResultado->eof() || rsResultado->bof()) {
+        cmdSiguienteReg->setEnabled(false);
+        cmdAnteriorReg->setEnabled(false);
+        return;
+    }
+    // Probe both neighbours and come back to the row where it started.
+    rsResultado->moveNext();
+    cmdSiguienteReg->setEnabled(!rsResultado->eof());
+    rsResultado->movePrevious();
+    rsResultado->movePrevious();
+    cmdAnteriorReg->setEnabled(!rsResultado->bof());
+    rsResultado->moveNext();
+}
+
+void frmTabicor::cmdSiguienteReg_Click()
+{
+    pasarRegistro(true);
+}
+
+void frmTabicor::cmdAnteriorReg_Click()
+{
+    pasarRegistro(false);
+}
+
+void frmTabicor::pasarRegistro(bool adelante)
+{
+    if (!rsResultado || !rsResultado->abierto())
+        return;
+    adelante ? rsResultado->moveNext() : rsResultado->movePrevious();
+    if (rsResultado->eof() || rsResultado->bof()) {
+        // The buttons are enabled only where a move is possible; should one slip through, stay
+        // on the row that is shown.
+        adelante ? rsResultado->movePrevious() : rsResultado->moveNext();
+        ActualizarNavegacion();
+        return;
+    }
+    const auto actual = static_cast<qlonglong>(numeroInicial(lblActual->text()));
+    lblActual->setText(QString::number(actual + (adelante ? 1 : -1)));
+    MostrarSistema();
+    ActualizarNavegacion();
+    if (adelante)
+        enfocarRegistro(cmdSiguienteReg, cmdAnteriorReg);
+    else
+        enfocarRegistro(cmdAnteriorReg, cmdSiguienteReg);
+}
+
+void frmTabicor::enfocarRegistro(QPushButton *primero, QPushButton *segundo)
+{
+    if (estaHabilitado(primero))
+        primero->setFocus();
+    else if (estaHabilitado(segundo))
+        segundo->setFocus();
+}
 
 } // namespace tabicor

@@ -1,0 +1,135 @@
+#include "hoja_sistema.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace tabicor {
+
+namespace {
+
+// A value followed by its unit; a Null value leaves the unit alone.
+QString conUnidad(const Valor &v, const QString &unidad)
+{
+    return textoValor(v) + unidad;
+}
+
+bool esNumero(const Valor &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Two decimals with the locale's separator and no grouping; a text that is no number is shown
+// as it is, and Null gives nothing.
+QString dosDecimales(const Valor &v)
+{
+    if (esNulo(v))
+        return QString();
+    if (!esNumero(v))
+        return textoValor(v);
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(v.toDouble(), 'f', 2);
+}
+
+const QString kTituloEstructura = QStringLiteral("A - Estructura:");
+
+HojaSistema hojaPared(const LectorCampo &campo)
+{
+    HojaSistema h;
+    h.tituloA = kTituloEstructura;
+    h.hoja = textoValor(campo(QStringLiteral("Id")));
+    h.a = conUnidad(campo(QStringLiteral("Estructura")), QStringLiteral("mm"));
+    h.b = dosDecimales(campo(QStringLiteral("EspesorPlaca"))) + QStringLiteral("mm");
+    h.c = dosDecimales(campo(QStringLiteral("EspesorFinal"))) + QStringLiteral("cm");
+    h.d = conUnidad(campo(QStringLiteral("Separacion")), QStringLiteral("m"));
+    h.tipoPlaca = textoValor(campo(QStringLiteral("TipoPlaca")));
+    const Valor ais = campo(QStringLiteral("Aislacion"));
+    h.aislacion = esNulo(ais) ? QStringLiteral("----") : textoValor(ais);
+    h.grafico = numeroGrafico(campo(QStringLiteral("Nro_Grafico")));
+    return h;
+}
+
+HojaSistema hojaRevestimiento(const LectorCampo &campo)
+{
+    HojaSistema h;
+    h.tituloA = kTituloEstructura;
+    h.hoja = textoValor(campo(QStringLiteral("Id")));
+    const Valor estructura = campo(QStringLiteral("Estructura"));
+    const Valor separacion = campo(QStringLiteral("Separacion"));
+    if (!esNulo(separacion))
+        h.a = conUnidad(estructura, QStringLiteral("mm, ")) + textoValor(separacion) + QStringLiteral(" separación");
+    else if (!esNulo(estructura))
+        h.a = conUnidad(estructura, QStringLiteral("mm"));
+    else
+        h.a = QStringLiteral("-----");
+    h.b = conUnidad(campo(QStringLiteral("EspesorPlaca")), QStringLiteral("mm"));
+    h.c = conUnidad(campo(QStringLiteral("EspesorFinal")), QStringLiteral("cm"));
+    h.d = conUnidad(campo(QStringLiteral("SeparacionEst")), QStringLiteral("m"));
+    h.tipoPlaca = textoValor(campo(QStringLiteral("TipoPlaca")));
+    const Valor ais = campo(QStringLiteral("Aislacion"));
+    h.aislacion = esNulo(ais) ? QStringLiteral("----") : textoValor(ais);
+    h.grafico = numeroGrafico(campo(QStringLiteral("Nro_Grafico")));
+    return h;
+}
+
+// Ceilings have no spacing (D) and removable ones no final thickness (C): those values stay
+// empty rather than keep what an earlier sheet showed.
+HojaSistema hojaCielorraso(const QString &tipo, const LectorCampo &campo)
+{
+    HojaSistema h;
+    h.conAislacion = false;
+    h.hoja = textoValor(campo(QStringLiteral("Id")));
+    if (tipo == u"DES") {
+        h.tituloA = QStringLiteral("A - Modulación:");
+        h.a = textoValor(campo(QStringLiteral("Modulacion")));
+        h.tipoPlaca = QStringLiteral("Desmontable");
+        h.b = QStringLiteral("9.5mm");
+    } else {
+        h.tituloA = kTituloEstructura;
+        h.a = conUnidad(campo(QStringLiteral("Estructura")), QStringLiteral("mm"));
+        h.c = conUnidad(campo(QStringLiteral("EspesorFinal")), QStringLiteral("cm"));
+        h.tipoPlaca = QStringLiteral("Standard");
+        h.b = conUnidad(campo(QStringLiteral("EspesorPlaca")), QStringLiteral("mm"));
+    }
+    h.grafico = numeroGrafico(campo(QStringLiteral("Nro_Grafico")));
+    return h;
+}
+
+} // namespace
+
+std::optional<HojaSistema> hojaSistema(const QString &familia, const QString &tipoCielorraso,
+                                       const LectorCampo &campo)
+{
+    if (familia == u"P")
+        return hojaPared(campo);
+    if (familia == u"R")
+        return hojaRevestimiento(campo);
+    if (familia == u"C")
+        return hojaCielorraso(tipoCielorraso, campo);
+    return std::nullopt;
+}
+
+int numeroGrafico(const Valor &nroGrafico)
+{
+    const double n = std::trunc(numeroInicial(textoValor(nroGrafico)));
+    return (n >= 1 && n <= cantidadGraficos) ? static_cast<int>(n) : 0;
+}
+
+QString recursoGrafico(int numero)
+{
+    if (numero < 1 || numero > cantidadGraficos)
+        return QString();
+    return QStringLiteral(":/graficos/%1.svg").arg(numero);
+}
+
+} // namespace tabicor

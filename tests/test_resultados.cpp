@@ -1,0 +1,298 @@
+// The searches of matching systems and browsing them, through the window.
+#include "test_resultados_apoyo.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace tabicor;
+using namespace resultados;
+
+class PruebaResultados : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno("es_AR"); }
+
+    void recorrido_data();
+    void recorrido();
+    void sentencias_data();
+    void sentencias();
+    void nuevaBusquedaReemplazaLaAnterior();
+    void busquedaFallida_data();
+    void busquedaFallida();
+};
+
+namespace {
+// Three walls of use 1 (Ids 11, 12, 13), two of use 2 (21, 22).
+QString tresParedes()
+{
+    const QString fila = QStringLiteral("70, 12.5, 10, 0.4, 'Standard', NULL, 1");
+    return pared(11, fila) + pared(12, fila) + pared(13, fila) + pared(21, fila, 2) + pared(22, fila, 2);
+}
+} // namespace
+
+// pasos: "+" clicks the record button "Sigui&ente >", "-" its "< A&nterior", "e" presses Enter
+// on whatever has the focus. foco: "sig", "ant", or "" for the window's own "Sigui&ente >",
+// which the search click left focused and which a single result must not take away.
+void PruebaResultados::recorrido_data()
+{
+    QTest::addColumn<QString>("uso");
+    QTest::addColumn<QString>("pasos");
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<bool>("siguienteHabilitado");
+    QTest::addColumn<bool>("anteriorHabilitado");
+    QTest::addColumn<QString>("foco");
+
+    QTest::newRow("un solo sistema") << "C3" << "" << "1" << "1" << false << false << "";
+    QTest::newRow("primero de tres") << "C1" << "" << "1" << "3" << true << false << "sig";
+    QTest::newRow("medio") << "C1" << "+" << "2" << "3" << true << true << "sig";
+    QTest::newRow("último") << "C1" << "++" << "3" << "3" << false << true << "ant";
+    QTest::newRow("del último al medio") << "C1" << "++-" << "2" << "3" << true << true << "ant";
+    QTest::newRow("del medio al primero") << "C1" << "++--" << "1" << "3" << true << false << "sig";
+    QTest::newRow("con Enter") << "C1" << "ee" << "3" << "3" << false << true << "ant";
+    QTest::newRow("con Enter de vuelta") << "C1" << "eee" << "2" << "3" << true << true << "ant";
+}
+
+void PruebaResultados::recorrido()
+{
+    QFETCH(QString, uso);
+    QFETCH(QString, pasos);
+    QFETCH(QString, actual);
+    QFETCH(QString, total);
+    QFETCH(bool, siguienteHabilitado);
+    QFETCH(bool, anteriorHabilitado);
+    QFETCH(QString, foco);
+
+    prueba::CatalogoPrueba cat(tresParedes() + pared(31, QStringLiteral("70, 12.5, 10, 0.4, 'Standard', NULL, 1"), 3));
+    auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes;
+    buscar(*v, QStringLiteral("P"), uso);
+    QCOMPARE(mensajes.textos(), QStringList());
+    QVERIFY(esVisible(v->frmResultado));
+    QCOMPARE(v->lblActual->text(), QStringLiteral("1"));
+
+    for (QChar paso : pasos) {
+        if (paso == u'+')
+            QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
+        else if (paso == u'-')
+            QTest::mouseClick(v->cmdAnteriorReg, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(v->lblTotal->text(), total);
+    }
+
+    QCOMPARE(v->lblActual->text(), actual);
+    QCOMPARE(v->cmdSiguienteReg->isEnabled(), siguienteHabilitado);
+    QCOMPARE(v->cmdAnteriorReg->isEnabled(), anteriorHabilitado);
+    QWidget *esperado = foco == u"sig" ? v->cmdSiguienteReg : foco == u"ant" ? v->cmdAnteriorReg : v->cmdSiguiente;
+    QCOMPARE(QApplication::focusWidget(), esperado);
+
+    // The counter names the row on which the result stands, and the sheet shows that row.
+    const int fila = actual.toInt() - 1;
+    QCOMPARE(v->rsResultado->posicion(), fila);
+    QCOMPARE(v->lblHoja->text(), uso == u"C3" ? QStringLiteral("31") : QString::number(11 + fila));
+
+    // Probing the neighbours leaves the current row where it was.
+    v->ActualizarNavegacion();
+    QCOMPARE(v->rsResultado->posicion(), fila);
+    QCOMPARE(v->cmdSiguienteReg->isEnabled(), siguienteHabilitado);
+    QCOMPARE(v->cmdAnteriorReg->isEnabled(), anteriorHabilitado);
+}
+
+void PruebaResultados::sentencias_data()
+{
+    QTest::addColumn<QString>("familia");
+    QTest::addColumn<QString>("clave");
+    QTest::addColumn<QString>("filas");
+    QTest::addColumn<QStringList>("textos");
+    QTest::addColumn<QVariantList>("valores"); // of the last statement
+    QTest::addColumn<QString>("tipo");         // ceiling kind afterwards
+    QTest::addColumn<QString>("ids");          // Ids shown while stepping through the result
+
+    const QString sqlParedes = QStringLiteral(
+        "SELECT ParedesImpresion.* FROM ParedesImpresion INNER JOIN RelacionParedes ON ParedesImpresion.ID = "
+        "RelacionParedes.Id_Pared Where RelacionParedes.Id_Uso=? AND (RelacionParedes.Id_SubUso=? Or "
+        "(RelacionParedes.Id_SubUso2=? and RelacionParedes.Id_SubUso2<> 0)) AND RelacionParedes.Id_Espesor=? "
+        "AND RelacionParedes.Id_Aislacion=? AND RelacionParedes.Id_ResistFuego=? AND "
+        "ParedesImpresion.AlturaMAxima>=?");
+    const QString sqlRev = QStringLiteral(
+        "SELECT RevestimientosImpresion.* FROM RevestimientosImpresion INNER JOIN RelacionRev ON "
+        "RevestimientosImpresion.ID = RelacionRev.ID_Rev WHERE RelacionRev.Id_Uso=? And "
+        "(RelacionRev.Id_SubUsoRev=? Or (RelacionRev.Id_SubUso2Rev=? and RelacionRev.Id_SubUso2Rev<> 0))  "
+        "AND RelacionRev.ID_AltMaxRev=? AND RelacionRev.Id_EspesorRev=?");
+    const QString sqlJT = QStringLiteral("SELECT * FROM CielorrasoJTImpresion WHERE CielorrasoJTImpresion.Id_Estructura=?");
+    const QString sqlDes = QStringLiteral("SELECT * FROM CielorrasoDesImpresion WHERE CielorrasoDesImpresion.Id_Estructura=?");
+    const QString filaPared = QStringLiteral("70, 12.5, 10, 0.4, 'Standard', NULL, 1");
+    const QString filaRev = QStringLiteral("35, NULL, 0.6, 12.5, 10, 'Standard', NULL, 2");
+    const QString jt = QStringLiteral("35, 1.25, 12.5, 3");
+    const QString des = QStringLiteral("'60x60', 4");
+    const qlonglong uno = 1;
+
+    // The height 2,6 enters as the number 2.6: a wall of 2.5 m is lower and stays out.
+    QTest::newRow("paredes")
+        << "P" << "C7" << pared(1, filaPared, 7, 2.6) + pared(2, filaPared, 7, 2.5) + pared(3, filaPared, 7, 3)
+        << QStringList{sqlParedes} << QVariantList{qlonglong(7), uno, uno, uno, uno, uno, 2.6} << "" << "1 3";
+    QTest::newRow("revestimientos")
+        << "R" << "C4" << revestimiento(5, filaRev, 4) + revestimiento(6, filaRev, 2)
+        << QStringList{sqlRev} << QVariantList{qlonglong(4), uno, uno, uno, uno} << "" << "5";
+    QTest::newRow("cielorraso junta tomada")
+        << "C" << "C8" << cielorrasoJT(1, 8, jt) + cielorrasoJT(2, 8, jt) + cielorrasoJT(3, 9, jt)
+        << QStringList{sqlJT} << QVariantList{qlonglong(8)} << "JT" << "1 2";
+    QTest::newRow("cielorraso desmontable")
+        << "C" << "C8" << cielorrasoJT(1, 9, jt) + cielorrasoDes(4, 8, des) + cielorrasoDes(5, 9, des)
+        << QStringList{sqlJT, sqlDes} << QVariantList{qlonglong(8)} << "DES" << "4";
+    // The removable table is never read when the joint-taped one has the structure.
+    QTest::newRow("cielorraso en ambas tablas")
+        << "C" << "C8" << cielorrasoJT(1, 8, jt) + cielorrasoDes(4, 8, des)
+        << QStringList{sqlJT} << QVariantList{qlonglong(8)} << "JT" << "1";
+}
+
+void PruebaResultados::sentencias()
+{
+    QFETCH(QString, familia);
+    QFETCH(QString, clave);
+    QFETCH(QString, filas);
+    QFETCH(QStringList, textos);
+    QFETCH(QVariantList, valores);
+    QFETCH(QString, tipo);
+    QFETCH(QString, ids);
+
+    prueba::CatalogoPrueba cat(filas);
+    auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes;
+    responderFamilia(*v, familia, clave);
+    prueba::Sentencias sentencias(v->cnBase);
+    siguiente(*v);
+    QCOMPARE(mensajes.textos(), QStringList());
+
+    QCOMPARE(sentencias.textos(), textos);
+    QCOMPARE(sentencias.valores().back(), valores);
+    QCOMPARE(tag(v->frmFinalPared), tipo);
+    QCOMPARE(tag(v->frmResultado), familia);
+    QVERIFY(esVisible(v->frmResultado) && estaHabilitado(v->frmResultado));
+    QVERIFY(!esVisible(v->frmParedes) && !esVisible(v->frmRevestimientos) && !esVisible(v->frmCielorraso));
+    QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("&Cálculo >"));
+    QVERIFY(v->cmdSiguiente->isEnabled());
+
+    const QStringList esperados = ids.split(u' ');
+    QCOMPARE(v->lblTotal->text(), QString::number(esperados.size()));
+    QStringList vistos{v->lblHoja->text()};
+    for (int i = 0; i < 5 && v->cmdSiguienteReg->isEnabled(); ++i) {
+        QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
+        vistos << v->lblHoja->text();
+    }
+    QCOMPARE(vistos, esperados);
+}
+
+void PruebaResultados::nuevaBusquedaReemplazaLaAnterior()
+{
+    prueba::CatalogoPrueba cat(tresParedes() + cielorrasoJT(41, 1, QStringLiteral("35, 1.25, 12.5, 3")));
+    auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes;
+    buscar(*v, QStringLiteral("P"), QStringLiteral("C1"));
+    QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
+    QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
+    QCOMPARE(v->lblActual->text(), QStringLiteral("3"));
+
+    // Back to the questions, another use: the old rows are gone and the counter starts again.
+    QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+    QVERIFY(esVisible(v->frmParedes));
+    buscar(*v, QStringLiteral("P"), QStringLiteral("C2"));
+    QCOMPARE(v->lblActual->text(), QStringLiteral("1"));
+    QCOMPARE(v->lblTotal->text(), QStringLiteral("2"));
+    QCOMPARE(v->rsResultado->recordCount(), 2);
+    QCOMPARE(v->lblHoja->text(), QStringLiteral("21"));
+    QVERIFY(v->cmdSiguienteReg->isEnabled());
+    QVERIFY(!v->cmdAnteriorReg->isEnabled());
+    QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
+    QCOMPARE(v->lblHoja->text(), QStringLiteral("22"));
+
+    // Another family replaces it likewise, in the same recordset.
+    const Recordset *mismo = v->rsResultado.get();
+    buscar(*v, QStringLiteral("C"), QStringLiteral("C1"));
+    QCOMPARE(v->rsResultado.get(), mismo);
+    QCOMPARE(v->lblActual->text(), QStringLiteral("1"));
+    QCOMPARE(v->lblTotal->text(), QStringLiteral("1"));
+    QCOMPARE(v->lblHoja->text(), QStringLiteral("41"));
+    QVERIFY(!v->cmdSiguienteReg->isEnabled());
+    QVERIFY(!v->cmdAnteriorReg->isEnabled());
+    QCOMPARE(mensajes.textos(), QStringList());
+}
+
+// A search that finds nothing, a statement the catalogue rejects, a row that lacks a column:
+// each says so and leaves the user on the question page, answers kept, free to go on.
+void PruebaResultados::busquedaFallida_data()
+{
+    QTest::addColumn<QString>("familia");
+    QTest::addColumn<QString>("filas");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<int>("icono");
+
+    const QString titulo = QStringLiteral("Error de datos!");
+    const int critico = QMessageBox::Critical;
+    QTest::newRow("paredes sin resultado")
+        << "P" << pared(1, QStringLiteral("70, 12.5, 10, 0.4, 'Standard', NULL, 1"), 1, 2.5)
+        << "No existen sistemas de pared disponibles!" << titulo << critico;
+    QTest::newRow("revestimientos sin resultado")
+        << "R" << revestimiento(1, QStringLiteral("35, NULL, 0.6, 12.5, 10, 'Standard', NULL, 2"), 2)
+        << "No existen sistemas de revestimiento disponibles!" << titulo << critico;
+    QTest::newRow("estructura en ninguna tabla")
+        << "C" << cielorrasoJT(1, 2, QStringLiteral("35, 1.25, 12.5, 3")) + cielorrasoDes(2, 3, QStringLiteral("'60x60', 4"))
+        << "No existen sistemas de cielorraso disponibles!" << titulo << critico;
+    QTest::newRow("tabla que falta")
+        << "C" << QStringLiteral("DROP TABLE CielorrasoDesImpresion;")
+        << "No se pudo leer la lista de sistemas que cumplen las respuestas del catálogo." << "Error al leer el catálogo"
+        << int(QMessageBox::Warning);
+    QTest::newRow("columna que falta")
+        << "R"
+        << QStringLiteral("DROP TABLE RevestimientosImpresion;"
+                          "CREATE TABLE RevestimientosImpresion (ID INTEGER PRIMARY KEY, Estructura, Separacion,"
+                          " SeparacionEst, EspesorPlaca, EspesorFinal, Aislacion, Nro_Grafico, Nro_Hoja);"
+                          "INSERT INTO RevestimientosImpresion VALUES (1, 35, NULL, 0.6, 12.5, 10, NULL, 2, 1);"
+                          "INSERT INTO RelacionRev VALUES (1, 1, 1, 0, 1, 1);")
+        << "No se pudo leer la ficha del sistema del catálogo." << "Error al leer el catálogo"
+        << int(QMessageBox::Warning);
+}
+
+void PruebaResultados::busquedaFallida()
+{
+    QFETCH(QString, familia);
+    QFETCH(QString, filas);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, titulo);
+    QFETCH(int, icono);
+
+    prueba::CatalogoPrueba cat(filas);
+    auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes;
+    const QString textoAnterior = v->lblHoja->text();
+    responderFamilia(*v, familia);
+    QWidget *pagina = familia == u"P" ? v->frmParedes : familia == u"R" ? v->frmRevestimientos : v->frmCielorraso;
+    const auto listas = pagina->findChildren<ListaPregunta *>();
+    siguiente(*v);
+
+    QCOMPARE(mensajes.vistos().size(), size_t(1));
+    const prueba::Mensaje &m = mensajes.vistos().front();
+    QVERIFY2(m.texto.startsWith(mensaje), qPrintable(m.texto));
+    QCOMPARE(m.titulo, titulo);
+    QCOMPARE(int(m.icono), icono);
+
+    QVERIFY(esVisible(pagina) && estaHabilitado(pagina));
+    QVERIFY(!esVisible(v->frmResultado));
+    QCOMPARE(v->lblHoja->text(), textoAnterior);
+    for (ListaPregunta *l : listas)
+        QVERIFY2(l->haySeleccion(), qPrintable(l->objectName()));
+    QVERIFY(v->cmdSiguiente->isEnabled());
+    QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
+    QVERIFY(esVisible(v->txtAyuda));
+
+    // The window goes on working: "< A&nterior" still leads back to the start page.
+    QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+    QVERIFY(esVisible(v->frmSeleccion1));
+}
+
+QTEST_MAIN(PruebaResultados)
+#include "test_resultados.moc"

@@ -1,0 +1,156 @@
+// The data sheet of the result page, through the window, under two locales.
+#include "test_resultados_apoyo.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace tabicor;
+using namespace resultados;
+
+class PruebaHoja : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno("es_AR"); }
+    void cleanup() { QLocale::setDefault(QLocale(QStringLiteral("es_AR"))); }
+
+    void hoja_data();
+    void hoja();
+    void hojaSinRestosDeLaAnterior();
+};
+
+namespace {
+// Tables as loose as a damaged catalogue could be: no column is required.
+const QString kParedesSueltas = QStringLiteral(
+    "DROP TABLE ParedesImpresion; CREATE TABLE ParedesImpresion (Id, AlturaMaxima, Estructura, EspesorPlaca,"
+    " EspesorFinal, Separacion, TipoPlaca, Aislacion, Nro_Grafico, Nro_Hoja);"
+    "INSERT INTO RelacionParedes VALUES (7, 1, 1, 0, 1, 1, 1);");
+const QString kDesSueltos = QStringLiteral(
+    "DROP TABLE CielorrasoDesImpresion; CREATE TABLE CielorrasoDesImpresion (Id, Id_Estructura, Modulacion,"
+    " Nro_Grafico, Nro_Hoja);");
+} // namespace
+
+void PruebaHoja::hoja_data()
+{
+    QTest::addColumn<QString>("localidad");
+    QTest::addColumn<QString>("familia");
+    QTest::addColumn<QString>("filas");
+    // Label18 | lblA | lblB | lblC | lblD | lblTP | lblAis (empty when hidden) | lblHoja | drawing
+    QTest::addColumn<QStringList>("textos");
+
+    const QString pared1 = pared(7, QStringLiteral("70, 12.5, 10, 0.4, 'Standard', 'Aislación 45 dB', 5"));
+    const QString rev1 = revestimiento(8, QStringLiteral("35, 0.4, 0.6, 12.5, 10, 'Verde', NULL, 6"));
+    const QString estructura = QStringLiteral("A - Estructura:");
+
+    QTest::newRow("pared es_AR") << "es_AR" << "P" << pared1
+        << QStringList{estructura, "70mm", "12,50mm", "10,00cm", "0,4m", "Standard", "Aislación 45 dB", "7", ":/graficos/5.svg"};
+    QTest::newRow("pared en_US") << "en_US" << "P" << pared1
+        << QStringList{estructura, "70mm", "12.50mm", "10.00cm", "0.4m", "Standard", "Aislación 45 dB", "7", ":/graficos/5.svg"};
+    QTest::newRow("pared sin aislación") << "es_AR" << "P"
+        << pared(9, QStringLiteral("100, 15, 12.05, 0.6, 'RF', NULL, 22"))
+        << QStringList{estructura, "100mm", "15,00mm", "12,05cm", "0,6m", "RF", "----", "9", ":/graficos/22.svg"};
+    QTest::newRow("revestimiento es_AR") << "es_AR" << "R" << rev1
+        << QStringList{estructura, "35mm, 0,4 separación", "12,5mm", "10cm", "0,6m", "Verde", "----", "8", ":/graficos/6.svg"};
+    QTest::newRow("revestimiento en_US") << "en_US" << "R" << rev1
+        << QStringList{estructura, "35mm, 0.4 separación", "12.5mm", "10cm", "0.6m", "Verde", "----", "8", ":/graficos/6.svg"};
+    QTest::newRow("revestimiento sin separación") << "es_AR" << "R"
+        << revestimiento(8, QStringLiteral("35, NULL, 0.6, 9.5, 4.5, 'Verde', 'Buena', 6"))
+        << QStringList{estructura, "35mm", "9,5mm", "4,5cm", "0,6m", "Verde", "Buena", "8", ":/graficos/6.svg"};
+    QTest::newRow("revestimiento sin estructura ni separación") << "es_AR" << "R"
+        << revestimiento(8, QStringLiteral("NULL, NULL, 0.6, 9.5, 4.5, 'Verde', NULL, 6"))
+        << QStringList{estructura, "-----", "9,5mm", "4,5cm", "0,6m", "Verde", "----", "8", ":/graficos/6.svg"};
+    QTest::newRow("cielorraso junta tomada") << "es_AR" << "C"
+        << cielorrasoJT(3, 1, QStringLiteral("35, 1.25, 12.5, 11"))
+        << QStringList{estructura, "35mm", "12,5mm", "1,25cm", "", "Standard", "", "3", ":/graficos/11.svg"};
+    // Whatever the row holds, a removable ceiling shows 9.5mm and "Desmontable".
+    QTest::newRow("cielorraso desmontable") << "en_US" << "C"
+        << cielorrasoDes(4, 1, QStringLiteral("'60x60', 12"))
+        << QStringList{"A - Modulación:", "60x60", "9.5mm", "", "", "Desmontable", "", "4", ":/graficos/12.svg"};
+
+    // Values the catalogue should never hold: the sheet shows what it can, without a drawing.
+    QTest::newRow("pared con nulos") << "es_AR" << "P"
+        << kParedesSueltas + QStringLiteral("INSERT INTO ParedesImpresion VALUES (7, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1);")
+        << QStringList{estructura, "mm", "mm", "cm", "m", "", "----", "7", ""};
+    QTest::newRow("desmontable con nulos") << "es_AR" << "C"
+        << kDesSueltos + QStringLiteral("INSERT INTO CielorrasoDesImpresion VALUES (NULL, 1, NULL, 23, 1);")
+        << QStringList{"A - Modulación:", "", "9.5mm", "", "", "Desmontable", "", "", ""};
+    QTest::newRow("dibujo 0") << "es_AR" << "C" << cielorrasoDes(4, 1, QStringLiteral("'60x60', 0"))
+        << QStringList{"A - Modulación:", "60x60", "9.5mm", "", "", "Desmontable", "", "4", ""};
+    QTest::newRow("dibujo con texto tras el número") << "es_AR" << "C" << kDesSueltos
+        + QStringLiteral("INSERT INTO CielorrasoDesImpresion VALUES (4, 1, '60x60', '7b', 1);")
+        << QStringList{"A - Modulación:", "60x60", "9.5mm", "", "", "Desmontable", "", "4", ":/graficos/7.svg"};
+}
+
+void PruebaHoja::hoja()
+{
+    QFETCH(QString, localidad);
+    QFETCH(QString, familia);
+    QFETCH(QString, filas);
+    QFETCH(QStringList, textos);
+
+    QLocale::setDefault(QLocale(localidad));
+    prueba::CatalogoPrueba cat(filas);
+    auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes;
+    buscar(*v, familia);
+    QCOMPARE(mensajes.textos(), QStringList());
+    QVERIFY(esVisible(v->frmResultado));
+
+    const bool conAislacion = familia != u"C";
+    QCOMPARE(esVisible(v->Label21), conAislacion);
+    QCOMPARE(esVisible(v->lblAis), conAislacion);
+    const QStringList vistos{v->Label18->text(), v->lblA->text(), v->lblB->text(), v->lblC->text(),
+                             v->lblD->text(), v->lblTP->text(), conAislacion ? v->lblAis->text() : QString(),
+                             v->lblHoja->text(), v->imgPared->recurso()};
+    QCOMPARE(vistos, textos);
+    // The other captions never change.
+    QCOMPARE(v->Label20->text(), QStringLiteral("B - Espesor placa:"));
+    QCOMPARE(v->Label22->text(), QStringLiteral("C - Espesor final:"));
+    QCOMPARE(v->Label24->text(), QStringLiteral("D- Separación estructura:"));
+    QCOMPARE(v->Label19->text(), QStringLiteral("Tipo de placa: "));
+    QCOMPARE(v->lblTotal->text(), QStringLiteral("1"));
+}
+
+// Each sheet writes every value it owns and clears the rest: a ceiling shows no spacing of the
+// wall before it, and a wall gets its caption and insulation line back after a ceiling.
+void PruebaHoja::hojaSinRestosDeLaAnterior()
+{
+    prueba::CatalogoPrueba cat(pared(7, QStringLiteral("70, 12.5, 10, 0.4, 'Standard', 'Aislación 45 dB', 5"))
+                               + cielorrasoJT(3, 1, QStringLiteral("35, 1.25, 12.5, 11"))
+                               + cielorrasoDes(4, 2, QStringLiteral("'60x60', 12")));
+    auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes;
+
+    buscar(*v, QStringLiteral("P"));
+    QCOMPARE(v->lblC->text(), QStringLiteral("10,00cm"));
+    QCOMPARE(v->lblD->text(), QStringLiteral("0,4m"));
+
+    buscar(*v, QStringLiteral("C"), QStringLiteral("C1"));
+    QCOMPARE(tag(v->frmFinalPared), QStringLiteral("JT"));
+    QCOMPARE(v->lblC->text(), QStringLiteral("1,25cm"));
+    QCOMPARE(v->lblD->text(), QString());
+
+    buscar(*v, QStringLiteral("P"));
+    buscar(*v, QStringLiteral("C"), QStringLiteral("C2"));
+    QCOMPARE(tag(v->frmFinalPared), QStringLiteral("DES"));
+    QCOMPARE(v->Label18->text(), QStringLiteral("A - Modulación:"));
+    QCOMPARE(v->lblC->text(), QString());
+    QCOMPARE(v->lblD->text(), QString());
+    QVERIFY(!esVisible(v->Label21));
+    QVERIFY(!esVisible(v->lblAis));
+
+    buscar(*v, QStringLiteral("P"));
+    QCOMPARE(v->Label18->text(), QStringLiteral("A - Estructura:"));
+    QVERIFY(esVisible(v->Label21));
+    QVERIFY(esVisible(v->lblAis));
+    QCOMPARE(v->lblAis->text(), QStringLiteral("Aislación 45 dB"));
+    QCOMPARE(v->lblA->text(), QStringLiteral("70mm"));
+    QCOMPARE(v->lblC->text(), QStringLiteral("10,00cm"));
+    // Walls and coverings leave the ceiling kind of the last ceiling search alone.
+    QCOMPARE(tag(v->frmFinalPared), QStringLiteral("DES"));
+    QCOMPARE(mensajes.textos(), QStringList());
+}
+
+QTEST_MAIN(PruebaHoja)
+#include "test_resultados_hoja.moc"
