@@ -319,12 +319,14 @@ void frmTabicor::crearPaginaCalculo()
     for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo})
         c->setChecked(true);
     // The three options share the frame's width by their captions' length, so that none is cut.
-    const int ancho = Frame3->width() - 2 * (120 / 15);
+    for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo})
+        c->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
+    const int ancho = Frame3->width() - 2 * (90 / 15);
     int total = 0;
     for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo})
         total += c->sizeHint().width();
     const int hueco = qMax(0, (ancho - total) / 2);
-    int x = 120 / 15;
+    int x = 90 / 15;
     for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo}) {
         c->setGeometry(x, 270 / 15, c->sizeHint().width(), 255 / 15);
         x += c->sizeHint().width() + hueco;
