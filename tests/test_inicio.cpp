@@ -91,6 +91,7 @@ private slots:
         QVERIFY(mensajes.vistos().empty());
         QCOMPARE(v->windowTitle(), QStringLiteral("Asistente de selección TABICOR"));
         QCOMPARE(v->size(), QSize(486, 285));
+        QVERIFY(!v->windowIcon().isNull());
         QVERIFY(esVisible(v->frmSeleccion1) && v->frmSeleccion1->isEnabled());
         for (QWidget *p : {v->frmParedes, v->frmRevestimientos, v->frmCielorraso, v->frmResultado, v->frmCalculo})
             QVERIFY(!esVisible(p) && !estaHabilitado(p));

@@ -457,7 +457,7 @@ void prepararAplicacion()
     QFont fuente(QStringLiteral("Liberation Sans"));
     fuente.setPointSizeF(8.25);
     QApplication::setFont(fuente);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/graficos/22.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagenes/icono.svg")));
 }
 
 } // namespace tabicor
