@@ -1,0 +1,495 @@
+// The catalogue as shipped (Tabicor.db beside the program): what the program takes for granted of
+// its rows, every path the question chains can offer, every template filled and evaluated, and the
+// quantities of three systems worked out by hand from published consumption rates.
+#include "apoyo/apoyo.h"
+
+#include "calc/plantilla.h"
+#include "calc/tabla_materiales.h"
+#include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
+#include "results/busqueda.h"
+#include "results/hoja_sistema.h"
+#include "selection/cadenas.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QTest>
+#include <functional>
+#include <map>
+
+using namespace tabicor;
+using seleccion::Familia;
+
+Q_DECLARE_METATYPE(tabicor::seleccion::Familia)
+
+namespace {
+
+// A kind of system: the table of its rows and the table of its calculation rows.
+struct TablaSistemas
+{
+    QString impresion;
+    QString calculo;
+};
+
+const std::vector<TablaSistemas> &tablasSistemas()
+{
+    static const std::vector<TablaSistemas> tablas = {
+        {QStringLiteral("ParedesImpresion"), QStringLiteral("ParedesCalculo")},
+        {QStringLiteral("RevestimientosImpresion"), QStringLiteral("RevestimientosCalculo")},
+        {QStringLiteral("CielorrasoJTImpresion"), QStringLiteral("CielorrasoJTCalculo")},
+        {QStringLiteral("CielorrasoDesImpresion"), QStringLiteral("CielorrasoDesCalculo")},
+    };
+    return tablas;
+}
+
+const TablaSistemas &tablaSistemas(const QString &impresion)
+{
+    for (const TablaSistemas &t : tablasSistemas())
+        if (t.impresion == impresion)
+            return t;
+    qFatal("tabla de sistemas desconocida");
+}
+
+QString catalogoEnviado()
+{
+    const QString junto = Conexion::rutaCatalogo(QCoreApplication::applicationDirPath());
+    return QFileInfo::exists(junto) ? junto : Conexion::rutaCatalogo(QStringLiteral(TABICOR_DIR_COMPILACION));
+}
+
+// The whole row of one system, or of its calculation row, as the program holds it.
+Recordset filaPorId(const Conexion &cn, const QString &tabla, const Valor &id)
+{
+    return cn.consultar(QStringLiteral("SELECT * FROM %1 WHERE Id = ?").arg(tabla), {id});
+}
+
+std::vector<Valor> idsDe(const Conexion &cn, const QString &tabla)
+{
+    std::vector<Valor> ids;
+    Recordset rs = cn.consultar(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(tabla));
+    for (; !rs.eof(); rs.moveNext())
+        ids.push_back(rs.campo(0));
+    return ids;
+}
+
+// A filled text keeps no marker: no "|" at all, and no "@" but the one of the closing e-mail
+// address, which must be the last "@" and be followed by "tabicor".
+bool quedanMarcas(const QString &texto)
+{
+    if (texto.contains(u'|'))
+        return true;
+    const qsizetype arroba = texto.indexOf(u'@');
+    if (arroba < 0)
+        return false;
+    return arroba != texto.lastIndexOf(u'@')
+           || texto.mid(arroba + 1, 7).compare(QStringLiteral("tabicor"), Qt::CaseInsensitive) != 0;
+}
+
+// The cells of a filled table of materials, line by line, each field trimmed.
+std::vector<QStringList> celdas(const QString &grilla)
+{
+    std::vector<QStringList> filas;
+    for (const QString &linea : lineasPlantilla(grilla)) {
+        QStringList campos = linea.split(u'\t');
+        for (QString &c : campos)
+            c = c.trimmed();
+        filas.push_back(campos);
+    }
+    return filas;
+}
+
+// Every path of one chain, choosing each item of each list in turn, as the window's lists would.
+class Recorrido
+{
+public:
+    Recorrido(const Conexion &cn, Familia familia) : m_cn(cn), m_cadena(seleccion::cadena(familia)) {}
+
+    void recorrer() { elegir(0, QStringList(), QStringList()); }
+
+    QStringList fallas;
+    std::map<QString, QSet<qlonglong>> alcanzados; // systems found, by table
+
+private:
+    void elegir(int posicion, QStringList ids, const QStringList &camino)
+    {
+        const seleccion::Pregunta &p = m_cadena.preguntas[static_cast<size_t>(posicion)];
+        const std::vector<seleccion::Item> items =
+            seleccion::leerItems(m_cn, p, seleccion::valoresSentencia(m_cadena, posicion, ids));
+        if (items.empty()) {
+            fallas << QStringLiteral("%1 vacía tras «%2»").arg(p.lista, camino.join(QStringLiteral(" > ")));
+            return;
+        }
+        ids << QString();
+        for (const seleccion::Item &item : items) {
+            ids.last() = item.clave.mid(1);
+            const QStringList hasta = QStringList(camino) << item.texto;
+            if (posicion + 1 < static_cast<int>(m_cadena.preguntas.size()))
+                elegir(posicion + 1, ids, hasta);
+            else
+                buscar(ids, hasta);
+        }
+    }
+
+    void buscar(const QStringList &ids, const QStringList &camino)
+    {
+        QString tabla;
+        Recordset rs;
+        switch (m_cadena.familia) {
+        case Familia::Paredes: {
+            const Consulta c = consultaParedes(ids[0], ids[1], ids[3], ids[5], ids[4], ids[2]);
+            tabla = QStringLiteral("ParedesImpresion");
+            rs = m_cn.consultar(c.sql, c.valores);
+            break;
+        }
+        case Familia::Revestimientos: {
+            const Consulta c = consultaRevestimientos(ids[0], ids[1], ids[2], ids[3]);
+            tabla = QStringLiteral("RevestimientosImpresion");
+            rs = m_cn.consultar(c.sql, c.valores);
+            break;
+        }
+        case Familia::Cielorrasos: {
+            const Consulta jt = consultaCielorrasosJT(ids[1]);
+            tabla = QStringLiteral("CielorrasoJTImpresion");
+            rs = m_cn.consultar(jt.sql, jt.valores);
+            if (rs.eof()) {
+                const Consulta des = consultaCielorrasosDes(ids[1]);
+                tabla = QStringLiteral("CielorrasoDesImpresion");
+                rs = m_cn.consultar(des.sql, des.valores);
+            }
+            break;
+        }
+        }
+        const QString donde = camino.join(QStringLiteral(" > "));
+        if (rs.eof())
+            fallas << QStringLiteral("búsqueda vacía tras «%1»").arg(donde);
+        QSet<qlonglong> vistos;
+        for (; !rs.eof(); rs.moveNext()) {
+            const qlonglong id = rs.campo(QStringLiteral("Id")).toLongLong();
+            // The user steps through the systems one by one: the same one twice is a fault.
+            if (vistos.contains(id))
+                fallas << QStringLiteral("el sistema %1 aparece dos veces tras «%2»").arg(id).arg(donde);
+            vistos.insert(id);
+            alcanzados[tabla].insert(id);
+        }
+    }
+
+    const Conexion &m_cn;
+    const seleccion::Cadena &m_cadena;
+};
+
+} // namespace
+
+class PruebaCatalogoEnviado : public QObject
+{
+    Q_OBJECT
+
+    Conexion m_cn;
+
+    // Fills one template as the window does: field values from the given row, expressions
+    // evaluated by the catalogue's own engine.
+    QString completar(const QString &plantilla, const Recordset &fila, const QString &superficie, bool reparto)
+    {
+        FuentePlantilla fuente;
+        fuente.campo = [&fila](const QString &columna) { return fila.campo(columna); };
+        fuente.evaluar = [this](const QString &sql) { return m_cn.evaluar(sql); };
+        fuente.superficie = superficie;
+        QString texto = plantilla;
+        completarPlantilla(texto, fuente, reparto);
+        return texto;
+    }
+
+    // The filled table of materials of one system for a surface.
+    QString grillaCompleta(const QString &impresion, qlonglong id, const QString &superficie)
+    {
+        const Recordset calculo = filaPorId(m_cn, tablaSistemas(impresion).calculo, id);
+        if (calculo.eof())
+            return QString();
+        const Recordset textos = m_cn.consultar(QStringLiteral("SELECT Grilla FROM TemplatesCalculo WHERE Id = ?"),
+                                                {calculo.campo(1)});
+        if (textos.eof())
+            return QString();
+        return completar(textoValor(textos.campo(QStringLiteral("Grilla"))), calculo, superficie, false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prueba::prepararEntorno("es_AR");
+        const QString ruta = catalogoEnviado();
+        QVERIFY2(QFileInfo::exists(ruta), qPrintable(QStringLiteral("no está el catálogo compilado: ") + ruta));
+        try {
+            m_cn.abrir(ruta);
+            for (const TablaSistemas &t : tablasSistemas())
+                QVERIFY2(!idsDe(m_cn, t.impresion).empty(), qPrintable(t.impresion + QStringLiteral(" no tiene sistemas")));
+        } catch (const ErrorCatalogo &e) {
+            QFAIL(qPrintable(e.descripcion()));
+        }
+    }
+
+    void cleanup() { QLocale::setDefault(QLocale(QStringLiteral("es_AR"))); }
+
+    // The expression markers select from Uso: without a row no formula can be evaluated.
+    void usoTieneFilas()
+    {
+        const Recordset rs = m_cn.consultar(QStringLiteral("SELECT * FROM Uso"));
+        QVERIFY(rs.recordCount() > 0);
+    }
+
+    void filasDeCadaSistema_data()
+    {
+        QTest::addColumn<QString>("impresion");
+        for (const TablaSistemas &t : tablasSistemas())
+            QTest::newRow(qPrintable(t.impresion)) << t.impresion;
+    }
+
+    // Each system has exactly one calculation row, its sheet names a Templates row and its
+    // calculation row (by the second column, read by position) a TemplatesCalculo row.
+    void filasDeCadaSistema()
+    {
+        QFETCH(QString, impresion);
+        const TablaSistemas &t = tablaSistemas(impresion);
+        QStringList fallas;
+        for (const Valor &id : idsDe(m_cn, t.impresion)) {
+            const QString sistema = QStringLiteral("%1 %2").arg(t.impresion, textoValor(id));
+            const Recordset fila = filaPorId(m_cn, t.impresion, id);
+            const Recordset hoja = m_cn.consultar(QStringLiteral("SELECT Id FROM Templates WHERE Id = ?"),
+                                                  {fila.campo(QStringLiteral("Nro_Hoja"))});
+            if (hoja.eof())
+                fallas << sistema + QStringLiteral(": Nro_Hoja sin fila en Templates");
+
+            const Recordset calculo = filaPorId(m_cn, t.calculo, id);
+            if (calculo.recordCount() != 1) {
+                fallas << QStringLiteral("%1: %2 filas en %3").arg(sistema).arg(calculo.recordCount()).arg(t.calculo);
+                continue;
+            }
+            const Recordset plantilla = m_cn.consultar(QStringLiteral("SELECT Id FROM TemplatesCalculo WHERE Id = ?"),
+                                                       {calculo.campo(1)});
+            if (plantilla.eof())
+                fallas << QStringLiteral("%1: la segunda columna de %2 (%3) no es una fila de TemplatesCalculo")
+                              .arg(sistema, t.calculo, textoValor(calculo.campo(1)));
+        }
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
+    }
+
+    // Every drawing number lies among the drawings carried (the logo aside), each loads, and each
+    // of them shows some system.
+    void dibujos()
+    {
+        constexpr int kDibujos = cantidadGraficos - 1; // the last one is the logo
+        QSet<int> usados;
+        QStringList fallas;
+        for (const TablaSistemas &t : tablasSistemas()) {
+            Recordset rs = m_cn.consultar(QStringLiteral("SELECT Id, Nro_Grafico FROM %1").arg(t.impresion));
+            for (; !rs.eof(); rs.moveNext()) {
+                const Valor nro = rs.campo(QStringLiteral("Nro_Grafico"));
+                bool entero = false;
+                const int n = nro.toInt(&entero);
+                if (!entero || nro.toDouble() != n || n < 1 || n > kDibujos) {
+                    fallas << QStringLiteral("%1 %2: Nro_Grafico %3 fuera de 1..%4")
+                                  .arg(t.impresion, textoValor(rs.campo(0)), textoValor(nro))
+                                  .arg(kDibujos);
+                    continue;
+                }
+                usados.insert(n);
+            }
+        }
+        for (int n = 1; n <= kDibujos; ++n) {
+            if (!usados.contains(n))
+                fallas << QStringLiteral("ningún sistema usa el dibujo %1").arg(n);
+            QSvgRenderer dibujo(recursoGrafico(n));
+            if (!dibujo.isValid() || dibujo.defaultSize().isEmpty())
+                fallas << QStringLiteral("el dibujo %1 no se carga").arg(recursoGrafico(n));
+        }
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
+    }
+
+    void recorridoDeLasCadenas_data()
+    {
+        QTest::addColumn<Familia>("familia");
+        QTest::addColumn<QStringList>("tablas");
+        QTest::newRow("paredes") << Familia::Paredes << QStringList{QStringLiteral("ParedesImpresion")};
+        QTest::newRow("revestimientos") << Familia::Revestimientos
+                                        << QStringList{QStringLiteral("RevestimientosImpresion")};
+        QTest::newRow("cielorrasos") << Familia::Cielorrasos
+                                     << QStringList{QStringLiteral("CielorrasoJTImpresion"),
+                                                    QStringLiteral("CielorrasoDesImpresion")};
+    }
+
+    // Every answer a list offers leads on: no list and no search comes back empty on any path
+    // (the wall thickness ignores the specific use and the later wall lists ignore the height, so
+    // this is not given by the statements alone), and every system of the family is found by
+    // some path.
+    void recorridoDeLasCadenas()
+    {
+        QFETCH(Familia, familia);
+        QFETCH(QStringList, tablas);
+        Recorrido r(m_cn, familia);
+        try {
+            r.recorrer();
+        } catch (const ErrorCatalogo &e) {
+            QFAIL(qPrintable(e.descripcion()));
+        }
+        for (const QString &tabla : tablas)
+            for (const Valor &id : idsDe(m_cn, tabla))
+                if (!r.alcanzados[tabla].contains(id.toLongLong()))
+                    r.fallas << QStringLiteral("%1 %2 no se alcanza por ningún camino").arg(tabla, textoValor(id));
+        QVERIFY2(r.fallas.isEmpty(), qPrintable(r.fallas.join(u'\n')));
+    }
+
+    void plantillas_data()
+    {
+        QTest::addColumn<QString>("localidad");
+        QTest::addColumn<QString>("superficie");
+        QTest::newRow("es_AR") << QStringLiteral("es_AR") << QStringLiteral("12,5");
+        QTest::newRow("en_US") << QStringLiteral("en_US") << QStringLiteral("12.5");
+    }
+
+    // Every text of every system fills and evaluates, leaving no marker; every line of the table
+    // of materials has its four fields and a quantity of at least one unit.
+    void plantillas()
+    {
+        QFETCH(QString, localidad);
+        QFETCH(QString, superficie);
+        QLocale::setDefault(QLocale(localidad));
+        QStringList fallas;
+        int textos = 0;
+        for (const TablaSistemas &t : tablasSistemas()) {
+            for (const Valor &id : idsDe(m_cn, t.impresion)) {
+                const QString sistema = QStringLiteral("%1 %2").arg(t.impresion, textoValor(id));
+                const Recordset fila = filaPorId(m_cn, t.impresion, id);
+                const Recordset calculo = filaPorId(m_cn, t.calculo, id);
+                const Recordset hoja = m_cn.consultar(QStringLiteral("SELECT Composicion, Template FROM Templates WHERE Id = ?"),
+                                                      {fila.campo(QStringLiteral("Nro_Hoja"))});
+                if (calculo.eof() || hoja.eof()) {
+                    fallas << sistema + QStringLiteral(": sin fila de cálculo o de textos");
+                    continue;
+                }
+                const Recordset hojaCalculo = m_cn.consultar(
+                    QStringLiteral("SELECT Texto1, Grilla, Texto2 FROM TemplatesCalculo WHERE Id = ?"), {calculo.campo(1)});
+                if (hojaCalculo.eof()) {
+                    fallas << sistema + QStringLiteral(": sin plantilla de cálculo");
+                    continue;
+                }
+                struct Texto
+                {
+                    const Recordset &origen;
+                    QString columna;
+                    const Recordset &fila;
+                    bool reparto;
+                };
+                const Texto aLlenar[] = {
+                    {hoja, QStringLiteral("Composicion"), fila, false},
+                    {hoja, QStringLiteral("Template"), fila, false},
+                    {hojaCalculo, QStringLiteral("Texto1"), calculo, false},
+                    {hojaCalculo, QStringLiteral("Grilla"), calculo, false},
+                    {hojaCalculo, QStringLiteral("Texto2"), calculo, true},
+                };
+                for (const Texto &x : aLlenar) {
+                    const QString donde = sistema + QStringLiteral(", ") + x.columna;
+                    QString lleno;
+                    try {
+                        lleno = completar(textoValor(x.origen.campo(x.columna)), x.fila, superficie, x.reparto);
+                    } catch (const ErrorCatalogo &e) {
+                        fallas << donde + QStringLiteral(": ") + e.descripcion();
+                        continue;
+                    }
+                    ++textos;
+                    if (lleno.trimmed().isEmpty())
+                        fallas << donde + QStringLiteral(": vacío");
+                    if (quedanMarcas(lleno))
+                        fallas << donde + QStringLiteral(": quedan marcas sin llenar");
+                    // A column the system leaves empty prints as a row of hyphens: the text names
+                    // something this system does not have.
+                    if (lleno.contains(QStringLiteral("--------")))
+                        fallas << donde + QStringLiteral(": nombra un campo vacío del sistema");
+                    if (x.columna != u"Grilla")
+                        continue;
+                    const std::vector<QStringList> filas = celdas(lleno);
+                    if (filas.size() < 2)
+                        fallas << donde + QStringLiteral(": sin materiales");
+                    for (size_t k = 0; k < filas.size(); ++k) {
+                        if (filas[k].size() != 4) {
+                            fallas << QStringLiteral("%1, línea %2: %3 campos").arg(donde).arg(k + 1).arg(filas[k].size());
+                            continue;
+                        }
+                        bool entero = false;
+                        const int cantidad = filas[k][2].toInt(&entero);
+                        if (k > 0 && (!entero || cantidad < 1))
+                            fallas << QStringLiteral("%1, %2: cantidad «%3»").arg(donde, filas[k][0], filas[k][2]);
+                    }
+                }
+            }
+        }
+        QVERIFY(textos > 0);
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
+    }
+
+    void cantidadesParaDiezMetros_data()
+    {
+        QTest::addColumn<QString>("impresion");
+        QTest::addColumn<qlonglong>("id");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<int>("cantidad");
+
+        // Wall 3: 70 mm studs every 0.40 m, one standard board each face.
+        const QString pared = QStringLiteral("ParedesImpresion");
+        // 10 m² x 2 faces x 1.05 m² (5 % waste) / 2.88 m² a board = 7.29 -> 8
+        QTest::newRow("simple: placas") << pared << 3LL << QStringLiteral("Placa estándar 12,5 mm") << 8;
+        // tracks 0.80 m/m²: 10 x 0.80 / 2.60 m a bar = 3.08 -> 4
+        QTest::newRow("simple: soleras") << pared << 3LL << QStringLiteral("Solera 70 mm") << 4;
+        // studs at 0.40 m, 2.7 m/m²: 10 x 2.7 / 2.60 = 10.38 -> 11
+        QTest::newRow("simple: montantes") << pared << 3LL << QStringLiteral("Montante 70 mm") << 11;
+        // 24 to 30 screws a m² (both faces): 10 x 30 / 1000 a box = 0.3 -> 1
+        QTest::newRow("simple: tornillos de placa") << pared << 3LL << QStringLiteral("Tornillo T2 25 mm") << 1;
+
+        // Wall 7: 70 mm studs every 0.40 m, two standard boards each face.
+        // 4.0 m² of board a m² of wall, with the same 5 % waste: 10 x 4.0 x 1.05 / 2.88 = 14.58 -> 15
+        QTest::newRow("doble: placas") << pared << 7LL << QStringLiteral("Placa estándar 12,5 mm") << 15;
+        // studs and tracks as for the single-board wall: 4 and 11 bars
+        QTest::newRow("doble: soleras") << pared << 7LL << QStringLiteral("Solera 70 mm") << 4;
+        QTest::newRow("doble: montantes") << pared << 7LL << QStringLiteral("Montante 70 mm") << 11;
+        // second layer, 17 long screws a m² of face: 10 x 2 x 17 / 1000 = 0.34 -> 1
+        QTest::newRow("doble: tornillos 2a capa") << pared << 7LL << QStringLiteral("Tornillo T2 41 mm") << 1;
+
+        // Ceiling 201: suspended single-level grid, one standard board.
+        const QString cielo = QStringLiteral("CielorrasoJTImpresion");
+        // 1 m² of board a m² with 5 % waste: 10 x 1.05 / 2.88 = 3.65 -> 4
+        QTest::newRow("cielorraso: placas") << cielo << 201LL << QStringLiteral("Placa estándar 12,5 mm") << 4;
+        // CD profile 2.9 m/m²: 10 x 2.9 / 2.60 = 11.15 -> 12
+        QTest::newRow("cielorraso: perfil CD") << cielo << 201LL << QStringLiteral("Perfil CD") << 12;
+        // UD perimeter track 0.4 m/m²: 10 x 0.4 / 2.60 = 1.54 -> 2
+        QTest::newRow("cielorraso: perfil UD") << cielo << 201LL << QStringLiteral("Perfil UD") << 2;
+        // hangers 0.7 a m²: 10 x 0.7 = 7
+        QTest::newRow("cielorraso: cuelgues") << cielo << 201LL << QStringLiteral("Cuelgue") << 7;
+        // connectors 1.7 a m²: 10 x 1.7 = 17
+        QTest::newRow("cielorraso: conectores") << cielo << 201LL << QStringLiteral("Conector") << 17;
+    }
+
+    // The quantity cell of a material line of the filled table, against the published rate
+    // worked out by hand.
+    void cantidadesParaDiezMetros()
+    {
+        QFETCH(QString, impresion);
+        QFETCH(qlonglong, id);
+        QFETCH(QString, material);
+        QFETCH(int, cantidad);
+        QString grilla;
+        try {
+            grilla = grillaCompleta(impresion, id, QStringLiteral("10"));
+        } catch (const ErrorCatalogo &e) {
+            QFAIL(qPrintable(e.descripcion()));
+        }
+        QVERIFY(!grilla.isEmpty());
+        QStringList encontradas;
+        for (const QStringList &fila : celdas(grilla))
+            if (fila.size() == 4 && fila[0].startsWith(material))
+                encontradas << fila[2];
+        QCOMPARE(encontradas.size(), 1);
+        QCOMPARE(encontradas.first(), QString::number(cantidad));
+    }
+};
+
+QTEST_MAIN(PruebaCatalogoEnviado)
+#include "test_catalogo_enviado.moc"
