@@ -53,6 +53,8 @@ void CatalogoPrueba::ejecutar(const QString &sql) const
     if (sqlite3_open(QFile::encodeName(archivo()).constData(), &db) != SQLITE_OK)
         qFatal("no se pudo crear el catálogo de prueba");
     char *error = nullptr;
+    // Fixtures are thrown away: no need to wait for the disk after every statement.
+    sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QByteArray msg = QByteArray("SQL de prueba: ") + (error ? error : "?");
         sqlite3_free(error);
