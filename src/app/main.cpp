@@ -1,11 +1,9 @@
+#include "app/aplicacion.h"
 #include "app/frmTabicor.h"
-
-#include <QApplication>
-#include <QFont>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    tabicor::Aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("AsistenteTabicor"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     tabicor::prepararAplicacion();
