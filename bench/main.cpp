@@ -2,8 +2,11 @@
 // program's folder):
 //   --arranque          start-up as the program does it, until the window is shown and idle
 //   --vacia             the same for an empty window of the same size (the baseline)
+//   --vacia-texto       the empty window with one line of text: what showing any text costs
 //   --recorridos        one whole walk per family, timed in process
-//   --impresion         the print run of the three documents to PDF, timed in process
+//   --impresion [--documentos CARPETA]
+//                       the print run of the three documents to PDF, timed in process (the
+//                       last run's documents stay in CARPETA, to look at them)
 //   --mdb ARCHIVO       an Access file read whole into an in-memory database
 //   --corridas N        timed runs for the in-process figures (21 unless told), after warm-up
 // The two start-up modes print nothing: a whole-process timer measures them.
@@ -13,6 +16,7 @@
 #include "app/frmTabicor.h"
 
 #include <QFile>
+#include <QLabel>
 #include <cstdio>
 
 namespace {
@@ -33,17 +37,19 @@ int arrancar()
     return banco::mostrarHastaQuieta(ventana);
 }
 
-int vacia()
+int vacia(bool conTexto)
 {
     QWidget ventana;
     ventana.setFixedSize(7290 / 15, 4275 / 15);
+    if (conTexto)
+        (new QLabel(QStringLiteral("Asistente de selección TABICOR"), &ventana))->move(8, 8);
     return banco::mostrarHastaQuieta(ventana);
 }
 
 void uso()
 {
-    std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --recorridos | --impresion | "
-                         "--mdb ARCHIVO  [--corridas N]\n");
+    std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --vacia-texto | --recorridos | "
+                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO  [--corridas N]\n");
 }
 
 } // namespace
@@ -69,11 +75,15 @@ int main(int argc, char *argv[])
     if (modo == u"--arranque")
         return arrancar();
     if (modo == u"--vacia")
-        return vacia();
+        return vacia(false);
+    if (modo == u"--vacia-texto")
+        return vacia(true);
     if (modo == u"--recorridos")
         return banco::medirRecorridos(corridas);
-    if (modo == u"--impresion")
-        return banco::medirImpresion(corridas);
+    if (modo == u"--impresion") {
+        const qsizetype i = args.indexOf(QStringLiteral("--documentos"));
+        return banco::medirImpresion(corridas, i >= 0 ? args.value(i + 1) : QString());
+    }
     if (modo == u"--mdb" && args.size() >= 2)
         return banco::medirMdb(args.at(1), corridas);
     uso();

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace banco {
@@ -15,6 +16,31 @@ inline double milisegundos(const QElapsedTimer &t)
 {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
+
+// Wall time and the process's CPU time, both in milliseconds. The machine is shared: the wall
+// time of a run grows with the others' load, its CPU time much less so.
+class Reloj
+{
+public:
+    Reloj() { iniciar(); }
+    void iniciar()
+    {
+        m_cpu = cpu();
+        m_pared.start();
+    }
+    double pared() const { return milisegundos(m_pared); }
+    double cpuUsada() const { return cpu() - m_cpu; }
+
+private:
+    static double cpu()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    QElapsedTimer m_pared;
+    double m_cpu = 0;
+};
 
 inline double mediana(std::vector<double> v)
 {

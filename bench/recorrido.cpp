@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -92,9 +93,12 @@ QString nombreFamilia(Familia f)
     return {};
 }
 
-// A window on the shipped catalogue, loaded, shown and active, as the user finds it.
+// A window on the shipped catalogue, loaded, shown and active, as the user finds it. The
+// pictures drawn for an earlier window are forgotten: every walk draws its own, as the first
+// walk of a fresh program does.
 std::unique_ptr<frmTabicor> ventanaNueva()
 {
+    QPixmapCache::clear();
     auto v = std::make_unique<frmTabicor>(QCoreApplication::applicationDirPath());
     exigir(v->Form_Load(), QStringLiteral("no se pudo abrir el catálogo"));
     v->show();
@@ -106,9 +110,9 @@ std::unique_ptr<frmTabicor> ventanaNueva()
 
 struct Tiempos
 {
-    double listas = 0, busqueda = 0, registros = 0, calculo = 0;
+    double total = 0, cpu = 0;                        // the whole walk
+    double listas = 0, busqueda = 0, registros = 0, calculo = 0; // its parts, wall time
     int cantidadListas = 0, sistemas = 0;
-    double total() const { return listas + busqueda + registros + calculo; }
 };
 
 // From the start page to the table of materials, choosing the first item of every list and
@@ -117,6 +121,7 @@ Tiempos recorrer(frmTabicor &v, Familia familia, const QString &superficie)
 {
     const auto &cadena = tabicor::seleccion::cadena(familia);
     Tiempos t;
+    const Reloj todo;
     QElapsedTimer reloj;
 
     reloj.start();
@@ -156,6 +161,8 @@ Tiempos recorrer(frmTabicor &v, Familia familia, const QString &superficie)
     exigir(!v.grdVisible->isHidden() && v.grdVisible->rowCount() > 0,
            QStringLiteral("el cálculo no mostró la tabla de materiales"));
     t.calculo = milisegundos(reloj);
+    t.total = todo.pared();
+    t.cpu = todo.cpuUsada();
     return t;
 }
 
@@ -170,7 +177,7 @@ int medirRecorridos(int corridas)
 {
     try {
         for (Familia familia : tabicor::seleccion::familias()) {
-            std::vector<double> total, listas, busqueda, registros, calculo;
+            std::vector<double> total, cpu, listas, busqueda, registros, calculo;
             Tiempos ultimo;
             for (int i = 0; i < kCalentamiento + corridas; ++i) {
                 // A new window each time: a page's first list is read only on its first visit.
@@ -180,16 +187,18 @@ int medirRecorridos(int corridas)
                 comprobarSinMensajes(respondedor);
                 if (i < kCalentamiento)
                     continue;
-                total.push_back(t.total());
+                total.push_back(t.total);
+                cpu.push_back(t.cpu);
                 listas.push_back(t.listas);
                 busqueda.push_back(t.busqueda);
                 registros.push_back(t.registros);
                 calculo.push_back(t.calculo);
                 ultimo = t;
             }
-            std::printf("recorrido %-15s mediana %7.2f ms  (listas %.2f, búsqueda %.2f, registros %.2f, "
-                        "cálculo %.2f; %d listas, %d sistemas; %d corridas)\n",
-                        qPrintable(nombreFamilia(familia)), mediana(total), mediana(listas), mediana(busqueda),
+            std::printf("recorrido %-15s mediana %7.2f ms, CPU %6.2f ms  (listas %.2f, búsqueda %.2f, "
+                        "registros %.2f, cálculo %.2f; %d listas, %d sistemas; %d corridas)\n",
+                        qPrintable(nombreFamilia(familia)), mediana(total), mediana(cpu), mediana(listas),
+                        mediana(busqueda),
                         mediana(registros), mediana(calculo), ultimo.cantidadListas, ultimo.sistemas, corridas);
         }
     } catch (const std::exception &e) {
@@ -199,13 +208,14 @@ int medirRecorridos(int corridas)
     return 0;
 }
 
-int medirImpresion(int corridas)
+int medirImpresion(int corridas, const QString &conservarEn)
 {
-    QTemporaryDir carpeta;
+    QTemporaryDir temporal;
+    const QString carpeta = conservarEn.isEmpty() ? temporal.path() : conservarEn;
     tabicor::ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); };
-    tabicor::ImpresoraQt::carpetaDocumentos = [&carpeta] { return carpeta.path(); };
+    tabicor::ImpresoraQt::carpetaDocumentos = [carpeta] { return carpeta; };
     try {
-        exigir(carpeta.isValid(), QStringLiteral("no hay carpeta temporal"));
+        exigir(temporal.isValid() && QDir().mkpath(carpeta), QStringLiteral("no hay carpeta para los documentos"));
         auto v = ventanaNueva();
         {
             Respondedor respondedor(10);
@@ -216,28 +226,30 @@ int medirImpresion(int corridas)
         v->chkTipologia->setChecked(true);
         exigir(v->chkCalculo->isChecked(), QStringLiteral("el informe de cálculo no quedó marcado"));
 
-        std::vector<double> tiempos;
+        std::vector<double> tiempos, cpu;
         for (int i = 0; i < kCalentamiento + corridas; ++i) {
-            QDir dir(carpeta.path());
+            QDir dir(carpeta);
             for (const QString &f : dir.entryList(QDir::Files))
                 dir.remove(f);
             // The closing message box is part of the run: it is answered at the loop's first turn.
             Respondedor respondedor(0);
-            QElapsedTimer reloj;
-            reloj.start();
+            const Reloj reloj;
             pulsar(v->cmdSiguiente, QStringLiteral("Imprimir"));
-            const double ms = milisegundos(reloj);
+            const double ms = reloj.pared();
+            const double msCpu = reloj.cpuUsada();
             exigir(respondedor.vistos().size() == 1 && !respondedor.vistos().first().startsWith(u"No se pudo"),
                    QStringLiteral("la impresión dijo: ") + respondedor.vistos().join(QStringLiteral(" | ")));
             const QFileInfoList pdfs = dir.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
             exigir(pdfs.size() == 3, QStringLiteral("salieron %1 documentos en lugar de 3").arg(pdfs.size()));
             for (const QFileInfo &pdf : pdfs)
                 exigir(pdf.size() > 1000, QStringLiteral("%1 está casi vacío").arg(pdf.fileName()));
-            if (i >= kCalentamiento)
+            if (i >= kCalentamiento) {
                 tiempos.push_back(ms);
+                cpu.push_back(msCpu);
+            }
         }
-        std::printf("impresión de los tres documentos a PDF: mediana %.2f ms (%d corridas)\n",
-                    mediana(tiempos), corridas);
+        std::printf("impresión de los tres documentos a PDF: mediana %.2f ms, CPU %.2f ms (%d corridas)\n",
+                    mediana(tiempos), mediana(cpu), corridas);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "impresión: %s\n", e.what());
         return 1;
@@ -251,12 +263,11 @@ int medirMdb(const QString &ruta, int corridas)
         std::fprintf(stderr, "Esta compilación no lee archivos de Access (falta libmdb).\n");
         return 1;
     }
-    std::vector<double> tiempos;
+    std::vector<double> tiempos, cpu;
     int tablas = 0;
     for (int i = 0; i < kCalentamiento + corridas; ++i) {
         sqlite3 *db = nullptr;
-        QElapsedTimer reloj;
-        reloj.start();
+        const Reloj reloj;
         sqlite3_open(":memory:", &db);
         try {
             tabicor::importarMdb(ruta, db);
@@ -265,19 +276,23 @@ int medirMdb(const QString &ruta, int corridas)
             sqlite3_close(db);
             return 1;
         }
-        const double ms = milisegundos(reloj);
+        const double ms = reloj.pared();
+        const double msCpu = reloj.cpuUsada();
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type='table'", -1, &st, nullptr);
         if (sqlite3_step(st) == SQLITE_ROW)
             tablas = sqlite3_column_int(st, 0);
         sqlite3_finalize(st);
         sqlite3_close(db);
-        if (i >= kCalentamiento)
+        if (i >= kCalentamiento) {
             tiempos.push_back(ms);
+            cpu.push_back(msCpu);
+        }
     }
-    std::printf("lectura de %s (%.1f MB, %d tablas) a una base en memoria: mediana %.2f ms (%d corridas)\n",
+    std::printf("lectura de %s (%.1f MB, %d tablas) a una base en memoria: mediana %.2f ms, CPU %.2f ms "
+                "(%d corridas)\n",
                 qPrintable(QFileInfo(ruta).fileName()), QFileInfo(ruta).size() / 1048576.0, tablas,
-                mediana(tiempos), corridas);
+                mediana(tiempos), mediana(cpu), corridas);
     return 0;
 }
 
