@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
 #include <QWheelEvent>
 
 namespace tabicor {
@@ -15,23 +17,60 @@ Imagen::Imagen(QWidget *parent) : QWidget(parent)
 void Imagen::setRecurso(const QString &recurso)
 {
     m_recurso = recurso;
-    if (recurso.isEmpty() || !m_svg.load(recurso))
-        m_svg.load(QByteArray());
+    m_ilegible = recurso.isEmpty();
     update();
+}
+
+void Imagen::setMantenerProporcion(bool mantener)
+{
+    m_proporcion = mantener;
+    update();
+}
+
+QPixmap Imagen::dibujo()
+{
+    const qreal escala = devicePixelRatioF();
+    const QString clave = QStringLiteral("tabicor.imagen|%1|%2x%3|%4|%5")
+                              .arg(m_recurso)
+                              .arg(width())
+                              .arg(height())
+                              .arg(escala)
+                              .arg(m_proporcion ? 1 : 0);
+    QPixmap pm;
+    if (QPixmapCache::find(clave, &pm))
+        return pm;
+
+    QSvgRenderer svg(m_recurso);
+    if (!svg.isValid()) {
+        m_ilegible = true;
+        return {};
+    }
+    QRectF destino(rect());
+    if (m_proporcion) {
+        QSizeF tam = svg.defaultSize();
+        tam.scale(size(), Qt::KeepAspectRatio);
+        destino = QRectF(QPointF((width() - tam.width()) / 2, (height() - tam.height()) / 2), tam);
+    }
+    pm = QPixmap(size() * escala);
+    pm.setDevicePixelRatio(escala);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        svg.render(&p, destino);
+    }
+    QPixmapCache::insert(clave, pm);
+    return pm;
 }
 
 void Imagen::paintEvent(QPaintEvent *)
 {
-    if (!m_svg.isValid())
+    if (m_ilegible || width() <= 0 || height() <= 0)
+        return;
+    const QPixmap pm = dibujo();
+    if (pm.isNull())
         return;
     QPainter p(this);
-    QRectF destino(rect());
-    if (m_proporcion) {
-        QSizeF tam = m_svg.defaultSize();
-        tam.scale(size(), Qt::KeepAspectRatio);
-        destino = QRectF(QPointF((width() - tam.width()) / 2, (height() - tam.height()) / 2), tam);
-    }
-    m_svg.render(&p, destino);
+    p.drawPixmap(0, 0, pm);
 }
 
 ListaPregunta::ListaPregunta(QWidget *parent) : QComboBox(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QComboBox>
-#include <QSvgRenderer>
+#include <QPixmap>
 #include <QWidget>
 
 namespace tabicor {
@@ -16,15 +16,21 @@ public:
     // An empty or unknown resource leaves the control blank.
     void setRecurso(const QString &recurso);
     const QString &recurso() const { return m_recurso; }
-    void setMantenerProporcion(bool mantener) { m_proporcion = mantener; update(); }
+    void setMantenerProporcion(bool mantener);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    // Qt Svg draws every text of a picture as outlines, a few milliseconds a picture: each
+    // picture is drawn once per size and kept, so that repainting a page (a choice in a list, a
+    // typed digit) or coming back to a picture costs a copy. The resource is read on the first
+    // paint, so pages never shown cost nothing.
+    QPixmap dibujo();
+
     QString m_recurso;
-    QSvgRenderer m_svg;
     bool m_proporcion = false;
+    bool m_ilegible = false; // the resource could not be read: the control stays blank
 };
 
 // A question list. Each item carries a key ("C" followed by its catalogue value) and a help text
