@@ -1,5 +1,6 @@
 #include "controles.h"
 
+#include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -40,14 +41,33 @@ QPixmap Imagen::dibujo()
     if (QPixmapCache::find(clave, &pm))
         return pm;
 
-    QSvgRenderer svg(m_recurso);
-    if (!svg.isValid()) {
+    // A picture drawn at build time (same name, .png, and @2x for dense screens) is only
+    // scaled; drawing the SVG, whose texts are drawn as outlines, costs far more.
+    QPixmap prehecho;
+    qreal factorPrehecho = 1.0;
+    if (m_recurso.endsWith(QLatin1String(".svg"))) {
+        const QString base = m_recurso.left(m_recurso.size() - 4);
+        const QString doble = base + QStringLiteral("@2x.png");
+        if (escala > 1.0 && QFile::exists(doble)) {
+            prehecho.load(doble);
+            factorPrehecho = 2.0;
+        } else {
+            prehecho.load(base + QStringLiteral(".png"));
+        }
+    }
+    QSvgRenderer svg;
+    QSizeF natural;
+    if (!prehecho.isNull()) {
+        natural = QSizeF(prehecho.size()) / factorPrehecho;
+    } else if (svg.load(m_recurso)) {
+        natural = svg.defaultSize();
+    } else {
         m_ilegible = true;
         return {};
     }
     QRectF destino(rect());
     if (m_proporcion) {
-        QSizeF tam = svg.defaultSize();
+        QSizeF tam = natural;
         tam.scale(size(), Qt::KeepAspectRatio);
         destino = QRectF(QPointF((width() - tam.width()) / 2, (height() - tam.height()) / 2), tam);
     }
@@ -56,7 +76,12 @@ QPixmap Imagen::dibujo()
     pm.fill(Qt::transparent);
     {
         QPainter p(&pm);
-        svg.render(&p, destino);
+        if (!prehecho.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(destino, prehecho, QRectF(prehecho.rect()));
+        } else {
+            svg.render(&p, destino);
+        }
     }
     QPixmapCache::insert(clave, pm);
     return pm;
