@@ -5,7 +5,9 @@
 #include "catalog/valor.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace tabicor;
@@ -18,6 +20,18 @@ INSERT INTO ParedesImpresion VALUES
   (11, 3, 70, 12.5, 12, 0.6, 'RF', 'Lana', 4, 1),
   (12, 5.2, 100, 15, 16, 0.4, 'RH', NULL, 5, 1);
 )";
+
+// Whether this process still holds the file open: a connection closed while one of its
+// statements is alive lingers on, file and memory with it.
+bool abiertoAun(const QString &ruta)
+{
+    const QString real = QFileInfo(ruta).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (QFile::symLinkTarget(fds.filePath(fd)) == real)
+            return true;
+    return false;
+}
 } // namespace
 
 class TestCatalogo : public QObject
@@ -141,6 +155,7 @@ private slots:
                                                                + QStringLiteral(" as Valor From Uso ")));
             QCOMPARE(cn.consultar(QStringLiteral("SELECT * FROM Uso")).recordCount(), 2);
         }
+        QVERIFY2(!abiertoAun(cat.archivo()), "la conexión cerrada sigue viva");
         QCOMPARE(prueba::huella(cat.archivo()), antes);
     }
 

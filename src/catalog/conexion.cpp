@@ -61,8 +61,13 @@ public:
             throw ErrorCatalogo(rc, mensajeMotor(db, rc));
         if (!m_st)
             throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("la sentencia está vacía"));
-        if (unaSola && resto && QByteArray(resto).trimmed().replace(';', "").trimmed().size() > 0)
+        if (unaSola && resto && QByteArray(resto).trimmed().replace(';', "").trimmed().size() > 0) {
+            // No destructor runs for a constructor that throws: a statement left behind would
+            // keep the closed connection, and its file, alive.
+            sqlite3_finalize(m_st);
+            m_st = nullptr;
             throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("se admite una sola sentencia"));
+        }
     }
     ~Sentencia() { sqlite3_finalize(m_st); }
     Sentencia(const Sentencia &) = delete;
