@@ -41,18 +41,18 @@ QPixmap Imagen::dibujo()
     if (QPixmapCache::find(clave, &pm))
         return pm;
 
-    // A picture drawn at build time (same name, .png, and @2x for dense screens) is only
+    // A picture drawn at build time (same name, .bmp, and @2x for dense screens) is only
     // scaled; drawing the SVG, whose texts are drawn as outlines, costs far more.
     QPixmap prehecho;
     qreal factorPrehecho = 1.0;
     if (m_recurso.endsWith(QLatin1String(".svg"))) {
         const QString base = m_recurso.left(m_recurso.size() - 4);
-        const QString doble = base + QStringLiteral("@2x.png");
+        const QString doble = base + QStringLiteral("@2x.bmp");
         if (escala > 1.0 && QFile::exists(doble)) {
             prehecho.load(doble);
             factorPrehecho = 2.0;
         } else {
-            prehecho.load(base + QStringLiteral(".png"));
+            prehecho.load(base + QStringLiteral(".bmp"));
         }
     }
     QSvgRenderer svg;

@@ -154,7 +154,7 @@ void frmTabicor::crearPaginaInicio()
         auto *opt = crear<QPushButton>(frmSeleccion1, nombres[i], tw(2370 * i, 2685, 2325, 615));
         opt->setCheckable(true);
         opt->setAutoDefault(false);
-        opt->setIcon(QIcon(QStringLiteral(":/imagenes/%1.png").arg(QString::fromLatin1(imagenes[i]))));
+        opt->setIcon(QIcon(QStringLiteral(":/imagenes/%1.bmp").arg(QString::fromLatin1(imagenes[i]))));
         opt->setIconSize(QSize(153, 40));
         opt->setAccessibleName(textos[i]);
         opt->setToolTip(textos[i]);
