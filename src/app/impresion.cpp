@@ -29,6 +29,17 @@ Recordset leerPlantilla(const Conexion &cn, const QString &sql, const Valor &id,
     return rs;
 }
 
+// The text of a template that a document consists of: a Null or blank one would print a page
+// that says nothing, as if the system had nothing to tell.
+QString textoPrincipal(const Recordset &rs, const QString &columna, const Valor &id, const QString &tabla)
+{
+    const QString texto = textoValor(rs.campo(columna));
+    if (texto.trimmed().isEmpty())
+        throw faltaDato(QStringLiteral("el texto %1 de la fila %2 de la tabla %3 está vacío.")
+                            .arg(columna, textoValor(id), tabla));
+    return texto;
+}
+
 QString nombreArchivo(QString nombre)
 {
     // A name that any file system takes.
@@ -155,11 +166,12 @@ void frmTabicor::ImprimirCaratula()
 {
     if (!rsResultado || rsResultado->eof() || rsResultado->bof())
         throw faltaDato(QStringLiteral("no hay un sistema elegido."));
+    const Valor hoja = rsResultado->campo(QStringLiteral("Nro_Hoja"));
     Recordset rs = leerPlantilla(cnBase, QStringLiteral("Select Titulo,Composicion from Templates where Id = ?"),
-                                 rsResultado->campo(QStringLiteral("Nro_Hoja")), QStringLiteral("Templates"));
+                                 hoja, QStringLiteral("Templates"));
     DatosCaratula datos;
-    datos.titulo = textoValor(rs.campo(QStringLiteral("Titulo")));
-    datos.composicion = textoValor(rs.campo(QStringLiteral("Composicion")));
+    datos.titulo = textoPrincipal(rs, QStringLiteral("Titulo"), hoja, QStringLiteral("Templates"));
+    datos.composicion = textoPrincipal(rs, QStringLiteral("Composicion"), hoja, QStringLiteral("Templates"));
     datos.detalle = textoValor(rsResultado->campo(QStringLiteral("Id")));
     const Valor grafico = rsResultado->campo(QStringLiteral("Nro_Grafico"));
     const double nro = grafico.typeId() == QMetaType::QString ? numeroInicial(grafico.toString())
@@ -177,9 +189,10 @@ void frmTabicor::ImprimirEspecificacion()
 {
     if (!rsResultado || rsResultado->eof() || rsResultado->bof())
         throw faltaDato(QStringLiteral("no hay un sistema elegido."));
-    Recordset rs = leerPlantilla(cnBase, QStringLiteral("Select Template from Templates where Id = ?"),
-                                 rsResultado->campo(QStringLiteral("Nro_Hoja")), QStringLiteral("Templates"));
-    QString texto = textoValor(rs.campo(QStringLiteral("Template")));
+    const Valor hoja = rsResultado->campo(QStringLiteral("Nro_Hoja"));
+    Recordset rs = leerPlantilla(cnBase, QStringLiteral("Select Template from Templates where Id = ?"), hoja,
+                                 QStringLiteral("Templates"));
+    QString texto = textoPrincipal(rs, QStringLiteral("Template"), hoja, QStringLiteral("Templates"));
     CompletarPlantilla(texto, 1, false);
     PrepararTrabajo(QStringLiteral("Especificación Técnica"));
     imprimirEspecificacion(impresora(), dblMargenIzq, texto);

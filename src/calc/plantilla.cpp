@@ -47,7 +47,41 @@ std::vector<QString> marcas(const QString &texto, QChar delimitador, bool reglaT
     return lista;
 }
 
-QString valorCampo(const QString &marca, const FuentePlantilla &fuente)
+// A field whose value cannot take part in a calculation: Null or empty, or a text that is no
+// number. Inside an expression it would not fail clearly ("--------" turns the rest into an SQL
+// comment) or could even give a figure (a text that names a column), so it is told by name.
+struct DatoDudoso
+{
+    QString columna;
+    QString texto; // what the marker was replaced by
+    bool vacio = false;
+};
+
+bool esTextoNumerico(QString t)
+{
+    bool ok = false;
+    QLocale::c().toDouble(t.replace(u',', u'.').trimmed(), &ok);
+    return ok;
+}
+
+// Whether the value stands in the expression as a token of its own, not inside a longer name
+// or quoted as text.
+bool aparece(const QString &expresion, const QString &valor)
+{
+    auto esNombre = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    for (qsizetype p = expresion.indexOf(valor); p >= 0; p = expresion.indexOf(valor, p + 1)) {
+        const QChar antes = p > 0 ? expresion.at(p - 1) : QChar();
+        const qsizetype fin = p + valor.size();
+        const QChar despues = fin < expresion.size() ? expresion.at(fin) : QChar();
+        const bool pegado = (!antes.isNull() && (esNombre(antes) || antes == u'\'' || antes == u'"'))
+                            || (!despues.isNull() && esNombre(despues));
+        if (!pegado)
+            return true;
+    }
+    return false;
+}
+
+QString valorCampo(const QString &marca, const FuentePlantilla &fuente, std::vector<DatoDudoso> &dudosos)
 {
     const QString mayus = marca.toUpper();
     if (mayus == u"|FECHA|")
@@ -63,7 +97,13 @@ QString valorCampo(const QString &marca, const FuentePlantilla &fuente)
         throw ErrorCatalogo(e.codigo(), QStringLiteral("en la marca %1: %2").arg(marca, e.descripcion()));
     }
     const QString t = textoValor(v);
-    return t.isEmpty() ? kVacio : t;
+    if (t.isEmpty()) {
+        dudosos.push_back({columna, kVacio, true});
+        return kVacio;
+    }
+    if (v.typeId() == QMetaType::QString && !esTextoNumerico(t))
+        dudosos.push_back({columna, t, false});
+    return t;
 }
 
 double numeroDe(const Valor &v, bool *ok)
@@ -77,8 +117,17 @@ double numeroDe(const Valor &v, bool *ok)
     return d;
 }
 
-qlonglong valorExpresion(const QString &marca, const FuentePlantilla &fuente)
+qlonglong valorExpresion(const QString &marca, const FuentePlantilla &fuente, const std::vector<DatoDudoso> &dudosos)
 {
+    for (const DatoDudoso &d : dudosos) {
+        if (!aparece(marca, d.texto))
+            continue;
+        throw ErrorCatalogo(0, d.vacio ? QStringLiteral("en la expresión %1: los datos del sistema están incompletos, "
+                                                        "falta el valor de %2.")
+                                             .arg(marca, d.columna)
+                                       : QStringLiteral("en la expresión %1: el valor de %2 («%3») no es un número.")
+                                             .arg(marca, d.columna, d.texto));
+    }
     QString expresion = marca;
     expresion.remove(u'@');
     expresion.replace(u',', u'.');
@@ -102,14 +151,15 @@ void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bo
 {
     QString texto = strPlantilla;
 
+    std::vector<DatoDudoso> dudosos;
     for (const QString &marca : marcas(texto, u'|', false)) {
-        const QString valor = valorCampo(marca, fuente);
+        const QString valor = valorCampo(marca, fuente, dudosos);
         texto.replace(marca, valor, Qt::CaseSensitive);
     }
 
     const std::vector<QString> expresiones = marcas(texto, u'@', true);
     for (size_t i = 0; i < expresiones.size(); ++i) {
-        const qlonglong redondeado = valorExpresion(expresiones[i], fuente);
+        const qlonglong redondeado = valorExpresion(expresiones[i], fuente, dudosos);
         QString resultado;
         // Whole numbers times 8 or 2, divided by 10: the nearest double to the decimal result,
         // so 3 x 0.2 reads 0,6 and not 0,6000000000000001.

@@ -31,7 +31,9 @@ extern std::function<QDateTime()> relojPlantilla;
 // written first is replaced. With blnReparto the first two distinct expressions are split 80/20.
 // A last "@" followed by "TABICOR" ends the expression scan (an address, not a formula).
 // Throws ErrorCatalogo, the text left as it was, for a "|" or "@" without its pair, a column the
-// row does not have, an expression the engine refuses or that gives no number.
+// row does not have, a field that is empty or no number standing in an expression (told by the
+// column's name, before the engine sees it), an expression the engine refuses or that gives no
+// number.
 void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bool blnReparto);
 
 } // namespace tabicor

@@ -1,6 +1,7 @@
 #include "cadenas.h"
 
 #include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
 #include "catalog/recordset.h"
 
 namespace tabicor::seleccion {
@@ -247,7 +248,14 @@ std::vector<Item> leerItems(const Conexion &cn, const Pregunta &p, const QVarian
         if (p.alturas) {
             // The key and the text carry the height as the locale writes it; the search reads it back
             // from the key.
-            const QString altura = textoValor(rs.campo(QStringLiteral("AlturaMaxima")));
+            const Valor valor = rs.campo(QStringLiteral("AlturaMaxima"));
+            const QString altura = textoValor(valor);
+            // A height that is no number cannot be compared with the systems' heights: offered,
+            // it would lead to lists that match nothing, or to everything.
+            if (valorAltura(altura).typeId() == QMetaType::QString)
+                throw ErrorCatalogo(0, esNulo(valor) ? QStringLiteral("una altura máxima de los sistemas está vacía")
+                                                     : QStringLiteral("la altura máxima «%1» de un sistema no es un número")
+                                                           .arg(altura));
             item.clave = QStringLiteral("C") + altura;
             item.texto = altura + QStringLiteral(" m");
         } else {

@@ -1,0 +1,185 @@
+// Bad catalogues through the real window: every table and column the program reads, missing,
+// Null or holding text where a number belongs, and a user's whole walk over it (every list, the
+// search, the results, the calculation for 10 m², the three documents). Whatever the catalogue
+// holds, the walk either gives the good catalogue's figures or tells the user, in a message, and
+// leaves the window usable; the file is never written.
+#include "test_catalogos_malos.h"
+
+#include "calc/plantilla.h"
+#include "print/impresora_qt.h"
+
+#include <QTest>
+#include <algorithm>
+
+using namespace tabicor;
+using namespace prueba::malos;
+
+class PruebaCatalogosMalos : public QObject
+{
+    Q_OBJECT
+
+    QMap<QString, QStringList> m_columnas;
+
+private slots:
+    void initTestCase()
+    {
+        prueba::prepararEntorno();
+        ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); };
+        m_columnas = columnasDe(catalogo()->archivo());
+    }
+
+    // The good catalogue walks to the end in each kind of system: the yardstick of the figures.
+    void catalogoBueno_data()
+    {
+        QTest::addColumn<int>("recorrido");
+        QTest::newRow("pared") << int(Recorrido::Pared);
+        QTest::newRow("revestimiento") << int(Recorrido::Revestimiento);
+        QTest::newRow("cielorraso junta tomada") << int(Recorrido::CielorrasoJT);
+        QTest::newRow("cielorraso desmontable") << int(Recorrido::CielorrasoDes);
+    }
+
+    void catalogoBueno()
+    {
+        QFETCH(int, recorrido);
+        const auto r = static_cast<Recorrido>(recorrido);
+        const auto cat = catalogo();
+        QTemporaryDir documentos;
+        ImpresoraQt::carpetaDocumentos = [&] { return documentos.path(); };
+        prueba::Mensajes mensajes;
+        auto w = prueba::abrirVentana(cat->carpeta());
+        const Resultado res = recorrer(*w, r, documentos.path());
+        QVERIFY2(mensajes.vistos().size() == 1 && !esError(mensajes.vistos().front()),
+                 qPrintable(mensajes.textos().join(u'\n')));
+        QCOMPARE(res.archivos.size(), 3);
+        QCOMPARE(res.reporte, reporteBueno(r));
+    }
+
+    // Which field values stop an expression before it runs: an empty one or a text that is no
+    // number, standing in it as a value; the same text elsewhere in the template, inside a longer
+    // name or quoted is no concern. The engine is a stand-in that answers 6 to everything.
+    void datoEnExpresion_data()
+    {
+        QTest::addColumn<QString>("plantilla");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("esperado"); // the filled text, or the piece of the error
+        QTest::newRow("numero") << "@|Dato|*2@" << QVariant(2.5) << "6";
+        QTest::newRow("texto con numero") << "@|Dato|*2@" << QVariant("2,5") << "6";
+        QTest::newRow("nulo") << "@|Dato|*2@" << QVariant() << "falta el valor de Dato";
+        QTest::newRow("vacio") << "@2*|Dato|@" << QVariant("") << "falta el valor de Dato";
+        QTest::newRow("nombre de columna") << "@|Dato|*2@" << QVariant("ID") << "el valor de Dato («ID») no es un número";
+        QTest::newRow("texto fuera de la expresion") << "|Dato| @2*3@" << QVariant("ST") << "ST 6";
+        QTest::newRow("dentro de un nombre") << "|Dato| @CAST(2)@" << QVariant("ST") << "ST 6";
+        QTest::newRow("entre comillas") << "@'|Dato|'='ST'@" << QVariant("ST") << "6";
+    }
+
+    void datoEnExpresion()
+    {
+        QFETCH(QString, plantilla);
+        QFETCH(QVariant, valor);
+        QFETCH(QString, esperado);
+        FuentePlantilla fuente;
+        fuente.campo = [&](const QString &) { return valor; };
+        fuente.evaluar = [](const QString &) { return Valor(6.0); };
+        fuente.superficie = QStringLiteral("10");
+        QString texto = plantilla;
+        try {
+            completarPlantilla(texto, fuente, false);
+            QCOMPARE(texto, esperado);
+        } catch (const ErrorCatalogo &e) {
+            QVERIFY2(e.descripcion().contains(esperado), qPrintable(e.descripcion()));
+        }
+    }
+
+    void catalogoMalo_data()
+    {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("recorrido");
+        QTest::addColumn<bool>("tolera");
+        QTest::addColumn<QString>("fragmento");
+        auto fila = [](const Tabla &t, const QString &columna, Falla falla, bool tolera) {
+            const QString nombre = QString::fromLatin1(t.nombre) + (columna.isEmpty() ? QString() : QStringLiteral(".") + columna)
+                                   + QStringLiteral(" ") + QString::fromLatin1(nombreFalla(falla));
+            QTest::newRow(qPrintable(nombre)) << QString::fromLatin1(t.nombre) << columna << valorFalla(falla)
+                                              << int(t.recorrido) << tolera << fragmentos().value(nombre);
+        };
+        for (const Tabla &t : tablas()) {
+            fila(t, QString(), Falla::Falta, false);
+            for (const Columna &c : t.columnas) {
+                const QString nombre = QString::fromLatin1(c.nombre);
+                fila(t, nombre, Falla::Falta, false);
+                fila(t, nombre, Falla::Nula, c.nula == 'T');
+                if (c.texto != '-')
+                    fila(t, nombre, Falla::Texto, c.texto == 'T');
+            }
+        }
+        // A text that happens to name a column of the table the expressions read from: evaluated,
+        // it would give a figure of its own.
+        QTest::newRow("ParedesCalculo.Tasa nombre de columna")
+            << "ParedesCalculo" << "Tasa" << "'ID'" << int(Recorrido::Pared) << false
+            << "el valor de Tasa («ID») no es un número";
+    }
+
+    void catalogoMalo()
+    {
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        QFETCH(QString, valor);
+        QFETCH(int, recorrido);
+        QFETCH(bool, tolera);
+        QFETCH(QString, fragmento);
+        const auto r = static_cast<Recorrido>(recorrido);
+        QVERIFY(m_columnas.value(tabla).contains(columna) || columna.isEmpty());
+
+        const auto cat = catalogo(mutacion(tabla, m_columnas.value(tabla), columna, valor));
+        const QByteArray huella = prueba::huella(cat->archivo());
+        QTemporaryDir documentos;
+        ImpresoraQt::carpetaDocumentos = [&] { return documentos.path(); };
+        prueba::Mensajes mensajes;
+        auto w = prueba::abrirVentana(cat->carpeta());
+        const Resultado res = recorrer(*w, r, documentos.path());
+        const QString dicho = mensajes.textos().join(QStringLiteral("\n---\n"));
+
+        // Told, or the good figures: a calculation that is shown is the good catalogue's.
+        QVERIFY2(!mensajes.vistos().empty(), "ningún mensaje");
+        if (!res.reporte.isEmpty())
+            QCOMPARE(res.reporte, reporteBueno(r));
+        const bool hayError = std::any_of(mensajes.vistos().begin(), mensajes.vistos().end(), esError);
+        if (tolera) {
+            QVERIFY2(!hayError, qPrintable(dicho));
+            QCOMPARE(res.archivos.size(), 3);
+            QCOMPARE(res.reporte, reporteBueno(r));
+        } else {
+            QVERIFY2(hayError, qPrintable(QStringLiteral("sin aviso: ") + dicho));
+        }
+        // To look at a case as its user did: the messages, and the window where the walk ended.
+        if (qEnvironmentVariableIsSet("TABICOR_CAPTURA")) {
+            qDebug().noquote() << dicho;
+            w->grab().save(qEnvironmentVariable("TABICOR_CAPTURA"));
+        }
+        if (!fragmento.isEmpty())
+            QVERIFY2(dicho.contains(fragmento), qPrintable(dicho));
+        for (const prueba::Mensaje &m : mensajes.vistos())
+            QVERIFY2(!m.texto.trimmed().isEmpty() && !m.titulo.isEmpty(), qPrintable(m.titulo));
+
+        // Usable afterwards: one page, no printing notice, the way back open to the start page.
+        int visibles = 0;
+        for (QWidget *p : paginas(*w))
+            visibles += esVisible(p) ? 1 : 0;
+        QCOMPARE(visibles, 1);
+        QVERIFY(!esVisible(w->frmImprimiendo));
+        QVERIFY(w->cmdCancelar->isEnabled());
+        QVERIFY(esVisible(w->frmSeleccion1) || w->cmdAnterior->isEnabled());
+        for (int n = 0; n < 5 && w->cmdAnterior->isEnabled() && !esVisible(w->frmSeleccion1); ++n)
+            QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
+        QVERIFY(esVisible(w->frmSeleccion1));
+        QCOMPARE(w->cmdSiguiente->isEnabled(), w->cnBase.abierta());
+
+        w.reset();
+        QCOMPARE(prueba::huella(cat->archivo()), huella);
+    }
+};
+
+QTEST_MAIN(PruebaCatalogosMalos)
+#include "test_catalogos_malos.moc"

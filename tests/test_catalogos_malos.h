@@ -1,0 +1,308 @@
+#pragma once
+// The bad-catalogue sweep's material: the good fixture catalogue, the tables and columns the
+// program reads with what each fault should lead to, the SQL that spoils one of them, and a
+// user's walk through the window.
+
+#include "apoyo/apoyo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace prueba::malos {
+
+using tabicor::frmTabicor;
+using tabicor::GrillaReporte;
+using tabicor::ListaPregunta;
+using tabicor::esVisible;
+
+// One system of each kind, with its calculation row and templates. The printed texts name
+// columns of the system row as plain text and inside expressions; the calculation templates name
+// the calculation row's Tasa.
+inline const char *kCatalogo = R"SQL(
+INSERT INTO Uso VALUES (1, 'Interior', 'Ayuda interior');
+INSERT INTO SubUso VALUES (10, 'Dormitorio', 'Ayuda dormitorio');
+INSERT INTO EspesoresFinales VALUES (20, '10 cm');
+INSERT INTO ResistenciaAlFuego VALUES (30, 'F30');
+INSERT INTO AislacionAcustica VALUES (40, '37 dB');
+INSERT INTO ParedesImpresion VALUES (100, 2.6, 70, 12.5, 10, 0.4, 'ST', 'Lana de vidrio', 5, 1);
+INSERT INTO RelacionParedes VALUES (100, 1, 10, 0, 20, 30, 40);
+INSERT INTO ParedesCalculo VALUES (100, 1, 2.1);
+
+INSERT INTO UsoRev VALUES (1, 'Interior rev', 'Ayuda uso rev');
+INSERT INTO SubUsoRev VALUES (5, 'Húmedo', 'Ayuda húmedo');
+INSERT INTO AlturasRev VALUES (1, 'Hasta 2,60 m', 'Ayuda altura');
+INSERT INTO EspesoresRev VALUES (1, '2,5 cm');
+INSERT INTO RevestimientosImpresion VALUES (200, 35, 0.6, 0.4, 12.5, 2.5, 'RH', 'Sin aislación', 7, 2);
+INSERT INTO RelacionRev VALUES (200, 1, 5, 0, 1, 1);
+INSERT INTO RevestimientosCalculo VALUES (200, 1, 1.05);
+
+INSERT INTO UsoCiel VALUES (1, 'Vivienda', 'Ayuda vivienda');
+INSERT INTO Estructuras VALUES (1, 'Suspendida', 'Ayuda suspendida', 1), (2, 'Modular', 'Ayuda modular', 1);
+INSERT INTO CielorrasoJTImpresion VALUES (300, 1, 70, 1.25, 12.5, 15, 3);
+INSERT INTO CielorrasoDesImpresion VALUES (400, 2, '60 x 60', 18, 4);
+INSERT INTO CielorrasoJTCalculo VALUES (300, 1, 1.1);
+INSERT INTO CielorrasoDesCalculo VALUES (400, 1, 2.8);
+
+INSERT INTO Templates VALUES
+  (1, 'Pared simple', 'Placa |TipoPlaca| de |EspesorPlaca| mm', 'Montantes de |Estructura| mm cada @|Separacion|*100@ cm'),
+  (2, 'Revestimiento', 'Placa |TipoPlaca|', 'Perfiles cada @|SeparacionEst|*100@ cm, estructura |Estructura|'),
+  (3, 'Cielorraso junta tomada', 'Placa de |EspesorPlaca| mm', 'Placas de @|EspesorPlaca|*10@ décimas de mm'),
+  (4, 'Cielorraso desmontable', 'Placas de |Modulacion|', 'Modulación |Modulacion| cm');
+INSERT INTO TemplatesCalculo VALUES (1, 'Superficie |@SAC@| m2, tasa |Tasa|',
+  replace('Material	Unidad	Tasa	Cantidad
+Placa	m2	|Tasa|	@|@SAC@|*|Tasa|@', char(10), char(13) || char(10)),
+  'Reparto: @|@SAC@|*|Tasa|@ y @|@SAC@|@');
+)SQL";
+
+enum class Recorrido { Pared, Revestimiento, CielorrasoJT, CielorrasoDes };
+enum class Falla { Falta, Nula, Texto };
+
+// What takes the column's place: nothing (dropped), Null, or a text where a number belongs.
+inline QString valorFalla(Falla f)
+{
+    return f == Falla::Falta ? QString() : f == Falla::Nula ? QStringLiteral("NULL") : QStringLiteral("'abc'");
+}
+
+// How a column is expected to stand a fault: 'F' the user is told, 'T' the walk goes through
+// with the good catalogue's figures, '-' not tried (text where text belongs).
+struct Columna
+{
+    const char *nombre;
+    char nula;
+    char texto;
+};
+
+struct Tabla
+{
+    const char *nombre;
+    Recorrido recorrido;
+    std::vector<Columna> columnas;
+};
+
+// Descriptions, helps, board types and insulations are texts shown as they are (Null shows
+// nothing); a second specific use Null or not a number is no second use. Sheet values that no
+// template computes with are shown as the catalogue has them.
+inline const std::vector<Tabla> &tablas()
+{
+    using R = Recorrido;
+    static const std::vector<Tabla> t = {
+        {"Uso", R::Pared, {{"ID", 'F', 'F'}, {"Descripcion", 'T', '-'}, {"Ayuda", 'T', '-'}}},
+        {"SubUso", R::Pared, {{"Id", 'F', 'F'}, {"Descripcion", 'T', '-'}, {"Ayuda", 'T', '-'}}},
+        {"EspesoresFinales", R::Pared, {{"Id", 'F', 'F'}, {"Descripcion", 'T', '-'}}},
+        {"ResistenciaAlFuego", R::Pared, {{"Id", 'F', 'F'}, {"Descripcion", 'T', '-'}}},
+        {"AislacionAcustica", R::Pared, {{"Id", 'F', 'F'}, {"Descripcion", 'T', '-'}}},
+        {"RelacionParedes", R::Pared,
+         {{"Id_Pared", 'F', 'F'}, {"Id_Uso", 'F', 'F'}, {"Id_SubUso", 'F', 'F'}, {"Id_SubUso2", 'T', 'T'},
+          {"Id_Espesor", 'F', 'F'}, {"Id_ResistFuego", 'F', 'F'}, {"Id_Aislacion", 'F', 'F'}}},
+        {"ParedesImpresion", R::Pared,
+         {{"Id", 'F', 'F'}, {"AlturaMaxima", 'F', 'F'}, {"Estructura", 'T', 'T'}, {"EspesorPlaca", 'T', 'T'},
+          {"EspesorFinal", 'T', 'T'}, {"Separacion", 'F', 'F'}, {"TipoPlaca", 'T', '-'}, {"Aislacion", 'T', '-'},
+          {"Nro_Grafico", 'F', 'F'}, {"Nro_Hoja", 'F', 'F'}}},
+        {"ParedesCalculo", R::Pared, {{"Id", 'F', 'F'}, {"Id_TemplateCalculo", 'F', 'F'}, {"Tasa", 'F', 'F'}}},
+
+        {"UsoRev", R::Revestimiento, {{"ID", 'F', 'F'}, {"Descripcion", 'T', '-'}, {"Ayuda", 'T', '-'}}},
+        {"SubUsoRev", R::Revestimiento, {{"Id", 'F', 'F'}, {"Descripcion", 'T', '-'}, {"Ayuda", 'T', '-'}}},
+        {"AlturasRev", R::Revestimiento, {{"ID", 'F', 'F'}, {"Descripcion", 'T', '-'}, {"Ayuda", 'T', '-'}}},
+        {"EspesoresRev", R::Revestimiento, {{"ID", 'F', 'F'}, {"Descripcion", 'T', '-'}}},
+        {"RelacionRev", R::Revestimiento,
+         {{"ID_Rev", 'F', 'F'}, {"Id_Uso", 'F', 'F'}, {"Id_SubUsoRev", 'F', 'F'}, {"Id_SubUso2Rev", 'T', 'T'},
+          {"ID_AltMaxRev", 'F', 'F'}, {"Id_EspesorRev", 'F', 'F'}}},
+        {"RevestimientosImpresion", R::Revestimiento,
+         {{"ID", 'F', 'F'}, {"Estructura", 'T', 'T'}, {"Separacion", 'T', 'T'}, {"SeparacionEst", 'F', 'F'},
+          {"EspesorPlaca", 'T', 'T'}, {"EspesorFinal", 'T', 'T'}, {"TipoPlaca", 'T', '-'}, {"Aislacion", 'T', '-'},
+          {"Nro_Grafico", 'F', 'F'}, {"Nro_Hoja", 'F', 'F'}}},
+        {"RevestimientosCalculo", R::Revestimiento,
+         {{"Id", 'F', 'F'}, {"Id_TemplateCalculo", 'F', 'F'}, {"Tasa", 'F', 'F'}}},
+
+        {"UsoCiel", R::CielorrasoJT, {{"ID", 'F', 'F'}, {"Descripcion", 'T', '-'}, {"Ayuda", 'T', '-'}}},
+        {"Estructuras", R::CielorrasoJT,
+         {{"Id", 'F', 'F'}, {"Descripcion", 'T', '-'}, {"Ayuda", 'T', '-'}, {"Id_Uso", 'F', 'F'}}},
+        {"CielorrasoJTImpresion", R::CielorrasoJT,
+         {{"Id", 'F', 'F'}, {"Id_Estructura", 'F', 'F'}, {"Estructura", 'T', 'T'}, {"EspesorFinal", 'T', 'T'},
+          {"EspesorPlaca", 'F', 'F'}, {"Nro_Grafico", 'F', 'F'}, {"Nro_Hoja", 'F', 'F'}}},
+        {"CielorrasoDesImpresion", R::CielorrasoDes,
+         {{"Id", 'F', 'F'}, {"Id_Estructura", 'F', 'F'}, {"Modulacion", 'T', '-'}, {"Nro_Grafico", 'F', 'F'},
+          {"Nro_Hoja", 'F', 'F'}}},
+        {"CielorrasoJTCalculo", R::CielorrasoJT,
+         {{"Id", 'F', 'F'}, {"Id_TemplateCalculo", 'F', 'F'}, {"Tasa", 'F', 'F'}}},
+        {"CielorrasoDesCalculo", R::CielorrasoDes,
+         {{"Id", 'F', 'F'}, {"Id_TemplateCalculo", 'F', 'F'}, {"Tasa", 'F', 'F'}}},
+
+        {"Templates", R::Pared, {{"Id", 'F', 'F'}, {"Titulo", 'F', '-'}, {"Composicion", 'F', '-'}, {"Template", 'F', '-'}}},
+        {"TemplatesCalculo", R::Pared,
+         {{"Id", 'F', 'F'}, {"Texto1", 'T', '-'}, {"Grilla", 'F', '-'}, {"Texto2", 'T', '-'}}},
+    };
+    return t;
+}
+
+// Where the words of the message matter, beyond its being told: the row's name, then a piece of
+// one of the messages.
+inline const QMap<QString, QString> &fragmentos()
+{
+    static const QMap<QString, QString> f = {
+        {"Uso falta", "error crítico"},
+        {"RelacionParedes.Id_Uso nula", "No existen usos generales disponibles!"},
+        {"ParedesImpresion.Nro_Hoja nula", "Templates"},
+        {"ParedesCalculo falta", "los datos de cálculo del sistema"},
+        {"ParedesCalculo.Id_TemplateCalculo nula", "no indican su plantilla"},
+        {"ParedesCalculo.Tasa nula", "los datos del sistema están incompletos, falta el valor de Tasa"},
+        {"ParedesCalculo.Tasa texto", "el valor de Tasa («abc») no es un número"},
+        {"CielorrasoDesCalculo.Tasa nula", "falta el valor de Tasa"},
+        {"ParedesImpresion.Separacion nula", "Especificación Técnica: en la expresión"},
+        {"ParedesImpresion.AlturaMaxima nula", "una altura máxima de los sistemas está vacía"},
+        {"ParedesImpresion.AlturaMaxima texto", "la altura máxima «abc» de un sistema no es un número"},
+        {"Templates.Titulo nula", "Carátula: el texto Titulo de la fila 1 de la tabla Templates está vacío"},
+        {"Templates.Template nula", "el texto Template de la fila 1"},
+    };
+    return f;
+}
+
+// The catalogue file: the shipped schema, the fixture and `extra`, written in one go without
+// waiting for the disk (the sweep makes some three hundred of them).
+inline std::unique_ptr<CatalogoPrueba> catalogo(const QString &extra = QString())
+{
+    return std::make_unique<CatalogoPrueba>(QStringLiteral("PRAGMA synchronous = OFF; BEGIN;\n") + esquemaCatalogo()
+                                                + QString::fromUtf8(kCatalogo) + extra + QStringLiteral("\nCOMMIT;"),
+                                            false);
+}
+
+inline const char *nombreFalla(Falla f)
+{
+    return f == Falla::Falta ? "falta" : f == Falla::Nula ? "nula" : "texto";
+}
+
+// The columns of every table of a catalogue file, in order.
+inline QMap<QString, QStringList> columnasDe(const QString &archivo)
+{
+    QMap<QString, QStringList> r;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        qFatal("no se pudo leer el catálogo de prueba");
+    for (const Tabla &t : tablas()) {
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = QByteArray("SELECT name FROM pragma_table_info('") + t.nombre + "')";
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            r[QString::fromLatin1(t.nombre)] << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return r;
+}
+
+// The SQL that spoils the good catalogue: a table dropped, or rebuilt without the column or with
+// `valor` in its place (rebuilding also drops the NOT NULL of the shipped schema).
+inline QString mutacion(const QString &tabla, const QStringList &columnas, const QString &columna, const QString &valor)
+{
+    if (columna.isEmpty())
+        return QStringLiteral("DROP TABLE %1;").arg(tabla);
+    QStringList lista;
+    for (const QString &c : columnas) {
+        if (c != columna)
+            lista << c;
+        else if (!valor.isEmpty())
+            lista << valor + QStringLiteral(" AS ") + c;
+    }
+    return QStringLiteral("CREATE TABLE mutada AS SELECT %1 FROM %2; DROP TABLE %2; ALTER TABLE mutada RENAME TO %2;")
+        .arg(lista.join(QStringLiteral(", ")), tabla);
+}
+
+inline QList<QWidget *> paginas(const frmTabicor &w)
+{
+    return {w.frmSeleccion1, w.frmParedes, w.frmRevestimientos, w.frmCielorraso, w.frmResultado, w.frmCalculo};
+}
+
+inline std::vector<ListaPregunta *> listasDe(const frmTabicor &w, Recorrido r)
+{
+    switch (r) {
+    case Recorrido::Pared:
+        return {w.cmbUso, w.cmbSubUso, w.cmbAltMaxima, w.cmbEspesor, w.cmbResistFuego, w.cmbAislacion};
+    case Recorrido::Revestimiento:
+        return {w.cmbRevUsoGral, w.cmbRevUsoEsp, w.cmbRevAltMax, w.cmbRevEspFin};
+    default:
+        return {w.cmbCielUsoGral, w.cmbEstruc};
+    }
+}
+
+// What a walk left behind.
+struct Resultado
+{
+    QStringList reporte;  // the report grid, when a calculation was shown
+    QStringList archivos; // the documents saved
+};
+
+inline QStringList textosReporte(const GrillaReporte &g)
+{
+    QStringList r;
+    for (int f = 0; f < g.filas; ++f)
+        for (int c = 0; c < g.columnas; ++c)
+            r << g.texto(f, c);
+    return r;
+}
+
+// A user's walk as far as the window lets it go: the family, the first item of every list (the
+// second structure for a removable ceiling), the search, every result, the calculation for
+// 10 m² and the print run. Every loop is bounded.
+inline Resultado recorrer(frmTabicor &w, Recorrido r, const QString &carpetaDocumentos)
+{
+    Resultado res;
+    const int opcion = r == Recorrido::Pared ? 0 : r == Recorrido::Revestimiento ? 2 : 1;
+    if (!w.cmdSiguiente->isEnabled())
+        return res;
+    QTest::mouseClick(w.optOpción[static_cast<size_t>(opcion)], Qt::LeftButton);
+    QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+    if (esVisible(w.frmSeleccion1))
+        return res;
+
+    const auto listas = listasDe(w, r);
+    for (size_t i = 0; i < listas.size(); ++i) {
+        ListaPregunta *lista = listas[i];
+        if (!lista->isEnabled() || lista->count() == 0)
+            return res;
+        const int elegido = (r == Recorrido::CielorrasoDes && lista == w.cmbEstruc) ? qMin(1, lista->count() - 1) : 0;
+        lista->setFocus();
+        for (int n = 0; n <= elegido && lista->currentIndex() < elegido; ++n)
+            QTest::keyClick(lista, Qt::Key_Down);
+    }
+    if (!w.cmdSiguiente->isEnabled())
+        return res;
+    QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+    if (!esVisible(w.frmResultado))
+        return res;
+    for (int n = 0; n < 10 && w.cmdSiguienteReg->isEnabled(); ++n)
+        QTest::mouseClick(w.cmdSiguienteReg, Qt::LeftButton);
+
+    QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+    if (!esVisible(w.frmCalculo))
+        return res;
+    w.txtM2->setFocus();
+    QTest::keyClicks(w.txtM2, QStringLiteral("10"));
+    if (w.cmdCalcular->isEnabled())
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+    if (esVisible(w.grdVisible))
+        res.reporte = textosReporte(w.grdReporte);
+    if (w.cmdSiguiente->isEnabled())
+        QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+    res.archivos = QDir(carpetaDocumentos).entryList(QDir::Files);
+    return res;
+}
+
+// The report grid of the good catalogue for 10 m²: the system's Tasa, and 10 times it rounded up.
+inline QStringList reporteBueno(Recorrido r)
+{
+    static const QMap<Recorrido, QStringList> tasas = {{Recorrido::Pared, {"2,1", "21"}},
+                                                       {Recorrido::Revestimiento, {"1,05", "11"}},
+                                                       {Recorrido::CielorrasoJT, {"1,1", "11"}},
+                                                       {Recorrido::CielorrasoDes, {"2,8", "28"}}};
+    return QStringList{"", "", "", "", "Material", "Unidad", "Tasa", "Cantidad", "Placa", "m2"} + tasas.value(r);
+}
+
+inline bool esError(const prueba::Mensaje &m)
+{
+    return m.titulo != u"Impresión";
+}
+
+} // namespace prueba::malos
