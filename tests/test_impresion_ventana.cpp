@@ -25,7 +25,7 @@ INSERT INTO TemplatesCalculo VALUES (1, 'Materiales para la superficie indicada'
   'Las cantidades son aproximadas.');
 )SQL";
 
-// A long specification, so that it needs more than one page.
+// A long "Especificación Técnica" text, so that it needs more than one page.
 QString especificacionLarga()
 {
     QString t = QStringLiteral("'ESPECIFICACION TECNICA'");
@@ -108,7 +108,7 @@ private slots:
         w->frmResultado->setVisible(true);
         QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
         QVERIFY(esVisible(w->frmCalculo));
-        // First entry: cover and specification ticked, so printing is possible at once.
+        // First entry: the cover and "Especificación Técnica" options ticked, so printing is possible at once.
         QCOMPARE(w->cmdSiguiente->text(), QStringLiteral("I&mprimir >"));
         QVERIFY(w->chkCaratula->isChecked() && w->chkTipologia->isChecked() && !w->chkCalculo->isChecked());
         QVERIFY(estaHabilitado(w->cmdSiguiente));
