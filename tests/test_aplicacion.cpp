@@ -3,9 +3,22 @@
 #include "apoyo/apoyo.h"
 #include "app/aplicacion.h"
 
-#include <QPushButton>
 #include <QTest>
 #include <stdexcept>
+
+class Lanzador : public QObject
+{
+public:
+    int veces = 0;
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User) {
+            ++veces;
+            throw std::runtime_error("fila sin valor");
+        }
+        return QObject::event(e);
+    }
+};
 
 class TestAplicacion : public QObject
 {
@@ -16,19 +29,15 @@ private slots:
 
     void fallaImprevistaNoTerminaElPrograma()
     {
-        QPushButton boton(QStringLiteral("Probar"));
-        int veces = 0;
-        QObject::connect(&boton, &QPushButton::clicked, [&veces] {
-            ++veces;
-            throw std::runtime_error("fila sin valor");
-        });
-        boton.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&boton));
+        // The failure is raised straight from an event handler, so that nothing but the
+        // application object stands between it and the end of the program.
+        Lanzador lanzador;
         prueba::Mensajes mensajes;
-        QTest::mouseClick(&boton, Qt::LeftButton);
-        QTest::mouseClick(&boton, Qt::LeftButton);
-        QCOMPARE(veces, 2);
-        QCOMPARE(mensajes.vistos().size(), size_t(2));
+        QCoreApplication::postEvent(&lanzador, new QEvent(QEvent::User));
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        QCoreApplication::postEvent(&lanzador, new QEvent(QEvent::User));
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(2));
+        QCOMPARE(lanzador.veces, 2);
         QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("fila sin valor")));
         QCOMPARE(mensajes.vistos().front().icono, QMessageBox::Critical);
     }
