@@ -1,14 +1,13 @@
 #include "busqueda.h"
 
 #include "catalog/conexion.h"
+#include "selection/cadenas.h"
 
 namespace tabicor {
 
 Consulta consultaParedes(const QString &uso, const QString &subUso, const QString &espesor,
                          const QString &aislacion, const QString &resistFuego, const QString &altMaxima)
 {
-    QString altura = altMaxima;
-    altura.replace(u',', u'.');
     return {QStringLiteral("SELECT ParedesImpresion.* "
                            "FROM ParedesImpresion INNER JOIN RelacionParedes ON ParedesImpresion.ID = RelacionParedes.Id_Pared "
                            "Where RelacionParedes.Id_Uso=?"
@@ -19,7 +18,7 @@ Consulta consultaParedes(const QString &uso, const QString &subUso, const QStrin
                            " AND RelacionParedes.Id_ResistFuego=?"
                            " AND ParedesImpresion.AlturaMAxima>=?"),
             {valorParametro(uso), valorParametro(subUso), valorParametro(subUso), valorParametro(espesor),
-             valorParametro(aislacion), valorParametro(resistFuego), valorParametro(altura)}};
+             valorParametro(aislacion), valorParametro(resistFuego), seleccion::valorAltura(altMaxima)}};
 }
 
 Consulta consultaRevestimientos(const QString &usoGral, const QString &usoEsp, const QString &altMax,
