@@ -1,0 +1,295 @@
+#include "obra.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace tabicor {
+
+ErrorObra::ErrorObra(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+// Un archivo de obra chico se lee en milisegundos; uno armado para colgar el programa se corta.
+constexpr auto kTiempoMaximo = std::chrono::seconds(3);
+constexpr int kLargoMaximoTexto = 200;
+
+QString nombreVisible(const QString &ruta) { return QFileInfo(ruta).fileName(); }
+
+// Una base abierta y sus sentencias, cerradas al salir pase lo que pase.
+class Base
+{
+public:
+    ~Base() { sqlite3_close_v2(db); }
+    sqlite3 *db = nullptr;
+    Reloj::time_point limite = Reloj::now() + kTiempoMaximo;
+};
+
+class Sentencia
+{
+public:
+    Sentencia(sqlite3 *db, const char *sql) : m_db(db) { m_codigo = sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr); }
+    ~Sentencia() { sqlite3_finalize(m_st); }
+    bool preparada() const { return m_codigo == SQLITE_OK && m_st; }
+    sqlite3_stmt *operator*() const { return m_st; }
+    int paso() { return m_codigo = sqlite3_step(m_st); }
+    int codigo() const { return m_codigo; }
+    QString mensaje() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_st = nullptr;
+    int m_codigo;
+};
+
+QVariant valorColumna(sqlite3_stmt *st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+                                          sqlite3_column_bytes(st, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+    default:
+        return {};
+    }
+}
+
+bool textoLimpio(const QString &t)
+{
+    if (t.size() > kLargoMaximoTexto)
+        return false;
+    for (const QChar c : t)
+        if (c.category() == QChar::Other_Control || c.isSurrogate() || c == QChar::ReplacementCharacter)
+            return false;
+    return true;
+}
+
+// Un número de metros como los que se escriben en la caja: más de 0 y hasta 999,99, con dos
+// decimales a lo sumo.
+std::optional<double> metros(const QVariant &v)
+{
+    if (v.typeId() != QMetaType::LongLong && v.typeId() != QMetaType::Double)
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d < 0.01 || d > 999.99 || std::fabs(d * 100 - std::round(d * 100)) > 1e-6)
+        return std::nullopt;
+    return std::round(d * 100) / 100;
+}
+
+Partida leerPartida(sqlite3_stmt *st, const QString &archivo)
+{
+    const qlonglong orden = sqlite3_column_int64(st, 0);
+    auto mala = [&](const QString &que) {
+        return ErrorObra(QStringLiteral("La partida %1 del archivo «%2» no se puede usar: %3.").arg(orden).arg(archivo, que));
+    };
+    Partida p;
+    p.familia = valorColumna(st, 1).toString();
+    if (p.familia != u"P" && p.familia != u"R" && p.familia != u"C")
+        throw mala(QStringLiteral("su familia no es P, R ni C"));
+    const QVariant tipo = valorColumna(st, 2);
+    p.tipoCielorraso = tipo.isNull() ? QString() : tipo.toString();
+    if (p.familia == u"C" ? (p.tipoCielorraso != u"JT" && p.tipoCielorraso != u"DES") : !p.tipoCielorraso.isEmpty())
+        throw mala(QStringLiteral("el tipo de cielorraso no corresponde a su familia"));
+    p.idSistema = valorColumna(st, 3);
+    const bool idBueno = p.idSistema.typeId() == QMetaType::LongLong
+                         || (p.idSistema.typeId() == QMetaType::QString && !p.idSistema.toString().trimmed().isEmpty()
+                             && textoLimpio(p.idSistema.toString()));
+    if (!idBueno)
+        throw mala(QStringLiteral("no indica el sistema"));
+    const std::optional<double> superficie = metros(valorColumna(st, 4));
+    if (!superficie)
+        throw mala(QStringLiteral("la superficie no está entre 0,01 y 999,99 m²"));
+    p.superficie = *superficie;
+    const QVariant longitud = valorColumna(st, 5);
+    if (!longitud.isNull()) {
+        p.longitud = metros(longitud);
+        if (!p.longitud)
+            throw mala(QStringLiteral("la longitud no está entre 0,01 y 999,99 m"));
+    }
+    const QVariant nombre = valorColumna(st, 6);
+    if (!nombre.isNull() && (nombre.typeId() != QMetaType::QString || !textoLimpio(nombre.toString())))
+        throw mala(QStringLiteral("su nombre no es un texto"));
+    p.nombre = nombre.toString();
+    return p;
+}
+
+void ejecutar(sqlite3 *db, const char *sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString mensaje = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
+        sqlite3_free(error);
+        throw ErrorObra(mensaje);
+    }
+}
+
+void vincularTexto(sqlite3_stmt *st, int i, const QString &t)
+{
+    if (t.isEmpty())
+        sqlite3_bind_null(st, i);
+    else
+        sqlite3_bind_text(st, i, t.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+}
+
+void escribir(sqlite3 *db, const Obra &obra)
+{
+    ejecutar(db, "PRAGMA journal_mode=DELETE;"
+                 "CREATE TABLE Obra (Nombre TEXT, Fecha TEXT, VersionFormato INTEGER NOT NULL);"
+                 "CREATE TABLE Partidas (Orden INTEGER PRIMARY KEY, Familia TEXT NOT NULL, TipoCielorraso TEXT,"
+                 " IdSistema NOT NULL, Superficie REAL NOT NULL, Longitud REAL, Nombre TEXT);"
+                 "BEGIN;");
+    {
+        Sentencia st(db, "INSERT INTO Obra (Nombre, Fecha, VersionFormato) VALUES (?, ?, ?)");
+        vincularTexto(*st, 1, obra.nombre);
+        vincularTexto(*st, 2, obra.fecha.isValid() ? obra.fecha.toString(Qt::ISODate) : QString());
+        sqlite3_bind_int(*st, 3, kVersionFormatoObra);
+        if (st.paso() != SQLITE_DONE)
+            throw ErrorObra(st.mensaje());
+    }
+    Sentencia st(db, "INSERT INTO Partidas (Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    int orden = 0;
+    for (const Partida &p : obra.partidas) {
+        sqlite3_reset(*st);
+        sqlite3_bind_int(*st, 1, ++orden);
+        vincularTexto(*st, 2, p.familia);
+        vincularTexto(*st, 3, p.tipoCielorraso);
+        if (p.idSistema.typeId() == QMetaType::LongLong || p.idSistema.typeId() == QMetaType::Int)
+            sqlite3_bind_int64(*st, 4, p.idSistema.toLongLong());
+        else
+            vincularTexto(*st, 4, p.idSistema.toString());
+        sqlite3_bind_double(*st, 5, p.superficie);
+        if (p.longitud)
+            sqlite3_bind_double(*st, 6, *p.longitud);
+        else
+            sqlite3_bind_null(*st, 6);
+        vincularTexto(*st, 7, p.nombre);
+        if (st.paso() != SQLITE_DONE)
+            throw ErrorObra(st.mensaje());
+    }
+    ejecutar(db, "COMMIT;");
+}
+
+} // namespace
+
+void guardarObra(const Obra &obra, const QString &ruta)
+{
+    const QFileInfo destino(ruta);
+    QTemporaryFile temporal(destino.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(destino.fileName())));
+    if (!temporal.open())
+        throw ErrorObra(QStringLiteral("No se pudo escribir la obra en la carpeta «%1»: %2.")
+                            .arg(QDir::toNativeSeparators(destino.absolutePath()), temporal.errorString()));
+    temporal.close();
+    const QString rutaTemporal = temporal.fileName();
+    try {
+        Base base;
+        if (sqlite3_open_v2(rutaTemporal.toUtf8().constData(), &base.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw ErrorObra(QString::fromUtf8(sqlite3_errmsg(base.db)));
+        escribir(base.db, obra);
+    } catch (const ErrorObra &e) {
+        throw ErrorObra(QStringLiteral("No se pudo guardar la obra en «%1»: %2.").arg(destino.fileName(), e.mensaje()));
+    }
+    std::error_code error;
+    std::filesystem::rename(rutaTemporal.toStdString(), destino.absoluteFilePath().toStdString(), error);
+    if (error)
+        throw ErrorObra(QStringLiteral("No se pudo guardar la obra en «%1»: %2.")
+                            .arg(destino.fileName(), QString::fromLocal8Bit(error.message())));
+    temporal.setAutoRemove(false);
+}
+
+Obra abrirObra(const QString &ruta)
+{
+    const QString archivo = nombreVisible(ruta);
+    const auto noEsObra = [&] {
+        return ErrorObra(QStringLiteral("El archivo «%1» no es una obra del Asistente TABICOR.").arg(archivo));
+    };
+    std::error_code error;
+    const auto estado = std::filesystem::status(ruta.toStdString(), error);
+    if (error || !std::filesystem::exists(estado))
+        throw ErrorObra(QStringLiteral("No existe el archivo «%1».").arg(archivo));
+    if (!std::filesystem::is_regular_file(estado))
+        throw noEsObra();
+
+    // Solo lectura e inmutable: no se crea ningún archivo al lado, aunque el archivo traiga un
+    // diario o esté en modo WAL.
+    Base base;
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()).toEncoded() + "?mode=ro&immutable=1";
+    if (sqlite3_open_v2(uri.constData(), &base.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+        throw ErrorObra(QStringLiteral("No se pudo abrir el archivo «%1»: %2.")
+                            .arg(archivo, QString::fromUtf8(sqlite3_errmsg(base.db))));
+    sqlite3_db_config(base.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(base.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(base.db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_limit(base.db, SQLITE_LIMIT_LENGTH, 1 << 20);
+    sqlite3_progress_handler(
+        base.db, 1000, [](void *p) { return Reloj::now() > static_cast<Base *>(p)->limite ? 1 : 0; }, &base);
+
+    const auto danado = [&](const Sentencia &st) {
+        if (st.codigo() == SQLITE_NOTADB)
+            return noEsObra();
+        return ErrorObra(QStringLiteral("El archivo de obra «%1» está dañado y no se puede leer (%2).").arg(archivo, st.mensaje()));
+    };
+
+    // Las dos tablas tienen que ser tablas: una vista en su lugar podría hacer cualquier cosa.
+    {
+        Sentencia st(base.db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('Obra', 'Partidas')");
+        if (!st.preparada() || st.paso() != SQLITE_ROW)
+            throw danado(st);
+        if (sqlite3_column_int(*st, 0) != 2)
+            throw noEsObra();
+    }
+    Obra obra;
+    {
+        Sentencia st(base.db, "SELECT Nombre, Fecha, VersionFormato FROM Obra");
+        if (!st.preparada())
+            throw noEsObra();
+        if (st.paso() != SQLITE_ROW)
+            throw st.codigo() == SQLITE_DONE ? noEsObra() : danado(st);
+        const QVariant version = valorColumna(*st, 2);
+        if (version.typeId() != QMetaType::LongLong || version.toLongLong() < 1)
+            throw noEsObra();
+        if (version.toLongLong() > kVersionFormatoObra)
+            throw ErrorObra(QStringLiteral("La obra «%1» fue guardada por una versión más nueva del programa; "
+                                           "actualícelo para abrirla.")
+                                .arg(archivo));
+        const QVariant nombre = valorColumna(*st, 0);
+        if (!nombre.isNull() && (nombre.typeId() != QMetaType::QString || !textoLimpio(nombre.toString())))
+            throw ErrorObra(QStringLiteral("El nombre de la obra del archivo «%1» no es un texto.").arg(archivo));
+        obra.nombre = nombre.toString();
+        obra.fecha = QDateTime::fromString(valorColumna(*st, 1).toString(), Qt::ISODate);
+    }
+    {
+        Sentencia st(base.db, "SELECT count(*) FROM Partidas");
+        if (!st.preparada() || st.paso() != SQLITE_ROW)
+            throw danado(st);
+        if (sqlite3_column_int64(*st, 0) > kMaximoPartidas)
+            throw ErrorObra(QStringLiteral("El archivo «%1» tiene más de %2 partidas: no es una obra que este programa "
+                                           "pueda abrir.")
+                                .arg(archivo)
+                                .arg(kMaximoPartidas));
+    }
+    Sentencia st(base.db, "SELECT Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre "
+                          "FROM Partidas ORDER BY Orden");
+    if (!st.preparada())
+        throw noEsObra();
+    while (st.paso() == SQLITE_ROW)
+        obra.partidas.push_back(leerPartida(*st, archivo));
+    if (st.codigo() != SQLITE_DONE)
+        throw danado(st);
+    return obra;
+}
+
+} // namespace tabicor

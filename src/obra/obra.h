@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace tabicor {
+
+// Una partida de la obra: lo que el usuario eligió y escribió, nunca las cantidades, que se
+// vuelven a calcular con el catálogo al abrir el archivo.
+struct Partida
+{
+    QString familia;        // "P", "R" o "C"
+    QString tipoCielorraso; // "JT" o "DES" en los cielorrasos; vacío en las demás familias
+    QVariant idSistema;     // el Id del sistema tal como lo guarda el catálogo
+    double superficie = 0;  // m²
+    std::optional<double> longitud; // m de pared o perímetro del local; sin valor si no se escribió
+    QString nombre;         // nombre corto que le da el usuario, puede quedar vacío
+};
+
+struct Obra
+{
+    QString nombre;
+    QDateTime fecha;
+    std::vector<Partida> partidas;
+};
+
+// La versión del formato que escribe este programa; abre también las anteriores.
+inline constexpr int kVersionFormatoObra = 1;
+// Una obra con más partidas que esto no es de una persona: se rechaza antes de leerla entera.
+inline constexpr int kMaximoPartidas = 5000;
+
+// Un archivo de obra que no se pudo leer o escribir, con un texto en castellano para el usuario.
+class ErrorObra : public std::runtime_error
+{
+public:
+    explicit ErrorObra(const QString &mensaje);
+    const QString &mensaje() const { return m_mensaje; }
+
+private:
+    QString m_mensaje;
+};
+
+// Escribe la obra en un archivo .obra (SQLite con las tablas Obra y Partidas). Escribe primero un
+// archivo temporal en la misma carpeta y lo pone en su lugar al terminar: una falla a mitad de
+// camino nunca deja a medias el archivo que había. Lanza ErrorObra.
+void guardarObra(const Obra &obra, const QString &ruta);
+
+// Lee un archivo .obra. El archivo puede venir de cualquiera: se abre solo para lectura, sin
+// crear nada a su lado, con el tiempo de cada sentencia acotado, y se rechaza (ErrorObra con un
+// mensaje claro) lo que no es una obra: otro archivo, una base sin sus tablas, vistas o
+// disparadores en su lugar, una versión más nueva del formato, o una partida con datos que no
+// tienen sentido (familia desconocida, superficie fuera de 0,01 a 999,99, texto con caracteres de
+// control).
+Obra abrirObra(const QString &ruta);
+
+} // namespace tabicor
