@@ -1,8 +1,25 @@
 #include "app/aplicacion.h"
 #include "app/frmTabicor.h"
+#include "obra/orden_materiales.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    // Sin ventana: la tabla de materiales de una obra, para otras herramientas.
+    if (argc >= 2 && std::strcmp(argv[1], "--materiales") == 0) {
+        QCoreApplication app(argc, argv);
+        QTextStream salida(stdout);
+        QTextStream errores(stderr);
+        if (argc != 3) {
+            errores << QStringLiteral("Uso: AsistenteTabicor --materiales ARCHIVO.obra\n");
+            return 2;
+        }
+        return tabicor::ordenMateriales(QString::fromLocal8Bit(argv[2]), QCoreApplication::applicationDirPath(), salida,
+                                        errores);
+    }
     tabicor::Aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("AsistenteTabicor"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));

@@ -1,0 +1,38 @@
+#include "calculo_sistema.h"
+
+#include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
+
+namespace tabicor {
+
+QString sentenciaFilaCalculo(const QString &familia, const QString &tipoCielorraso)
+{
+    if (familia == u"C")
+        return tipoCielorraso == u"JT" ? QStringLiteral("SELECT * FROM CielorrasoJTCalculo WHERE CielorrasoJTCalculo.Id=?")
+                                       : QStringLiteral("SELECT * FROM CielorrasoDesCalculo WHERE CielorrasoDesCalculo.Id =?");
+    if (familia == u"R")
+        return QStringLiteral("SELECT RevestimientosCalculo.* FROM RevestimientosCalculo WHERE RevestimientosCalculo.Id=?");
+    if (familia == u"P")
+        return QStringLiteral("SELECT ParedesCalculo.* FROM ParedesCalculo Where ParedesCalculo.Id=?");
+    return {};
+}
+
+PlantillaCalculo leerPlantillaCalculo(const Conexion &cn, const Recordset &filaCalculo)
+{
+    if (!filaCalculo.abierto() || filaCalculo.eof() || filaCalculo.bof())
+        throw ErrorCatalogo(0, QStringLiteral("el sistema elegido no tiene datos de cálculo"));
+    const Valor idPlantilla = filaCalculo.campo(1);
+    if (esNulo(idPlantilla))
+        throw ErrorCatalogo(0, QStringLiteral("los datos de cálculo del sistema no indican su plantilla"));
+    const Recordset rs = cn.consultar(QStringLiteral("Select Texto1,Grilla,Texto2 from TemplatesCalculo where Id = ?"),
+                                      {idPlantilla});
+    if (rs.eof())
+        throw ErrorCatalogo(0, QStringLiteral("no existe la plantilla de cálculo %1").arg(textoValor(idPlantilla)));
+    const Valor grilla = rs.campo(QStringLiteral("Grilla"));
+    if (esNulo(grilla))
+        throw ErrorCatalogo(0, QStringLiteral("la plantilla de cálculo %1 no tiene tabla de materiales")
+                                   .arg(textoValor(idPlantilla)));
+    return {textoValor(rs.campo(QStringLiteral("Texto1"))), textoValor(grilla), textoValor(rs.campo(QStringLiteral("Texto2")))};
+}
+
+} // namespace tabicor

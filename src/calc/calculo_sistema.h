@@ -1,0 +1,28 @@
+#pragma once
+
+#include "catalog/recordset.h"
+
+#include <QString>
+
+namespace tabicor {
+
+class Conexion;
+
+// La sentencia de la fila de cálculo de un sistema, con un "?" para su Id: una por familia ("P",
+// "R", "C") y, en los cielorrasos, por tipo ("JT" o "DES"). Vacía para una familia desconocida.
+QString sentenciaFilaCalculo(const QString &familia, const QString &tipoCielorraso);
+
+// Los tres textos de una plantilla de cálculo, sin llenar.
+struct PlantillaCalculo
+{
+    QString texto1;
+    QString grilla;
+    QString texto2; // vacío cuando la plantilla no tiene texto de cierre
+};
+
+// Lee la plantilla de cálculo de la fila de cálculo de un sistema (su segundo campo). Lanza
+// ErrorCatalogo con un texto claro cuando la fila no indica plantilla, la plantilla no existe o
+// no tiene tabla de materiales.
+PlantillaCalculo leerPlantillaCalculo(const Conexion &cn, const Recordset &filaCalculo);
+
+} // namespace tabicor

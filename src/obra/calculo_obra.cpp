@@ -1,0 +1,88 @@
+#include "calculo_obra.h"
+
+#include "calc/calculo_sistema.h"
+#include "calc/plantilla.h"
+#include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
+
+namespace tabicor {
+
+namespace {
+
+// Llena un campo de la tabla y devuelve, si el campo era una sola expresión, su valor sin redondear.
+QString llenar(const QString &campo, const Recordset &fila, const Conexion &cn, const QString &superficie,
+               std::vector<double> *crudos)
+{
+    FuentePlantilla fuente;
+    fuente.campo = [&fila](const QString &columna) { return fila.campo(columna); };
+    fuente.evaluar = [&cn, crudos](const QString &sql) {
+        const Valor v = cn.evaluar(sql);
+        if (crudos)
+            crudos->push_back(v.toDouble());
+        return v;
+    };
+    fuente.superficie = superficie;
+    QString texto = campo;
+    completarPlantilla(texto, fuente, false);
+    return texto.trimmed();
+}
+
+} // namespace
+
+std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida)
+{
+    const QString sql = sentenciaFilaCalculo(partida.familia, partida.tipoCielorraso);
+    if (sql.isEmpty())
+        return std::nullopt;
+    Recordset fila;
+    fila.abrir(cn, sql, {partida.idSistema});
+    if (fila.eof())
+        return std::nullopt;
+    const PlantillaCalculo plantilla = leerPlantillaCalculo(cn, fila);
+    const QString superficie = textoNumero(partida.superficie);
+
+    std::vector<CantidadMaterial> materiales;
+    QStringList lineas = QString(plantilla.grilla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    for (qsizetype k = 1; k < lineas.size(); ++k) { // la primera línea son los títulos
+        const QStringList campos = lineas[k].split(u'\t');
+        if (campos.size() < 3 || campos[2].trimmed().isEmpty())
+            continue;
+        std::vector<double> crudos;
+        const QString cantidad = llenar(campos[2], fila, cn, superficie, &crudos);
+        CantidadMaterial m;
+        m.material = llenar(campos[0], fila, cn, superficie, nullptr);
+        m.medida = llenar(campos[1], fila, cn, superficie, nullptr);
+        // Una cantidad que es una sola expresión se suma sin redondear; cualquier otro texto, por
+        // el número con que empieza.
+        m.cantidad = crudos.size() == 1 ? crudos.front() : numeroInicial(cantidad);
+        materiales.push_back(m);
+    }
+    return materiales;
+}
+
+QString descripcionPartida(const Obra &obra, size_t indice)
+{
+    const Partida &p = obra.partidas[indice];
+    return p.nombre.isEmpty() ? QStringLiteral("%1 (sistema %2)").arg(indice + 1).arg(textoValor(p.idSistema))
+                              : QStringLiteral("%1 («%2»)").arg(indice + 1).arg(p.nombre);
+}
+
+std::vector<MaterialObra> materialesObra(const Conexion &cn, const Obra &obra)
+{
+    std::vector<std::vector<CantidadMaterial>> partidas;
+    for (size_t i = 0; i < obra.partidas.size(); ++i) {
+        std::optional<std::vector<CantidadMaterial>> m;
+        try {
+            m = materialesPartida(cn, obra.partidas[i]);
+        } catch (const ErrorCatalogo &e) {
+            throw ErrorObra(QStringLiteral("No se pudo calcular la partida %1: %2.").arg(descripcionPartida(obra, i), e.descripcion()));
+        }
+        if (!m)
+            throw ErrorObra(QStringLiteral("La partida %1 usa un sistema que ya no está en el catálogo.")
+                                .arg(descripcionPartida(obra, i)));
+        partidas.push_back(std::move(*m));
+    }
+    return consolidar(partidas);
+}
+
+} // namespace tabicor

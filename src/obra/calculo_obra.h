@@ -1,0 +1,28 @@
+#pragma once
+
+#include "consolidacion.h"
+#include "obra.h"
+
+#include <optional>
+#include <vector>
+
+namespace tabicor {
+
+class Conexion;
+
+// Los materiales de una partida con el catálogo abierto, sin redondear: cada línea de la tabla de
+// su plantilla de cálculo da un material (primera columna), su medida (segunda) y su cantidad
+// (tercera), llenada como en la ventana pero tomando el valor de la expresión antes de redondearlo.
+// Sin valor cuando el sistema de la partida ya no está en el catálogo. Lanza ErrorCatalogo cuando
+// el catálogo no permite calcularla.
+std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida);
+
+// La tabla de la obra entera. Lanza ErrorObra, con la partida nombrada, cuando el sistema de una
+// partida ya no existe o el catálogo no permite calcularla: una tabla a la que le falta una partida
+// no se entrega como si estuviera completa.
+std::vector<MaterialObra> materialesObra(const Conexion &cn, const Obra &obra);
+
+// Cómo se nombra una partida en un mensaje: su número y su nombre o su sistema.
+QString descripcionPartida(const Obra &obra, size_t indice);
+
+} // namespace tabicor
