@@ -343,6 +343,7 @@ void frmTabicor::conectarEventos()
     conectarResultados();
     conectarCalculo();
     conectarImpresion();
+    conectarObra();
 }
 
 bool frmTabicor::Form_Load()
@@ -395,6 +396,10 @@ void frmTabicor::Form_Unload()
 
 void frmTabicor::closeEvent(QCloseEvent *e)
 {
+    if (!cerrarObra()) {
+        e->ignore();
+        return;
+    }
     Form_Unload();
     e->accept();
 }

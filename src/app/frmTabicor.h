@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tabicor {
 
@@ -123,6 +124,8 @@ public:
     QCheckBox *chkTipologia = nullptr;
     QCheckBox *chkCalculo = nullptr;
 
+    QPushButton *cmdAgregarObra = nullptr;
+
     // printing notice
     QFrame *frmImprimiendo = nullptr;
     QLabel *lblImprimiendo = nullptr;
@@ -164,6 +167,14 @@ public:
     void ImprimirCalculo();
     void ImprimirGrilla();
 
+    // ---- the job beside the wizard (obra.cpp) ----
+    // Adds the system on show, with the surface of its calculation, to the open job.
+    void cmdAgregarObra_Click();
+    // The job window, made the first time it is needed.
+    class VentanaObra &ventanaObra();
+    // The short name of a new item, asked of the user; no value when the user cancels.
+    std::function<std::optional<QString>()> pedirNombrePartida;
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -179,6 +190,9 @@ private:
     void conectarResultados();
     void conectarCalculo();
     void conectarImpresion();
+    void conectarObra();
+    // Asks about the job's unsaved changes and closes its window; false when the user cancels.
+    bool cerrarObra();
 
     // Enter as Tab, Enter on a focused button, the default and cancel buttons (teclado.cpp).
     bool Form_KeyPress(QWidget *destino, QKeyEvent *tecla);
@@ -229,6 +243,7 @@ private:
     void pasarRegistro(bool adelante);
     void enfocarRegistro(QPushButton *primero, QPushButton *segundo);
 
+    class VentanaObra *m_ventanaObra = nullptr;
     QString m_carpetaPrograma;
     QStringList m_registroDescarga;
     bool m_descargado = false;

@@ -1,5 +1,6 @@
 #include "app/aplicacion.h"
 #include "app/frmTabicor.h"
+#include "app/ventana_obra.h"
 #include "obra/orden_materiales.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     tabicor::prepararAplicacion();
     tabicor::frmTabicor ventana;
-    ventana.Form_Load();
+    const bool cargado = ventana.Form_Load();
     ventana.show();
+    // Una obra pasada al abrir (desde el administrador de archivos, por ejemplo) se abre al lado.
+    if (cargado && argc >= 2 && argv[1][0] != '-')
+        ventana.ventanaObra().abrirArchivo(QString::fromLocal8Bit(argv[1]));
     return app.exec();
 }

@@ -60,6 +60,24 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
     return materiales;
 }
 
+std::optional<QString> tituloSistema(const Conexion &cn, const Partida &partida)
+{
+    QString tabla;
+    if (partida.familia == u"P")
+        tabla = QStringLiteral("ParedesImpresion");
+    else if (partida.familia == u"R")
+        tabla = QStringLiteral("RevestimientosImpresion");
+    else if (partida.familia == u"C")
+        tabla = partida.tipoCielorraso == u"JT" ? QStringLiteral("CielorrasoJTImpresion") : QStringLiteral("CielorrasoDesImpresion");
+    else
+        return std::nullopt;
+    const Recordset sistema = cn.consultar(QStringLiteral("SELECT Nro_Hoja FROM %1 WHERE Id = ?").arg(tabla), {partida.idSistema});
+    if (sistema.eof())
+        return std::nullopt;
+    const Recordset hoja = cn.consultar(QStringLiteral("SELECT Titulo FROM Templates WHERE Id = ?"), {sistema.campo(0)});
+    return hoja.eof() ? QString() : textoValor(hoja.campo(0)).simplified();
+}
+
 QString descripcionPartida(const Obra &obra, size_t indice)
 {
     const Partida &p = obra.partidas[indice];

@@ -22,6 +22,10 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
 // no se entrega como si estuviera completa.
 std::vector<MaterialObra> materialesObra(const Conexion &cn, const Obra &obra);
 
+// El título del sistema de una partida (el de su carátula), vacío si no tiene; sin valor cuando el
+// sistema ya no está en el catálogo. Lanza ErrorCatalogo.
+std::optional<QString> tituloSistema(const Conexion &cn, const Partida &partida);
+
 // Cómo se nombra una partida en un mensaje: su número y su nombre o su sistema.
 QString descripcionPartida(const Obra &obra, size_t indice);
 

@@ -1,0 +1,91 @@
+// La obra al lado del asistente: el botón que agrega el sistema calculado y la ventana de la obra.
+#include "frmTabicor.h"
+#include "ventana_obra.h"
+
+#include "calc/entrada_numerica.h"
+
+#include <QEvent>
+#include <QInputDialog>
+#include <cmath>
+
+namespace tabicor {
+
+namespace {
+
+// Sigue el estado de la opción del informe de cálculo: está habilitada exactamente mientras la
+// tabla de materiales que se ve corresponde a la superficie escrita.
+class SeguirHabilitado : public QObject
+{
+public:
+    SeguirHabilitado(QObject *padre, std::function<void()> f) : QObject(padre), m_f(std::move(f)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::EnabledChange)
+            m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+} // namespace
+
+void frmTabicor::conectarObra()
+{
+    cmdAgregarObra = new QPushButton(QStringLiteral("Agregar a la &obra..."), Frame1);
+    cmdAgregarObra->setObjectName(QStringLiteral("cmdAgregarObra"));
+    cmdAgregarObra->setGeometry(5415 / 15, 195 / 15, 1545 / 15, 345 / 15); // en twips, como el resto de la página
+    cmdAgregarObra->setAutoDefault(false);
+    cmdAgregarObra->setEnabled(false);
+    cmdAgregarObra->setAccessibleDescription(QStringLiteral("Agrega el sistema calculado y su superficie a la obra abierta"));
+    connect(cmdAgregarObra, &QPushButton::clicked, this, [this] { cmdAgregarObra_Click(); });
+    chkCalculo->installEventFilter(new SeguirHabilitado(this, [this] { cmdAgregarObra->setEnabled(chkCalculo->isEnabled()); }));
+    setTabOrder(cmdCalcular, cmdAgregarObra);
+
+    pedirNombrePartida = [this]() -> std::optional<QString> {
+        bool aceptado = false;
+        const QString nombre = QInputDialog::getText(this, QStringLiteral("Agregar a la obra"),
+                                                     QStringLiteral("Nombre corto de la partida (puede quedar vacío):"),
+                                                     QLineEdit::Normal, QString(), &aceptado);
+        if (!aceptado)
+            return std::nullopt;
+        return nombre;
+    };
+}
+
+VentanaObra &frmTabicor::ventanaObra()
+{
+    if (!m_ventanaObra)
+        m_ventanaObra = new VentanaObra(cnBase, this);
+    return *m_ventanaObra;
+}
+
+void frmTabicor::cmdAgregarObra_Click()
+{
+    if (!chkCalculo->isEnabled() || !rsResultado || rsResultado->eof() || rsResultado->bof())
+        return;
+    Partida p;
+    p.familia = tag(frmResultado);
+    p.tipoCielorraso = p.familia == u"C" ? tag(frmFinalPared) : QString();
+    if (!LeerCatalogo(QStringLiteral("el sistema elegido"), [&] { p.idSistema = rsResultado->campo(QStringLiteral("Id")); }))
+        return;
+    p.superficie = std::round(valorNumerico(txtM2->text(), separadorDecimal()) * 100) / 100;
+    const std::optional<QString> nombre = pedirNombrePartida();
+    if (!nombre)
+        return;
+    p.nombre = nombre->simplified().left(60);
+    ventanaObra().agregarPartida(p);
+}
+
+bool frmTabicor::cerrarObra()
+{
+    if (!m_ventanaObra)
+        return true;
+    if (!m_ventanaObra->confirmarDescarte())
+        return false;
+    m_ventanaObra->hide();
+    return true;
+}
+
+} // namespace tabicor
