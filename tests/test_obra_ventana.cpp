@@ -4,6 +4,8 @@
 
 #include "app/ventana_obra.h"
 #include "obra/consolidacion.h"
+#include "print/documento_obra.h"
+#include "print/impresora_grabadora.h"
 
 #include <QClipboard>
 #include <QDoubleSpinBox>
@@ -187,6 +189,44 @@ private slots:
         QVERIFY(mensajes.vistos()[0].texto.contains(QStringLiteral("«mala.obra» no es una obra")));
         QCOMPARE(obra.ruta(), QFileInfo(ruta).absoluteFilePath());
         QCOMPARE(obra.grdPartidas->rowCount(), 2);
+    }
+
+    // El informe consolidado: carátula con nombre y fecha, la tabla y las partidas, dentro de la hoja.
+    void informeImpreso()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        auto w = prueba::abrirPaginaCalculo(catalogo.carpeta());
+        QTemporaryDir dir;
+        const QString ruta = obraEscritaConSqlite(dir.filePath(QStringLiteral("edificio.obra")),
+                                                  QStringLiteral("INSERT INTO Partidas VALUES (1,'P',NULL,1,24,6.5,'Tabique baño 1');"
+                                                                 "INSERT INTO Partidas VALUES (2,'P',NULL,1,12.5,NULL,NULL);"
+                                                                 "INSERT INTO Partidas VALUES (3,'P',NULL,99,10,NULL,'Borrado');"));
+        VentanaObra &obra = w->ventanaObra();
+        QVERIFY(obra.abrirArchivo(ruta));
+        DatosInformeObra datos = obra.datosInforme();
+        datos.fecha = QDateTime(QDate(2026, 12, 13), QTime(9, 0));
+        ImpresoraGrabadora imp;
+        double margen = 0;
+        imprimirObra(imp, margen, datos);
+
+        QStringList textos;
+        int paginas = 1;
+        for (const auto &op : imp.operaciones()) {
+            if (op.tipo == ImpresoraGrabadora::NuevaPagina)
+                ++paginas;
+            if (op.tipo != ImpresoraGrabadora::Texto || op.texto.isEmpty())
+                continue;
+            textos << op.texto;
+            QVERIFY2(op.x >= 0 && op.x + imp.TextWidth(op.texto) <= imp.ScaleWidth(), qPrintable(op.texto));
+        }
+        QCOMPARE(paginas, 2);
+        QCOMPARE(imp.operaciones().back().tipo, ImpresoraGrabadora::FinDocumento);
+        const QString todo = textos.join(u'|');
+        for (const char *esperado : {"Obra: Edificio", "Fecha: 13/12/2026", "Partidas: 3", "Placa ST 12,5 mm|1,20 x 2,40 m|32|32",
+                                     "Tornillo T2|caja x 1000|1|2", "1. Pared 1: 24 m², 6,5 m («Tabique baño 1»)",
+                                     "2. Pared 1: 12,5 m²", "La partida 3 («Borrado») no entra"})
+            QVERIFY2(todo.contains(QString::fromUtf8(esperado)), esperado);
+        obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 
     void cambiosSinGuardarAlCerrar()

@@ -3,6 +3,7 @@
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 #include "obra/calculo_obra.h"
+#include "print/documento_obra.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -276,7 +277,7 @@ void VentanaObra::mostrarPartidas()
     m_mostrando = true;
     const int seleccion = grdPartidas->currentRow();
     grdPartidas->setRowCount(static_cast<int>(m_obra.partidas.size()));
-    QStringList avisos;
+    const QStringList avisos = datosInforme().avisos;
     for (int r = 0; r < grdPartidas->rowCount(); ++r) {
         const Partida &p = m_obra.partidas[static_cast<size_t>(r)];
         const std::optional<QString> &titulo = m_titulos[static_cast<size_t>(r)];
@@ -286,11 +287,8 @@ void VentanaObra::mostrarPartidas()
         const QString sistema = detalle.isEmpty() ? textoValor(p.idSistema)
                                                   : QStringLiteral("%1 - %2").arg(textoValor(p.idSistema), detalle);
         auto *itemSistema = celda(sistema);
-        if (!m_fallas[static_cast<size_t>(r)].isEmpty()) {
+        if (!m_fallas[static_cast<size_t>(r)].isEmpty())
             itemSistema->setForeground(QColor(0xa0, 0, 0));
-            avisos << QStringLiteral("La partida %1 no entra en la tabla de materiales: %2.")
-                          .arg(descripcionPartida(m_obra, static_cast<size_t>(r)), m_fallas[static_cast<size_t>(r)]);
-        }
         grdPartidas->setItem(r, cpSistema, itemSistema);
         auto *superficie = celda(textoNumero(p.superficie), true);
         superficie->setData(Qt::UserRole, p.superficie);
@@ -341,6 +339,32 @@ void VentanaObra::mostrarMateriales()
                                .arg(textoNumero(ahorro))
                                .arg(conAhorro)
                                .arg(m_materiales.size()));
+}
+
+DatosInformeObra VentanaObra::datosInforme() const
+{
+    DatosInformeObra d;
+    d.nombre = m_obra.nombre;
+    d.fecha = m_obra.fecha;
+    d.materiales = m_materiales;
+    for (size_t i = 0; i < m_obra.partidas.size(); ++i) {
+        const Partida &p = m_obra.partidas[i];
+        QString linea = QStringLiteral("%1. %2 %3").arg(i + 1).arg(nombreFamilia(p), textoValor(p.idSistema));
+        if (!m_titulos[i])
+            linea += QStringLiteral(" (ya no está en el catálogo)");
+        else if (!m_titulos[i]->isEmpty())
+            linea += QStringLiteral(" - ") + *m_titulos[i];
+        linea += QStringLiteral(": %1 m²").arg(textoNumero(p.superficie));
+        if (p.longitud)
+            linea += QStringLiteral(", %1 m").arg(textoNumero(*p.longitud));
+        if (!p.nombre.isEmpty())
+            linea += QStringLiteral(" («%1»)").arg(p.nombre);
+        d.partidas << linea;
+        if (!m_fallas[i].isEmpty())
+            d.avisos << QStringLiteral("La partida %1 no entra en la tabla de materiales: %2.")
+                            .arg(descripcionPartida(m_obra, i), m_fallas[i]);
+    }
+    return d;
 }
 
 void VentanaObra::quitarPartida()

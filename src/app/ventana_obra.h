@@ -38,6 +38,9 @@ public:
     // Si hay cambios sin guardar pregunta qué hacer; devuelve false si el usuario cancela.
     bool confirmarDescarte();
 
+    // Lo que imprime el informe de la obra.
+    struct DatosInformeObra datosInforme() const;
+
     const Obra &obra() const { return m_obra; }
     const QString &ruta() const { return m_ruta; }
     bool modificada() const { return m_modificada; }

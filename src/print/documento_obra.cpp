@@ -1,0 +1,106 @@
+#include "documento_obra.h"
+
+#include "catalog/valor.h"
+#include "diseno.h"
+#include "documentos.h"
+
+#include <algorithm>
+
+namespace tabicor {
+
+namespace {
+
+void titulo(Impresora &imp, double margen, const QString &texto)
+{
+    imp.setFontName(QStringLiteral("Arial"));
+    imp.setFontSize(11);
+    imp.setFontBold(true);
+    ImprimirLinea(imp, margen, texto);
+    const double y = imp.CurrentY();
+    imp.Line(twipsDeCm(margen), y, imp.ScaleWidth() - twipsDeCm(0.8), y);
+    imp.setCurrentY(y + twipsDeCm(0.3));
+    imp.setFontBold(false);
+    imp.setFontSize(8);
+}
+
+} // namespace
+
+GrillaReporte grillaMaterialesObra(Impresora &imp, const std::vector<MaterialObra> &materiales)
+{
+    GrillaReporte g;
+    g.dimensionar(static_cast<int>(materiales.size()) + 2, 4);
+    const QStringList encabezado{QStringLiteral("Material"), QStringLiteral("Medida"), QStringLiteral("Cantidad"),
+                                 QStringLiteral("Por partida")};
+    for (int c = 0; c < 4; ++c)
+        g.textos[1][static_cast<size_t>(c)] = encabezado[c];
+    for (size_t i = 0; i < materiales.size(); ++i) {
+        g.textos[i + 2] = {materiales[i].material, materiales[i].medida, textoNumero(materiales[i].cantidad),
+                           textoNumero(materiales[i].porSeparado)};
+    }
+    const QString fuente = imp.FontName();
+    const double puntos = imp.FontSize();
+    imp.setFontName(QStringLiteral("Line Printer"));
+    imp.setFontSize(8);
+    for (int c = 0; c < 4; ++c) {
+        double ancho = 0;
+        for (int r = 1; r < g.filas; ++r)
+            ancho = std::max(ancho, imp.TextWidth(g.texto(r, c)));
+        g.anchoColumna[static_cast<size_t>(c)] = static_cast<int>(redondear(ancho * 1.5));
+        g.alineacionColumna[static_cast<size_t>(c)] = c >= 2 ? GrillaReporte::Derecha : GrillaReporte::Izquierda;
+    }
+    imp.setFontName(fuente);
+    imp.setFontSize(puntos);
+    return g;
+}
+
+void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &datos)
+{
+    if (tamanoImagen(kRecursoLogo).isEmpty())
+        throw ErrorImpresion(QStringLiteral("No se encuentra la imagen %1.").arg(kRecursoLogo));
+    dblMargenIzq = 1.0;
+    const double x0 = twipsDeCm(dblMargenIzq);
+    const double xr = imp.ScaleWidth() - twipsDeCm(0.8);
+
+    // Carátula: el logo, el nombre de la obra en su recuadro y la fecha.
+    double y = twipsDeCm(0.8);
+    imp.PaintPicture(kRecursoLogo, twipsDeCm(1.0), y);
+    y += tamanoImagen(kRecursoLogo).height() + twipsDeCm(0.5);
+    imp.Box(x0, y, xr, y + twipsDeCm(1.0));
+    imp.setFontName(QStringLiteral("Arial"));
+    imp.setFontSize(16);
+    imp.setFontBold(false);
+    imp.setCurrentX(x0 + twipsDeCm(1.0));
+    imp.setCurrentY(y + twipsDeCm(0.2));
+    QString nombre = datos.nombre.isEmpty() ? QStringLiteral("Obra sin nombre") : datos.nombre;
+    // El nombre lo escribe el usuario: si no cabe en el recuadro se acorta, nunca sale de él.
+    while (nombre.size() > 1 && imp.TextWidth(QStringLiteral("Obra: ") + nombre) > xr - x0 - twipsDeCm(1.4))
+        nombre = nombre.left(nombre.size() - 2) + QStringLiteral("…");
+    imp.Print(QStringLiteral("Obra: ") + nombre);
+    y += twipsDeCm(1.6);
+    imp.setFontSize(11);
+    imp.setCurrentY(y);
+    ImprimirLinea(imp, 1.4, QStringLiteral("Fecha: %1").arg(datos.fecha.isValid() ? datos.fecha.toString(QStringLiteral("dd/MM/yyyy"))
+                                                                                  : QStringLiteral("--------")));
+    ImprimirLinea(imp, 1.4, QStringLiteral("Partidas: %1").arg(datos.partidas.size()));
+    imp.setFontSize(8);
+    imp.Print();
+    ImprimirBloque(imp, 1.4, QStringLiteral("Cada material se suma sobre todas las partidas antes de redondearlo a su unidad de venta. "
+                                            "La columna «Por partida» muestra lo que daría redondear cada partida por separado."));
+
+    imp.NewPage();
+    imp.setCurrentY(twipsDeCm(0.8));
+    titulo(imp, dblMargenIzq, QStringLiteral("1.  Materiales de toda la obra"));
+    imp.setFontName(QStringLiteral("Arial"));
+    ImprimirGrilla(imp, dblMargenIzq, grillaMaterialesObra(imp, datos.materiales));
+    imp.setFontName(QStringLiteral("Arial"));
+    imp.setFontSize(8);
+    for (const QString &aviso : datos.avisos)
+        ImprimirBloque(imp, dblMargenIzq, aviso);
+    imp.Print();
+    titulo(imp, dblMargenIzq, QStringLiteral("2.  Partidas"));
+    for (const QString &partida : datos.partidas)
+        ImprimirBloque(imp, dblMargenIzq, partida);
+    imp.EndDoc();
+}
+
+} // namespace tabicor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "calc/grilla_reporte.h"
+#include "impresora.h"
+#include "obra/consolidacion.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace tabicor {
+
+// Lo que imprime el informe de una obra, ya leído del catálogo.
+struct DatosInformeObra
+{
+    QString nombre;
+    QDateTime fecha;
+    std::vector<MaterialObra> materiales;
+    QStringList partidas; // una línea por partida: familia, sistema y título, medidas, nombre
+    QStringList avisos;   // partidas que no entran en la tabla y por qué
+};
+
+// La tabla de materiales de la obra para imprimir, con sus columnas medidas por la impresora en
+// la letra de las tablas del informe de cálculo.
+GrillaReporte grillaMaterialesObra(Impresora &imp, const std::vector<MaterialObra> &materiales);
+
+// El informe consolidado como un trabajo de impresión: una carátula con el nombre y la fecha de la
+// obra, la tabla de materiales de toda la obra y la lista de sus partidas. Termina con EndDoc.
+void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &datos);
+
+} // namespace tabicor
