@@ -223,8 +223,8 @@ private slots:
         QCOMPARE(imp.operaciones().back().tipo, ImpresoraGrabadora::FinDocumento);
         const QString todo = textos.join(u'|');
         for (const char *esperado : {"Obra: Edificio", "Fecha: 13/12/2026", "Partidas: 3", "Placa ST 12,5 mm|1,20 x 2,40 m|32|32",
-                                     "Tornillo T2|caja x 1000|1|2", "1. Pared 1: 24 m², 6,5 m («Tabique baño 1»)",
-                                     "2. Pared 1: 12,5 m²", "La partida 3 («Borrado») no entra"})
+                                     "Tornillo T2|caja x 1000|1|2", "1. Pared 1: 24 m²; longitud de la pared: 6,5 m («Tabique baño 1»)",
+                                     "2. Pared 1: 12,5 m²; longitud de la pared: 4,81 m (estimada", "La partida 3 («Borrado») no entra"})
             QVERIFY2(todo.contains(QString::fromUtf8(esperado)), esperado);
         obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }

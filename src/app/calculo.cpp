@@ -136,6 +136,11 @@ void frmTabicor::txtM2_GotFocus()
 
 bool frmTabicor::txtM2_KeyPress(QKeyEvent *tecla)
 {
+    return teclaNumerica(txtM2, tecla);
+}
+
+bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
+{
     // Shortcuts (paste, select all) and keys that type nothing (arrows, Delete) go to the box.
     if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -146,13 +151,13 @@ bool frmTabicor::txtM2_KeyPress(QKeyEvent *tecla)
         codigo = static_cast<qint16>(tecla->text().at(0).unicode());
     else
         return false;
-    codigo = ANumerico(txtM2, codigo, 3, 2);
+    codigo = ANumerico(caja, codigo, 3, 2);
     if (codigo == 0)
         return true;
     if (codigo == 8 || codigo == 13)
         return false;
     // The character may have been rewritten ("." becoming the locale's ","): type what came back.
-    txtM2->insert(QString(QChar(static_cast<char16_t>(codigo))));
+    caja->insert(QString(QChar(static_cast<char16_t>(codigo))));
     return true;
 }
 
@@ -181,6 +186,9 @@ void frmTabicor::cmdCalcular_Click()
         chkCalculo->setEnabled(false);
         return;
     }
+    const QString aviso = avisoAltura();
+    if (!aviso.isEmpty())
+        MsgBox(aviso, 48, QStringLiteral("Altura de la pared"));
     grdVisible->show();
     chkCalculo->setChecked(true);
     chkCalculo->setEnabled(true);
@@ -218,8 +226,11 @@ void frmTabicor::CalcularMateriales()
         strGrilla = textoValor(grilla);
         strTexto2 = textoValor(rs.campo(QStringLiteral("Texto2"))); // no closing text when Null
     }
+    const bool conLongitud = usaLongitud({strGrilla, strTexto2});
     CompletarPlantilla(strGrilla, 2, false);
     CompletarPlantilla(strTexto2, 2, true);
+    if (conLongitud)
+        agregarAvisoLongitud(strTexto2);
 
     const QFontMetrics fm(font());
     MedidorTexto medidor;
@@ -248,6 +259,7 @@ void frmTabicor::CompletarPlantilla(QString &strPlantilla, quint8 bytOrigen, boo
     };
     fuente.evaluar = [this](const QString &sql) { return cnBase.evaluar(sql); };
     fuente.superficie = txtM2->text();
+    fuente.longitud = longitudUsada().metros;
     completarPlantilla(strPlantilla, fuente, blnReparto);
 }
 

@@ -343,6 +343,7 @@ void frmTabicor::conectarEventos()
     conectarResultados();
     conectarCalculo();
     conectarImpresion();
+    conectarLongitud();
     conectarObra();
 }
 

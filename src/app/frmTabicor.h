@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/grilla_reporte.h"
+#include "calc/longitud.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 #include "catalog/recordset.h"
@@ -125,6 +126,9 @@ public:
     QCheckBox *chkCalculo = nullptr;
 
     QPushButton *cmdAgregarObra = nullptr;
+    QLabel *lblLongitud = nullptr;
+    QLineEdit *txtLongitud = nullptr;
+    QLabel *lblLongitudM = nullptr;
 
     // printing notice
     QFrame *frmImprimiendo = nullptr;
@@ -167,6 +171,14 @@ public:
     void ImprimirCalculo();
     void ImprimirGrilla();
 
+    // ---- the length of the wall or the perimeter of the room (longitud.cpp) ----
+    // The length the calculation uses: the one typed, or the estimate for the system on show.
+    LongitudCalculo longitudUsada() const;
+    // Puts first in the closing text what it must say of an estimated length.
+    void agregarAvisoLongitud(QString &texto2) const;
+    // A wall higher than its system allows: the warning shown before the table (empty if fit).
+    QString avisoAltura() const;
+
     // ---- the job beside the wizard (obra.cpp) ----
     // Adds the system on show, with the surface of its calculation, to the open job.
     void cmdAgregarObra_Click();
@@ -191,6 +203,7 @@ private:
     void conectarCalculo();
     void conectarImpresion();
     void conectarObra();
+    void conectarLongitud();
     // Asks about the job's unsaved changes and closes its window; false when the user cancels.
     bool cerrarObra();
 
@@ -230,6 +243,8 @@ public:
 
 private:
     bool txtM2_KeyPress(QKeyEvent *tecla);
+    // A typed key in a box of metres (the surface, the length) under the numeric input rules.
+    bool teclaNumerica(QLineEdit *caja, QKeyEvent *tecla);
     // The room for text in the column of grdVisible, in twips.
     double anchoTextoGrilla() const;
 

@@ -206,8 +206,14 @@ void frmTabicor::ImprimirCalculo()
                                  rsCalculo->campo(1), QStringLiteral("TemplatesCalculo"));
     QString texto1 = textoValor(rs.campo(QStringLiteral("Texto1")));
     QString texto2 = textoValor(rs.campo(QStringLiteral("Texto2")));
+    const bool conLongitud = usaLongitud({textoValor(rs.campo(QStringLiteral("Grilla"))), texto1, texto2});
     CompletarPlantilla(texto1, 2, false);
     CompletarPlantilla(texto2, 2, true);
+    // La longitud usada, escrita o estimada, va junto a la superficie.
+    if (conLongitud) {
+        texto1 += QStringLiteral("\r\n") + lineaLongitud(longitudUsada());
+        agregarAvisoLongitud(texto2);
+    }
     PrepararTrabajo(QStringLiteral("Cálculo de Materiales"));
     imprimirCalculo(impresora(), dblMargenIzq, texto1, grdReporte, texto2);
 }

@@ -71,6 +71,9 @@ void frmTabicor::cmdAgregarObra_Click()
     if (!LeerCatalogo(QStringLiteral("el sistema elegido"), [&] { p.idSistema = rsResultado->campo(QStringLiteral("Id")); }))
         return;
     p.superficie = std::round(valorNumerico(txtM2->text(), separadorDecimal()) * 100) / 100;
+    // Solo la longitud escrita: la obra estima la que falta con su propia regla y lo dice.
+    if (!txtLongitud->text().isEmpty())
+        p.longitud = std::round(valorNumerico(txtLongitud->text(), separadorDecimal()) * 100) / 100;
     const std::optional<QString> nombre = pedirNombrePartida();
     if (!nombre)
         return;

@@ -1,6 +1,7 @@
 #include "ventana_obra.h"
 
 #include "catalog/conexion.h"
+#include "calc/longitud.h"
 #include "catalog/error_catalogo.h"
 #include "obra/calculo_obra.h"
 #include "print/documento_obra.h"
@@ -294,7 +295,12 @@ void VentanaObra::mostrarPartidas()
         superficie->setData(Qt::UserRole, p.superficie);
         superficie->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPartidas->setItem(r, cpSuperficie, superficie);
-        auto *longitud = celda(p.longitud ? textoNumero(*p.longitud) : QString(), true);
+        const LongitudCalculo usada = longitudCalculo(p.familia, p.superficie, p.longitud);
+        auto *longitud = celda(usada.estimada ? QStringLiteral("≈ %1").arg(textoNumero(usada.metros)) : textoNumero(usada.metros), true);
+        if (usada.estimada) {
+            longitud->setForeground(QColor(0x70, 0x70, 0x70));
+            longitud->setToolTip(lineaLongitud(usada));
+        }
         longitud->setData(Qt::UserRole, p.longitud.value_or(0));
         longitud->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPartidas->setItem(r, cpLongitud, longitud);
@@ -355,8 +361,7 @@ DatosInformeObra VentanaObra::datosInforme() const
         else if (!m_titulos[i]->isEmpty())
             linea += QStringLiteral(" - ") + *m_titulos[i];
         linea += QStringLiteral(": %1 m²").arg(textoNumero(p.superficie));
-        if (p.longitud)
-            linea += QStringLiteral(", %1 m").arg(textoNumero(*p.longitud));
+        linea += QStringLiteral("; ") + lineaLongitud(longitudCalculo(p.familia, p.superficie, p.longitud)).toLower();
         if (!p.nombre.isEmpty())
             linea += QStringLiteral(" («%1»)").arg(p.nombre);
         d.partidas << linea;

@@ -88,6 +88,8 @@ QString valorCampo(const QString &marca, const FuentePlantilla &fuente, std::vec
         return relojPlantilla().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     if (mayus == u"|@SAC@|")
         return QString::number(valorNumerico(fuente.superficie, separadorDecimal()), 'f', 2).replace(u',', u'.');
+    if (mayus == u"|@LON@|")
+        return QString::number(fuente.longitud, 'f', 2);
     QString columna = marca;
     columna.remove(u'|');
     Valor v;

@@ -20,13 +20,16 @@ struct FuentePlantilla
     std::function<Valor(const QString &sql)> evaluar;
     // The text of the surface box as the user typed it (locale separator).
     QString superficie;
+    // La longitud de la pared o el perímetro del local en metros, escrita o estimada: llena
+    // "|@LON@|".
+    double longitud = 0;
 };
 
 // The clock of the date marker; tests replace it.
 extern std::function<QDateTime()> relojPlantilla;
 
 // Fills the markers of a template in place: first the field markers between "|" (column values,
-// "|FECHA|" and "|@SAC@|"), then the expression markers between "@", evaluated by the catalogue's
+// "|FECHA|", "|@SAC@|" and "|@LON@|"), then the expression markers between "@", evaluated by the catalogue's
 // engine and rounded up. Markers that differ only in letter case count as one, and only the form
 // written first is replaced. With blnReparto the first two distinct expressions are split 80/20.
 // A last "@" followed by "TABICOR" ends the expression scan (an address, not a formula).

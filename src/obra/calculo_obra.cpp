@@ -1,6 +1,7 @@
 #include "calculo_obra.h"
 
 #include "calc/calculo_sistema.h"
+#include "calc/longitud.h"
 #include "calc/plantilla.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Llena un campo de la tabla y devuelve, si el campo era una sola expresión, su valor sin redondear.
 QString llenar(const QString &campo, const Recordset &fila, const Conexion &cn, const QString &superficie,
-               std::vector<double> *crudos)
+               double longitud, std::vector<double> *crudos)
 {
     FuentePlantilla fuente;
     fuente.campo = [&fila](const QString &columna) { return fila.campo(columna); };
@@ -22,6 +23,7 @@ QString llenar(const QString &campo, const Recordset &fila, const Conexion &cn, 
         return v;
     };
     fuente.superficie = superficie;
+    fuente.longitud = longitud;
     QString texto = campo;
     completarPlantilla(texto, fuente, false);
     return texto.trimmed();
@@ -40,6 +42,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
         return std::nullopt;
     const PlantillaCalculo plantilla = leerPlantillaCalculo(cn, fila);
     const QString superficie = textoNumero(partida.superficie);
+    const double longitud = longitudCalculo(partida.familia, partida.superficie, partida.longitud).metros;
 
     std::vector<CantidadMaterial> materiales;
     QStringList lineas = QString(plantilla.grilla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
@@ -48,10 +51,10 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
         if (campos.size() < 3 || campos[2].trimmed().isEmpty())
             continue;
         std::vector<double> crudos;
-        const QString cantidad = llenar(campos[2], fila, cn, superficie, &crudos);
+        const QString cantidad = llenar(campos[2], fila, cn, superficie, longitud, &crudos);
         CantidadMaterial m;
-        m.material = llenar(campos[0], fila, cn, superficie, nullptr);
-        m.medida = llenar(campos[1], fila, cn, superficie, nullptr);
+        m.material = llenar(campos[0], fila, cn, superficie, longitud, nullptr);
+        m.medida = llenar(campos[1], fila, cn, superficie, longitud, nullptr);
         // Una cantidad que es una sola expresión se suma sin redondear; cualquier otro texto, por
         // el número con que empieza.
         m.cantidad = crudos.size() == 1 ? crudos.front() : numeroInicial(cantidad);

@@ -13,7 +13,8 @@ class Conexion;
 // Los materiales de una partida con el catálogo abierto, sin redondear: cada línea de la tabla de
 // su plantilla de cálculo da un material (primera columna), su medida (segunda) y su cantidad
 // (tercera), llenada como en la ventana pero tomando el valor de la expresión antes de redondearlo.
-// Sin valor cuando el sistema de la partida ya no está en el catálogo. Lanza ErrorCatalogo cuando
+// La longitud que no se escribió se estima como en la ventana, con la altura habitual en las
+// paredes y los revestimientos. Sin valor cuando el sistema de la partida ya no está en el catálogo. Lanza ErrorCatalogo cuando
 // el catálogo no permite calcularla.
 std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida);
 

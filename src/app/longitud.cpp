@@ -1,0 +1,118 @@
+// La longitud de la pared o el perímetro del local, junto a la superficie: opcional, con las
+// mismas reglas de escritura que la superficie.
+#include "frmTabicor.h"
+
+#include "calc/entrada_numerica.h"
+#include "selection/cadenas.h"
+
+#include <QKeyEvent>
+
+namespace tabicor {
+
+namespace {
+
+// Ve las teclas de la caja y la aparición de la página antes que ellas.
+class Filtro : public QObject
+{
+public:
+    Filtro(QObject *padre, std::function<bool(QObject *, QEvent *)> f) : QObject(padre), m_f(std::move(f)) {}
+    bool eventFilter(QObject *o, QEvent *e) override { return m_f(o, e); }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_f;
+};
+
+} // namespace
+
+void frmTabicor::conectarLongitud()
+{
+    // Entre ">" y "Agregar a la obra", en la fila de la superficie; en twips como el resto.
+    lblLongitud = new QLabel(Frame1);
+    lblLongitud->setObjectName(QStringLiteral("lblLongitud"));
+    lblLongitud->setGeometry(3525 / 15, 240 / 15, 915 / 15, 255 / 15);
+    txtLongitud = new QLineEdit(Frame1);
+    txtLongitud->setObjectName(QStringLiteral("txtLongitud"));
+    txtLongitud->setGeometry(4455 / 15, 210 / 15, 615 / 15, 315 / 15);
+    txtLongitud->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtLongitud->setStyleSheet(txtM2->styleSheet());
+    txtLongitud->setPlaceholderText(QStringLiteral("opcional"));
+    lblLongitudM = new QLabel(QStringLiteral("m"), Frame1);
+    lblLongitudM->setObjectName(QStringLiteral("lblLongitudM"));
+    lblLongitudM->setGeometry(5100 / 15, 240 / 15, 255 / 15, 255 / 15);
+    lblLongitud->setBuddy(txtLongitud);
+    setTabOrder(txtM2, txtLongitud);
+    setTabOrder(txtLongitud, cmdCalcular);
+
+    txtLongitud->installEventFilter(new Filtro(this, [this](QObject *, QEvent *e) {
+        if (e->type() == QEvent::KeyPress)
+            return teclaNumerica(txtLongitud, static_cast<QKeyEvent *>(e));
+        if (e->type() == QEvent::FocusIn)
+            txtLongitud->selectAll();
+        return false;
+    }));
+    connect(txtLongitud, &QLineEdit::textChanged, this, [this] {
+        if (!txtLongitud->text().isEmpty())
+            ValidarTexto(txtLongitud, 3);
+        // La tabla que se ve fue calculada con la longitud de antes.
+        grdVisible->hide();
+        grdVisible->clear();
+        chkCalculo->setChecked(false);
+        chkCalculo->setEnabled(false);
+    });
+    // Cada vez que se entra en la página de cálculo la caja empieza vacía y dice qué pide.
+    frmCalculo->installEventFilter(new Filtro(this, [this](QObject *, QEvent *e) {
+        if (e->type() == QEvent::Show || e->type() == QEvent::ShowToParent) {
+            const QString familia = tag(frmResultado);
+            const bool cielorraso = familia == u"C";
+            lblLongitud->setText(cielorraso ? QStringLiteral("&Perímetro:") : QStringLiteral("&Longitud:"));
+            const QString nombre = nombreLongitud(familia) + QStringLiteral(" en m (opcional)");
+            txtLongitud->setAccessibleName(nombre);
+            txtLongitud->setToolTip(nombre + QStringLiteral(": sin ella se estima y el informe lo dice"));
+            const QSignalBlocker bloqueo(txtLongitud);
+            txtLongitud->clear();
+        }
+        return false;
+    }));
+}
+
+LongitudCalculo frmTabicor::longitudUsada() const
+{
+    const QString familia = tag(frmResultado);
+    const double superficie = valorNumerico(txtM2->text(), separadorDecimal());
+    std::optional<double> escrita;
+    if (!txtLongitud->text().isEmpty())
+        escrita = valorNumerico(txtLongitud->text(), separadorDecimal());
+    // Una pared se estima con la altura elegida en su lista, que es la que el usuario dijo tener.
+    double altura = kAlturaHabitual;
+    if (familia == u"P") {
+        const QVariant elegida = seleccion::valorAltura(cmbAltMaxima->idSeleccionado());
+        if (elegida.typeId() == QMetaType::Double || elegida.typeId() == QMetaType::LongLong)
+            altura = elegida.toDouble();
+    }
+    return longitudCalculo(familia, superficie, escrita, altura);
+}
+
+void frmTabicor::agregarAvisoLongitud(QString &texto2) const
+{
+    const QString aviso = avisoLongitudEstimada(longitudUsada());
+    if (!aviso.isEmpty())
+        texto2 = texto2.isEmpty() ? aviso : aviso + QStringLiteral("\r\n") + texto2;
+}
+
+QString frmTabicor::avisoAltura() const
+{
+    if (tag(frmResultado) != u"P" || txtLongitud->text().isEmpty() || !rsResultado || rsResultado->eof() || rsResultado->bof())
+        return {};
+    const LongitudCalculo l = longitudUsada();
+    const double maxima = rsResultado->campo(QStringLiteral("AlturaMaxima")).toDouble();
+    if (l.metros <= 0 || maxima <= 0)
+        return {};
+    const double altura = std::round(l.superficie / l.metros * 100) / 100;
+    if (altura <= maxima)
+        return {};
+    return QStringLiteral("Con %1 m² y %2 m de largo la pared tiene %3 m de alto, y el sistema elegido admite hasta %4 m: "
+                          "no sirve para esa pared. Elija un sistema de mayor altura máxima.")
+        .arg(textoNumero(l.superficie), textoNumero(l.metros), textoNumero(altura), textoNumero(maxima));
+}
+
+} // namespace tabicor
