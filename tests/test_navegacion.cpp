@@ -159,6 +159,28 @@ private slots:
         }
     }
 
+    // With every print option unticked the print button is off; going back must still leave
+    // the way on to the calculation open.
+    void sinCallejonAlVolver()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        irAResultado(*v, QStringLiteral("P"));
+        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(esVisible(v->frmCalculo));
+        for (QCheckBox *opcion : {v->chkCaratula, v->chkTipologia})
+            if (opcion->isChecked())
+                QTest::mouseClick(opcion, Qt::LeftButton);
+        QVERIFY(!v->cmdSiguiente->isEnabled());
+
+        QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+        QVERIFY(esVisible(v->frmResultado));
+        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("&Cálculo >"));
+        QVERIFY(estaHabilitado(v->cmdSiguiente));
+        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(esVisible(v->frmCalculo));
+    }
+
     // A calculation row that cannot be read leaves the user on the result page with a message.
     void filaDeCalculoIlegible()
     {
