@@ -169,7 +169,7 @@ void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &gr
         };
         estrechar(anchos, pisos, exceso());
         for (size_t c = 0; c < n; ++c)
-            pisos[c] = std::max(medidas[c].palabra, medidas[c].numero);
+            pisos[c] = medidas[c].palabra;
         estrechar(anchos, pisos, exceso());
         for (size_t c = 0; c < n; ++c)
             pisos[c] = std::max(medidas[c].numero, imp.TextWidth(QStringLiteral("MMM")));
