@@ -136,7 +136,7 @@ void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &gr
     for (size_t c = 0; c < n; ++c)
         medidas.push_back(medir(imp, grilla, static_cast<int>(c)));
 
-    // The specified layout: every column F times its width, F x 150 twips apart. Where the
+    // The usual layout: every column F times its width, F x 150 twips apart. Where the
     // rounding of U / T went up and the table does not fit, the next smaller factor that fits
     // keeps the layout's proportions.
     std::vector<double> anchos(n);
@@ -155,7 +155,7 @@ void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &gr
     }
 
     if (!cabe && n > 0) {
-        // Each column as wide as its specified width or its widest text, whichever is more, 150
+        // Each column as wide as its own width or its widest text, whichever is more, 150
         // twips apart; then the room over the text goes first, then the text columns wrap, and
         // only as a last resort long words break. Figures keep their whole width throughout.
         separacion = kSeparacion;
