@@ -97,6 +97,21 @@ private slots:
         QTest::newRow("reparto") << es << "@10@ y @10@, luego @3@ y @4@" << "5" << true << "8 y 8, luego 0,6 y 4";
         QTest::newRow("en: reparto") << en << "@10@ @3@" << "5" << true << "8 0.6";
         QTest::newRow("sin reparto") << es << "@10@ y @10@, luego @3@ y @4@" << "5" << false << "10 y 10, luego 3 y 4";
+        // An exact whole quantity stays whole although the engine's binary result lands a hair
+        // above it (24 x 4,2 / 2,88 is 35.00000000000001 in binary; 100 x 1,1 is 110.00000000000001);
+        // a value really above a whole number, even by a catalogue-sized amount, still goes up.
+        for (const QString &loc : {es, en}) {
+            const auto fila = [&loc](const char *nombre) -> QTestData & { return QTest::newRow(qPrintable(loc + u' ' + QLatin1String(nombre))) << loc; };
+            const QString punto = loc == es ? QStringLiteral(",") : QStringLiteral(".");
+            fila("24 m2 de placas") << "@|@SAC@|*4.2/2.88@" << "24" << false << "35";
+            fila("100 m2 de tarugos") << "@|@SAC@|*1.1@" << "100" << false << "110";
+            fila("35,01 sube") << "@|@SAC@|@" << QString(QStringLiteral("35") + punto + QStringLiteral("01")) << false << "36";
+            fila("por encima en milesimas") << "@|@SAC@|*1.0001@" << "35" << false << "36";
+            fila("negativo exacto") << "@0-|@SAC@|*4.2/2.88@" << "24" << false << "-35";
+            fila("negativo sube hacia cero") << "@-35.01@ @-0.4@" << "1" << false << "-35 0";
+            fila("ceros") << "@0@ @|@SAC@|*0@ @0.1*3-0.3@ @0.3-0.1*3@" << "999" << false << "0 0 0 0";
+            fila("999,99 m2") << "@|@SAC@|*4.2/2.88@" << QString(QStringLiteral("999") + punto + QStringLiteral("99")) << false << "1459";
+        }
         QTest::newRow("arroba final con TABICOR") << es << "@2*2@ placas. Consultas: info@Tabicor.com"
                                                  << "5" << false << "4 placas. Consultas: info@Tabicor.com";
         QTest::newRow("arroba final con tabicor") << es << "@2*2@ u. ventas@tabicor.com.ar" << "5" << false

@@ -230,45 +230,121 @@ private slots:
     {
         QTest::addColumn<double>("razon");
         QTest::addColumn<long>("factor");
-        QTest::newRow("0,49") << 0.49 << 0L;
-        QTest::newRow("0,5 va al par") << 0.5 << 0L;
-        QTest::newRow("0,51") << 0.51 << 1L;
-        QTest::newRow("1,49") << 1.49 << 1L;
-        QTest::newRow("1,5 va al par") << 1.5 << 2L;
-        QTest::newRow("2,5 va al par") << 2.5 << 2L;
-        QTest::newRow("2,51") << 2.51 << 3L;
+        QTest::addColumn<long>("impreso"); // the factor the table prints at; 0: narrowed to fit
+        // T = 4 * (850 + 150) = 4000; at factor f the table spans f * 3850 twips.
+        QTest::newRow("0,49") << 0.49 << 0L << 0L;
+        QTest::newRow("0,5 va al par") << 0.5 << 0L << 0L;
+        QTest::newRow("0,51: a factor 1 no cabe") << 0.51 << 1L << 0L;
+        QTest::newRow("0,97: a factor 1 cabe justo") << 0.97 << 1L << 1L;
+        QTest::newRow("1,49") << 1.49 << 1L << 1L;
+        QTest::newRow("1,5 va al par, cabe a 1") << 1.5 << 2L << 1L;
+        QTest::newRow("1,93 cabe a 2") << 1.93 << 2L << 2L;
+        QTest::newRow("2,51 cabe a 2") << 2.51 << 3L << 2L;
+        QTest::newRow("2,9 cabe a 3") << 2.9 << 3L << 3L;
     }
     void factorDeLaTabla()
     {
         QFETCH(double, razon);
         QFETCH(long, factor);
+        QFETCH(long, impreso);
         QCOMPARE(factorGrilla(razon * 4000, 4000), factor);
 
-        // The table itself: T = 4 * (850 + 150) = 4000, U = razon * 4000.
         const double U = razon * 4000;
         ImpresoraGrabadora imp(U + 454 + 567, 16118);
         arial8(imp);
-        const auto g = grilla({850, 850, 850, 850}, {1, 1, 1, 1}, {{"Material", "Uni", "Cant", "Total"}});
+        const QStringList celdas = {"Material", "Uni", "Cant", "Total"};
+        const auto g = grilla({850, 850, 850, 850}, {1, 1, 1, 1}, {{celdas[0], celdas[1], celdas[2], celdas[3]}});
         imp.setCurrentY(1000);
         ImprimirGrilla(imp, 1.0, g);
         const auto t = imp.textos();
-        QCOMPARE(t.size(), size_t(4));
         QCOMPARE(t[0].fuente, QStringLiteral("Line Printer"));
+        QCOMPARE(t[0].puntos, 8.0);
         QCOMPARE(t[0].y, 1050.0);
-        if (factor > 0) {
+        if (impreso > 0) {
+            QCOMPARE(t.size(), size_t(4));
             for (int c = 0; c < 4; ++c)
-                QCOMPARE(t[c].x, 567.0 + c * factor * 1000);
-            QCOMPARE(t[0].puntos, 8.0);
-        } else {
-            // Drawn smaller to the usable width: in order, apart, and inside the margins.
-            QVERIFY(t[0].puntos < 8);
-            QCOMPARE(imp.FontSize(), 8.0); // the closing text keeps the report's size
-            for (int c = 0; c < 4; ++c) {
-                imp.setFontSize(t[c].puntos);
-                QCOMPARE(t[c].x, 567.0 + c * U / 4);
-                QVERIFY(t[c].x + imp.TextWidth(t[c].texto) <= 567.0 + (c + 1) * U / 4);
+                QCOMPARE(t[c].x, 567.0 + c * impreso * 1000);
+            return;
+        }
+        // Narrowed to the usable width: every piece inside the margins, the columns in order and
+        // apart, and each cell's letters all there, in order.
+        std::vector<double> inicios;
+        for (const auto &op : t) {
+            QVERIFY(op.x >= 567);
+            QVERIFY2(op.x + imp.TextWidth(op.texto) <= 567 + U + 0.5, qPrintable(op.texto));
+            QVERIFY(op.y >= 1050.0);
+            if (op.y == 1050.0) {
+                QVERIFY(inicios.empty() || op.x > inicios.back());
+                inicios.push_back(op.x);
             }
         }
+        QCOMPARE(inicios.size(), size_t(4));
+        QStringList juntas(4);
+        for (const auto &op : t) {
+            int c = 3;
+            while (c > 0 && op.x < inicios[static_cast<size_t>(c)])
+                --c;
+            QVERIFY(c == 3 || op.x + imp.TextWidth(op.texto) < inicios[static_cast<size_t>(c) + 1]);
+            juntas[c] += op.texto;
+        }
+        QCOMPARE(juntas, celdas);
+    }
+
+    // A table far wider than the page (factor 0) with a long detail and a six-digit quantity:
+    // the detail wraps inside its cell, the row grows, the quantity stays whole and nothing
+    // passes the margins or is lost.
+    void tablaAnchaSeEnvuelve()
+    {
+        ImpresoraGrabadora imp; // A4: U = 10165
+        arial8(imp);
+        const QString detalle = QStringLiteral("Placa estándar 12,5 mm (1,20 x 2,40 m): 123456 u. para las dos caras "
+                                               "de la pared, con el desperdicio incluido y las juntas desplazadas");
+        const std::vector<std::vector<QString>> filas = {
+            {"Material", "Medida", "Cantidad", "Detalle"},
+            {"Placa estándar 12,5 mm", "1,20 x 2,40 m", "123456", detalle},
+            {"Cinta", "rollo 75 m", "9", "9 u."},
+        };
+        const auto g = grilla({3000, 2000, 1300, 14000}, {9, 9, 9, 9}, filas);
+        QCOMPARE(factorGrilla(10165, 20900), 0L);
+        imp.setCurrentY(1000);
+        ImprimirGrilla(imp, 1.0, g);
+        const auto t = imp.textos();
+        const double alto = imp.TextHeight("A");
+        for (const auto &op : t) {
+            QVERIFY(op.x >= 567);
+            QVERIFY2(op.x + imp.TextWidth(op.texto) <= 567 + 10165, qPrintable(op.texto));
+        }
+        // The quantity is printed whole, once, on the row's first line.
+        std::vector<Op> cantidad;
+        for (const auto &op : t)
+            if (op.texto.contains(u'1') && op.texto.contains(u'6') && !op.texto.contains(u' '))
+                cantidad.push_back(op);
+        QCOMPARE(cantidad.size(), size_t(1));
+        QCOMPARE(cantidad[0].texto, QStringLiteral("123456"));
+        // The detail column: its pieces, joined with blanks, give the whole text; they stand
+        // one line under the other at the column's left side.
+        const double xDetalle = [&] {
+            for (const auto &op : t)
+                if (op.texto == u"Detalle")
+                    return op.x;
+            return -1.0;
+        }();
+        QVERIFY(xDetalle > cantidad[0].x);
+        QStringList piezas;
+        double y = cantidad[0].y;
+        for (const auto &op : t) {
+            if (op.x != xDetalle || op.y < cantidad[0].y || op.texto == u"9 u.")
+                continue;
+            QCOMPARE(op.y, y);
+            y += alto;
+            piezas << op.texto;
+        }
+        QVERIFY(piezas.size() > 1);
+        QCOMPARE(piezas.join(u' '), detalle);
+        // The next row starts below the grown one.
+        for (const auto &op : t)
+            if (op.texto == u"Cinta")
+                QCOMPARE(op.y, std::nearbyint(cantidad[0].y + piezas.size() * alto + 50));
     }
 
     void alineacionDeCeldas()

@@ -53,7 +53,7 @@ int paginasPdf(const QString &ruta)
 
 // The window on the calculation page for system `sistema`, with a report grid as a calculation
 // leaves it.
-std::unique_ptr<frmTabicor> enCalculo(const prueba::CatalogoPrueba &cat, int sistema = 1)
+std::unique_ptr<frmTabicor> enCalculo(const prueba::CatalogoPrueba &cat, const Valor &sistema = 1)
 {
     auto w = prueba::abrirVentana(cat.carpeta());
     w->rsResultado = std::make_unique<Recordset>();
@@ -178,6 +178,90 @@ private slots:
                 QFile::remove(destino + u'/' + QFileInfo(f).fileName());
                 QFile::copy(f, destino + u'/' + QFileInfo(f).fileName());
             }
+        }
+    }
+
+    // A second run never replaces the files of the first; its message names exactly its own.
+    void segundaCorridaNoReemplaza()
+    {
+        sinImpresora();
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto w = enCalculo(cat);
+        QVERIFY(w);
+        const QDir carpeta(m_documentos.filePath(QStringLiteral("Documentos")));
+        {
+            prueba::Mensajes mensajes;
+            QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+            QCOMPARE(mensajes.vistos().size(), size_t(1));
+        }
+        const QStringList primeros = carpeta.entryList(QDir::Files, QDir::Name);
+        QCOMPARE(primeros.size(), 3);
+        std::vector<QByteArray> huellas;
+        for (const QString &f : primeros)
+            huellas.push_back(prueba::huella(carpeta.filePath(f)));
+
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        for (size_t i = 0; i < primeros.size(); ++i)
+            QCOMPARE(prueba::huella(carpeta.filePath(primeros[static_cast<qsizetype>(i)])), huellas[i]);
+        QStringList nuevos = carpeta.entryList(QDir::Files, QDir::Name);
+        for (const QString &f : primeros)
+            nuevos.removeAll(f);
+        QCOMPARE(nuevos, (QStringList{QStringLiteral("Carátula - Sistema 1 (2).pdf"),
+                                      QStringLiteral("Cálculo de Materiales - Sistema 1 (2).pdf"),
+                                      QStringLiteral("Especificación Técnica - Sistema 1 (2).pdf")}));
+        // The files the message lists, one a line, are exactly this run's.
+        QStringList listados;
+        for (const QString &linea : mensajes.vistos()[0].texto.split(QStringLiteral("\r\n")))
+            if (linea.startsWith(QStringLiteral("    ")))
+                listados << linea.trimmed();
+        listados.sort();
+        QCOMPARE(listados, nuevos);
+    }
+
+    void nombresDeArchivoSeguros_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("carpetas arriba") << QStringLiteral("../../fuera");
+        QTest::newRow("barras") << QStringLiteral("a/b\\c:d");
+        QTest::newRow("caracteres de control") << QStringLiteral("uno\u0007dos\ttres\r\ncuatro");
+        QTest::newRow("solo puntos") << QStringLiteral("..");
+        QTest::newRow("comodines y comillas") << QStringLiteral("*?\"<>|%1");
+    }
+
+    // An Id that the catalogue holds as any text: the PDF files stay in the documents folder,
+    // named only with letters, digits, blanks, "-", "_" and the run's "(n)".
+    void nombresDeArchivoSeguros()
+    {
+        QFETCH(QString, id);
+        sinImpresora();
+        QString literal = id;
+        literal.replace(u'\'', QStringLiteral("''"));
+        // A catalogue whose Id columns take any text, as an imported one may.
+        const QString idsDeTexto = QStringLiteral(
+            "DROP TABLE ParedesImpresion; DROP TABLE ParedesCalculo;"
+            "CREATE TABLE ParedesImpresion (Id TEXT, AlturaMaxima REAL, Estructura INTEGER, EspesorPlaca REAL,"
+            " EspesorFinal REAL, Separacion REAL, TipoPlaca TEXT, Aislacion TEXT, Nro_Grafico INTEGER, Nro_Hoja INTEGER);"
+            "CREATE TABLE ParedesCalculo (Id TEXT, Id_TemplateCalculo INTEGER, Tasa REAL);\n");
+        prueba::CatalogoPrueba cat(idsDeTexto + QString::fromUtf8(kCatalogo)
+                                   + QStringLiteral("INSERT INTO ParedesImpresion VALUES ('%1', 2.6, 70, 12.5, 95, 0.4, 'ST', NULL, 5, 1);"
+                                                    "INSERT INTO ParedesCalculo VALUES ('%1', 1, 1.0);")
+                                         .arg(literal));
+        auto w = enCalculo(cat, id);
+        QVERIFY(w);
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        QCOMPARE(QDir(m_documentos.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Documentos")});
+        const QStringList archivos = QDir(m_documentos.filePath(QStringLiteral("Documentos")))
+                                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QCOMPARE(archivos.size(), 3);
+        static const QRegularExpression seguro(QStringLiteral("^[\\p{L}\\p{N} _-]+\\.pdf$"));
+        for (const QString &f : archivos) {
+            QVERIFY2(seguro.match(f).hasMatch(), qPrintable(f));
+            QVERIFY2(mensajes.vistos()[0].texto.contains(f), qPrintable(mensajes.vistos()[0].texto));
         }
     }
 

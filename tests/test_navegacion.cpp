@@ -159,6 +159,28 @@ private slots:
         }
     }
 
+    // With every print option unticked the print button is off; going back must still leave
+    // the way on to the calculation open.
+    void sinCallejonAlVolver()
+    {
+        prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+        auto v = prueba::abrirVentana(cat.carpeta());
+        irAResultado(*v, QStringLiteral("P"));
+        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(esVisible(v->frmCalculo));
+        for (QCheckBox *opcion : {v->chkCaratula, v->chkTipologia})
+            if (opcion->isChecked())
+                QTest::mouseClick(opcion, Qt::LeftButton);
+        QVERIFY(!v->cmdSiguiente->isEnabled());
+
+        QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+        QVERIFY(esVisible(v->frmResultado));
+        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("&Cálculo >"));
+        QVERIFY(estaHabilitado(v->cmdSiguiente));
+        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(esVisible(v->frmCalculo));
+    }
+
     // A calculation row that cannot be read leaves the user on the result page with a message.
     void filaDeCalculoIlegible()
     {
@@ -237,8 +259,8 @@ private slots:
         QVERIFY(!v->isVisible());
     }
 
-    // On the calculation page Enter in the area box moves on: to ">" when it is enabled, else to
-    // the first print option.
+    // En la página de cálculo Enter en la superficie pasa a la longitud, y de ella a ">" cuando
+    // está habilitado, si no a la primera opción de impresión.
     void enterEnElAreaDeCalculo()
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
@@ -248,6 +270,8 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtM2));
         v->cmdCalcular->setEnabled(false);
         QTest::keyClick(v->txtM2, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtLongitud));
+        QTest::keyClick(v->txtLongitud, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->chkCaratula));
         QVERIFY(!esVisible(v->frmImprimiendo));
         QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("I&mprimir >"));
@@ -255,6 +279,8 @@ private slots:
         v->txtM2->setFocus();
         v->cmdCalcular->setEnabled(true);
         QTest::keyClick(v->txtM2, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtLongitud));
+        QTest::keyClick(v->txtLongitud, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->cmdCalcular));
     }
 

@@ -64,6 +64,8 @@ private slots:
     void ayudaDelItem();
     void ayudaFija_data();
     void ayudaFija();
+    void ayudaFijaConElRaton_data() { ayudaFija_data(); }
+    void ayudaFijaConElRaton();
     void ayudaAlElegir_data();
     void ayudaAlElegir();
     void primeraListaVacia_data();
@@ -291,6 +293,40 @@ void PruebaListas::ayudaFija()
     QCOMPARE(ayuda(*v), texto);
     v->cmdAnterior->setFocus();
     QCOMPARE(ayuda(*v), QString());
+}
+
+// The user opens the list with the mouse, the first time and again, and picks an item in the
+// real drop-down: the fixed help stays in the box throughout.
+void PruebaListas::ayudaFijaConElRaton()
+{
+    QFETCH(int, opcion);
+    QFETCH(QStringList, camino);
+    QFETCH(QString, texto);
+    texto = enParrafos(texto);
+
+    prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
+    auto v = prueba::abrirVentana(cat.carpeta());
+    prueba::Mensajes mensajes;
+    irAFamilia(*v, opcion);
+    const auto listas = listasDe(*v, opcion);
+    elegirCamino(listas, camino);
+    ListaPregunta *lista = listas[static_cast<size_t>(camino.size())];
+    QVERIFY(lista->count() > 0);
+
+    for (int vez = 0; vez < 2; ++vez) {
+        QTest::mouseClick(lista, Qt::LeftButton);
+        QAbstractItemView *vista = lista->view();
+        QTRY_VERIFY(vista->isVisible());
+        QCOMPARE(ayuda(*v), texto);
+        const QModelIndex item = vista->model()->index(vez % lista->count(), 0);
+        // A drop-down takes no click in the instant it opens (it would be the opening click's own
+        // release): the user's pick comes a moment later.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(item).center());
+        QTRY_VERIFY(!vista->isVisible());
+        QCOMPARE(lista->currentIndex(), vez % lista->count());
+        QCOMPARE(ayuda(*v), texto);
+    }
 }
 
 void PruebaListas::ayudaAlElegir_data()

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTableView>
 #include <cmath>
 
 namespace tabicor {
@@ -67,6 +68,62 @@ private:
     std::function<bool(QEvent *)> m_f;
 };
 
+// The heading row of the materials table stays in place while the rows scroll: a view of the
+// same cells laid over the top of the grid, showing row 0 only. The grid scrolls by pixels, so
+// every row can come out from under it.
+class FilaFija : public QTableView
+{
+public:
+    explicit FilaFija(QTableWidget *grd) : QTableView(grd), m_grd(grd)
+    {
+        setObjectName(QStringLiteral("grdVisibleFija"));
+        setModel(grd->model());
+        setFocusPolicy(Qt::NoFocus);
+        // Clicks and the wheel go through to the grid below.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setStretchLastSection(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grd->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        grd->installEventFilter(this);
+        hide();
+    }
+
+    // After the grid's rows or size change.
+    void ajustar()
+    {
+        const int filas = m_grd->rowCount();
+        setVisible(filas > 0);
+        if (filas == 0)
+            return;
+        setWordWrap(m_grd->wordWrap());
+        setTextElideMode(m_grd->textElideMode());
+        setShowGrid(m_grd->showGrid());
+        for (int r = 0; r < filas; ++r)
+            setRowHidden(r, r != 0);
+        setRowHeight(0, m_grd->rowHeight(0));
+        const QRect vista = m_grd->viewport()->geometry();
+        setGeometry(vista.x(), vista.y(), vista.width(), m_grd->rowHeight(0));
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *e) override
+    {
+        if (objeto == m_grd && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+            ajustar();
+        return QTableView::eventFilter(objeto, e);
+    }
+
+private:
+    QTableWidget *m_grd;
+};
+
 void mostrarGrillaVisible(QTableWidget *grd, const GrillaVisible &v)
 {
     grd->clear();
@@ -88,6 +145,10 @@ void mostrarGrillaVisible(QTableWidget *grd, const GrillaVisible &v)
         grd->setItem(r, 0, item);
         grd->setRowHeight(r, f.alto > 0 ? static_cast<int>(std::lround(f.alto / 15.0)) : altoNormal);
     }
+    // Each calculation is shown from its top.
+    grd->verticalScrollBar()->setValue(0);
+    if (auto *fija = grd->findChild<FilaFija *>(QString(), Qt::FindDirectChildrenOnly))
+        fija->ajustar();
 }
 
 } // namespace
@@ -114,6 +175,9 @@ void frmTabicor::conectarCalculo()
     grdVisible->setShowGrid(true);
     grdVisible->verticalHeader()->setMinimumSectionSize(1);
     grdVisible->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+    // Tab and Enter leave the table for the next control of the page instead of walking its cells.
+    grdVisible->setTabKeyNavigation(false);
+    new FilaFija(grdVisible);
 }
 
 qint16 frmTabicor::ANumerico(QLineEdit *Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint32 lngCantDec)

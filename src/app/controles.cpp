@@ -1,5 +1,7 @@
 #include "controles.h"
 
+#include <QAbstractItemView>
+
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -167,7 +169,11 @@ void ListaPregunta::focusInEvent(QFocusEvent *e)
 void ListaPregunta::focusOutEvent(QFocusEvent *e)
 {
     QComboBox::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason)
+    // Opening the drop-down with the mouse takes the focus into it twice, the first time with
+    // an ordinary reason: the list is still the one being answered.
+    const QWidget *desplegable = view() ? view()->window() : nullptr;
+    const bool abierta = desplegable && desplegable != window() && desplegable->isVisible();
+    if (e->reason() != Qt::PopupFocusReason && !abierta)
         emit perdioFoco();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tabicor {
 
@@ -40,12 +41,25 @@ QString textoPrincipal(const Recordset &rs, const QString &columna, const Valor 
     return texto;
 }
 
-QString nombreArchivo(QString nombre)
+// A file name made only of letters, digits, blanks, "-" and "_": whatever the catalogue holds
+// (control characters, "/", "..", a drive letter), the file stays in the documents folder and any
+// file system takes its name.
+QString nombreSeguro(const QString &nombre)
 {
-    // A name that any file system takes.
-    for (QChar c : QStringLiteral("/\\:*?\"<>|"))
-        nombre.replace(c, QLatin1Char('_'));
-    return nombre + QStringLiteral(".pdf");
+    QString r;
+    for (const QChar c : nombre)
+        r += (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_') ? c : QChar(u'_');
+    return r.simplified().left(100);
+}
+
+// The path of a new file in the folder: a run never replaces the files of an earlier one, so a
+// name already taken gets " (2)", " (3)"... before the extension.
+QString rutaNueva(const QDir &carpeta, const QString &nombre)
+{
+    QString ruta = carpeta.filePath(nombre + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(ruta); ++n)
+        ruta = carpeta.filePath(QStringLiteral("%1 (%2).pdf").arg(nombre).arg(n));
+    return ruta;
 }
 
 } // namespace
@@ -92,13 +106,14 @@ QString frmTabicor::sistemaImpreso() const
 void frmTabicor::PrepararTrabajo(const QString &documento)
 {
     const QString sistema = sistemaImpreso();
-    const QString nombre = sistema.isEmpty() ? documento
-                                             : QStringLiteral("%1 - Sistema %2").arg(documento, sistema);
+    // The name also titles the job in the print queue: built from safe characters alike.
+    const QString nombre = nombreSeguro(sistema.isEmpty() ? documento
+                                                          : QStringLiteral("%1 - Sistema %2").arg(documento, sistema));
     ImpresoraQt &imp = impresora();
     if (m_impresionPdf) {
         const QString carpeta = ImpresoraQt::carpetaDocumentos();
         QDir().mkpath(carpeta);
-        const QString ruta = QDir(carpeta).filePath(nombreArchivo(nombre));
+        const QString ruta = rutaNueva(QDir(carpeta), nombre);
         imp.setDestinoPdf(ruta);
         m_archivosImpresos << ruta;
     } else {

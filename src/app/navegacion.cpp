@@ -145,6 +145,9 @@ void frmTabicor::cmdAnterior_Click()
         ocultar(frmCalculo);
         frmResultado->setVisible(true);
         cmdSiguiente->setText(kCalculo);
+        // The print options may have left the button disabled; the step to the calculation is
+        // always open from the result page.
+        cmdSiguiente->setEnabled(true);
     }
 }
 

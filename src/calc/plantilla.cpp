@@ -3,6 +3,7 @@
 #include "catalog/dialecto.h"
 #include "catalog/error_catalogo.h"
 #include "entrada_numerica.h"
+#include "redondeo.h"
 
 #include <QLocale>
 #include <cmath>
@@ -144,7 +145,7 @@ qlonglong valorExpresion(const QString &marca, const FuentePlantilla &fuente, co
     const double d = numeroDe(v, &ok);
     if (!ok || std::fabs(d) >= 9e15)
         throw ErrorCatalogo(0, QStringLiteral("la expresión %1 no dio un número").arg(marca));
-    return static_cast<qlonglong>(std::ceil(d));
+    return static_cast<qlonglong>(redondearCantidad(d));
 }
 
 } // namespace

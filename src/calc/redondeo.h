@@ -2,9 +2,11 @@
 
 namespace tabicor {
 
-// Redondea hacia arriba una cantidad calculada. El valor se lleva antes a seis decimales, más de
-// los que tiene cualquier cifra del catálogo: así un resultado que es entero en decimal (35) y
-// que la coma flotante deja un pelo arriba (35,000000000000007) no pasa a la unidad siguiente.
-double redondearArriba(double valor);
+// The smallest whole number not below the value, taken as the decimal figure it stands for: the
+// engine's binary result of an exact whole quantity (24 x 4.2 / 2.88 = 35) may land a hair
+// above it, and rounding that up would order one unit too many. The value is first rounded to
+// nine decimals (fewer for large values, so that the figure stays within the fifteen digits a
+// double holds exactly), far finer than any figure of the catalogue, then rounded up.
+double redondearCantidad(double valor);
 
 } // namespace tabicor

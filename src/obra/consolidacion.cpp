@@ -42,10 +42,10 @@ std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMater
             dePartida[k] += c.cantidad;
         }
         for (auto it = dePartida.cbegin(); it != dePartida.cend(); ++it)
-            materiales[indice.value(it.key())].porSeparado += redondearArriba(it.value());
+            materiales[indice.value(it.key())].porSeparado += redondearCantidad(it.value());
     }
     for (size_t i = 0; i < materiales.size(); ++i)
-        materiales[i].cantidad = redondearArriba(sumas[i]);
+        materiales[i].cantidad = redondearCantidad(sumas[i]);
     return materiales;
 }
 

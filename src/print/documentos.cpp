@@ -2,7 +2,6 @@
 
 #include "diseno.h"
 
-#include <algorithm>
 
 namespace tabicor {
 
@@ -90,71 +89,6 @@ void imprimirCalculo(Impresora &imp, double &dblMargenIzq, const QString &texto1
     // The closing text follows the table in the font the table left.
     ImprimirBloque(imp, dblMargenIzq, texto2);
     imp.EndDoc();
-}
-
-long factorGrilla(double U, double T)
-{
-    return T > 0 ? redondear(U / T) : 1;
-}
-
-void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &grilla)
-{
-    double T = 0;
-    for (int c = 0; c < grilla.columnas; ++c)
-        T += grilla.anchoColumna[static_cast<size_t>(c)] + 150;
-    const long L = redondear(twipsDeCm(dblMargenIzq));
-    const long U = redondear(imp.ScaleWidth()) - redondear(twipsDeCm(0.8)) - L;
-    const long F = factorGrilla(U, T);
-
-    // At factor 0 every column would stand at the left margin, one over the other: such a
-    // table is drawn smaller instead, columns and letters alike, to the usable width.
-    const bool reducida = F == 0;
-    const double escala = reducida ? U / T : F;
-    const double puntos = imp.FontSize();
-    imp.setFontName(QStringLiteral("Line Printer"));
-    if (reducida)
-        imp.setFontSize(std::max(4.0, puntos * escala));
-
-    long Y = redondear(imp.CurrentY() + 50);
-    imp.setFontBold(false);
-    imp.setFontUnderline(false);
-    for (int r = 1; r < grilla.filas; ++r) {
-        if (!caben(imp, imp.TextHeight(QStringLiteral("A")), Y)) {
-            imp.NewPage();
-            Y = redondear(twipsDeCm(0.8));
-        }
-        double X = 0;
-        for (int c = 0; c < grilla.columnas; ++c) {
-            imp.setCurrentY(Y);
-            // The report grid keeps no attributes of its own per cell: plain black text.
-            imp.setFontBold(false);
-            imp.setFontItalic(false);
-            imp.setFontStrikethru(false);
-            imp.setForeColor(Qt::black);
-
-            const double W = grilla.anchoColumna[static_cast<size_t>(c)] * escala;
-            QString texto = grilla.texto(r, c);
-            if (reducida) {
-                while (!texto.isEmpty() && imp.TextWidth(texto) > W)
-                    texto.chop(1);
-            }
-            const double w = imp.TextWidth(texto);
-            const int alineacion = grilla.alineacionColumna[static_cast<size_t>(c)];
-            double x = L + X;
-            if (alineacion == GrillaReporte::Derecha)
-                x = L + X + (W - w);
-            else if (alineacion == GrillaReporte::Izquierda)
-                x = L + X;
-            else if (texto.contains(QLatin1Char('/')) || alineacion == GrillaReporte::Centro)
-                x = L + X + (W - w) / 2;
-            imp.setCurrentX(x);
-            imp.Print(texto);
-            X += W + escala * 150;
-        }
-        Y = redondear(Y + imp.TextHeight(QStringLiteral("A")) + 50);
-    }
-    if (reducida)
-        imp.setFontSize(puntos);
 }
 
 } // namespace tabicor

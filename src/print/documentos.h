@@ -27,9 +27,11 @@ void imprimirCalculo(Impresora &imp, double &dblMargenIzq, const QString &texto1
 // U / T rounded, halves to the even neighbour (a ratio of 0.5 gives 0, 1.5 and 2.5 give 2).
 long factorGrilla(double U, double T);
 
-// Prints rows 1 and on of the report grid from the printer's current position. The columns are
-// widened by factorGrilla; a table too wide for even factor 1 is drawn smaller, in proportion,
-// so that it stays on the page. A row that would not fit continues on a new page.
+// Prints rows 1 and on of the report grid from the printer's current position, in "Line
+// Printer". The columns are widened by factorGrilla while the table, texts included, fits the
+// usable width; otherwise they shrink only as far as needed, the widest text column wrapping
+// onto more lines inside its cell (the row grows), and figures are never cut nor wrapped. A row
+// that would not fit continues on a new page.
 void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &grilla);
 
 } // namespace tabicor

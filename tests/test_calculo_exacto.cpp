@@ -1,0 +1,283 @@
+// Every formula of the shipped catalogue, at a few surfaces, against the same formula worked out
+// in exact decimal arithmetic: the quantity the program gives is the smallest whole number not
+// below the exact result, never one unit more because of the engine's binary fractions.
+#include "apoyo/apoyo.h"
+
+#include "calc/plantilla.h"
+#include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTest>
+#include <optional>
+#include <stdexcept>
+
+using namespace tabicor;
+
+namespace {
+
+using Entero = __int128;
+
+Entero mcd(Entero a, Entero b)
+{
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b != 0) {
+        const Entero r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+Entero multiplicar(Entero a, Entero b)
+{
+    Entero r;
+    if (__builtin_mul_overflow(a, b, &r))
+        throw std::overflow_error("desborde");
+    return r;
+}
+
+Entero sumar(Entero a, Entero b)
+{
+    Entero r;
+    if (__builtin_add_overflow(a, b, &r))
+        throw std::overflow_error("desborde");
+    return r;
+}
+
+// An exact fraction, always reduced, with a positive denominator.
+struct Fraccion
+{
+    Entero num = 0;
+    Entero den = 1;
+
+    static Fraccion de(Entero n, Entero d)
+    {
+        if (d == 0)
+            throw std::domain_error("división por cero");
+        if (d < 0) {
+            n = -n;
+            d = -d;
+        }
+        const Entero g = mcd(n, d);
+        return g > 1 ? Fraccion{n / g, d / g} : Fraccion{n, d};
+    }
+    Fraccion operator+(const Fraccion &o) const
+    {
+        return de(sumar(multiplicar(num, o.den), multiplicar(o.num, den)), multiplicar(den, o.den));
+    }
+    Fraccion operator-() const { return {-num, den}; }
+    Fraccion operator*(const Fraccion &o) const { return de(multiplicar(num, o.num), multiplicar(den, o.den)); }
+    Fraccion operator/(const Fraccion &o) const { return de(multiplicar(num, o.den), multiplicar(den, o.num)); }
+
+    // The smallest whole number not below the fraction.
+    long long techo() const
+    {
+        Entero q = num / den;
+        if (num % den != 0 && num > 0)
+            ++q;
+        return static_cast<long long>(q);
+    }
+};
+
+// A recursive-descent reader of the arithmetic the catalogue's formulas use: decimal numbers,
+// + - * /, signs and parentheses. Anything else is refused, so that a formula this check cannot
+// work out exactly is told and not silently passed.
+class Lector
+{
+public:
+    explicit Lector(const QString &texto) : m_t(texto) {}
+
+    Fraccion leer()
+    {
+        const Fraccion f = suma();
+        saltarBlancos();
+        if (m_p < m_t.size())
+            throw std::invalid_argument("resto sin leer");
+        return f;
+    }
+
+private:
+    void saltarBlancos()
+    {
+        while (m_p < m_t.size() && m_t[m_p].isSpace())
+            ++m_p;
+    }
+    bool tomar(QChar c)
+    {
+        saltarBlancos();
+        if (m_p < m_t.size() && m_t[m_p] == c) {
+            ++m_p;
+            return true;
+        }
+        return false;
+    }
+    Fraccion suma()
+    {
+        Fraccion f = producto();
+        for (;;) {
+            if (tomar(u'+'))
+                f = f + producto();
+            else if (tomar(u'-'))
+                f = f + -producto();
+            else
+                return f;
+        }
+    }
+    Fraccion producto()
+    {
+        Fraccion f = factor();
+        for (;;) {
+            if (tomar(u'*'))
+                f = f * factor();
+            else if (tomar(u'/'))
+                f = f / factor();
+            else
+                return f;
+        }
+    }
+    Fraccion factor()
+    {
+        if (tomar(u'-'))
+            return -factor();
+        if (tomar(u'+'))
+            return factor();
+        if (tomar(u'(')) {
+            const Fraccion f = suma();
+            if (!tomar(u')'))
+                throw std::invalid_argument("falta ')'");
+            return f;
+        }
+        saltarBlancos();
+        Entero n = 0, d = 1;
+        bool cifras = false, punto = false;
+        for (; m_p < m_t.size(); ++m_p) {
+            const QChar c = m_t[m_p];
+            if (c.isDigit()) {
+                n = sumar(multiplicar(n, 10), c.digitValue());
+                if (punto)
+                    d = multiplicar(d, 10);
+                cifras = true;
+            } else if (c == u'.' && !punto) {
+                punto = true;
+            } else {
+                break;
+            }
+        }
+        if (!cifras)
+            throw std::invalid_argument("se esperaba un número");
+        return Fraccion::de(n, d);
+    }
+
+    QString m_t;
+    qsizetype m_p = 0;
+};
+
+QString catalogoEnviado()
+{
+    const QString junto = Conexion::rutaCatalogo(QCoreApplication::applicationDirPath());
+    return QFileInfo::exists(junto) ? junto : Conexion::rutaCatalogo(QStringLiteral(TABICOR_DIR_COMPILACION));
+}
+
+const QStringList kTablasCalculo = {QStringLiteral("ParedesCalculo"), QStringLiteral("RevestimientosCalculo"),
+                                    QStringLiteral("CielorrasoJTCalculo"), QStringLiteral("CielorrasoDesCalculo")};
+
+} // namespace
+
+class PruebaCalculoExacto : public QObject
+{
+    Q_OBJECT
+
+    Conexion m_cn;
+
+private slots:
+    void initTestCase()
+    {
+        prueba::prepararEntorno("es_AR");
+        const QString ruta = catalogoEnviado();
+        QVERIFY2(QFileInfo::exists(ruta), qPrintable(QStringLiteral("no está el catálogo compilado: ") + ruta));
+        m_cn.abrir(ruta);
+    }
+
+    void cantidadesExactas_data()
+    {
+        QTest::addColumn<QString>("superficie");
+        QTest::newRow("1") << QStringLiteral("1");
+        QTest::newRow("24") << QStringLiteral("24");
+        QTest::newRow("999,99") << QStringLiteral("999,99");
+    }
+
+    // Each expression of every calculation text of every system: first the expressions are
+    // gathered as the filling hands them to the engine, then each one is filled on its own
+    // through the real engine and compared with its exact value rounded up.
+    void cantidadesExactas()
+    {
+        QFETCH(QString, superficie);
+        QStringList fallas;
+        int formulas = 0;
+        for (const QString &tabla : kTablasCalculo) {
+            Recordset calculo = m_cn.consultar(QStringLiteral("SELECT * FROM %1 ORDER BY Id").arg(tabla));
+            QVERIFY2(!calculo.eof(), qPrintable(tabla + QStringLiteral(" no tiene filas")));
+            for (; !calculo.eof(); calculo.moveNext()) {
+                const QString sistema = QStringLiteral("%1 %2").arg(tabla, textoValor(calculo.campo(0)));
+                const Recordset textos = m_cn.consultar(
+                    QStringLiteral("SELECT Texto1, Grilla, Texto2 FROM TemplatesCalculo WHERE Id = ?"), {calculo.campo(1)});
+                if (textos.eof()) {
+                    fallas << sistema + QStringLiteral(": sin plantilla de cálculo");
+                    continue;
+                }
+                QStringList expresiones;
+                FuentePlantilla recolectora;
+                recolectora.campo = [&calculo](const QString &columna) { return calculo.campo(columna); };
+                recolectora.evaluar = [&expresiones](const QString &sql) {
+                    const QString inicio = QStringLiteral("Select "), fin = QStringLiteral(" as Valor From Uso ");
+                    if (sql.startsWith(inicio) && sql.endsWith(fin))
+                        expresiones << sql.mid(inicio.size(), sql.size() - inicio.size() - fin.size());
+                    return Valor(0.0);
+                };
+                recolectora.superficie = superficie;
+                for (const char *columna : {"Texto1", "Grilla", "Texto2"}) {
+                    QString texto = textoValor(textos.campo(QString::fromLatin1(columna)));
+                    try {
+                        completarPlantilla(texto, recolectora, false);
+                    } catch (const ErrorCatalogo &e) {
+                        fallas << QStringLiteral("%1, %2: %3").arg(sistema, QString::fromLatin1(columna), e.descripcion());
+                    }
+                }
+
+                FuentePlantilla motor;
+                motor.evaluar = [this](const QString &sql) { return m_cn.evaluar(sql); };
+                motor.superficie = superficie;
+                for (const QString &expresion : expresiones) {
+                    ++formulas;
+                    std::optional<long long> exacto;
+                    try {
+                        exacto = Lector(expresion).leer().techo();
+                    } catch (const std::exception &e) {
+                        fallas << QStringLiteral("%1: «%2» no se pudo calcular exacto (%3)")
+                                      .arg(sistema, expresion, QString::fromLatin1(e.what()));
+                        continue;
+                    }
+                    QString programa = u'@' + expresion + u'@';
+                    try {
+                        completarPlantilla(programa, motor, false);
+                    } catch (const ErrorCatalogo &e) {
+                        fallas << QStringLiteral("%1: «%2»: %3").arg(sistema, expresion, e.descripcion());
+                        continue;
+                    }
+                    if (programa != QString::number(*exacto))
+                        fallas << QStringLiteral("%1: «%2» da %3, exacto %4").arg(sistema, expresion, programa).arg(*exacto);
+                }
+            }
+        }
+        QVERIFY(formulas > 0);
+        qInfo("%d fórmulas comparadas, %lld difieren", formulas, static_cast<long long>(fallas.size()));
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(PruebaCalculoExacto)
+#include "test_calculo_exacto.moc"
