@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
+
 namespace tabicor {
 
 // The assistant's only window. It owns the catalogue connection, the two recordsets that live
@@ -197,8 +199,34 @@ public:
     void TerminarImpresion();
     // The printer object, one for the whole run of the program (text attributes carry over).
     class ImpresoraQt &impresora();
+    // The ticked documents in print order, each through ImprimirDocumento.
+    void ImprimirMarcados();
+
+    // ---- preview and choice of destination (vista_previa.cpp) ----
+    QPushButton *cmdVistaPrevia = nullptr;
+    QPushButton *cmdImprimirEn = nullptr;
+    // The pages of the ticked documents, in print order, in the print preview; its print button
+    // lets the user choose any printer or a PDF file.
+    void cmdVistaPrevia_Click();
+    // The ticked documents, as one document, on the printer or PDF file that the user chooses.
+    void cmdImprimirEn_Click();
+    // Draws the ticked documents, in print order, into one document on `destino`, by the same
+    // procedures as the print run; failures are kept as the print run keeps them.
+    void DibujarDocumentos(QPrinter &destino);
+
+    // ---- copy of the table of materials (copiar.cpp) ----
+    // The table of the last calculation, one tab-separated line per table line (material, unit,
+    // quantity, detail), heading first; empty when there is none.
+    QString TextoTablaMateriales() const;
+    void CopiarTablaMateriales();
 
 private:
+    // Shows the printing notice and locks the buttons while `trabajo` runs.
+    void ConAvisoDeImpresion(const std::function<void()> &trabajo);
+    void crearControlesImpresion();
+    void prepararCopiaTabla();
+    // Names and descriptions for screen readers (accesibilidad.cpp).
+    void nombrarParaLectores();
     void PrepararTrabajo(const QString &documento);
     QString sistemaImpreso() const;
     std::shared_ptr<class ImpresoraQt> m_impresora;

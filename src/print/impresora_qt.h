@@ -27,6 +27,19 @@ public:
     void setNombreDocumento(const QString &nombre);
     bool trabajoAbierto() const;
 
+    // Draws the following jobs into a printer that the caller set up and keeps (the pages of a
+    // print preview, or the printer or file that the user chose): together they make one
+    // document, each job beginning on a new page of it, and measures come from that printer.
+    // Destinations set meanwhile wait until terminarDispositivo, which ends that document;
+    // it throws ErrorImpresion when the printer did not take it. Within it, abortar drops the
+    // whole document only when the job under way has drawn something already.
+    void setDestinoDispositivo(QPrinter *destino);
+    void terminarDispositivo();
+
+    // A printer as the jobs find it: the given printer, or, for a PDF file, an A4 sheet with
+    // the margins of a usual office printer.
+    static std::unique_ptr<QPrinter> nuevaImpresora(const QPrinterInfo &impresora, const QString &pdf);
+
     double ScaleWidth() override;
     double ScaleHeight() override;
     void abortar() override;
@@ -58,6 +71,10 @@ private:
     QPrinterInfo m_info;
     QString m_pdf;
     QString m_nombre;
+    QPrinter *m_externa = nullptr;  // the caller's printer, while one is set
+    bool m_paginaPendiente = false; // a job ended there: the next output begins a new page
+    bool m_enTrabajo = false;       // the job under way has drawn something
+    bool m_externaAbortada = false;
 };
 
 } // namespace tabicor
