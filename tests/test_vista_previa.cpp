@@ -1,0 +1,292 @@
+// The print preview and the choice of printer or PDF file, through the real window: the pages of
+// the ticked documents in print order, the same text as the print run's own PDF files, and a
+// PDF file that the user names.
+#include "test_calculo_apoyo.h"
+
+#include "app/dialogos_impresion.h"
+#include "print/impresora_qt.h"
+
+#include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace tabicor;
+
+namespace {
+
+QString grilla()
+{
+    return QStringLiteral("Material\tUnidad\tCantidad\tDetalle\n"
+                          "Placa de yeso 12,5 mm\tm2\t@|@SAC@|*|Tasa|@\t@|@SAC@|*|Tasa|@ placas\n"
+                          "Montante 70 mm\tm\t@|@SAC@|*2@\t@|@SAC@|*2@ metros");
+}
+
+// The cover and specification rows of system 1 (a specification long enough for two pages);
+// system 2 points at a Templates row that does not exist.
+QString plantillas()
+{
+    QString espec = QStringLiteral("'ESPECIFICACION TECNICA'");
+    for (int i = 1; i <= 90; ++i)
+        espec += QStringLiteral(" || char(13) || char(10) || 'Renglon %1 de la especificacion del tabique.'").arg(i);
+    return QStringLiteral("INSERT INTO Templates VALUES (1, 'Pared simple PS 95/70', "
+                          "'Placa de yeso 12,5 mm a cada lado' || char(13) || char(10) || 'Montantes de 70 mm cada 40 cm', %1);\n"
+                          "INSERT INTO ParedesImpresion VALUES (2, 3.0, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 9);\n"
+                          "INSERT INTO ParedesCalculo VALUES (2, 1, 2.5);\n")
+        .arg(espec);
+}
+
+QString ejecutar(const QString &programa, const QStringList &argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString textoPdf(const QString &ruta, int pagina = 0)
+{
+    QStringList args{QStringLiteral("-layout")};
+    if (pagina > 0)
+        args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l") << QString::number(pagina);
+    return ejecutar(QStringLiteral("pdftotext"), args << ruta << QStringLiteral("-"));
+}
+
+int paginasPdf(const QString &ruta)
+{
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(ejecutar(QStringLiteral("pdfinfo"), {ruta}));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// A text that only one document prints, to tell the documents apart whatever their files' names.
+const QString kMarcaCaratula = QStringLiteral("Detalle Nº");
+const QString kMarcaEspecificacion = QStringLiteral("ESPECIFICACION TECNICA");
+const QString kMarcaCalculo = QStringLiteral("Texto de apertura");
+
+QString documentoDe(const QString &texto)
+{
+    for (const QString &marca : {kMarcaCaratula, kMarcaEspecificacion, kMarcaCalculo})
+        if (texto.contains(marca))
+            return marca;
+    return QString();
+}
+
+} // namespace
+
+class PruebaVistaPrevia : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<prueba::CatalogoPrueba> m_cat;
+
+    QString documentos() const { return m_dir.filePath(QStringLiteral("Documentos")); }
+
+    // The window on the calculation page of a system, its table calculated for 10 m2, and the
+    // documents ticked as asked.
+    std::unique_ptr<frmTabicor> calculada(int sistema, bool caratula, bool especificacion, bool calculo)
+    {
+        auto w = prueba::abrirPaginaCalculo(m_cat->carpeta());
+        if (sistema != 1) {
+            QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
+            w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=?"), {sistema});
+            QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        }
+        if (!esVisible(w->frmCalculo))
+            return nullptr;
+        w->txtM2->setText(QStringLiteral("10"));
+        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        if (!w->chkCalculo->isChecked())
+            return nullptr;
+        w->chkCaratula->setChecked(caratula);
+        w->chkTipologia->setChecked(especificacion);
+        w->chkCalculo->setChecked(calculo);
+        return w;
+    }
+
+    // The print run's own PDF files (no printer on the machine), their texts in print order.
+    QStringList impresionDirecta(frmTabicor &w)
+    {
+        QDir(documentos()).removeRecursively();
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+        QStringList textos;
+        for (const QString &f : QDir(documentos()).entryList(QDir::Files))
+            textos << textoPdf(QDir(documentos()).filePath(f));
+        const QStringList orden{kMarcaCaratula, kMarcaEspecificacion, kMarcaCalculo};
+        std::sort(textos.begin(), textos.end(), [&](const QString &a, const QString &b) {
+            return orden.indexOf(documentoDe(a)) < orden.indexOf(documentoDe(b));
+        });
+        return textos;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prueba::prepararEntorno();
+        m_cat = std::make_unique<prueba::CatalogoPrueba>(prueba::catalogoCalculo(
+            grilla(), QStringLiteral("Las cantidades son aproximadas."), plantillas()));
+        ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); };
+        ImpresoraQt::carpetaDocumentos = [this] { return documentos(); };
+    }
+    // No test waits on a dialog: one that opens where none should fails the test.
+    void init()
+    {
+        DialogosImpresion::mostrarVistaPrevia = [](QPrintPreviewDialog &) { QFAIL("vista previa inesperada"); };
+        DialogosImpresion::elegirDestino = [](QPrinter &, QWidget *) {
+            QTest::qFail("elección de destino inesperada", __FILE__, __LINE__);
+            return false;
+        };
+    }
+
+    // The preview holds the ticked documents' pages in print order, and what its print button
+    // sends to a PDF file reads as the print run's own files, one after the other.
+    void paginasEnOrden_data()
+    {
+        QTest::addColumn<bool>("caratula");
+        QTest::addColumn<bool>("especificacion");
+        QTest::addColumn<bool>("calculo");
+        QTest::addColumn<QStringList>("paginas"); // the document on each page
+        const QString c = kMarcaCaratula, e = kMarcaEspecificacion, k = kMarcaCalculo;
+        QTest::newRow("los tres") << true << true << true << QStringList{c, e, QString(), k};
+        QTest::newRow("sin carátula") << false << true << true << QStringList{e, QString(), k};
+        QTest::newRow("carátula y cálculo") << true << false << true << QStringList{c, k};
+        QTest::newRow("solo el cálculo") << false << false << true << QStringList{k};
+    }
+    void paginasEnOrden()
+    {
+        QFETCH(bool, caratula);
+        QFETCH(bool, especificacion);
+        QFETCH(bool, calculo);
+        QFETCH(QStringList, paginas);
+        auto w = calculada(1, caratula, especificacion, calculo);
+        QVERIFY(w);
+
+        const QString guardado = m_dir.filePath(QStringLiteral("vista previa.pdf"));
+        QFile::remove(guardado);
+        int paginasVistas = -1;
+        QString titulo;
+        DialogosImpresion::mostrarVistaPrevia = [&](QPrintPreviewDialog &d) {
+            auto *vista = d.findChild<QPrintPreviewWidget *>();
+            QVERIFY(vista);
+            vista->updatePreview();
+            paginasVistas = vista->pageCount();
+            titulo = d.windowTitle();
+            // What the print button does once the user chose "print to file" in its dialog.
+            d.printer()->setOutputFormat(QPrinter::PdfFormat);
+            d.printer()->setOutputFileName(guardado);
+            vista->print();
+        };
+        QTest::keyClick(w.get(), Qt::Key_V, Qt::AltModifier);
+        QTRY_COMPARE(paginasVistas, paginas.size());
+        QCOMPARE(titulo, QStringLiteral("Vista previa de la impresión"));
+        QCOMPARE(paginasPdf(guardado), paginas.size());
+        for (int i = 0; i < paginas.size(); ++i)
+            if (!paginas[i].isEmpty())
+                QVERIFY2(textoPdf(guardado, i + 1).contains(paginas[i]), qPrintable(QString::number(i + 1)));
+
+        const QStringList directa = impresionDirecta(*w);
+        QCOMPARE(directa.size(), int(caratula) + int(especificacion) + int(calculo));
+        QCOMPARE(textoPdf(guardado), directa.join(QString()));
+    }
+
+    // "Imprimir en...": the file the user names holds the ticked documents; cancelling the
+    // choice prints nothing.
+    void imprimirEnArchivoElegido()
+    {
+        auto w = calculada(1, true, true, true);
+        QVERIFY(w);
+        QVERIFY(esVisible(w->cmdImprimirEn) && estaHabilitado(w->cmdImprimirEn));
+        const QString elegido = m_dir.filePath(QStringLiteral("elegido/obra norte.pdf"));
+        QDir().mkpath(QFileInfo(elegido).absolutePath());
+
+        DialogosImpresion::elegirDestino = [](QPrinter &, QWidget *) { return false; };
+        prueba::Mensajes mensajes;
+        QTest::keyClick(w.get(), Qt::Key_I, Qt::AltModifier);
+        QTest::qWait(200);
+        QVERIFY(mensajes.vistos().empty());
+        QVERIFY(!QFileInfo::exists(elegido));
+
+        bool conPdfPropuesto = false;
+        DialogosImpresion::elegirDestino = [&](QPrinter &p, QWidget *) {
+            // Without a printer the choice comes set on a PDF file in the documents folder.
+            conPdfPropuesto = p.outputFormat() == QPrinter::PdfFormat
+                              && p.outputFileName().startsWith(documentos() + u'/');
+            p.setOutputFileName(elegido);
+            return true;
+        };
+        QTest::keyClick(w.get(), Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        QVERIFY(conPdfPropuesto);
+        QCOMPARE(mensajes.vistos()[0].icono, QMessageBox::Information);
+        QVERIFY2(mensajes.vistos()[0].texto.contains(QDir::toNativeSeparators(elegido)), qPrintable(mensajes.vistos()[0].texto));
+        QVERIFY(w->frmImprimiendo->isHidden());
+        QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
+        QCOMPARE(paginasPdf(elegido), 4);
+        QCOMPARE(textoPdf(elegido), impresionDirecta(*w).join(QString()));
+    }
+
+    // A system without its Templates row: the preview shows what can be printed and says once
+    // what is missing; the window stays usable.
+    void faltaUnDocumento()
+    {
+        auto w = calculada(2, true, true, true);
+        QVERIFY(w);
+        int paginasVistas = -1;
+        DialogosImpresion::mostrarVistaPrevia = [&](QPrintPreviewDialog &d) {
+            auto *vista = d.findChild<QPrintPreviewWidget *>();
+            vista->updatePreview();
+            vista->updatePreview(); // drawn again, as a change of page setup does
+            paginasVistas = vista->pageCount();
+        };
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(w->cmdVistaPrevia, Qt::LeftButton);
+        QCOMPARE(paginasVistas, 1);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        QTest::qWait(100);
+        QCOMPARE(mensajes.vistos().size(), size_t(1));
+        const prueba::Mensaje &m = mensajes.vistos()[0];
+        QCOMPARE(m.icono, QMessageBox::Warning);
+        QVERIFY2(m.texto.contains(QStringLiteral("Carátula: el catálogo no tiene la fila 9 de la tabla Templates.")), qPrintable(m.texto));
+        QVERIFY(m.texto.contains(QStringLiteral("Especificación Técnica:")));
+        QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
+        QVERIFY(esVisible(w->frmResultado));
+    }
+
+    // The two buttons live on the calculation page only, beside the window's buttons without
+    // covering any, and print when "I&mprimir >" does.
+    void botonesDeLaPagina()
+    {
+        auto w = calculada(1, true, true, true);
+        QVERIFY(w);
+        const QList<QWidget *> fila{w->cmdCancelar, w->cmdAnterior, w->cmdSiguiente};
+        for (QPushButton *b : {w->cmdVistaPrevia, w->cmdImprimirEn}) {
+            QVERIFY(b->isVisible());
+            for (QWidget *otro : fila)
+                QVERIFY2(!b->geometry().intersects(otro->geometry()), qPrintable(otro->objectName()));
+            QVERIFY(b->geometry().right() < w->width());
+        }
+        QVERIFY(!w->cmdVistaPrevia->geometry().intersects(w->cmdImprimirEn->geometry()));
+        if (qEnvironmentVariableIsSet("TABICOR_CAPTURA")) { // to look at the page
+            QTest::qWait(1500);
+            w->grab().save(qEnvironmentVariable("TABICOR_CAPTURA"));
+        }
+
+        for (QCheckBox *c : {w->chkCaratula, w->chkTipologia, w->chkCalculo})
+            c->setChecked(false);
+        QVERIFY(!estaHabilitado(w->cmdVistaPrevia) && !estaHabilitado(w->cmdImprimirEn));
+        QTest::keyClick(w.get(), Qt::Key_V, Qt::AltModifier); // nothing to show: no preview (init fails one)
+        QTest::qWait(200);
+        w->chkCalculo->setChecked(true);
+        QVERIFY(estaHabilitado(w->cmdVistaPrevia) && estaHabilitado(w->cmdImprimirEn));
+
+        QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
+        QVERIFY(esVisible(w->frmResultado));
+        QVERIFY(w->cmdVistaPrevia->isHidden() && w->cmdImprimirEn->isHidden());
+    }
+};
+
+QTEST_MAIN(PruebaVistaPrevia)
+#include "test_vista_previa.moc"
