@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace tabicor;
 
@@ -226,6 +227,47 @@ private slots:
         QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
         QCOMPARE(paginasPdf(elegido), 4);
         QCOMPARE(textoPdf(elegido), impresionDirecta(*w).join(QString()));
+    }
+
+    // "Imprimir en..." on a printer of the system: the ticked documents as one job of the real
+    // default printer (a CUPS queue whose jobs land as files).
+    void imprimirEnImpresoraDelSistema()
+    {
+        const QString cola = qEnvironmentVariable("TABICOR_COLA_DIR");
+        if (cola.isEmpty()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("TABICOR_COLA_DIR no está definida en CI: .ci/run debe iniciar la cola de impresión");
+            qWarning("*** SIN COLA DE IMPRESIÓN: se omite la impresión real (defina TABICOR_COLA_DIR "
+                     "con cola-impresion iniciar DIR) ***");
+            QSKIP("sin cola de impresión (TABICOR_COLA_DIR)");
+        }
+        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no hay impresora predeterminada");
+        ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo::defaultPrinter(); };
+        const auto restaurar = qScopeGuard([] { ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); }; });
+        auto w = calculada(1, true, true, true);
+        QVERIFY(w);
+        QString elegida;
+        DialogosImpresion::elegirDestino = [&](QPrinter &p, QWidget *) {
+            elegida = p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
+            return true;
+        };
+        const QStringList antes = QDir(cola).entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
+        prueba::Mensajes mensajes;
+        QTest::keyClick(w.get(), Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(elegida, QPrinterInfo::defaultPrinter().printerName());
+        QStringList nuevos;
+        QTRY_VERIFY_WITH_TIMEOUT((nuevos = QDir(cola).entryList({QStringLiteral("job-*.pdf")}, QDir::Files),
+                                  nuevos.size() > antes.size()), 60000);
+        for (const QString &a : antes)
+            nuevos.removeAll(a);
+        QCOMPARE(nuevos.size(), 1);
+        QVERIFY2(nuevos[0].contains(QStringLiteral("Documentos - Sistema 1")), qPrintable(nuevos[0]));
+        const QString trabajo = QDir(cola).filePath(nuevos[0]);
+        QCOMPARE(paginasPdf(trabajo), 4);
+        QCOMPARE(documentoDe(textoPdf(trabajo, 1)), kMarcaCaratula);
+        QCOMPARE(documentoDe(textoPdf(trabajo, 2)), kMarcaEspecificacion);
+        QCOMPARE(documentoDe(textoPdf(trabajo, 4)), kMarcaCalculo);
+        QVERIFY2(mensajes.vistos().empty(), qPrintable(mensajes.textos().join(u'\n')));
     }
 
     // A system without its Templates row: the preview shows what can be printed and says once
