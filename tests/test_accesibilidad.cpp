@@ -1,5 +1,6 @@
-// What a screen reader reads of the window, asked of Qt's accessibility interface: the texts
-// drawn inside the pictures, the family buttons, and a spoken name for every list, box and button.
+// Lo que un lector de pantalla lee de la ventana, preguntado a la interfaz de accesibilidad de Qt:
+// los textos dibujados en las imágenes, los botones de familia y un nombre pronunciable para cada
+// lista, casilla y botón.
 #include "apoyo/apoyo.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,7 @@ QString leer(QWidget *w, QAccessible::Text que)
     return i ? i->text(que) : QString();
 }
 
-// The lines of text that a picture draws.
+// Las líneas de texto que dibuja una imagen.
 QStringList textosDeImagen(const QString &recurso)
 {
     QFile f(recurso);
@@ -64,7 +65,7 @@ private slots:
         m_cat.reset();
     }
 
-    // Every text that a picture shows reaches the reader through its name or its description.
+    // Cada texto que muestra una imagen llega al lector por su nombre o su descripción.
     void textosDeLasImagenes_data()
     {
         QTest::addColumn<QString>("control");
@@ -98,7 +99,7 @@ private slots:
     {
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("nombre");
-        QTest::addColumn<QString>("palabra"); // a word its description must say
+        QTest::addColumn<QString>("palabra"); // algo que su descripción debe decir
         QTest::newRow("paredes") << 0 << "Paredes" << "estructura metálica";
         QTest::newRow("cielorrasos") << 1 << "Cielorrasos" << "desmontables";
         QTest::newRow("revestimientos") << 2 << "Revestimientos" << "muros existentes";
@@ -116,8 +117,8 @@ private slots:
         QCOMPARE(bool(i->state().checked), indice == 0);
     }
 
-    // Every list, box and button says something in words: a caption such as ">" or none at all
-    // is silence to a screen reader.
+    // Cada lista, casilla y botón dice algo con palabras: un rótulo como ">" o ninguno es silencio
+    // para un lector de pantalla.
     void todoControlTieneNombre()
     {
         QList<QWidget *> controles;
@@ -126,10 +127,10 @@ private slots:
                 || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QGroupBox *>(w))
                 controles << w;
         }
-        // Widgets that Qt builds inside others (a list's popup, a table's corner) are read
-        // through their owner.
+        // Las piezas que Qt arma dentro de otros controles (la lista desplegable, la esquina de una
+        // tabla) se leen a través de su dueño.
         controles.removeIf([](QWidget *w) { return w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"); });
-        QVERIFY(controles.size() >= 25); // the lists, boxes and buttons of every page
+        QVERIFY(controles.size() >= 25); // las listas, casillas y botones de todas las páginas
         const QRegularExpression palabra(QStringLiteral("\\w\\w"));
         for (QWidget *w : controles) {
             const QString nombre = leer(w, QAccessible::Name);
@@ -137,8 +138,8 @@ private slots:
         }
     }
 
-    // Names as read aloud: a list by its question, the buttons by what they do, access keys
-    // without their "&".
+    // Los nombres como se leen: una lista por su pregunta, los botones por lo que hacen, las
+    // teclas de acceso sin su "&".
     void nombresLeidos_data()
     {
         QTest::addColumn<QString>("control");

@@ -1,5 +1,5 @@
-// The table of materials to the clipboard: Ctrl+C and the grid's context menu copy a calculated
-// table as tab-separated columns, as a spreadsheet pastes them.
+// La tabla de materiales al portapapeles: Ctrl+C y el menú contextual copian una tabla calculada
+// en columnas separadas por tabulaciones, como las pega una planilla de cálculo.
 #include "test_calculo_apoyo.h"
 
 #include <QAction>
@@ -13,7 +13,7 @@ using namespace tabicor;
 
 namespace {
 
-// A blank around a field, a line with a field missing: the copy is of the table as calculated.
+// Blancos alrededor de un campo, una línea a la que le falta uno: se copia la tabla calculada.
 QString grilla()
 {
     return QStringLiteral("Material\tUnidad\tCantidad\tDetalle\n"
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), kCopiada);
     }
 
-    // A table taken away by a new surface is not copied: it belongs to the old one.
+    // Una tabla que quitó una superficie nueva no se copia: es de la anterior.
     void sinTablaNoCopia()
     {
         calcular(QStringLiteral("10"));

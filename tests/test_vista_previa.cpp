@@ -1,6 +1,6 @@
-// The print preview and the choice of printer or PDF file, through the real window: the pages of
-// the ticked documents in print order, the same text as the print run's own PDF files, and a
-// PDF file that the user names.
+// La vista previa y la elección de impresora o PDF, a través de la ventana: las páginas de los
+// documentos marcados en el orden de impresión, el mismo texto que los PDF de la impresión directa,
+// y un archivo PDF con el nombre que elige el usuario.
 #include "test_calculo_apoyo.h"
 
 #include "app/dialogos_impresion.h"
@@ -25,8 +25,8 @@ QString grilla()
                           "Montante 70 mm\tm\t@|@SAC@|*2@\t@|@SAC@|*2@ metros");
 }
 
-// The cover and specification rows of system 1 (a specification long enough for two pages);
-// system 2 points at a Templates row that does not exist.
+// La carátula y la especificación del sistema 1 (una especificación de dos páginas); el sistema 2
+// apunta a una fila de Templates que no existe.
 QString plantillas()
 {
     QString espec = QStringLiteral("'ESPECIFICACION TECNICA'");
@@ -61,7 +61,7 @@ int paginasPdf(const QString &ruta)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-// A text that only one document prints, to tell the documents apart whatever their files' names.
+// Un texto que imprime un solo documento, para distinguirlos sin depender del nombre del archivo.
 const QString kMarcaCaratula = QStringLiteral("Detalle Nº");
 const QString kMarcaEspecificacion = QStringLiteral("ESPECIFICACION TECNICA");
 const QString kMarcaCalculo = QStringLiteral("Texto de apertura");
@@ -85,8 +85,8 @@ class PruebaVistaPrevia : public QObject
 
     QString documentos() const { return m_dir.filePath(QStringLiteral("Documentos")); }
 
-    // The window on the calculation page of a system, its table calculated for 10 m2, and the
-    // documents ticked as asked.
+    // La ventana en la página del cálculo de un sistema, con la tabla calculada para 10 m2 y los
+    // documentos marcados como se pide.
     std::unique_ptr<frmTabicor> calculada(int sistema, bool caratula, bool especificacion, bool calculo)
     {
         auto w = prueba::abrirPaginaCalculo(m_cat->carpeta());
@@ -107,7 +107,7 @@ class PruebaVistaPrevia : public QObject
         return w;
     }
 
-    // The print run's own PDF files (no printer on the machine), their texts in print order.
+    // Los PDF de la impresión directa (la máquina sin impresora), sus textos en orden de impresión.
     QStringList impresionDirecta(frmTabicor &w)
     {
         QDir(documentos()).removeRecursively();
@@ -132,7 +132,7 @@ private slots:
         ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); };
         ImpresoraQt::carpetaDocumentos = [this] { return documentos(); };
     }
-    // No test waits on a dialog: one that opens where none should fails the test.
+    // Ninguna prueba espera un diálogo: uno que se abre donde no corresponde hace fallar la prueba.
     void init()
     {
         DialogosImpresion::mostrarVistaPrevia = [](QPrintPreviewDialog &) { QFAIL("vista previa inesperada"); };
@@ -142,14 +142,15 @@ private slots:
         };
     }
 
-    // The preview holds the ticked documents' pages in print order, and what its print button
-    // sends to a PDF file reads as the print run's own files, one after the other.
+    // La vista previa tiene las páginas de los documentos marcados en el orden de impresión, y lo
+    // que su botón de imprimir manda a un PDF se lee como los archivos de la impresión directa,
+    // uno tras otro.
     void paginasEnOrden_data()
     {
         QTest::addColumn<bool>("caratula");
         QTest::addColumn<bool>("especificacion");
         QTest::addColumn<bool>("calculo");
-        QTest::addColumn<QStringList>("paginas"); // the document on each page
+        QTest::addColumn<QStringList>("paginas"); // el documento de cada página
         const QString c = kMarcaCaratula, e = kMarcaEspecificacion, k = kMarcaCalculo;
         QTest::newRow("los tres") << true << true << true << QStringList{c, e, QString(), k};
         QTest::newRow("sin carátula") << false << true << true << QStringList{e, QString(), k};
@@ -175,7 +176,7 @@ private slots:
             vista->updatePreview();
             paginasVistas = vista->pageCount();
             titulo = d.windowTitle();
-            // What the print button does once the user chose "print to file" in its dialog.
+            // Lo que hace el botón de imprimir cuando el usuario eligió imprimir a un archivo.
             d.printer()->setOutputFormat(QPrinter::PdfFormat);
             d.printer()->setOutputFileName(guardado);
             vista->print();
@@ -193,8 +194,8 @@ private slots:
         QCOMPARE(textoPdf(guardado), directa.join(QString()));
     }
 
-    // "Imprimir en...": the file the user names holds the ticked documents; cancelling the
-    // choice prints nothing.
+    // "Imprimir en...": el archivo que nombra el usuario tiene los documentos marcados; cancelar
+    // la elección no imprime nada.
     void imprimirEnArchivoElegido()
     {
         auto w = calculada(1, true, true, true);
@@ -212,7 +213,7 @@ private slots:
 
         bool conPdfPropuesto = false;
         DialogosImpresion::elegirDestino = [&](QPrinter &p, QWidget *) {
-            // Without a printer the choice comes set on a PDF file in the documents folder.
+            // Sin impresora, la elección llega preparada con un PDF en la carpeta de documentos.
             conPdfPropuesto = p.outputFormat() == QPrinter::PdfFormat
                               && p.outputFileName().startsWith(documentos() + u'/');
             p.setOutputFileName(elegido);
@@ -229,8 +230,8 @@ private slots:
         QCOMPARE(textoPdf(elegido), impresionDirecta(*w).join(QString()));
     }
 
-    // "Imprimir en..." on a printer of the system: the ticked documents as one job of the real
-    // default printer (a CUPS queue whose jobs land as files).
+    // "Imprimir en..." en una impresora del sistema: los documentos marcados como un solo trabajo
+    // de la impresora predeterminada real (una cola CUPS que guarda los trabajos como archivos).
     void imprimirEnImpresoraDelSistema()
     {
         const QString cola = qEnvironmentVariable("TABICOR_COLA_DIR");
@@ -270,8 +271,8 @@ private slots:
         QVERIFY2(mensajes.vistos().empty(), qPrintable(mensajes.textos().join(u'\n')));
     }
 
-    // A system without its Templates row: the preview shows what can be printed and says once
-    // what is missing; the window stays usable.
+    // Un sistema sin su fila de Templates: la vista previa muestra lo que se puede imprimir y
+    // avisa una sola vez lo que falta; la ventana sigue usable.
     void faltaUnDocumento()
     {
         auto w = calculada(2, true, true, true);
@@ -280,7 +281,7 @@ private slots:
         DialogosImpresion::mostrarVistaPrevia = [&](QPrintPreviewDialog &d) {
             auto *vista = d.findChild<QPrintPreviewWidget *>();
             vista->updatePreview();
-            vista->updatePreview(); // drawn again, as a change of page setup does
+            vista->updatePreview(); // dibujada otra vez, como al cambiar la configuración de página
             paginasVistas = vista->pageCount();
         };
         prueba::Mensajes mensajes;
@@ -297,8 +298,8 @@ private slots:
         QVERIFY(esVisible(w->frmResultado));
     }
 
-    // The two buttons live on the calculation page only, beside the window's buttons without
-    // covering any, and print when "I&mprimir >" does.
+    // Los dos botones están solo en la página del cálculo, junto a los de la ventana sin tapar
+    // ninguno, y se habilitan cuando "I&mprimir >".
     void botonesDeLaPagina()
     {
         auto w = calculada(1, true, true, true);
@@ -311,7 +312,7 @@ private slots:
             QVERIFY(b->geometry().right() < w->width());
         }
         QVERIFY(!w->cmdVistaPrevia->geometry().intersects(w->cmdImprimirEn->geometry()));
-        if (qEnvironmentVariableIsSet("TABICOR_CAPTURA")) { // to look at the page
+        if (qEnvironmentVariableIsSet("TABICOR_CAPTURA")) { // para mirar la página
             QTest::qWait(1500);
             w->grab().save(qEnvironmentVariable("TABICOR_CAPTURA"));
         }
@@ -319,7 +320,7 @@ private slots:
         for (QCheckBox *c : {w->chkCaratula, w->chkTipologia, w->chkCalculo})
             c->setChecked(false);
         QVERIFY(!estaHabilitado(w->cmdVistaPrevia) && !estaHabilitado(w->cmdImprimirEn));
-        QTest::keyClick(w.get(), Qt::Key_V, Qt::AltModifier); // nothing to show: no preview (init fails one)
+        QTest::keyClick(w.get(), Qt::Key_V, Qt::AltModifier); // nada que mostrar: sin vista previa (init hace fallar una)
         QTest::qWait(200);
         w->chkCalculo->setChecked(true);
         QVERIFY(estaHabilitado(w->cmdVistaPrevia) && estaHabilitado(w->cmdImprimirEn));

@@ -1,5 +1,6 @@
-// What a screen reader says of the window: the texts drawn inside its pictures, the family
-// buttons, and a spoken name for every list, box and button whose caption says nothing.
+// Lo que un lector de pantalla dice de la ventana: los textos dibujados en sus imágenes, los
+// botones de familia y un nombre pronunciable para cada lista, casilla y botón cuyo rótulo no
+// dice nada.
 #include "frmTabicor.h"
 
 #include <QAccessible>
@@ -9,7 +10,7 @@ namespace tabicor {
 
 namespace {
 
-// The program's pictures are pictures to a screen reader, not empty panes.
+// Las imágenes del programa son imágenes para el lector, no paneles vacíos.
 QAccessibleInterface *fabricaImagenes(const QString &clase, QObject *objeto)
 {
     if (clase == QLatin1String("tabicor::Imagen") && objeto && objeto->isWidgetType())
@@ -34,7 +35,7 @@ void frmTabicor::nombrarParaLectores()
     }();
     Q_UNUSED(instalada);
 
-    // The start page's texts are part of its picture.
+    // Los textos de la primera página son parte de su imagen.
     nombrar(Image1, QStringLiteral("Asistente de selección TABICOR"),
             QStringLiteral("Paredes, cielorrasos y revestimientos de placas de yeso. Elija el tipo de obra y "
                            "responda las preguntas: verá los sistemas que la resuelven, su especificación "
@@ -46,14 +47,14 @@ void frmTabicor::nombrarParaLectores()
     nombrar(optOpción[2], QStringLiteral("Revestimientos"),
             QStringLiteral("Placas de yeso sobre muros existentes."));
 
-    // The page headers, also pictures with text.
+    // Las cabeceras de las páginas, también imágenes con texto.
     nombrar(Image4, QStringLiteral("Selección de paredes"), QStringLiteral("Tabiques y divisorias sobre estructura metálica"));
     nombrar(Image3, QStringLiteral("Selección de revestimientos"), QStringLiteral("Placas sobre muros existentes"));
     nombrar(Image2, QStringLiteral("Selección de cielorrasos"), QStringLiteral("Junta tomada y desmontables"));
     nombrar(Image5, QStringLiteral("Cálculo de materiales"), QStringLiteral("Cantidades redondeadas a unidades de venta"));
     nombrar(imgPared, QStringLiteral("Dibujo del sistema"));
 
-    // Captions that say nothing when read aloud, and controls without a caption of their own.
+    // Rótulos que no dicen nada en voz alta y controles sin rótulo propio.
     nombrar(txtAyuda, QStringLiteral("Ayuda de la pregunta"));
     nombrar(cmdCalcular, QStringLiteral("Calcular materiales"),
             QStringLiteral("Calcula los materiales para la superficie escrita"));

@@ -1,5 +1,5 @@
-// The table of materials to the clipboard, as a spreadsheet takes it: Ctrl+C or the grid's
-// context menu copy it as tab-separated columns.
+// La tabla de materiales al portapapeles, como la toma una planilla de cálculo: Ctrl+C o el menú
+// contextual de la tabla la copian en columnas separadas por tabulaciones.
 #include "frmTabicor.h"
 
 #include <QAction>
@@ -10,13 +10,13 @@ namespace tabicor {
 
 QString frmTabicor::TextoTablaMateriales() const
 {
-    // The report grid holds the table lines whole (the grid on screen shows only their last
-    // column); its row 0 is the empty fixed row.
+    // La grilla del reporte guarda las líneas enteras (la de la pantalla muestra solo su última
+    // columna); su fila 0 es la fila fija vacía.
     QStringList lineas;
     for (int f = 1; f < grdReporte.filas; ++f) {
         QStringList campos;
         for (int c = 0; c < grdReporte.columnas; ++c) {
-            // A field may not break the columns or rows of a spreadsheet.
+            // Un campo no puede romper las columnas ni las filas de la planilla.
             QString campo = grdReporte.texto(f, c);
             for (QChar separador : {QChar(u'\t'), QChar(u'\r'), QChar(u'\n')})
                 campo.replace(separador, QLatin1Char(' '));
@@ -29,7 +29,7 @@ QString frmTabicor::TextoTablaMateriales() const
 
 void frmTabicor::CopiarTablaMateriales()
 {
-    // Only a table on screen is copied: a hidden one belongs to a surface no longer typed.
+    // Solo se copia la tabla a la vista: una oculta es de una superficie que ya no está escrita.
     if (!esVisible(grdVisible))
         return;
     const QString texto = TextoTablaMateriales();

@@ -8,14 +8,14 @@ class QWidget;
 
 namespace tabicor {
 
-// The two dialogs through which the user sees and sends the documents. Tests replace them, so
-// that nothing waits for a person.
+// Los dos diálogos con que el usuario ve y envía los documentos. Las pruebas los reemplazan, para
+// que nada espere a una persona.
 struct DialogosImpresion
 {
-    // Shows the print preview until the user closes it.
+    // Muestra la vista previa hasta que el usuario la cierra.
     static std::function<void(QPrintPreviewDialog &)> mostrarVistaPrevia;
-    // Lets the user choose the printer or a PDF file, setting up `impresora` for it. Returns
-    // false when the user cancelled.
+    // Deja elegir la impresora o un archivo PDF y prepara `impresora` para ese destino. Devuelve
+    // false si el usuario canceló.
     static std::function<bool(QPrinter &impresora, QWidget *padre)> elegirDestino;
 };
 

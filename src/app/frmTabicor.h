@@ -199,33 +199,33 @@ public:
     void TerminarImpresion();
     // The printer object, one for the whole run of the program (text attributes carry over).
     class ImpresoraQt &impresora();
-    // The ticked documents in print order, each through ImprimirDocumento.
+    // Los documentos marcados, en el orden de impresión, cada uno por ImprimirDocumento.
     void ImprimirMarcados();
 
-    // ---- preview and choice of destination (vista_previa.cpp) ----
+    // ---- vista previa y elección de impresora o PDF (vista_previa.cpp) ----
     QPushButton *cmdVistaPrevia = nullptr;
     QPushButton *cmdImprimirEn = nullptr;
-    // The pages of the ticked documents, in print order, in the print preview; its print button
-    // lets the user choose any printer or a PDF file.
+    // Las páginas de los documentos marcados, en el orden de impresión, en la vista previa; su
+    // botón de imprimir deja elegir cualquier impresora o un archivo PDF.
     void cmdVistaPrevia_Click();
-    // The ticked documents, as one document, on the printer or PDF file that the user chooses.
+    // Los documentos marcados, como un solo documento, en la impresora o el PDF que elija el usuario.
     void cmdImprimirEn_Click();
-    // Draws the ticked documents, in print order, into one document on `destino`, by the same
-    // procedures as the print run; failures are kept as the print run keeps them.
+    // Dibuja los documentos marcados, en el orden de impresión, como un solo documento en
+    // `destino`, con los mismos procedimientos que la impresión; guarda las fallas como ella.
     void DibujarDocumentos(QPrinter &destino);
 
-    // ---- copy of the table of materials (copiar.cpp) ----
-    // The table of the last calculation, one tab-separated line per table line (material, unit,
-    // quantity, detail), heading first; empty when there is none.
+    // ---- copia de la tabla de materiales (copiar.cpp) ----
+    // La tabla del último cálculo, una línea separada por tabulaciones por cada línea de la tabla
+    // (material, unidad, cantidad, detalle), el encabezado primero; vacío si no hay tabla.
     QString TextoTablaMateriales() const;
     void CopiarTablaMateriales();
 
 private:
-    // Shows the printing notice and locks the buttons while `trabajo` runs.
+    // Muestra el aviso de impresión y bloquea los botones mientras corre `trabajo`.
     void ConAvisoDeImpresion(const std::function<void()> &trabajo);
     void crearControlesImpresion();
     void prepararCopiaTabla();
-    // Names and descriptions for screen readers (accesibilidad.cpp).
+    // Nombres y descripciones para los lectores de pantalla (accesibilidad.cpp).
     void nombrarParaLectores();
     void PrepararTrabajo(const QString &documento);
     QString sistemaImpreso() const;

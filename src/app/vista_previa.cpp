@@ -1,5 +1,6 @@
-// The print preview and the choice of printer or PDF file: the ticked documents, drawn by the
-// same procedures as the print run, as one document on a printer the user sees or chooses.
+// La vista previa y la elección de impresora o PDF: los documentos marcados, dibujados por los
+// mismos procedimientos que la impresión, como un solo documento en la impresora que el usuario
+// ve o elige.
 #include "dialogos_impresion.h"
 #include "frmTabicor.h"
 
@@ -23,7 +24,7 @@ std::function<void(QPrintPreviewDialog &)> DialogosImpresion::mostrarVistaPrevia
 std::function<bool(QPrinter &, QWidget *)> DialogosImpresion::elegirDestino = [](QPrinter &impresora, QWidget *padre) {
     QPrintDialog dialogo(&impresora, padre);
     dialogo.setWindowTitle(QStringLiteral("Imprimir en"));
-    // The documents are drawn whole: a range of pages would be ignored.
+    // Los documentos se dibujan enteros: un rango de páginas no se respetaría.
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -32,8 +33,8 @@ std::function<bool(QPrinter &, QWidget *)> DialogosImpresion::elegirDestino = []
 
 namespace {
 
-// Keeps the two buttons beside "I&mprimir >": shown with the calculation page, enabled when
-// printing is (some document ticked, no print run under way).
+// Los dos botones junto a "I&mprimir >" acompañan a la página del cálculo: visibles con ella y
+// habilitados cuando se puede imprimir (algún documento marcado, ninguna impresión en curso).
 class SeguirImprimir : public QObject
 {
 public:
@@ -69,7 +70,7 @@ QString nombreDocumentos(const QString &sistema)
 
 void frmTabicor::crearControlesImpresion()
 {
-    // In the free stretch of the bottom row, beside the window's own buttons and their size.
+    // En el tramo libre de la fila de abajo, junto a los botones de la ventana y de su tamaño.
     const auto enTwips = [](int x) { return QRect(x / 15, 3840 / 15, 1215 / 15, 330 / 15); };
     cmdVistaPrevia = new QPushButton(QStringLiteral("&Vista previa..."), this);
     cmdVistaPrevia->setObjectName(QStringLiteral("cmdVistaPrevia"));
@@ -83,7 +84,7 @@ void frmTabicor::crearControlesImpresion()
     }
     cmdVistaPrevia->setToolTip(QStringLiteral("Muestra las páginas de los documentos marcados antes de imprimirlas"));
     cmdImprimirEn->setToolTip(QStringLiteral("Imprime los documentos marcados en la impresora o el archivo PDF que elija"));
-    // Right to left along the bottom row, as the window's buttons go.
+    // De derecha a izquierda por la fila de abajo, como los botones de la ventana.
     setTabOrder(cmdAnterior, cmdImprimirEn);
     setTabOrder(cmdImprimirEn, cmdVistaPrevia);
     setTabOrder(cmdVistaPrevia, cmdCancelar);
@@ -103,8 +104,8 @@ void frmTabicor::crearControlesImpresion()
 
 namespace {
 
-// A printer as the print run would find it: the default printer, or, when there is none, a PDF
-// file in the documents folder.
+// Una impresora como la encontraría la impresión: la predeterminada o, si no hay ninguna, un
+// archivo PDF en la carpeta de documentos.
 std::unique_ptr<QPrinter> papelPredeterminado(const QString &nombre)
 {
     const QPrinterInfo predeterminada = ImpresoraQt::impresoraPredeterminada();
@@ -121,12 +122,12 @@ std::unique_ptr<QPrinter> papelPredeterminado(const QString &nombre)
 void frmTabicor::DibujarDocumentos(QPrinter &destino)
 {
     ComenzarImpresion();
-    // Every job goes to the caller's printer: no files of the print run's own, none to remove.
+    // Todo va a la impresora de quien llama: no hay archivos propios de la impresión ni que borrar.
     m_impresionPdf = false;
     ImpresoraQt &imp = impresora();
     imp.setDestinoDispositivo(&destino);
     ImprimirMarcados();
-    // A printer that failed takes nothing more: what was drawn before would come out incomplete.
+    // Una impresora que falló no recibe nada más: lo dibujado antes saldría incompleto.
     if (m_impresionDetenida)
         destino.abort();
     try {
@@ -147,8 +148,8 @@ void frmTabicor::cmdVistaPrevia_Click()
     QString ultimoAviso;
     connect(&dialogo, &QPrintPreviewDialog::paintRequested, this, [this, &ultimoAviso](QPrinter *destino) {
         DibujarDocumentos(*destino);
-        // The preview draws its pages again when its page setup changes: each failure is told
-        // once, after the pages are shown, not from inside their drawing.
+        // La vista previa vuelve a dibujar si cambia la configuración de página: cada falla se
+        // avisa una vez, después de mostrar las páginas y no desde dentro de su dibujo.
         const QString aviso = m_fallasImpresion.join(QStringLiteral("\r\n"));
         if (aviso.isEmpty() || aviso == ultimoAviso)
             return;
@@ -173,7 +174,7 @@ void frmTabicor::cmdImprimirEn_Click()
     const int marcados = int(chkCaratula->isChecked()) + int(chkTipologia->isChecked()) + int(chkCalculo->isChecked());
     const bool guardado = aPdf && !m_impresionDetenida && m_fallasImpresion.size() < marcados;
     if (m_impresionDetenida && aPdf)
-        QFile::remove(papel->outputFileName()); // half a document is no document
+        QFile::remove(papel->outputFileName()); // medio documento no sirve
     if (m_fallasImpresion.isEmpty()) {
         if (guardado)
             MsgBox(QStringLiteral("Los documentos se guardaron en el archivo %1.").arg(archivo), 64,

@@ -190,7 +190,7 @@ void ImpresoraQt::finDocumento()
 {
     m_enTrabajo = false;
     if (m_externa) {
-        // The document goes on on the caller's printer; the next job begins a page of its own.
+        // El documento sigue en la impresora de quien llama; el trabajo siguiente empieza página.
         m_paginaPendiente = trabajoAbierto();
         return;
     }
@@ -208,8 +208,8 @@ void ImpresoraQt::finDocumento()
 void ImpresoraQt::abortar()
 {
     if (m_externa) {
-        // A job that failed before drawing leaves the pages of the others as they are; one that
-        // failed half-way cannot be taken back from a shared document, so the document goes.
+        // Un trabajo que falló antes de dibujar deja las páginas de los otros como están; lo que
+        // uno dibujó a medias no se puede quitar de un documento compartido: se descarta entero.
         if (m_enTrabajo && trabajoAbierto()) {
             m_externa->abort();
             m_painter->end();

@@ -27,17 +27,17 @@ public:
     void setNombreDocumento(const QString &nombre);
     bool trabajoAbierto() const;
 
-    // Draws the following jobs into a printer that the caller set up and keeps (the pages of a
-    // print preview, or the printer or file that the user chose): together they make one
-    // document, each job beginning on a new page of it, and measures come from that printer.
-    // Destinations set meanwhile wait until terminarDispositivo, which ends that document;
-    // it throws ErrorImpresion when the printer did not take it. Within it, abortar drops the
-    // whole document only when the job under way has drawn something already.
+    // Dibuja los trabajos siguientes en una impresora que prepara y conserva quien llama (las
+    // páginas de una vista previa, o la impresora o el archivo que eligió el usuario): juntos
+    // forman un solo documento, cada trabajo desde una página nueva, medido en esa impresora.
+    // Los destinos que se fijen entretanto esperan a terminarDispositivo, que cierra ese
+    // documento y lanza ErrorImpresion si la impresora no lo aceptó. Mientras tanto, abortar
+    // descarta el documento entero solo si el trabajo en curso ya dibujó algo.
     void setDestinoDispositivo(QPrinter *destino);
     void terminarDispositivo();
 
-    // A printer as the jobs find it: the given printer, or, for a PDF file, an A4 sheet with
-    // the margins of a usual office printer.
+    // Una impresora como la encuentran los trabajos: la indicada o, para un archivo PDF, una
+    // hoja A4 con los márgenes de una impresora de oficina común.
     static std::unique_ptr<QPrinter> nuevaImpresora(const QPrinterInfo &impresora, const QString &pdf);
 
     double ScaleWidth() override;
@@ -71,9 +71,9 @@ private:
     QPrinterInfo m_info;
     QString m_pdf;
     QString m_nombre;
-    QPrinter *m_externa = nullptr;  // the caller's printer, while one is set
-    bool m_paginaPendiente = false; // a job ended there: the next output begins a new page
-    bool m_enTrabajo = false;       // the job under way has drawn something
+    QPrinter *m_externa = nullptr;  // la impresora de quien llama, mientras haya una
+    bool m_paginaPendiente = false; // terminó un trabajo allí: lo siguiente empieza página
+    bool m_enTrabajo = false;       // el trabajo en curso ya dibujó algo
     bool m_externaAbortada = false;
 };
 

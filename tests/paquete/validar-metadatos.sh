@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The menu entry and the AppStream description of the assistant, as a software centre reads them:
-# valid with no warning at all, and the screenshot they show kept in the repository.
-# Arguments: the folders that hold asistente-tabicor.desktop and the .metainfo.xml file.
+# La entrada del menú y la descripción AppStream del asistente, como las lee un centro de software:
+# válidas sin ninguna observación, y las capturas que muestran guardadas en el repositorio.
+# Argumentos: las carpetas donde están asistente-tabicor.desktop y el archivo .metainfo.xml.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 escritorio=$(find "$@" -maxdepth 1 -name asistente-tabicor.desktop | head -n 1)
@@ -15,7 +15,7 @@ echo "desktop-file-validate $escritorio: sin observaciones"
 
 appstreamcli validate --no-net --pedantic "$metainfo"
 
-# The id names the menu entry it launches, and every screenshot is one kept in packaging/capturas.
+# El componente nombra la entrada del menú que abre, y cada captura es una de packaging/capturas.
 grep -q '<launchable type="desktop-id">asistente-tabicor.desktop</launchable>' "$metainfo"
 grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g' | while read -r url; do
   captura="packaging/capturas/$(basename "$url")"
