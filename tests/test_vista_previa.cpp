@@ -230,6 +230,31 @@ private slots:
         QCOMPARE(textoPdf(elegido), impresionDirecta(*w).join(QString()));
     }
 
+    // Un archivo que no se puede escribir: un solo mensaje claro, ningún archivo a medias y la
+    // ventana usable.
+    void archivoQueNoSePuedeEscribir()
+    {
+        auto w = calculada(1, true, true, true);
+        QVERIFY(w);
+        const QString imposible = m_dir.filePath(QStringLiteral("no existe/obra.pdf"));
+        DialogosImpresion::elegirDestino = [&](QPrinter &p, QWidget *) {
+            p.setOutputFileName(imposible);
+            return true;
+        };
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(w->cmdImprimirEn, Qt::LeftButton);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        const prueba::Mensaje &m = mensajes.vistos()[0];
+        QCOMPARE(m.icono, QMessageBox::Critical);
+        QVERIFY2(m.texto.startsWith(QStringLiteral("No se pudo imprimir:\r\nCarátula: No se pudo comenzar a imprimir en el archivo «%1».")
+                                        .arg(imposible)), qPrintable(m.texto));
+        QVERIFY(m.texto.contains(QStringLiteral("No se imprimió nada.")));
+        QVERIFY(!m.texto.contains(QStringLiteral("Especificación Técnica:")));
+        QVERIFY(!QFileInfo::exists(imposible));
+        QVERIFY(w->frmImprimiendo->isHidden());
+        QVERIFY(estaHabilitado(w->cmdImprimirEn) && estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdCancelar));
+    }
+
     // "Imprimir en..." en una impresora del sistema: los documentos marcados como un solo trabajo
     // de la impresora predeterminada real (una cola CUPS que guarda los trabajos como archivos).
     void imprimirEnImpresoraDelSistema()

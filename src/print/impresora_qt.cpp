@@ -95,9 +95,11 @@ QPainter &ImpresoraQt::pintor()
         QPrinter &p = impresora();
         m_painter = std::make_unique<QPainter>();
         if (!m_painter->begin(&p)) {
-            const QString donde = m_externa ? QStringLiteral("la impresora elegida")
-                                  : m_pdf.isEmpty() ? QStringLiteral("la impresora «%1»").arg(m_info.printerName())
-                                                  : QStringLiteral("el archivo «%1»").arg(m_pdf);
+            const QString archivo = m_externa ? (p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : QString())
+                                              : m_pdf;
+            const QString nombreImpresora = m_externa ? p.printerName() : m_info.printerName();
+            const QString donde = archivo.isEmpty() ? QStringLiteral("la impresora «%1»").arg(nombreImpresora)
+                                                    : QStringLiteral("el archivo «%1»").arg(archivo);
             soltar();
             throw ErrorImpresion(QStringLiteral("No se pudo comenzar a imprimir en %1.").arg(donde));
         }
