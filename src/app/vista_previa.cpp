@@ -155,7 +155,7 @@ void frmTabicor::cmdVistaPrevia_Click()
             return;
         ultimoAviso = aviso;
         QTimer::singleShot(0, this, [this, aviso] {
-            MsgBox(QStringLiteral("Falta en las páginas:\r\n") + aviso, 48, QStringLiteral("Vista previa de la impresión"));
+            MsgBox(QStringLiteral("No se pudo incluir:\r\n") + aviso, 48, QStringLiteral("Vista previa de la impresión"));
         });
     });
     DialogosImpresion::mostrarVistaPrevia(dialogo);
