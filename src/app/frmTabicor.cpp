@@ -138,6 +138,10 @@ void frmTabicor::crearControles()
                         cmdSiguiente, cmdAnterior, cmdCancelar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
+
+    crearControlesImpresion();
+    prepararCopiaTabla();
+    nombrarParaLectores();
 }
 
 void frmTabicor::crearPaginaInicio()

@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
+
 namespace tabicor {
 
 // The assistant's only window. It owns the catalogue connection, the two recordsets that live
@@ -224,8 +226,34 @@ public:
     void TerminarImpresion();
     // The printer object, one for the whole run of the program (text attributes carry over).
     class ImpresoraQt &impresora();
+    // Los documentos marcados, en el orden de impresión, cada uno por ImprimirDocumento.
+    void ImprimirMarcados();
+
+    // ---- vista previa y elección de impresora o PDF (vista_previa.cpp) ----
+    QPushButton *cmdVistaPrevia = nullptr;
+    QPushButton *cmdImprimirEn = nullptr;
+    // Las páginas de los documentos marcados, en el orden de impresión, en la vista previa; su
+    // botón de imprimir deja elegir cualquier impresora o un archivo PDF.
+    void cmdVistaPrevia_Click();
+    // Los documentos marcados, como un solo documento, en la impresora o el PDF que elija el usuario.
+    void cmdImprimirEn_Click();
+    // Dibuja los documentos marcados, en el orden de impresión, como un solo documento en
+    // `destino`, con los mismos procedimientos que la impresión; guarda las fallas como ella.
+    void DibujarDocumentos(QPrinter &destino);
+
+    // ---- copia de la tabla de materiales (copiar.cpp) ----
+    // La tabla del último cálculo, una línea separada por tabulaciones por cada línea de la tabla
+    // (material, unidad, cantidad, detalle), el encabezado primero; vacío si no hay tabla.
+    QString TextoTablaMateriales() const;
+    void CopiarTablaMateriales();
 
 private:
+    // Muestra el aviso de impresión y bloquea los botones mientras corre `trabajo`.
+    void ConAvisoDeImpresion(const std::function<void()> &trabajo);
+    void crearControlesImpresion();
+    void prepararCopiaTabla();
+    // Nombres y descripciones para los lectores de pantalla (accesibilidad.cpp).
+    void nombrarParaLectores();
     void PrepararTrabajo(const QString &documento);
     QString sistemaImpreso() const;
     std::shared_ptr<class ImpresoraQt> m_impresora;

@@ -90,27 +90,40 @@ void frmTabicor::cmdSiguiente_Click()
         HabilitarImpresion();
         txtM2->setFocus();
     } else if (esVisible(frmCalculo)) {
-        // The print run. Whatever a document does, the notice goes away and the buttons come
-        // back, so the window is never left locked.
-        frmImprimiendo->raise();
-        frmImprimiendo->show();
-        cmdSiguiente->setEnabled(false);
-        cmdCancelar->setEnabled(false);
-        cmdAnterior->setEnabled(false);
-        QCoreApplication::processEvents();
-        ComenzarImpresion();
-        if (chkCaratula->isChecked())
-            ImprimirDocumento(QStringLiteral("Carátula"), &frmTabicor::ImprimirCaratula);
-        if (chkTipologia->isChecked())
-            ImprimirDocumento(QStringLiteral("Especificación Técnica"), &frmTabicor::ImprimirEspecificacion);
-        if (chkCalculo->isChecked())
-            ImprimirDocumento(QStringLiteral("Resultados del cálculo"), &frmTabicor::ImprimirCalculo);
-        frmImprimiendo->hide();
-        cmdSiguiente->setEnabled(true);
-        cmdCancelar->setEnabled(true);
-        cmdAnterior->setEnabled(true);
+        // The print run.
+        ConAvisoDeImpresion([this] {
+            ComenzarImpresion();
+            ImprimirMarcados();
+        });
         TerminarImpresion();
     }
+}
+
+void frmTabicor::ConAvisoDeImpresion(const std::function<void()> &trabajo)
+{
+    // Whatever a document does (ImprimirDocumento keeps its failure), the notice goes away and
+    // the buttons come back, so the window is never left locked.
+    frmImprimiendo->raise();
+    frmImprimiendo->show();
+    cmdSiguiente->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    cmdAnterior->setEnabled(false);
+    QCoreApplication::processEvents();
+    trabajo();
+    frmImprimiendo->hide();
+    cmdSiguiente->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdAnterior->setEnabled(true);
+}
+
+void frmTabicor::ImprimirMarcados()
+{
+    if (chkCaratula->isChecked())
+        ImprimirDocumento(QStringLiteral("Carátula"), &frmTabicor::ImprimirCaratula);
+    if (chkTipologia->isChecked())
+        ImprimirDocumento(QStringLiteral("Especificación Técnica"), &frmTabicor::ImprimirEspecificacion);
+    if (chkCalculo->isChecked())
+        ImprimirDocumento(QStringLiteral("Resultados del cálculo"), &frmTabicor::ImprimirCalculo);
 }
 
 void frmTabicor::cmdAnterior_Click()

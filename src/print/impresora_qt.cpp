@@ -57,40 +57,63 @@ bool ImpresoraQt::trabajoAbierto() const
     return m_painter && m_painter->isActive();
 }
 
+std::unique_ptr<QPrinter> ImpresoraQt::nuevaImpresora(const QPrinterInfo &impresora, const QString &pdf)
+{
+    std::unique_ptr<QPrinter> p;
+    if (!pdf.isEmpty()) {
+        p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+        // A sheet as a usual office printer gives it: A4, a quarter inch it cannot reach.
+        p->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+    } else {
+        p = std::make_unique<QPrinter>(impresora, QPrinter::HighResolution);
+    }
+    p->setCreator(QStringLiteral("AsistenteTabicor"));
+    return p;
+}
+
 QPrinter &ImpresoraQt::impresora()
 {
+    if (m_externa)
+        return *m_externa;
     if (!m_printer) {
-        if (!m_pdf.isEmpty()) {
-            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            m_printer->setOutputFormat(QPrinter::PdfFormat);
-            m_printer->setOutputFileName(m_pdf);
-            // A sheet as a usual office printer gives it: A4, a quarter inch it cannot reach.
-            m_printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                 QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
-        } else {
-            if (m_info.isNull())
-                throw ErrorImpresion(QStringLiteral("No hay una impresora predeterminada."));
-            m_printer = std::make_unique<QPrinter>(m_info, QPrinter::HighResolution);
-        }
+        if (m_pdf.isEmpty() && m_info.isNull())
+            throw ErrorImpresion(QStringLiteral("No hay una impresora predeterminada."));
+        m_printer = nuevaImpresora(m_info, m_pdf);
         m_printer->setDocName(m_nombre);
-        m_printer->setCreator(QStringLiteral("AsistenteTabicor"));
     }
     return *m_printer;
 }
 
 QPainter &ImpresoraQt::pintor()
 {
+    if (m_externa && m_externaAbortada)
+        throw ErrorImpresion(QStringLiteral("La impresión se interrumpió."));
     if (!trabajoAbierto()) {
         QPrinter &p = impresora();
         m_painter = std::make_unique<QPainter>();
         if (!m_painter->begin(&p)) {
-            const QString donde = m_pdf.isEmpty() ? QStringLiteral("la impresora «%1»").arg(m_info.printerName())
-                                                  : QStringLiteral("el archivo «%1»").arg(m_pdf);
+            const QString archivo = m_externa ? (p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : QString())
+                                              : m_pdf;
+            const QString nombreImpresora = m_externa ? p.printerName() : m_info.printerName();
+            const QString donde = archivo.isEmpty() ? QStringLiteral("la impresora «%1»").arg(nombreImpresora)
+                                                    : QStringLiteral("el archivo «%1»").arg(archivo);
             soltar();
             throw ErrorImpresion(QStringLiteral("No se pudo comenzar a imprimir en %1.").arg(donde));
         }
         m_painter->setRenderHint(QPainter::Antialiasing);
+        m_enTrabajo = true;
+    } else if (m_paginaPendiente) {
+        m_paginaPendiente = false;
+        m_enTrabajo = true;
+        if (!m_externa->newPage()) {
+            abortar();
+            throw ErrorImpresion(QStringLiteral("La impresora no aceptó una página nueva."));
+        }
     }
+    m_enTrabajo = true;
     return *m_painter;
 }
 
@@ -159,7 +182,7 @@ void ImpresoraQt::dibujarImagen(const QString &recurso, double x, double y, doub
 void ImpresoraQt::nuevaPagina()
 {
     pintor();
-    if (!m_printer->newPage()) {
+    if (!impresora().newPage()) {
         abortar();
         throw ErrorImpresion(QStringLiteral("La impresora no aceptó una página nueva."));
     }
@@ -167,6 +190,12 @@ void ImpresoraQt::nuevaPagina()
 
 void ImpresoraQt::finDocumento()
 {
+    m_enTrabajo = false;
+    if (m_externa) {
+        // El documento sigue en la impresora de quien llama; el trabajo siguiente empieza página.
+        m_paginaPendiente = trabajoAbierto();
+        return;
+    }
     if (!trabajoAbierto()) {
         soltar();
         return;
@@ -180,6 +209,19 @@ void ImpresoraQt::finDocumento()
 
 void ImpresoraQt::abortar()
 {
+    if (m_externa) {
+        // Un trabajo que falló antes de dibujar deja las páginas de los otros como están; lo que
+        // uno dibujó a medias no se puede quitar de un documento compartido: se descarta entero.
+        if (m_enTrabajo && trabajoAbierto()) {
+            m_externa->abort();
+            m_painter->end();
+            m_painter.reset();
+            m_externaAbortada = true;
+        }
+        m_enTrabajo = false;
+        return;
+    }
+    m_enTrabajo = false;
     if (trabajoAbierto()) {
         m_printer->abort();
         m_painter->end();
@@ -187,6 +229,32 @@ void ImpresoraQt::abortar()
             QFile::remove(m_pdf);
     }
     soltar();
+}
+
+void ImpresoraQt::setDestinoDispositivo(QPrinter *destino)
+{
+    if (!trabajoAbierto())
+        soltar();
+    m_externa = destino;
+    m_paginaPendiente = false;
+    m_enTrabajo = false;
+    m_externaAbortada = false;
+}
+
+void ImpresoraQt::terminarDispositivo()
+{
+    QPrinter *destino = m_externa;
+    const bool abortada = m_externaAbortada;
+    bool terminado = true;
+    if (destino && trabajoAbierto())
+        terminado = m_painter->end();
+    m_painter.reset();
+    m_externa = nullptr;
+    m_paginaPendiente = false;
+    m_enTrabajo = false;
+    m_externaAbortada = false;
+    if (destino && !abortada && (!terminado || destino->printerState() == QPrinter::Error))
+        throw ErrorImpresion(QStringLiteral("La impresora no aceptó el trabajo «%1».").arg(destino->docName()));
 }
 
 void ImpresoraQt::soltar()

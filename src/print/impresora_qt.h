@@ -27,6 +27,19 @@ public:
     void setNombreDocumento(const QString &nombre);
     bool trabajoAbierto() const;
 
+    // Dibuja los trabajos siguientes en una impresora que prepara y conserva quien llama (las
+    // páginas de una vista previa, o la impresora o el archivo que eligió el usuario): juntos
+    // forman un solo documento, cada trabajo desde una página nueva, medido en esa impresora.
+    // Los destinos que se fijen entretanto esperan a terminarDispositivo, que cierra ese
+    // documento y lanza ErrorImpresion si la impresora no lo aceptó. Mientras tanto, abortar
+    // descarta el documento entero solo si el trabajo en curso ya dibujó algo.
+    void setDestinoDispositivo(QPrinter *destino);
+    void terminarDispositivo();
+
+    // Una impresora como la encuentran los trabajos: la indicada o, para un archivo PDF, una
+    // hoja A4 con los márgenes de una impresora de oficina común.
+    static std::unique_ptr<QPrinter> nuevaImpresora(const QPrinterInfo &impresora, const QString &pdf);
+
     double ScaleWidth() override;
     double ScaleHeight() override;
     void abortar() override;
@@ -58,6 +71,10 @@ private:
     QPrinterInfo m_info;
     QString m_pdf;
     QString m_nombre;
+    QPrinter *m_externa = nullptr;  // la impresora de quien llama, mientras haya una
+    bool m_paginaPendiente = false; // terminó un trabajo allí: lo siguiente empieza página
+    bool m_enTrabajo = false;       // el trabajo en curso ya dibujó algo
+    bool m_externaAbortada = false;
 };
 
 } // namespace tabicor

@@ -20,6 +20,9 @@ command -v asistente-tabicor >/dev/null
 test -f /usr/share/applications/asistente-tabicor.desktop
 test -f /usr/share/icons/hicolor/48x48/apps/asistente-tabicor.png
 
+echo "== metadatos instalados (menú y centro de software)"
+bash tests/paquete/validar-metadatos.sh /usr/share/applications /usr/share/metainfo
+
 echo "== arranque bajo Xvfb"
 cat >/tmp/tabicor-arranque.sh <<'SH'
 set -u
@@ -42,6 +45,7 @@ echo "== desinstalación"
 $SUDO apt-get purge -y -q asistente-tabicor >/dev/null
 trap - EXIT
 for f in /usr/bin/asistente-tabicor /usr/lib/asistente-tabicor /usr/share/applications/asistente-tabicor.desktop \
+         /usr/share/metainfo/ar.com.tabicor.asistente_tabicor.metainfo.xml \
          /usr/share/icons/hicolor/48x48/apps/asistente-tabicor.png /usr/share/doc/asistente-tabicor; do
   if [ -e "$f" ] || [ -L "$f" ]; then echo "quedó $f"; exit 1; fi
 done

@@ -1,0 +1,192 @@
+// La vista previa y la elección de impresora o PDF: los documentos marcados, dibujados por los
+// mismos procedimientos que la impresión, como un solo documento en la impresora que el usuario
+// ve o elige.
+#include "dialogos_impresion.h"
+#include "frmTabicor.h"
+
+#include "print/impresora_qt.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+
+namespace tabicor {
+
+std::function<void(QPrintPreviewDialog &)> DialogosImpresion::mostrarVistaPrevia = [](QPrintPreviewDialog &d) {
+    d.exec();
+};
+
+std::function<bool(QPrinter &, QWidget *)> DialogosImpresion::elegirDestino = [](QPrinter &impresora, QWidget *padre) {
+    QPrintDialog dialogo(&impresora, padre);
+    dialogo.setWindowTitle(QStringLiteral("Imprimir en"));
+    // Los documentos se dibujan enteros: un rango de páginas no se respetaría.
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialogo.exec() == QDialog::Accepted;
+};
+
+namespace {
+
+// Los dos botones junto a "I&mprimir >" acompañan a la página del cálculo: visibles con ella y
+// habilitados cuando se puede imprimir (algún documento marcado, ninguna impresión en curso).
+class SeguirImprimir : public QObject
+{
+public:
+    SeguirImprimir(QObject *padre, std::function<void()> f) : QObject(padre), m_f(std::move(f)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::EnabledChange:
+            m_f();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+QString nombreDocumentos(const QString &sistema)
+{
+    QString limpio;
+    for (QChar c : sistema)
+        if (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' || c == u'.')
+            limpio += c;
+    return limpio.isEmpty() ? QStringLiteral("Documentos") : QStringLiteral("Documentos - Sistema %1").arg(limpio);
+}
+
+} // namespace
+
+void frmTabicor::crearControlesImpresion()
+{
+    // En el tramo libre de la fila de abajo, junto a los botones de la ventana y de su tamaño.
+    const auto enTwips = [](int x) { return QRect(x / 15, 3840 / 15, 1215 / 15, 330 / 15); };
+    cmdVistaPrevia = new QPushButton(QStringLiteral("&Vista previa..."), this);
+    cmdVistaPrevia->setObjectName(QStringLiteral("cmdVistaPrevia"));
+    cmdVistaPrevia->setGeometry(enTwips(2235));
+    cmdImprimirEn = new QPushButton(QStringLiteral("&Imprimir en..."), this);
+    cmdImprimirEn->setObjectName(QStringLiteral("cmdImprimirEn"));
+    cmdImprimirEn->setGeometry(enTwips(3450));
+    for (QPushButton *b : {cmdVistaPrevia, cmdImprimirEn}) {
+        b->setAutoDefault(false);
+        b->hide();
+    }
+    cmdVistaPrevia->setToolTip(QStringLiteral("Muestra las páginas de los documentos marcados antes de imprimirlas"));
+    cmdImprimirEn->setToolTip(QStringLiteral("Imprime los documentos marcados en la impresora o el archivo PDF que elija"));
+    // De derecha a izquierda por la fila de abajo, como los botones de la ventana.
+    setTabOrder(cmdAnterior, cmdImprimirEn);
+    setTabOrder(cmdImprimirEn, cmdVistaPrevia);
+    setTabOrder(cmdVistaPrevia, cmdCancelar);
+
+    auto *seguir = new SeguirImprimir(this, [this] {
+        const bool enCalculo = esVisible(frmCalculo);
+        for (QPushButton *b : {cmdVistaPrevia, cmdImprimirEn}) {
+            b->setVisible(enCalculo);
+            b->setEnabled(enCalculo && estaHabilitado(cmdSiguiente));
+        }
+    });
+    frmCalculo->installEventFilter(seguir);
+    cmdSiguiente->installEventFilter(seguir);
+    connect(cmdVistaPrevia, &QPushButton::clicked, this, [this] { cmdVistaPrevia_Click(); });
+    connect(cmdImprimirEn, &QPushButton::clicked, this, [this] { cmdImprimirEn_Click(); });
+}
+
+namespace {
+
+// Una impresora como la encontraría la impresión: la predeterminada o, si no hay ninguna, un
+// archivo PDF en la carpeta de documentos.
+std::unique_ptr<QPrinter> papelPredeterminado(const QString &nombre)
+{
+    const QPrinterInfo predeterminada = ImpresoraQt::impresoraPredeterminada();
+    const QString pdf = predeterminada.isNull()
+                            ? QDir(ImpresoraQt::carpetaDocumentos()).filePath(nombre + QStringLiteral(".pdf"))
+                            : QString();
+    auto papel = ImpresoraQt::nuevaImpresora(predeterminada, pdf);
+    papel->setDocName(nombre);
+    return papel;
+}
+
+} // namespace
+
+void frmTabicor::DibujarDocumentos(QPrinter &destino)
+{
+    ComenzarImpresion();
+    // Todo va a la impresora de quien llama: no hay archivos propios de la impresión ni que borrar.
+    m_impresionPdf = false;
+    ImpresoraQt &imp = impresora();
+    imp.setDestinoDispositivo(&destino);
+    ImprimirMarcados();
+    // Una impresora que falló no recibe nada más: lo dibujado antes saldría incompleto.
+    if (m_impresionDetenida)
+        destino.abort();
+    try {
+        imp.terminarDispositivo();
+    } catch (const ErrorImpresion &e) {
+        m_fallasImpresion << e.texto();
+        m_impresionDetenida = true;
+    }
+}
+
+void frmTabicor::cmdVistaPrevia_Click()
+{
+    if (!esVisible(frmCalculo) || !estaHabilitado(cmdSiguiente) || esVisible(frmImprimiendo))
+        return;
+    const std::unique_ptr<QPrinter> papel = papelPredeterminado(nombreDocumentos(sistemaImpreso()));
+    QPrintPreviewDialog dialogo(papel.get(), this);
+    dialogo.setWindowTitle(QStringLiteral("Vista previa de la impresión"));
+    QString ultimoAviso;
+    connect(&dialogo, &QPrintPreviewDialog::paintRequested, this, [this, &ultimoAviso](QPrinter *destino) {
+        DibujarDocumentos(*destino);
+        // La vista previa vuelve a dibujar si cambia la configuración de página: cada falla se
+        // avisa una vez, después de mostrar las páginas y no desde dentro de su dibujo.
+        const QString aviso = m_fallasImpresion.join(QStringLiteral("\r\n"));
+        if (aviso.isEmpty() || aviso == ultimoAviso)
+            return;
+        ultimoAviso = aviso;
+        QTimer::singleShot(0, this, [this, aviso] {
+            MsgBox(QStringLiteral("No se pudo incluir:\r\n") + aviso, 48, QStringLiteral("Vista previa de la impresión"));
+        });
+    });
+    DialogosImpresion::mostrarVistaPrevia(dialogo);
+}
+
+void frmTabicor::cmdImprimirEn_Click()
+{
+    if (!esVisible(frmCalculo) || !estaHabilitado(cmdSiguiente) || esVisible(frmImprimiendo))
+        return;
+    const std::unique_ptr<QPrinter> papel = papelPredeterminado(nombreDocumentos(sistemaImpreso()));
+    if (!DialogosImpresion::elegirDestino(*papel, this))
+        return;
+    const bool aPdf = papel->outputFormat() == QPrinter::PdfFormat && !papel->outputFileName().isEmpty();
+    const QString archivo = aPdf ? QDir::toNativeSeparators(papel->outputFileName()) : QString();
+    ConAvisoDeImpresion([&] { DibujarDocumentos(*papel); });
+    const int marcados = int(chkCaratula->isChecked()) + int(chkTipologia->isChecked()) + int(chkCalculo->isChecked());
+    const bool guardado = aPdf && !m_impresionDetenida && m_fallasImpresion.size() < marcados;
+    if (m_impresionDetenida && aPdf)
+        QFile::remove(papel->outputFileName()); // medio documento no sirve
+    if (m_fallasImpresion.isEmpty()) {
+        if (guardado)
+            MsgBox(QStringLiteral("Los documentos se guardaron en el archivo %1.").arg(archivo), 64,
+                   QStringLiteral("Impresión"));
+        return;
+    }
+    QString texto = QStringLiteral("No se pudo imprimir:\r\n") + m_fallasImpresion.join(QStringLiteral("\r\n"));
+    if (m_impresionDetenida)
+        texto += QStringLiteral("\r\n\r\nNo se imprimió nada. Revise la impresora y vuelva a intentarlo.");
+    else if (guardado)
+        texto += QStringLiteral("\r\n\r\nLos demás documentos se guardaron en el archivo %1.").arg(archivo);
+    MsgBox(texto, 16, QStringLiteral("Error de impresión"));
+}
+
+} // namespace tabicor
