@@ -9,14 +9,23 @@
 --   TornillosT1          tornillos de 13 mm para perfiles
 --   TornillosT2          tornillos de placa, capa única o primera capa (25 mm; 35 mm con placa de 15 mm)
 --   TornillosT3          tornillos de la segunda capa (41 mm; 55 mm con placa de 15 mm)
---   Fijaciones           tarugos de 8 mm con tornillo (soleras cada 0,60 m y montantes de arranque)
---   CintaM, MasillaKg    cinta en todas las juntas de la capa exterior; masilla total
+--   Fijaciones           soleras cada 0,60 m y montantes de arranque: tarugos de 8 mm con tornillo, o anclajes
+--                        metálicos de expansión en las paredes F60 o más (el nylon se funde antes que la placa)
+--   CintaM, MasillaKg    cinta en todas las juntas de la capa exterior; masilla de juntas y cabezas de tornillos
 --   LanaM2               m² de lana mineral
+--   BandaM               banda acústica bajo las soleras y tras los montantes de arranque
+--   SelladorM            m de cordón de sellador (elástico, o intumescente en las paredes RF)
+--   MembranaKg           membrana cementicia de las zonas de salpicado
 -- Placas y lana llevan 5 % de desperdicio (1,05 m² por cara y capa); el resto, ninguno.
+-- Lo que va por el perímetro (tarugos, banda, sellador) se cuenta en un paño de 4 m de largo y 2,60 m de alto
+-- (10,4 m²): 8 fijaciones por solera y 6 por montante de arranque = 28; banda 13,2 m; perímetro de las dos caras 26,4 m.
+-- Al lado de cada fila, la fuente de cada tasa o la separación de la que sale; referencias.tsv guarda el valor
+-- de referencia, y la prueba del catálogo enviado exige que cada cantidad quede a ±15 % de él.
 CREATE TABLE ParedesCalculo (
-  Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL,
-  PlacaM2 REAL NOT NULL, Placa2M2 REAL NOT NULL, SoleraM REAL NOT NULL, MontanteM REAL NOT NULL, TornillosT1 REAL NOT NULL, TornillosT2 REAL NOT NULL,
-  TornillosT3 REAL NOT NULL, Fijaciones REAL NOT NULL, CintaM REAL NOT NULL, MasillaKg REAL NOT NULL, LanaM2 REAL NOT NULL);
+  Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL, PlacaM2 REAL NOT NULL, Placa2M2 REAL NOT NULL,
+  SoleraM REAL NOT NULL, MontanteM REAL NOT NULL, TornillosT1 REAL NOT NULL, TornillosT2 REAL NOT NULL,
+  TornillosT3 REAL NOT NULL, Fijaciones REAL NOT NULL, CintaM REAL NOT NULL, MasillaKg REAL NOT NULL,
+  LanaM2 REAL NOT NULL, BandaM REAL NOT NULL, SelladorM REAL NOT NULL, MembranaKg REAL NOT NULL);
 
 INSERT INTO Uso (ID, Descripcion, Ayuda) VALUES
   (1, 'Interior de una unidad funcional',
@@ -133,21 +142,38 @@ INSERT INTO RelacionParedes (Id_Pared, Id_Uso, Id_SubUso, Id_SubUso2, Id_Espesor
   (17, 4,  9,  8, 8, 4, 9),
   (17, 5, 10, 11, 8, 4, 9);
 
-INSERT INTO ParedesCalculo (Id, Id_TemplateCalculo, PlacaM2, Placa2M2, SoleraM, MontanteM, TornillosT1, TornillosT2, TornillosT3, Fijaciones, CintaM, MasillaKg, LanaM2) VALUES
-  ( 1,  1, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 0.0),
-  ( 2,  2, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 0.0),
-  ( 3,  3, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 0.0),
-  ( 4,  4, 2.1, 0.0, 0.8, 2.1, 3.0, 24.0, 0.0, 1.4, 2.4, 0.75, 0.0),
-  ( 5,  5, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 1.05),
-  ( 6,  6, 2.1, 0.0, 0.8, 2.4, 3.5, 27.0, 0.0, 1.4, 2.4, 0.75, 1.05),
-  ( 7,  7, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 0.0),
-  ( 8,  8, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
-  ( 9,  9, 4.2, 0.0, 0.8, 2.1, 3.0, 14.0, 28.0, 1.4, 2.4, 1.2, 1.05),
-  (10, 10, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 1.05),
-  (11, 11, 2.1, 0.0, 0.8, 2.1, 3.0, 24.0, 0.0, 1.4, 2.4, 0.75, 1.05),
-  (12, 12, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
-  (13, 13, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 1.05),
-  (14, 14, 1.05, 1.05, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 0.0),
-  (15, 15, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
-  (16, 16, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
-  (17, 17, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05);
+INSERT INTO ParedesCalculo (Id, Id_TemplateCalculo, PlacaM2, Placa2M2, SoleraM, MontanteM, TornillosT1, TornillosT2, TornillosT3, Fijaciones, CintaM, MasillaKg, LanaM2, BandaM, SelladorM, MembranaKg) VALUES
+  (1, 1, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara
+  (2, 2, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara
+  (3, 3, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara
+  (4, 4, 2.1, 0.0, 0.8, 2.1, 3.0, 24.0, 0.0, 2.7, 2.4, 0.75, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,60 m; TornillosT1 4 por montante, montantes c/0,60 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,60 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara
+  (5, 5, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio
+  (6, 6, 2.1, 0.0, 0.8, 2.4, 3.5, 27.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM 1/0,48 m + un montante de arranque cada 3 m; TornillosT1 4 por montante, montantes c/0,48 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,48 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio
+  (7, 7, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara
+  (8, 8, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (9, 9, 4.2, 0.0, 0.8, 2.1, 3.0, 13.0, 24.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,60 m; TornillosT1 4 por montante, montantes c/0,60 m, 2,60 m de alto; TornillosT2 1ª capa c/0,50 m sobre montantes c/0,60 m, dos caras; TornillosT3 2ª capa c/0,25 m sobre montantes c/0,60 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (10, 10, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio
+  (11, 11, 2.1, 0.0, 0.8, 2.1, 3.0, 24.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,60 m; TornillosT1 4 por montante, montantes c/0,60 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,60 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio
+  (12, 12, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (13, 13, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.8, 1.5),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio; SelladorM paño de 4 x 2,60 m: junta inferior de las dos caras; MembranaKg salpicado 1/4 de cada cara húmeda, 2 manos de 1,5 kg/m²
+  (14, 14, 1.05, 1.05, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 0.0, 0.0, 0.8, 0.75),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio (cara RH); Placa2M2 m² por capa y cara más 5 % de desperdicio (cara seca); SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; SelladorM paño de 4 x 2,60 m: junta inferior de las dos caras; MembranaKg salpicado 1/4 de cada cara húmeda, 2 manos de 1,5 kg/m²
+  (15, 15, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (16, 16, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (17, 17, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0);
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras

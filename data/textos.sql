@@ -5,7 +5,7 @@
 -- ...Calculo (Texto1, Grilla, Texto2); |FECHA| y |@SAC@| son la fecha y la superficie; @expresión@ se
 -- calcula y se redondea hacia arriba. En Texto2 las dos primeras expresiones distintas se muestran al 80 %
 -- y al 20 %: por eso la masilla se escribe dos veces con formas distintas de la misma cuenta.
--- Las columnas de la Grilla van separadas por '~', que se cambia por TAB al insertar.
+-- La Grilla queda vacía aquí: zz_normalizar.sql la arma con los materiales y las líneas de grillas.sql.
 -- El Template termina con la dirección de consultas: su '@' es el último del texto y va seguido de 'tabicor'.
 
 -- 1. Pared simple 35 mm - placa estándar 12,5 mm
@@ -39,7 +39,7 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 La cavidad de 35 mm admite sólo cañerías y cajas eléctricas de poca profundidad; pase las instalaciones por las perforaciones de los montantes.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -56,17 +56,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (1,
 Detalle Nº 1
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 35 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 35 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 35 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 35 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 2. Pared doble 35 mm - placa estándar 12,5 mm
@@ -90,24 +83,24 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 La cavidad de 35 mm admite sólo cañerías y cajas eléctricas de poca profundidad; pase las instalaciones por las perforaciones de los montantes.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
 Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
-- Pared de espesor reducido: no apta para recibir muebles colgados ni para separar ambientes que requieran aislación acústica.
+- Pared de espesor reducido: no apta para recibir muebles colgados. Sin lana mineral alcanza 40 dB, suficiente entre ambientes de una misma vivienda u oficina; para dormitorios y consultorios que pidan más privacidad elija una pared de 42 dB o más.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
 
@@ -117,19 +110,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (2,
 Detalle Nº 2
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 35 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 35 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 35 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 35 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 3. Pared simple 70 mm c/0,40 m - estándar 12,5 mm
@@ -163,7 +148,7 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -179,17 +164,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (3,
 Detalle Nº 3
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -223,7 +201,7 @@ Replantear la pared en el piso y trasladar la línea a la losa con plomada o niv
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -239,17 +217,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (4,
 Detalle Nº 4
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 5. Pared simple 70 mm c/0,40 m con lana mineral
@@ -274,7 +245,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
 - Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
@@ -284,8 +255,8 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -301,18 +272,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (5,
 Detalle Nº 5
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -338,7 +301,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
 - Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
@@ -348,8 +311,8 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -365,18 +328,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (6,
 Detalle Nº 6
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -401,17 +356,17 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -427,19 +382,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (7,
 Detalle Nº 7
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -464,20 +411,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador elástico para los encuentros perimetrales.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -494,20 +442,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (8,
 Detalle Nº 8
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -532,20 +471,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador elástico para los encuentros perimetrales.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -562,20 +502,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (9,
 Detalle Nº 9
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -601,7 +532,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
 - Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
@@ -611,8 +542,8 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -628,18 +559,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (10,
 Detalle Nº 10
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -665,7 +588,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
 - Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
@@ -675,8 +598,8 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -692,18 +615,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (11,
 Detalle Nº 11
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -728,20 +643,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador elástico para los encuentros perimetrales.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -758,20 +674,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (12,
 Detalle Nº 12
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -797,7 +704,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
 - Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Sellador elástico para la junta inferior y membrana impermeable cementicia para las zonas de salpicado.
@@ -808,8 +715,8 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -827,18 +734,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (13,
 Detalle Nº 13
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -874,7 +774,7 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta. La placa RH va siempre en la cara del local húmedo.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta. La placa RH va siempre en la cara del local húmedo.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -892,18 +792,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (14,
 Detalle Nº 14
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|Placa2M2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|Placa2M2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Membrana cementicia: se computa un cuarto de la superficie de la cara húmeda como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -928,21 +821,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
 - Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -950,7 +843,7 @@ Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y m
 
 6. OBSERVACIONES
 - Para conservar la clasificación F90 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
-- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con el mismo sellador intumescente y no dejar uniones rígidas entre ambas caras fuera de los montantes.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
 
@@ -960,20 +853,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (15,
 Detalle Nº 15
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RF 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -998,21 +882,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 35 mm para la primera capa y de 55 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
 - Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -1020,7 +904,7 @@ Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y m
 
 6. OBSERVACIONES
 - Para conservar la clasificación F120 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
-- Para conservar la aislación acústica de 51 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- Para conservar la aislación acústica de 51 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con el mismo sellador intumescente y no dejar uniones rígidas entre ambas caras fuera de los montantes.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
 
@@ -1030,20 +914,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (16,
 Detalle Nº 16
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RF 15 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 15 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 35 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 35 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 55 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 55 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -1068,21 +943,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 35 mm para la primera capa y de 55 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
 - Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -1090,7 +965,7 @@ Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y m
 
 6. OBSERVACIONES
 - Para conservar la clasificación F120 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
-- Para conservar la aislación acústica de 52 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- Para conservar la aislación acústica de 52 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con el mismo sellador intumescente y no dejar uniones rígidas entre ambas caras fuera de los montantes.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
 
@@ -1100,20 +975,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (17,
 Detalle Nº 17
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RF 15 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 15 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 35 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 35 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 55 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 55 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -1161,19 +1027,9 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (101,
 Detalle Nº 101
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Perfil UD 28 x 27 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Anclaje directo~unidad~@|@SAC@|*|Anclajes|@~Anclajes directos para perfil CD: @|@SAC@|*|Anclajes|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1222,19 +1078,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (102,
 Detalle Nº 102
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Perfil UD 28 x 27 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Anclaje directo~unidad~@|@SAC@|*|Anclajes|@~Anclajes directos para perfil CD: @|@SAC@|*|Anclajes|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1255,14 +1102,14 @@ Revestimiento autoportante de construcción en seco: soleras y montantes de |Est
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
 - Tornillos T1 de 13 mm para unir los perfiles y tornillos T2 de 25 mm para fijar las placas.
 - Banda selladora de espuma bajo las soleras.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
 3. PREPARACIÓN Y ESTRUCTURA
-Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo.
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo, y los montantes de arranque contra los muros laterales con tarugos cada 0,60 m.
 Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Los montantes no tocan el muro: así el revestimiento no transmite los ruidos ni la humedad del muro.
 
 4. COLOCACIÓN DE LAS PLACAS
@@ -1281,18 +1128,9 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (103,
 Detalle Nº 103
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Montante 35 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Montante 35 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
-Solera 35 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 35 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1313,7 +1151,7 @@ Revestimiento autoportante de construcción en seco: soleras y montantes de |Est
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
 - Tornillos T1 de 13 mm para unir los perfiles y tornillos T2 de 25 mm para fijar las placas.
 - Banda selladora de espuma bajo las soleras.
 - |Aislacion| de espesor, en rollos.
@@ -1321,7 +1159,7 @@ Revestimiento autoportante de construcción en seco: soleras y montantes de |Est
 - Cantoneras metálicas para las aristas salientes.
 
 3. PREPARACIÓN Y ESTRUCTURA
-Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo.
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo, y los montantes de arranque contra los muros laterales con tarugos cada 0,60 m.
 Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Los montantes no tocan el muro: así el revestimiento no transmite los ruidos ni la humedad del muro.
 Colocar la lana mineral entre los montantes, sin huecos ni compresiones, antes de cerrar con placas.
 
@@ -1342,19 +1180,9 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (104,
 Detalle Nº 104
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1384,7 +1212,7 @@ Revestimiento autoportante para muros altos: soleras y montantes de |Estructura|
 - Cantoneras metálicas para las aristas salientes.
 
 3. PREPARACIÓN Y ESTRUCTURA
-Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo.
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo, y los montantes de arranque contra los muros laterales con tarugos cada 0,60 m.
 Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Arriostrar cada montante al muro con escuadras fijadas con tarugos cada |Separacion| m de altura, sin forzar el aplomado.
 Colocar la lana mineral entre los montantes, sin huecos ni compresiones, antes de cerrar con placas.
 
@@ -1404,20 +1232,9 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (105,
 Detalle Nº 105
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Escuadra de arriostramiento~unidad~@|@SAC@|*|Anclajes|@~Escuadras de arriostramiento al muro: @|@SAC@|*|Anclajes|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1462,14 +1279,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (106,
 Detalle Nº 106
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Adhesivo para placas~bolsa 25 kg~@|@SAC@|*|AdhesivoKg|/25@~Adhesivo para placas de yeso (bolsa 25 kg): @|@SAC@|*|AdhesivoKg|/25@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Adhesivo: se computan 4 kg por m², el término medio entre 3 y 5 kg; en muros muy irregulares el consumo llega al máximo.
-Desperdicio: las placas incluyen un 5 % de desperdicio; adhesivo, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 201. Cielorraso suspendido - placa estándar 12,5 mm
@@ -1514,19 +1327,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (201,
 Detalle Nº 201
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
-Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 202. Cielorraso suspendido - placa estándar 9,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (202, 'Cielorraso suspendido - placa estándar 9,5 mm',
@@ -1570,19 +1374,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (202,
 Detalle Nº 202
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 9,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 9,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
-Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 203. Cielorraso de dos niveles - placa 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (203, 'Cielorraso de dos niveles - placa 12,5 mm',
@@ -1627,19 +1422,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (203,
 Detalle Nº 203
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
-Conector de dos niveles~unidad~@|@SAC@|*|Conectores|@~Conectores de dos niveles para perfil CD: @|@SAC@|*|Conectores|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 204. Cielorraso aplicado bajo losa - placa 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (204, 'Cielorraso aplicado bajo losa - placa 12,5 mm',
@@ -1682,19 +1468,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (204,
 Detalle Nº 204
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Anclaje directo~unidad~@|@SAC@|*|Cuelgues|@~Anclajes directos para perfil CD: @|@SAC@|*|Cuelgues|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para anclajes (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, anclajes, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 205. Cielorraso suspendido - placa RH 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (205, 'Cielorraso suspendido - placa RH 12,5 mm',
@@ -1739,19 +1516,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (205,
 Detalle Nº 205
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
-Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 206. Cielorraso de dos niveles - placa RF 15 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (206, 'Cielorraso de dos niveles - placa RF 15 mm',
@@ -1773,6 +1541,7 @@ Cielorraso de junta tomada suspendido, con estructura de dos niveles: perfiles C
 - Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 - Conectores de dos niveles para perfil CD y uniones para empalmar los perfiles.
 - Tornillos T2 de 35 mm (cabeza trompeta, punta aguja) para las placas.
+- Sellador intumescente para los encuentros con los muros.
 - Cinta de papel microperforada y masilla lista para usar.
 
 3. ESTRUCTURA
@@ -1797,19 +1566,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (206,
 Detalle Nº 206
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RF 15 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 15 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
-Conector de dos niveles~unidad~@|@SAC@|*|Conectores|@~Conectores de dos niveles para perfil CD: @|@SAC@|*|Conectores|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T2 35 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 35 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD y el sellador intumescente se computan con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 301. Cielorraso desmontable 0,61 x 0,61 m
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (301, 'Cielorraso desmontable 0,61 x 0,61 m',
@@ -1847,16 +1607,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (301,
 Detalle Nº 301
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa desmontable 0,61 x 0,61 m~unidad~@|@SAC@|*|PlacasU|@~Placa desmontable 0,61 x 0,61 m: @|@SAC@|*|PlacasU|@ u.
-Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil principal T 24 mm (barra de 3,66 m): @|@SAC@|*|PerfilPrincipalM|/3.66@ u.
-Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
-Travesaño T 24 mm~0,61 m~@|@SAC@|*|Travesano061M|/0.61@~Travesaño T 24 mm de 0,61 m: @|@SAC@|*|Travesano061M|/0.61@ u.
-Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
-'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
-Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
+'',
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El ángulo perimetral y sus tarugos se computan con un promedio de 0,4 m por m² de cielorraso (un local de 10 x 10 m): en locales chicos o alargados el perímetro es mayor. Para su local pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas, y 2,5 tarugos por metro.
+Un promedio por m² no descuenta las luminarias y rejillas que ocupan módulos enteros.');
 
 -- 302. Cielorraso desmontable 0,61 x 1,22 m
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (302, 'Cielorraso desmontable 0,61 x 1,22 m',
@@ -1894,15 +1648,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (302,
 Detalle Nº 302
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa desmontable 0,61 x 1,22 m~unidad~@|@SAC@|*|PlacasU|@~Placa desmontable 0,61 x 1,22 m: @|@SAC@|*|PlacasU|@ u.
-Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil principal T 24 mm (barra de 3,66 m): @|@SAC@|*|PerfilPrincipalM|/3.66@ u.
-Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
-Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
-'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
-Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
+'',
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El ángulo perimetral y sus tarugos se computan con un promedio de 0,4 m por m² de cielorraso (un local de 10 x 10 m): en locales chicos o alargados el perímetro es mayor. Para su local pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas, y 2,5 tarugos por metro.
+Un promedio por m² no descuenta las luminarias y rejillas que ocupan módulos enteros.');
 
 -- 303. Cielorraso desmontable vinílico 0,61 x 0,61 m
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (303, 'Cielorraso desmontable vinílico 0,61 x 0,61 m',
@@ -1941,13 +1690,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (303,
 Detalle Nº 303
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa vinílica 0,61 x 0,61 m~unidad~@|@SAC@|*|PlacasU|@~Placa vinílica 0,61 x 0,61 m: @|@SAC@|*|PlacasU|@ u.
-Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil principal T 24 mm (barra de 3,66 m): @|@SAC@|*|PerfilPrincipalM|/3.66@ u.
-Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
-Travesaño T 24 mm~0,61 m~@|@SAC@|*|Travesano061M|/0.61@~Travesaño T 24 mm de 0,61 m: @|@SAC@|*|Travesano061M|/0.61@ u.
-Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
-'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
-Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
+'',
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El ángulo perimetral y sus tarugos se computan con un promedio de 0,4 m por m² de cielorraso (un local de 10 x 10 m): en locales chicos o alargados el perímetro es mayor. Para su local pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas, y 2,5 tarugos por metro.
+Un promedio por m² no descuenta las luminarias y rejillas que ocupan módulos enteros.');
