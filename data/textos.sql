@@ -983,6 +983,244 @@ Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
+-- 18. Pared de doble estructura 35 mm - 55 dB
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (18, 'Pared de doble estructura 35 mm - 55 dB',
+'Estructura: dos estructuras independientes de soleras y montantes de |Estructura| mm, separadas 2 cm, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad, sujeta a una de las estructuras.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 55 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared de doble estructura 35 mm - 55 dB
+
+1. DESCRIPCIÓN
+Pared divisoria no portante de construcción en seco, formada por dos estructuras independientes de perfiles de acero galvanizado de |Estructura| mm, separadas 2 cm entre sí, y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 55 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales de ambas estructuras.
+- Sellador elástico para los encuentros perimetrales.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. Repetir la segunda estructura paralela a la primera, a 2 cm de ella, sin ninguna unión rígida entre ambas: cada una apoya sólo en el piso y la losa. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque en cada estructura, fijado con anclajes metálicos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre los montantes de una de las estructuras, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no unir las dos estructuras entre sí: una sola unión rígida (un tornillo, una caja pasante, una cañería empotrada en ambas) transmite el ruido de una cara a la otra.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (18,
+'Cómputo de materiales para: Pared de doble estructura 35 mm - 55 dB
+Detalle Nº 18
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto, para cada una de las dos estructuras; en paños más cortos aumenta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+
+-- 19. Pared doble 70 mm - placa RH con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (19, 'Pared doble 70 mm - placa RH con lana mineral',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 50 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 70 mm - placa RH con lana mineral
+
+1. DESCRIPCIÓN
+Pared no portante para locales húmedos y entre unidades de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes a la humedad (RH) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 50 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes a la humedad (RH); de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador elástico para los encuentros perimetrales y la junta inferior, y membrana impermeable cementicia para las zonas de salpicado.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar o para recibir revestimiento cerámico.
+
+6. OBSERVACIONES
+- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- En las zonas de salpicado directo (receptáculos de ducha, frentes de mesada) aplicar membrana impermeable cementicia sobre la placa RH, con bandas de refuerzo en los encuentros, antes del revestimiento cerámico. Los cerámicos se colocan con adhesivo impermeable.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (19,
+'Cómputo de materiales para: Pared doble 70 mm - placa RH con lana mineral
+Detalle Nº 19
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 20. Pared simple 70 mm - placa RF 15 mm con lana
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (20, 'Pared simple 70 mm - placa RF 15 mm con lana',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 42 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 70 mm - placa RF 15 mm con lana
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso resistente al fuego (RF) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 42 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF); de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 35 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 35 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Con una placa RF por cara la pared se clasifica F30, como con placa estándar: la placa RF resiste más tiempo la llama directa y conviene en plenos, cocinas y salas de calderas de la vivienda, pero para F60 o más hacen falta dos placas por cara.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (20,
+'Cómputo de materiales para: Pared simple 70 mm - placa RF 15 mm con lana
+Detalle Nº 20
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 21. Pared doble 100 mm - placa RF 12,5 mm (F90)
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (21, 'Pared doble 100 mm - placa RF 12,5 mm (F90)',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F90. Aislación acústica: 52 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 100 mm - placa RF 12,5 mm (F90)
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes al fuego (RF) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F90. Aislación acústica: 52 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF), con fibra de vidrio en el núcleo; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la clasificación F90 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
+- Para conservar la aislación acústica de 52 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con el mismo sellador intumescente y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (21,
+'Cómputo de materiales para: Pared doble 100 mm - placa RF 12,5 mm (F90)
+Detalle Nº 21
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
 -- 101. Revestimiento sobre perfiles CD - placa estándar
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (101, 'Revestimiento sobre perfiles CD - placa estándar',
 'Estructura: perfiles CD de |Estructura| mm cada |SeparacionEst| m, sobre anclajes directos cada |Separacion| m como máximo.
@@ -1570,6 +1808,105 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El perfil perimetral UD y el sellador intumescente se computan con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+
+-- 207. Cielorraso bajo techo liviano con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (207, 'Cielorraso bajo techo liviano con lana mineral',
+'Estructura: perfiles CD de 60 x |Estructura| mm en un nivel; secundarios cada 0,40 m.
+Suspensión: cuelgues regulables cada 1,20 m como máximo, fijados a las correas del techo.
+Aislación: lana mineral de 50 mm con foil de aluminio sobre las placas.
+Perímetro: perfil UD de 28 x 27 mm.
+Placa: estándar de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso bajo techo liviano con lana mineral
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada suspendido, con estructura de un nivel: perfiles CD de 60 x |Estructura| mm de acero galvanizado, portantes cada 1,20 m y secundarios cada 0,40 m unidos a ellos con conectores de un nivel, colgados de las correas de un techo de chapa o tejas con cuelgues regulables cada 1,20 m como máximo, una placa de yeso estándar de |EspesorPlaca| mm y lana mineral de 50 mm con foil de aluminio apoyada sobre las placas. Espesor final de perfilería y placa: |EspesorFinal| cm.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a las correas con tornillos T1 de 13 mm (correas de madera: tirafondos).
+- Anclajes metálicos de expansión de 6 mm para fijar el perfil UD a los muros.
+- Lana mineral de 50 mm con foil de aluminio, en rollos de 1,20 x 12 m.
+- Conectores de un nivel para perfil CD y uniones para empalmar los perfiles.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
+Fijar los cuelgues a las correas cada 1,20 m como máximo en ambos sentidos; donde las correas estén más separadas, colocar un perfil CD de reparto atornillado a ellas. Colgar los perfiles CD portantes, apoyar sus extremos en el perfil UD y nivelarlos con los resortes de los cuelgues. Colocar los perfiles CD secundarios cada 0,40 m, perpendiculares a los portantes y al mismo nivel, unidos con conectores de un nivel.
+Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de las correas con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles que las reciben, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas. Atornillarlas con tornillos T2 de 25 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros. A medida que se cierra el cielorraso, tender la lana sobre las placas con el foil hacia abajo (del lado del local), con los rollos a tope y sin huecos.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- Ventilar el entretecho entre la lana y la cubierta para que no condense agua bajo la chapa.
+- Prever tapas de inspección para llaves, cajas de paso y equipos ubicados en el entretecho.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (207,
+'Cómputo de materiales para: Cielorraso bajo techo liviano con lana mineral
+Detalle Nº 207
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+La lana lleva un 5 % de desperdicio. El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+
+-- 208. Cielorraso suspendido con montantes de 35 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (208, 'Cielorraso suspendido con montantes de 35 mm',
+'Estructura: montantes de |Estructura| mm cada 0,40 m bajo maestras de montante cada 1,20 m.
+Suspensión: velas rígidas de montante de |Estructura| mm cada 1,00 m sobre cada maestra.
+Perímetro: solera de |Estructura| mm.
+Placa: estándar de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso suspendido con montantes de 35 mm
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada suspendido, con la perfilería de las paredes: montantes de |Estructura| mm de acero galvanizado cada 0,40 m, atornillados bajo vigas maestras de montante cada 1,20 m, colgadas de la losa con velas rígidas de montante cada 1,00 m, soleras perimetrales de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final de perfilería y placa: |EspesorFinal| cm.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m: montantes para la estructura, las maestras y las velas; soleras para el perímetro.
+- Anclajes metálicos de expansión de 6 mm para fijar las velas a la losa y las soleras a los muros.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir velas, maestras y montantes.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar las soleras a los muros con anclajes cada 0,60 m.
+Cortar las velas de montante a la altura del entretecho y fijarlas a la losa con un anclaje metálico, cada 1,00 m a lo largo de cada maestra; las maestras, de montante, van cada 1,20 m y se unen a cada vela con dos tornillos T1, niveladas. Debajo, atornillar los montantes cada 0,40 m, perpendiculares a las maestras, con un tornillo T1 en cada cruce y sus extremos dentro de las soleras.
+Los montantes se empalman encastrados con un solape de 0,30 m unido con tornillos T1, alternando los empalmes entre montantes vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles que las reciben, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas. Atornillarlas con tornillos T2 de 25 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- Las velas rígidas no admiten regulación después de fijadas: nivelar las maestras antes de atornillarlas.
+- Prever tapas de inspección para llaves, cajas de paso y equipos ubicados en el entretecho.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (208,
+'Cómputo de materiales para: Cielorraso suspendido con montantes de 35 mm
+Detalle Nº 208
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Las velas se computan para un entretecho de 0,50 m (una barra de montante da cinco velas); con entretechos mayores aumentan. La solera perimetral se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 301. Cielorraso desmontable 0,61 x 0,61 m
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (301, 'Cielorraso desmontable 0,61 x 0,61 m',

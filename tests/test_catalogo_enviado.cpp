@@ -9,6 +9,7 @@
 #include "calc/tabla_materiales.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
+#include "print/documentos.h"
 #include "results/busqueda.h"
 #include "results/hoja_sistema.h"
 #include "selection/cadenas.h"
@@ -329,7 +330,8 @@ private slots:
     // of them shows some system.
     void dibujos()
     {
-        constexpr int kDibujos = cantidadGraficos - 1; // the last one is the logo
+        constexpr int kDibujos = cantidadGraficos;
+        const auto esLogo = [](int n) { return recursoGrafico(n) == kRecursoLogo; };
         QSet<int> usados;
         QStringList fallas;
         for (const TablaSistemas &t : tablasSistemas()) {
@@ -338,7 +340,7 @@ private slots:
                 const Valor nro = rs.campo(QStringLiteral("Nro_Grafico"));
                 bool entero = false;
                 const int n = nro.toInt(&entero);
-                if (!entero || nro.toDouble() != n || n < 1 || n > kDibujos) {
+                if (!entero || nro.toDouble() != n || n < 1 || n > kDibujos || esLogo(n)) {
                     fallas << QStringLiteral("%1 %2: Nro_Grafico %3 fuera de 1..%4")
                                   .arg(t.impresion, textoValor(rs.campo(0)), textoValor(nro))
                                   .arg(kDibujos);
@@ -348,6 +350,8 @@ private slots:
             }
         }
         for (int n = 1; n <= kDibujos; ++n) {
+            if (esLogo(n))
+                continue;
             if (!usados.contains(n))
                 fallas << QStringLiteral("ningún sistema usa el dibujo %1").arg(n);
             QSvgRenderer dibujo(recursoGrafico(n));
