@@ -119,7 +119,11 @@ INSERT INTO ParedesImpresion (Id, AlturaMaxima, Estructura, EspesorPlaca, Espeso
   (19, 4.0,  70, 12.5, 12.0, 0.4, 'Resistente a la Humedad (RH)', 'Lana mineral 50 mm', 24, 19),
   (20, 3.5,  70, 15, 10.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 50 mm', 25, 20),
   -- La pared 12 con placa RF: el mismo espesor y la misma altura, para elegir F60 o F90 en 15 cm.
-  (21, 5.6, 100, 12.5, 15.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 100 mm', 28, 21);
+  (21, 5.6, 100, 12.5, 15.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 100 mm', 28, 21),
+  -- Pared de pleno: dos placas RF en una sola cara, levantada desde el pasillo; un escalón de fuego menos que con
+  -- las mismas placas en las dos caras. La altura es la de la pared 20, del mismo espesor: las listas de fuego y
+  -- aislación no miran la altura.
+  (22, 3.5,  70, 15, 10.0, 0.4, 'Resistente al Fuego (RF)', NULL, 29, 22);
 
 -- Una fila por uso y uso(s) específico(s); el espesor, el fuego y la aislación son los de la pared.
 INSERT INTO RelacionParedes (Id_Pared, Id_Uso, Id_SubUso, Id_SubUso2, Id_Espesor, Id_ResistFuego, Id_Aislacion) VALUES
@@ -159,7 +163,8 @@ INSERT INTO RelacionParedes (Id_Pared, Id_Uso, Id_SubUso, Id_SubUso2, Id_Espesor
   (20, 1,  3,  0, 9, 1, 4),
   (21, 2,  4,  5, 7, 3, 9),
   (21, 4,  8,  9, 7, 3, 9),
-  (21, 5, 10, 11, 7, 3, 9);
+  (21, 5, 10, 11, 7, 3, 9),
+  (22, 1,  3,  0, 9, 2, 2);
 
 INSERT INTO ParedesCalculo (Id, Id_TemplateCalculo, PlacaM2, Placa2M2, SoleraM, MontanteM, TornillosT1, TornillosT2, TornillosT3, Fijaciones, CintaM, MasillaKg, LanaM2, BandaM, SelladorM, MembranaKg) VALUES
   (1, 1, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 0.0, 0.0, 0.0, 0.0),
@@ -202,5 +207,7 @@ INSERT INTO ParedesCalculo (Id, Id_TemplateCalculo, PlacaM2, Placa2M2, SoleraM, 
    -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras; MembranaKg salpicado 1/4 de cada cara húmeda, 2 manos de 1,5 kg/m²
   (20, 20, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.0, 0.0),
    -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio
-  (21, 21, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0);
+  (21, 21, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
    -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (22, 22, 2.1, 0.0, 0.8, 2.7, 4.0, 9.0, 17.0, 2.7, 1.2, 0.6, 0.0, 0.0, 1.3, 0.0);
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio, dos capas en una cara; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, una cara; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; SelladorM paño de 4 x 2,60 m: perímetro de una cara

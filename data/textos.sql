@@ -1221,6 +1221,63 @@ Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
+-- 22. Pared de pleno 70 mm - dos placas RF 15 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (22, 'Pared de pleno 70 mm - dos placas RF 15 mm',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos, de |EspesorPlaca| mm, sólo del lado del pasillo.
+Tipo de placa: |TipoPlaca|.
+Aislación: sin lana mineral; el lado del pleno queda sin placa.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 37 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla; encuentros con sellador intumescente.',
+'ESPECIFICACIÓN TÉCNICA
+Pared de pleno 70 mm - dos placas RF 15 mm
+
+1. DESCRIPCIÓN
+Pared de cierre de plenos y ductos de instalaciones, no portante, que se levanta y se cierra desde un solo lado: una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes al fuego (RF) de |EspesorPlaca| mm del lado del pasillo; el lado del pleno queda sin placa. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 37 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF); de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 35 mm para la primera capa y de 55 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Sellador intumescente para los encuentros con losa, piso y muros.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Pasar y fijar las instalaciones del pleno antes de cerrarlo. Colocar la primera capa de placas en posición vertical del lado del pasillo, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la clasificación F60 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y cerrar los pasos de cañerías con elementos de igual resistencia. Con las mismas placas en las dos caras la pared llegaría a F120; de un solo lado se clasifica F60.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Las cañerías y los equipos del pleno se fijan a la losa o a los muros, nunca a la pared de pleno.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (22,
+'Cómputo de materiales para: Pared de pleno 70 mm - dos placas RF 15 mm
+Detalle Nº 22
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques y sellador, éste de una sola cara) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
 -- 101. Revestimiento sobre perfiles CD - placa estándar
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (101, 'Revestimiento sobre perfiles CD - placa estándar',
 'Estructura: perfiles CD de |Estructura| mm cada |SeparacionEst| m, sobre anclajes directos cada |Separacion| m como máximo.
@@ -1250,7 +1307,7 @@ Verificar que el muro esté sano y seco; resolver antes cualquier filtración o 
 Marcar los ejes de los perfiles cada |SeparacionEst| m y fijar sobre ellos los anclajes directos con tarugos, cada |Separacion| m como máximo. Encastrar los perfiles CD en los perfiles UD, aplomarlos con regla y nivel y unirlos a los anclajes con dos tornillos T1; doblar hacia atrás las alas sobrantes de los anclajes.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
@@ -1300,7 +1357,7 @@ Verificar que el muro esté sano y seco; resolver antes cualquier filtración o 
 Marcar los ejes de los perfiles cada |SeparacionEst| m y fijar sobre ellos los anclajes directos con tarugos, cada |Separacion| m como máximo. Encastrar los perfiles CD en los perfiles UD, aplomarlos con regla y nivel y unirlos a los anclajes con dos tornillos T1; doblar hacia atrás las alas sobrantes de los anclajes.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar o para recibir revestimiento cerámico.
@@ -1351,7 +1408,7 @@ Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro
 Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Los montantes no tocan el muro: así el revestimiento no transmite los ruidos ni la humedad del muro.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
@@ -1402,7 +1459,7 @@ Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y
 Colocar la lana mineral entre los montantes, sin huecos ni compresiones, antes de cerrar con placas.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
@@ -1455,7 +1512,7 @@ Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y
 Colocar la lana mineral entre los montantes, sin huecos ni compresiones, antes de cerrar con placas.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
@@ -1522,6 +1579,111 @@ Superficie: |@SAC@| m²',
 Adhesivo: se computan 4 kg por m², el término medio entre 3 y 5 kg; en muros muy irregulares el consumo llega al máximo.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
+
+-- 107. Revestimiento autoportante 70 mm - placa RH
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (107, 'Revestimiento autoportante 70 mm - placa RH',
+'Estructura: soleras y montantes de |Estructura| mm cada |SeparacionEst| m, independientes del muro.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: sin lana mineral.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento autoportante 70 mm - placa RH
+
+1. DESCRIPCIÓN
+Revestimiento autoportante de construcción en seco: soleras y montantes de |Estructura| mm de acero galvanizado, con montantes cada |SeparacionEst| m, separados 1 cm del muro y sin contacto con él, y una placa de yeso resistente a la humedad (RH) de |EspesorPlaca| mm, para baños y cocinas con muchas instalaciones. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas de yeso resistentes a la humedad (RH) de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Tornillos T1 de 13 mm para unir los perfiles y tornillos T2 de 25 mm para fijar las placas.
+- Banda selladora de espuma bajo las soleras.
+- Sellador elástico para la junta inferior y membrana impermeable cementicia para las zonas de salpicado.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo, y los montantes de arranque contra los muros laterales con tarugos cada 0,60 m.
+Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Los montantes no tocan el muro: así el revestimiento no transmite los ruidos ni la humedad del muro.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar o para recibir revestimiento cerámico.
+
+6. OBSERVACIONES
+- Por su cámara de 70 mm, pasan las cañerías de agua y desagüe y las cajas eléctricas sin picar el muro. Altura máxima sin arriostrar: 3,00 m.
+- En las zonas de salpicado directo aplicar membrana impermeable cementicia sobre la placa RH antes del revestimiento cerámico, y sellar la junta inferior con sellador elástico.
+- Los elementos pesados se fijan a refuerzos colocados antes de cerrar con placas, o directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (107,
+'Cómputo de materiales para: Revestimiento autoportante 70 mm - placa RH
+Detalle Nº 107
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
+Lo que va por el perímetro (fijaciones de soleras y arranques) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+
+-- 108. Revestimiento sobre perfiles CD con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (108, 'Revestimiento sobre perfiles CD con lana mineral',
+'Estructura: perfiles CD de |Estructura| mm cada |SeparacionEst| m, sobre anclajes directos cada |Separacion| m como máximo.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| entre el muro y los perfiles.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento sobre perfiles CD con lana mineral
+
+1. DESCRIPCIÓN
+Revestimiento de construcción en seco para muros existentes, formado por perfiles CD de 60 x |Estructura| mm de acero galvanizado, colocados cada |SeparacionEst| m y fijados al muro con anclajes directos largos cada |Separacion| m como máximo, que los separan 5 cm del muro, con |Aislacion| en esa cámara, y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD de 28 x 27 mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Anclajes directos largos de chapa galvanizada para perfil CD, que dejan 5 cm entre el muro y el perfil.
+- |Aislacion| de espesor, en rollos, entre el muro y los perfiles.
+- Tarugos de nylon de 8 mm con tornillo para fijar los anclajes y los perfiles UD.
+- Tornillos T1 de 13 mm para unir los anclajes a los perfiles y tornillos T2 de 25 mm para fijar las placas.
+- Banda selladora de espuma bajo los perfiles UD.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Verificar que el muro esté sano y seco; resolver antes cualquier filtración o humedad. Trazar en piso y losa la línea de la cara terminada y fijar los perfiles UD sobre banda selladora con tarugos cada 0,60 m.
+Marcar los ejes de los perfiles cada |SeparacionEst| m y fijar sobre ellos los anclajes directos con tarugos, cada |Separacion| m como máximo. Colocar la lana mineral contra el muro, atravesada por los anclajes, sin huecos entre paños. Encastrar los perfiles CD en los perfiles UD, aplomarlos con regla y nivel y unirlos a los anclajes con dos tornillos T1; doblar hacia atrás las alas sobrantes de los anclajes.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- La lana mejora la aislación térmica de muros exteriores y la acústica de medianeras; en muros exteriores fríos consulte la barrera de vapor del lado de la placa.
+- La cámara entre muro y placa admite cañerías y cajas eléctricas de poca profundidad.
+- Los elementos pesados se fijan a refuerzos colocados antes de cerrar con placas, o directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (108,
+'Cómputo de materiales para: Revestimiento sobre perfiles CD con lana mineral
+Detalle Nº 108
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
 -- 201. Cielorraso suspendido - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (201, 'Cielorraso suspendido - placa estándar 12,5 mm',
