@@ -62,8 +62,8 @@ for f in $familias; do
   verificar "$imp: Nro_Hoja o plantilla de cálculo fuera de las de la familia ($desde a $hasta)" \
     "SELECT i.Id, i.Nro_Hoja, c.Id_TemplateCalculo FROM $imp i JOIN $calc c ON c.Id = i.Id
      WHERE i.Nro_Hoja NOT BETWEEN $desde AND $hasta OR c.Id_TemplateCalculo NOT BETWEEN $desde AND $hasta;"
-  verificar "$imp: Nro_Grafico fuera de 1..21" \
-    "SELECT Id, Nro_Grafico FROM $imp WHERE Nro_Grafico NOT BETWEEN 1 AND 21;"
+  verificar "$imp: Nro_Grafico fuera de los dibujos de sistemas (1..21 y 23..31; el 22 es el logo)" \
+    "SELECT Id, Nro_Grafico FROM $imp WHERE Nro_Grafico NOT BETWEEN 1 AND 31 OR Nro_Grafico = 22;"
 done
 
 sistemas="SELECT 'P' AS F, Id, Nro_Hoja, Nro_Grafico FROM ParedesImpresion
@@ -73,9 +73,9 @@ sistemas="SELECT 'P' AS F, Id, Nro_Hoja, Nro_Grafico FROM ParedesImpresion
 calculos="SELECT Id_TemplateCalculo AS T FROM ParedesCalculo UNION ALL SELECT Id_TemplateCalculo FROM RevestimientosCalculo
   UNION ALL SELECT Id_TemplateCalculo FROM CielorrasoJTCalculo UNION ALL SELECT Id_TemplateCalculo FROM CielorrasoDesCalculo"
 
-verificar "dibujo de 1..21 que ningún sistema usa" \
-  "WITH RECURSIVE n(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM n WHERE g < 21)
-   SELECT g FROM n WHERE g NOT IN (SELECT Nro_Grafico FROM ($sistemas));"
+verificar "dibujo de sistema que ningún sistema usa" \
+  "WITH RECURSIVE n(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM n WHERE g < 31)
+   SELECT g FROM n WHERE g <> 22 AND g NOT IN (SELECT Nro_Grafico FROM ($sistemas));"
 verificar "dibujo compartido por familias distintas" \
   "SELECT Nro_Grafico, group_concat(DISTINCT F) FROM ($sistemas) GROUP BY Nro_Grafico HAVING count(DISTINCT replace(F, 'DES', 'JT')) > 1;"
 verificar "Templates compartido por varios sistemas (cada sistema tiene el suyo)" \
@@ -113,15 +113,19 @@ verificar "pared con valores fuera de los de obra" \
   "SELECT Id FROM ParedesImpresion WHERE Estructura NOT IN (35, 70, 100) OR Separacion NOT IN (0.4, 0.48, 0.6)
      OR EspesorPlaca NOT IN (9.5, 12.5, 15) OR AlturaMaxima NOT BETWEEN 2.4 AND 6;"
 
-# Capas de placa por cara, según los m² de placa por m² de pared (1,05 por cara y capa).
-capas="(SELECT CAST(round((c.PlacaM2 + c.Placa2M2) / 2.1) AS INTEGER) FROM ParedesCalculo c WHERE c.Id = p.Id)"
-verificar "espesor final distinto de montante + placas de ambas caras" \
-  "SELECT p.Id, p.Estructura, p.EspesorPlaca, $capas AS capas, p.EspesorFinal FROM ParedesImpresion p
-   WHERE abs(p.EspesorFinal * 10 - (p.Estructura + 2 * capas * p.EspesorPlaca)) > 0.01;"
-verificar "resistencia al fuego distinta de la regla: simple F30, doble F60, doble RF F90 (12,5 mm) o F120 (15 mm)" \
+# Caras con placa, según la cinta (1,2 m por cara), y capas por cara, según los m² de placa por m² de pared
+# (1,05 por cara y capa). La pared de pleno tiene una sola cara.
+caras="(SELECT CAST(round(c.CintaM / 1.2) AS INTEGER) FROM ParedesCalculo c WHERE c.Id = p.Id)"
+capas="(SELECT CAST(round((c.PlacaM2 + c.Placa2M2) / (1.05 * round(c.CintaM / 1.2))) AS INTEGER) FROM ParedesCalculo c WHERE c.Id = p.Id)"
+# Estructuras: las soleras (0,8 m por m² cada una) dicen si son una o dos; entre dos quedan 20 mm.
+estructuras="(SELECT CAST(round(c.SoleraM / 0.8) AS INTEGER) FROM ParedesCalculo c WHERE c.Id = p.Id)"
+verificar "espesor final distinto de montantes + placas de ambas caras" \
+  "SELECT p.Id, p.Estructura, p.EspesorPlaca, $capas AS capas, $estructuras AS est, p.EspesorFinal FROM ParedesImpresion p
+   WHERE abs(p.EspesorFinal * 10 - (est * p.Estructura + (est - 1) * 20 + $caras * capas * p.EspesorPlaca)) > 0.01;"
+verificar "resistencia al fuego distinta de la regla: simple F30, doble F60, doble RF F90 (12,5 mm) o F120 (15 mm), doble de una cara F60" \
   "SELECT p.Id, $capas AS capas, p.TipoPlaca, p.EspesorPlaca, f.Descripcion FROM ParedesImpresion p
    JOIN RelacionParedes r ON r.Id_Pared = p.Id JOIN ResistenciaAlFuego f ON f.Id = r.Id_ResistFuego
-   WHERE f.Descripcion <> CASE WHEN capas = 1 THEN 'F30' WHEN p.TipoPlaca NOT LIKE '%(RF)%' THEN 'F60'
+   WHERE f.Descripcion <> CASE WHEN capas = 1 THEN 'F30' WHEN $caras = 1 OR p.TipoPlaca NOT LIKE '%(RF)%' THEN 'F60'
                                WHEN p.EspesorPlaca < 15 THEN 'F90' ELSE 'F120' END
    GROUP BY p.Id;"
 verificar "pared divisoria sin lana mineral, con menos de 44 dB o con menos de F60" \

@@ -9,14 +9,23 @@
 --   TornillosT1          tornillos de 13 mm para perfiles
 --   TornillosT2          tornillos de placa, capa única o primera capa (25 mm; 35 mm con placa de 15 mm)
 --   TornillosT3          tornillos de la segunda capa (41 mm; 55 mm con placa de 15 mm)
---   Fijaciones           tarugos de 8 mm con tornillo (soleras cada 0,60 m y montantes de arranque)
---   CintaM, MasillaKg    cinta en todas las juntas de la capa exterior; masilla total
+--   Fijaciones           soleras cada 0,60 m y montantes de arranque: tarugos de 8 mm con tornillo, o anclajes
+--                        metálicos de expansión en las paredes F60 o más (el nylon se funde antes que la placa)
+--   CintaM, MasillaKg    cinta en todas las juntas de la capa exterior; masilla de juntas y cabezas de tornillos
 --   LanaM2               m² de lana mineral
+--   BandaM               banda acústica bajo las soleras y tras los montantes de arranque
+--   SelladorM            m de cordón de sellador (elástico, o intumescente en las paredes RF)
+--   MembranaKg           membrana cementicia de las zonas de salpicado
 -- Placas y lana llevan 5 % de desperdicio (1,05 m² por cara y capa); el resto, ninguno.
+-- Lo que va por el perímetro (tarugos, banda, sellador) se cuenta en un paño de 4 m de largo y 2,60 m de alto
+-- (10,4 m²): 8 fijaciones por solera y 6 por montante de arranque = 28; banda 13,2 m; perímetro de las dos caras 26,4 m.
+-- Al lado de cada fila, la fuente de cada tasa o la separación de la que sale; referencias.tsv guarda el valor
+-- de referencia, y la prueba del catálogo enviado exige que cada cantidad quede a ±15 % de él.
 CREATE TABLE ParedesCalculo (
-  Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL,
-  PlacaM2 REAL NOT NULL, Placa2M2 REAL NOT NULL, SoleraM REAL NOT NULL, MontanteM REAL NOT NULL, TornillosT1 REAL NOT NULL, TornillosT2 REAL NOT NULL,
-  TornillosT3 REAL NOT NULL, Fijaciones REAL NOT NULL, CintaM REAL NOT NULL, MasillaKg REAL NOT NULL, LanaM2 REAL NOT NULL);
+  Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL, PlacaM2 REAL NOT NULL, Placa2M2 REAL NOT NULL,
+  SoleraM REAL NOT NULL, MontanteM REAL NOT NULL, TornillosT1 REAL NOT NULL, TornillosT2 REAL NOT NULL,
+  TornillosT3 REAL NOT NULL, Fijaciones REAL NOT NULL, CintaM REAL NOT NULL, MasillaKg REAL NOT NULL,
+  LanaM2 REAL NOT NULL, BandaM REAL NOT NULL, SelladorM REAL NOT NULL, MembranaKg REAL NOT NULL);
 
 INSERT INTO Uso (ID, Descripcion, Ayuda) VALUES
   (1, 'Interior de una unidad funcional',
@@ -24,7 +33,7 @@ INSERT INTO Uso (ID, Descripcion, Ayuda) VALUES
   (2, 'Divisoria entre unidades funcionales',
    'Paredes que separan viviendas, oficinas o locales de distintas unidades. Requieren F60 como mínimo, 44 dB o más y lana mineral en su interior.'),
   (3, 'Locales húmedos',
-   'Paredes de baños, cocinas, lavaderos y vestuarios. Llevan placa resistente a la humedad (RH) del lado húmedo y admiten revestimiento cerámico.'),
+   'Paredes de baños, cocinas, lavaderos y vestuarios. Llevan placa resistente a la humedad (RH) del lado húmedo y admiten revestimiento cerámico. La pared doble RH con lana sirve también entre baños de dos viviendas.'),
   (4, 'Protección contra incendio',
    'Paredes de medios exigidos de salida (pasillos, escaleras) y de locales con riesgo de incendio. Son de doble placa; con placas resistentes al fuego (RF) alcanzan F90 y F120.'),
   (5, 'Locales de gran altura',
@@ -36,9 +45,9 @@ INSERT INTO SubUso (Id, Descripcion, Ayuda) VALUES
   (2, 'Oficinas y consultorios',
    'Divisiones internas de oficinas, consultorios y locales de una misma unidad. En salas de reunión y consultorios conviene 42 dB o más.'),
   (3, 'Placares y plenos',
-   'Cierre de placares, nichos y plenos de instalaciones. Las paredes de 35 mm ahorran espacio hasta 2,60 m de altura; los plenos que recorren varios pisos llevan placa doble.'),
+   'Cierre de placares, nichos y plenos de instalaciones. Las paredes de 35 mm ahorran espacio hasta 2,60 m de altura; los plenos que recorren varios pisos llevan placa doble. La pared con placa RF de 15 mm protege mejor plenos, cocinas y salas de calderas de la vivienda.'),
   (4, 'Entre viviendas',
-   'Pared entre departamentos o casas apareadas: lana mineral en su interior, F60 y 44 dB como mínimo (se recomiendan 50 dB).'),
+   'Pared entre departamentos o casas apareadas: lana mineral en su interior, F60 y 44 dB como mínimo (se recomiendan 50 dB). Entre baños o cocinas de dos viviendas elija la de placa RH; para más de 52 dB, la de doble estructura.'),
   (5, 'Entre oficinas o locales',
    'Separación entre oficinas o locales comerciales de distintas unidades: F60 como mínimo y lana mineral en su interior.'),
   (6, 'Baños y cocinas',
@@ -62,7 +71,9 @@ INSERT INTO EspesoresFinales (Id, Descripcion) VALUES
   (5, '12,5 cm'),
   (6, '13 cm'),
   (7, '15 cm'),
-  (8, '16 cm');
+  (8, '16 cm'),
+  (9, '10 cm'),
+  (10, '14 cm');
 
 INSERT INTO ResistenciaAlFuego (Id, Descripcion) VALUES
   (1, 'F30'),
@@ -79,7 +90,8 @@ INSERT INTO AislacionAcustica (Id, Descripcion) VALUES
   (6, '45 dB'),
   (7, '50 dB'),
   (8, '51 dB'),
-  (9, '52 dB');
+  (9, '52 dB'),
+  (10, '55 dB');
 
 -- Nro_Hoja y el Id de la fila de cálculo coinciden con el Id de la pared (plantillas 1 a 99).
 INSERT INTO ParedesImpresion (Id, AlturaMaxima, Estructura, EspesorPlaca, EspesorFinal, Separacion, TipoPlaca, Aislacion, Nro_Grafico, Nro_Hoja) VALUES
@@ -99,7 +111,19 @@ INSERT INTO ParedesImpresion (Id, AlturaMaxima, Estructura, EspesorPlaca, Espeso
   (14, 3.5,  70, 12.5, 9.5, 0.4, 'RH (cara húmeda) y Estándar', NULL, 10, 14),
   (15, 4.0,  70, 12.5, 12.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 50 mm', 11, 15),
   (16, 4.2,  70, 15, 13.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 50 mm', 12, 16),
-  (17, 5.8, 100, 15, 16.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 100 mm', 13, 17);
+  (17, 5.8, 100, 15, 16.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 100 mm', 13, 17),
+  -- Dos estructuras de 35 mm independientes, separadas 2 cm, con una capa de lana: cada una se sostiene sola
+  -- como la pared 2, por eso la misma altura. Su espesor no lo comparte ninguna pared más alta: las listas de
+  -- fuego y aislación no miran la altura, y otra pared de 13 cm la dejaría sin salida por encima de 2,60 m.
+  (18, 2.6,  35, 12.5, 14.0, 0.4, 'Estándar', 'Lana mineral 50 mm', 23, 18),
+  (19, 4.0,  70, 12.5, 12.0, 0.4, 'Resistente a la Humedad (RH)', 'Lana mineral 50 mm', 24, 19),
+  (20, 3.5,  70, 15, 10.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 50 mm', 25, 20),
+  -- La pared 12 con placa RF: el mismo espesor y la misma altura, para elegir F60 o F90 en 15 cm.
+  (21, 5.6, 100, 12.5, 15.0, 0.4, 'Resistente al Fuego (RF)', 'Lana mineral 100 mm', 28, 21),
+  -- Pared de pleno: dos placas RF en una sola cara, levantada desde el pasillo; un escalón de fuego menos que con
+  -- las mismas placas en las dos caras. La altura es la de la pared 20, del mismo espesor: las listas de fuego y
+  -- aislación no miran la altura.
+  (22, 3.5,  70, 15, 10.0, 0.4, 'Resistente al Fuego (RF)', NULL, 29, 22);
 
 -- Una fila por uso y uso(s) específico(s); el espesor, el fuego y la aislación son los de la pared.
 INSERT INTO RelacionParedes (Id_Pared, Id_Uso, Id_SubUso, Id_SubUso2, Id_Espesor, Id_ResistFuego, Id_Aislacion) VALUES
@@ -131,23 +155,59 @@ INSERT INTO RelacionParedes (Id_Pared, Id_Uso, Id_SubUso, Id_SubUso2, Id_Espesor
   (16, 4,  8,  9, 6, 4, 8),
   (17, 2,  4,  5, 8, 4, 9),
   (17, 4,  9,  8, 8, 4, 9),
-  (17, 5, 10, 11, 8, 4, 9);
+  (17, 5, 10, 11, 8, 4, 9),
+  (18, 2,  4,  5, 10, 2, 10),
+  (19, 2,  4,  5, 4, 2, 7),
+  (19, 3,  6,  7, 4, 2, 7),
+  (20, 1,  1,  2, 9, 1, 4),
+  (20, 1,  3,  0, 9, 1, 4),
+  (21, 2,  4,  5, 7, 3, 9),
+  (21, 4,  8,  9, 7, 3, 9),
+  (21, 5, 10, 11, 7, 3, 9),
+  (22, 1,  3,  0, 9, 2, 2);
 
-INSERT INTO ParedesCalculo (Id, Id_TemplateCalculo, PlacaM2, Placa2M2, SoleraM, MontanteM, TornillosT1, TornillosT2, TornillosT3, Fijaciones, CintaM, MasillaKg, LanaM2) VALUES
-  ( 1,  1, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 0.0),
-  ( 2,  2, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 0.0),
-  ( 3,  3, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 0.0),
-  ( 4,  4, 2.1, 0.0, 0.8, 2.1, 3.0, 24.0, 0.0, 1.4, 2.4, 0.75, 0.0),
-  ( 5,  5, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 1.05),
-  ( 6,  6, 2.1, 0.0, 0.8, 2.4, 3.5, 27.0, 0.0, 1.4, 2.4, 0.75, 1.05),
-  ( 7,  7, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 0.0),
-  ( 8,  8, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
-  ( 9,  9, 4.2, 0.0, 0.8, 2.1, 3.0, 14.0, 28.0, 1.4, 2.4, 1.2, 1.05),
-  (10, 10, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 1.05),
-  (11, 11, 2.1, 0.0, 0.8, 2.1, 3.0, 24.0, 0.0, 1.4, 2.4, 0.75, 1.05),
-  (12, 12, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
-  (13, 13, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 1.05),
-  (14, 14, 1.05, 1.05, 0.8, 2.7, 4.0, 30.0, 0.0, 1.4, 2.4, 0.75, 0.0),
-  (15, 15, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
-  (16, 16, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05),
-  (17, 17, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 1.4, 2.4, 1.2, 1.05);
+INSERT INTO ParedesCalculo (Id, Id_TemplateCalculo, PlacaM2, Placa2M2, SoleraM, MontanteM, TornillosT1, TornillosT2, TornillosT3, Fijaciones, CintaM, MasillaKg, LanaM2, BandaM, SelladorM, MembranaKg) VALUES
+  (1, 1, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara
+  (2, 2, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara
+  (3, 3, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara
+  (4, 4, 2.1, 0.0, 0.8, 2.1, 3.0, 24.0, 0.0, 2.7, 2.4, 0.75, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,60 m; TornillosT1 4 por montante, montantes c/0,60 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,60 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara
+  (5, 5, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio
+  (6, 6, 2.1, 0.0, 0.8, 2.4, 3.5, 27.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM 1/0,48 m + un montante de arranque cada 3 m; TornillosT1 4 por montante, montantes c/0,48 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,48 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio
+  (7, 7, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara
+  (8, 8, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (9, 9, 4.2, 0.0, 0.8, 2.1, 3.0, 13.0, 24.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,60 m; TornillosT1 4 por montante, montantes c/0,60 m, 2,60 m de alto; TornillosT2 1ª capa c/0,50 m sobre montantes c/0,60 m, dos caras; TornillosT3 2ª capa c/0,25 m sobre montantes c/0,60 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (10, 10, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio
+  (11, 11, 2.1, 0.0, 0.8, 2.1, 3.0, 24.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,60 m; TornillosT1 4 por montante, montantes c/0,60 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,60 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio
+  (12, 12, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (13, 13, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.8, 1.5),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio; SelladorM paño de 4 x 2,60 m: junta inferior de las dos caras; MembranaKg salpicado 1/4 de cada cara húmeda, 2 manos de 1,5 kg/m²
+  (14, 14, 1.05, 1.05, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 0.0, 0.0, 0.8, 0.75),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio (cara RH); Placa2M2 m² por capa y cara más 5 % de desperdicio (cara seca); SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; SelladorM paño de 4 x 2,60 m: junta inferior de las dos caras; MembranaKg salpicado 1/4 de cada cara húmeda, 2 manos de 1,5 kg/m²
+  (15, 15, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (16, 16, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (17, 17, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (18, 18, 4.2, 0.0, 1.6, 5.4, 8.0, 18.0, 34.0, 5.4, 2.4, 1.2, 1.05, 2.6, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48, por cada una de las dos estructuras; MontanteM batiunit.fr, tabique 72/48, c/0,40 m, por cada una de las dos estructuras; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto, por cada una de las dos estructuras; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m, por cada una de las dos estructuras; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques por estructura; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (19, 19, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 1.5),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras; MembranaKg salpicado 1/4 de cada cara húmeda, 2 manos de 1,5 kg/m²
+  (20, 20, 2.1, 0.0, 0.8, 2.7, 4.0, 30.0, 0.0, 2.7, 2.4, 0.75, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, dos caras; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf: 0,4 kg por cara; LanaM2 una capa más 5 % de desperdicio
+  (21, 21, 4.2, 0.0, 0.8, 2.7, 4.0, 18.0, 34.0, 2.7, 2.4, 1.2, 1.05, 1.3, 2.5, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, dos caras; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (22, 22, 2.1, 0.0, 0.8, 2.7, 4.0, 9.0, 17.0, 2.7, 1.2, 0.6, 0.0, 0.0, 1.3, 0.0);
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio, dos capas en una cara; SoleraM batiunit.fr, tabique 72/48; MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior, una cara; MasillaKg Knauf serie rusa, doble placa: 0,6 kg por cara; SelladorM paño de 4 x 2,60 m: perímetro de una cara

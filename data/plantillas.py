@@ -123,26 +123,36 @@ def lineas_crlf(texto, donde):
     return texto.split("\r\n")
 
 
+CABECERA = ["Rubro", "Por m²", "Necesario", "Pedido"]
+RUBROS = {"Placas", "Perfiles", "Suspensión", "Tornillos", "Fijaciones", "Juntas", "Aislación", "Sellado", "Adhesivo"}
+# Cada columna dice una sola cosa: el rubro; la tasa por m² con su unidad de uso; lo necesario para la superficie
+# en esa unidad; y el pedido, el material con su unidad de venta y cuántas pedir, que es lo único que se ve en
+# pantalla. Las tres últimas nombran la misma tasa.
+LINEA = re.compile(r"\|(\w+)\| (m²|m|kg|u\.)\t@\|@SAC@\|\*\|(\w+)\|@ (m²|m|kg|u\.)\t(.+): @\|@SAC@\|\*\|(\w+)\|/([0-9.]+)@ u\.")
+
+
 def comprobar_grilla(grilla, fila, donde):
     columnas = set()
-    lineas_crlf(grilla, donde)
-    # La forma de cada línea se mira con los campos ya llenos: la cantidad es una sola expresión @...@
-    # y el detalle la repite, para que se lea sola en pantalla.
-    con_campos, _ = llenar_campos(grilla, fila, donde, SUPERFICIES[0])
-    for n, l in enumerate(con_campos.split("\r\n")):
-        campos = l.split("\t")
+    lineas = lineas_crlf(grilla, donde)
+    for n, l in enumerate(lineas):
+        campos = [c.strip() for c in l.split("\t")]
         if len(campos) != 4:
             falla(donde, "la línea %d tiene %d campos: %r" % (n + 1, len(campos), l))
             continue
-        if any(not c.strip() for c in campos):
+        if any(not c for c in campos):
             falla(donde, "la línea %d tiene un campo vacío" % (n + 1))
         if n == 0:
-            if "@" in l or "|" in l:
-                falla(donde, "la cabecera lleva marcadores")
+            if campos != CABECERA:
+                falla(donde, "cabecera %r en lugar de %r" % (campos, CABECERA))
             continue
-        cant = campos[2].strip()
-        if not re.fullmatch(r"@[^@]+@", cant) or cant not in campos[3]:
-            falla(donde, "línea %d: la cantidad debe ser una expresión que se repite en el detalle" % (n + 1))
+        if campos[0] not in RUBROS:
+            falla(donde, "línea %d: rubro desconocido %r" % (n + 1, campos[0]))
+        m = LINEA.fullmatch("\t".join(campos[1:]))
+        if not m:
+            falla(donde, "línea %d: no tiene la forma tasa, necesario, pedido: %r" % (n + 1, l))
+            continue
+        if not (m.group(1) == m.group(3) == m.group(6)) or m.group(2) != m.group(4):
+            falla(donde, "línea %d: las columnas nombran tasas o unidades distintas" % (n + 1))
     for sac in SUPERFICIES:
         llena, usados, _ = llenar(grilla, fila, donde, sac)
         columnas |= usados

@@ -24,6 +24,7 @@ class Recorrido:
         self.db = db
         self.fallas = []
         self.caminos = 0
+        self.listas = {}    # lista: [veces que se llena, veces que ofrece una sola respuesta]
 
     def filas(self, sql):
         return self.db.execute(sql).fetchall()
@@ -32,6 +33,9 @@ class Recorrido:
         filas = self.filas(sql)
         if not filas:
             self.fallas.append("lista vacía %s tras %s" % (nombre, " > ".join(camino)))
+        cuenta = self.listas.setdefault(nombre, [0, 0])
+        cuenta[0] += 1
+        cuenta[1] += len(filas) == 1
         return filas
 
     def busqueda(self, camino, sql):

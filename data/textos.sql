@@ -5,7 +5,7 @@
 -- ...Calculo (Texto1, Grilla, Texto2); |FECHA| y |@SAC@| son la fecha y la superficie; @expresión@ se
 -- calcula y se redondea hacia arriba. En Texto2 las dos primeras expresiones distintas se muestran al 80 %
 -- y al 20 %: por eso la masilla se escribe dos veces con formas distintas de la misma cuenta.
--- Las columnas de la Grilla van separadas por '~', que se cambia por TAB al insertar.
+-- La Grilla queda vacía aquí: zz_normalizar.sql la arma con los materiales y las líneas de grillas.sql.
 -- El Template termina con la dirección de consultas: su '@' es el último del texto y va seguido de 'tabicor'.
 
 -- 1. Pared simple 35 mm - placa estándar 12,5 mm
@@ -39,7 +39,7 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 La cavidad de 35 mm admite sólo cañerías y cajas eléctricas de poca profundidad; pase las instalaciones por las perforaciones de los montantes.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -56,17 +56,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (1,
 Detalle Nº 1
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 35 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 35 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 35 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 35 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 2. Pared doble 35 mm - placa estándar 12,5 mm
@@ -90,24 +83,24 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 La cavidad de 35 mm admite sólo cañerías y cajas eléctricas de poca profundidad; pase las instalaciones por las perforaciones de los montantes.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
 Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
-- Pared de espesor reducido: no apta para recibir muebles colgados ni para separar ambientes que requieran aislación acústica.
+- Pared de espesor reducido: no apta para recibir muebles colgados. Sin lana mineral alcanza 40 dB, suficiente entre ambientes de una misma vivienda u oficina; para dormitorios y consultorios que pidan más privacidad elija una pared de 42 dB o más.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
 
@@ -117,19 +110,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (2,
 Detalle Nº 2
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 35 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 35 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 35 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 35 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 3. Pared simple 70 mm c/0,40 m - estándar 12,5 mm
@@ -163,7 +148,7 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -179,17 +164,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (3,
 Detalle Nº 3
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -223,7 +201,7 @@ Replantear la pared en el piso y trasladar la línea a la losa con plomada o niv
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -239,17 +217,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (4,
 Detalle Nº 4
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 5. Pared simple 70 mm c/0,40 m con lana mineral
@@ -274,7 +245,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
 - Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
@@ -284,8 +255,8 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -301,18 +272,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (5,
 Detalle Nº 5
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -338,7 +301,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
 - Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
@@ -348,8 +311,8 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -365,18 +328,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (6,
 Detalle Nº 6
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -401,17 +356,17 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -427,19 +382,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (7,
 Detalle Nº 7
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -464,20 +411,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador elástico para los encuentros perimetrales.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -494,20 +442,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (8,
 Detalle Nº 8
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -532,20 +471,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador elástico para los encuentros perimetrales.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -562,20 +502,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (9,
 Detalle Nº 9
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -601,7 +532,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
 - Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
@@ -611,8 +542,8 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -628,18 +559,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (10,
 Detalle Nº 10
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -665,7 +588,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
 - Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
@@ -675,8 +598,8 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -692,18 +615,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (11,
 Detalle Nº 11
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -728,20 +643,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador elástico para los encuentros perimetrales.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -758,20 +674,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (12,
 Detalle Nº 12
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -797,7 +704,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
 - Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Sellador elástico para la junta inferior y membrana impermeable cementicia para las zonas de salpicado.
@@ -808,8 +715,8 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -827,18 +734,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (13,
 Detalle Nº 13
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -874,7 +774,7 @@ En los vanos de puertas colocar montantes dobles a cada lado y un dintel de sole
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro de la placa y cada 0,15 m en los bordes, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta. La placa RH va siempre en la cara del local húmedo.
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta. La placa RH va siempre en la cara del local húmedo.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
@@ -892,18 +792,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (14,
 Detalle Nº 14
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|Placa2M2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|Placa2M2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Membrana cementicia: se computa un cuarto de la superficie de la cara húmeda como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -928,21 +821,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
 - Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -950,7 +843,7 @@ Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y m
 
 6. OBSERVACIONES
 - Para conservar la clasificación F90 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
-- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con el mismo sellador intumescente y no dejar uniones rígidas entre ambas caras fuera de los montantes.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
 
@@ -960,20 +853,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (15,
 Detalle Nº 15
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RF 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 41 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 41 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -998,21 +882,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 35 mm para la primera capa y de 55 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
 - Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -1020,7 +904,7 @@ Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y m
 
 6. OBSERVACIONES
 - Para conservar la clasificación F120 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
-- Para conservar la aislación acústica de 51 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- Para conservar la aislación acústica de 51 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con el mismo sellador intumescente y no dejar uniones rígidas entre ambas caras fuera de los montantes.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
 
@@ -1030,20 +914,11 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (16,
 Detalle Nº 16
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RF 15 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 15 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 35 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 35 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 55 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 55 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -1068,21 +943,21 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
 - Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
 - Tornillos T2 de 35 mm para la primera capa y de 55 mm para la segunda capa (cabeza trompeta, punta aguja).
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
-- |Aislacion| de espesor, en rollos, para rellenar la cavidad.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
 - Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
 
 3. ESTRUCTURA
-Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
 Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
-Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral llenando la cavidad entre montantes, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
 
 5. TRATAMIENTO DE JUNTAS
 Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
@@ -1090,7 +965,7 @@ Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y m
 
 6. OBSERVACIONES
 - Para conservar la clasificación F120 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
-- Para conservar la aislación acústica de 52 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- Para conservar la aislación acústica de 52 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con el mismo sellador intumescente y no dejar uniones rígidas entre ambas caras fuera de los montantes.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
 
@@ -1100,20 +975,306 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (17,
 Detalle Nº 17
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RF 15 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 15 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Solera 100 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 100 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Montante 100 mm~barra 2,60 m~@|@SAC@|*|MontanteM|/2.6@~Montante 100 mm (barra de 2,60 m): @|@SAC@|*|MontanteM|/2.6@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 35 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 35 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Tornillo T2 55 mm~caja x 1000~@|@SAC@|*|TornillosT3|/1000@~Tornillos T2 55 mm, 2ª capa (caja x 1000): @|@SAC@|*|TornillosT3|/1000@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 100 mm~rollo 7,2 m²~@|@SAC@|*|LanaM2|/7.2@~Lana mineral 100 mm (rollo 1,20 x 6 m): @|@SAC@|*|LanaM2|/7.2@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, tornillos, tarugos, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 18. Pared de doble estructura 35 mm - 55 dB
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (18, 'Pared de doble estructura 35 mm - 55 dB',
+'Estructura: dos estructuras independientes de soleras y montantes de |Estructura| mm, separadas 2 cm, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad, sujeta a una de las estructuras.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 55 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared de doble estructura 35 mm - 55 dB
+
+1. DESCRIPCIÓN
+Pared divisoria no portante de construcción en seco, formada por dos estructuras independientes de perfiles de acero galvanizado de |Estructura| mm, separadas 2 cm entre sí, y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 55 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales de ambas estructuras.
+- Sellador elástico para los encuentros perimetrales.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. Repetir la segunda estructura paralela a la primera, a 2 cm de ella, sin ninguna unión rígida entre ambas: cada una apoya sólo en el piso y la losa. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque en cada estructura, fijado con anclajes metálicos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre los montantes de una de las estructuras, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no unir las dos estructuras entre sí: una sola unión rígida (un tornillo, una caja pasante, una cañería empotrada en ambas) transmite el ruido de una cara a la otra.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (18,
+'Cómputo de materiales para: Pared de doble estructura 35 mm - 55 dB
+Detalle Nº 18
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto, para cada una de las dos estructuras; en paños más cortos aumenta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+
+-- 19. Pared doble 70 mm - placa RH con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (19, 'Pared doble 70 mm - placa RH con lana mineral',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 50 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 70 mm - placa RH con lana mineral
+
+1. DESCRIPCIÓN
+Pared no portante para locales húmedos y entre unidades de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes a la humedad (RH) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 50 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes a la humedad (RH); de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador elástico para los encuentros perimetrales y la junta inferior, y membrana impermeable cementicia para las zonas de salpicado.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar o para recibir revestimiento cerámico.
+
+6. OBSERVACIONES
+- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- En las zonas de salpicado directo (receptáculos de ducha, frentes de mesada) aplicar membrana impermeable cementicia sobre la placa RH, con bandas de refuerzo en los encuentros, antes del revestimiento cerámico. Los cerámicos se colocan con adhesivo impermeable.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (19,
+'Cómputo de materiales para: Pared doble 70 mm - placa RH con lana mineral
+Detalle Nº 19
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 20. Pared simple 70 mm - placa RF 15 mm con lana
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (20, 'Pared simple 70 mm - placa RF 15 mm con lana',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: una por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 42 dB.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Pared simple 70 mm - placa RF 15 mm con lana
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y una placa de yeso resistente al fuego (RF) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 42 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF); de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 35 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 35 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Con una placa RF por cara la pared se clasifica F30, como con placa estándar: la placa RF resiste más tiempo la llama directa y conviene en plenos, cocinas y salas de calderas de la vivienda, pero para F60 o más hacen falta dos placas por cara.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (20,
+'Cómputo de materiales para: Pared simple 70 mm - placa RF 15 mm con lana
+Detalle Nº 20
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 21. Pared doble 100 mm - placa RF 12,5 mm (F90)
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (21, 'Pared doble 100 mm - placa RF 12,5 mm (F90)',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F90. Aislación acústica: 52 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 100 mm - placa RF 12,5 mm (F90)
+
+1. DESCRIPCIÓN
+Pared interior no portante de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes al fuego (RF) de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F90. Aislación acústica: 52 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF), con fibra de vidrio en el núcleo; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
+- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre montantes, cubriendo toda la superficie de la cavidad sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la clasificación F90 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y proteger las cajas eléctricas y los pasos de instalaciones con elementos de igual resistencia. Las puertas deben tener la misma resistencia al fuego.
+- Para conservar la aislación acústica de 52 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con el mismo sellador intumescente y no dejar uniones rígidas entre ambas caras fuera de los montantes.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (21,
+'Cómputo de materiales para: Pared doble 100 mm - placa RF 12,5 mm (F90)
+Detalle Nº 21
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+
+-- 22. Pared de pleno 70 mm - dos placas RF 15 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (22, 'Pared de pleno 70 mm - dos placas RF 15 mm',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos, de |EspesorPlaca| mm, sólo del lado del pasillo.
+Tipo de placa: |TipoPlaca|.
+Aislación: sin lana mineral; el lado del pleno queda sin placa.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 37 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla; encuentros con sellador intumescente.',
+'ESPECIFICACIÓN TÉCNICA
+Pared de pleno 70 mm - dos placas RF 15 mm
+
+1. DESCRIPCIÓN
+Pared de cierre de plenos y ductos de instalaciones, no portante, que se levanta y se cierra desde un solo lado: una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso resistentes al fuego (RF) de |EspesorPlaca| mm del lado del pasillo; el lado del pleno queda sin placa. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 37 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm resistentes al fuego (RF); de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 35 mm para la primera capa y de 55 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+- Sellador intumescente para los encuentros con losa, piso y muros.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
+Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+
+4. COLOCACIÓN DE LAS PLACAS
+Pasar y fijar las instalaciones del pleno antes de cerrarlo. Colocar la primera capa de placas en posición vertical del lado del pasillo, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la clasificación F60 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y cerrar los pasos de cañerías con elementos de igual resistencia. Con las mismas placas en las dos caras la pared llegaría a F120; de un solo lado se clasifica F60.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+- Las cañerías y los equipos del pleno se fijan a la losa o a los muros, nunca a la pared de pleno.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (22,
+'Cómputo de materiales para: Pared de pleno 70 mm - dos placas RF 15 mm
+Detalle Nº 22
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Lo que va por el perímetro (fijaciones de soleras y arranques y sellador, éste de una sola cara) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -1146,7 +1307,7 @@ Verificar que el muro esté sano y seco; resolver antes cualquier filtración o 
 Marcar los ejes de los perfiles cada |SeparacionEst| m y fijar sobre ellos los anclajes directos con tarugos, cada |Separacion| m como máximo. Encastrar los perfiles CD en los perfiles UD, aplomarlos con regla y nivel y unirlos a los anclajes con dos tornillos T1; doblar hacia atrás las alas sobrantes de los anclajes.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
@@ -1161,19 +1322,9 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (101,
 Detalle Nº 101
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Perfil UD 28 x 27 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Anclaje directo~unidad~@|@SAC@|*|Anclajes|@~Anclajes directos para perfil CD: @|@SAC@|*|Anclajes|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1206,7 +1357,7 @@ Verificar que el muro esté sano y seco; resolver antes cualquier filtración o 
 Marcar los ejes de los perfiles cada |SeparacionEst| m y fijar sobre ellos los anclajes directos con tarugos, cada |Separacion| m como máximo. Encastrar los perfiles CD en los perfiles UD, aplomarlos con regla y nivel y unirlos a los anclajes con dos tornillos T1; doblar hacia atrás las alas sobrantes de los anclajes.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar o para recibir revestimiento cerámico.
@@ -1222,19 +1373,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (102,
 Detalle Nº 102
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Perfil UD 28 x 27 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Anclaje directo~unidad~@|@SAC@|*|Anclajes|@~Anclajes directos para perfil CD: @|@SAC@|*|Anclajes|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1255,18 +1397,18 @@ Revestimiento autoportante de construcción en seco: soleras y montantes de |Est
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
 - Tornillos T1 de 13 mm para unir los perfiles y tornillos T2 de 25 mm para fijar las placas.
 - Banda selladora de espuma bajo las soleras.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 
 3. PREPARACIÓN Y ESTRUCTURA
-Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo.
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo, y los montantes de arranque contra los muros laterales con tarugos cada 0,60 m.
 Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Los montantes no tocan el muro: así el revestimiento no transmite los ruidos ni la humedad del muro.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
@@ -1281,18 +1423,9 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (103,
 Detalle Nº 103
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Montante 35 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Montante 35 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
-Solera 35 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 35 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1313,7 +1446,7 @@ Revestimiento autoportante de construcción en seco: soleras y montantes de |Est
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Tarugos de nylon de 8 mm con tornillo para fijar las soleras.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
 - Tornillos T1 de 13 mm para unir los perfiles y tornillos T2 de 25 mm para fijar las placas.
 - Banda selladora de espuma bajo las soleras.
 - |Aislacion| de espesor, en rollos.
@@ -1321,12 +1454,12 @@ Revestimiento autoportante de construcción en seco: soleras y montantes de |Est
 - Cantoneras metálicas para las aristas salientes.
 
 3. PREPARACIÓN Y ESTRUCTURA
-Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo.
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo, y los montantes de arranque contra los muros laterales con tarugos cada 0,60 m.
 Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Los montantes no tocan el muro: así el revestimiento no transmite los ruidos ni la humedad del muro.
 Colocar la lana mineral entre los montantes, sin huecos ni compresiones, antes de cerrar con placas.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
@@ -1342,19 +1475,9 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (104,
 Detalle Nº 104
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1384,12 +1507,12 @@ Revestimiento autoportante para muros altos: soleras y montantes de |Estructura|
 - Cantoneras metálicas para las aristas salientes.
 
 3. PREPARACIÓN Y ESTRUCTURA
-Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo.
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo, y los montantes de arranque contra los muros laterales con tarugos cada 0,60 m.
 Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Arriostrar cada montante al muro con escuadras fijadas con tarugos cada |Separacion| m de altura, sin forzar el aplomado.
 Colocar la lana mineral entre los montantes, sin huecos ni compresiones, antes de cerrar con placas.
 
 4. COLOCACIÓN DE LAS PLACAS
-Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m en el centro y cada 0,15 m en los bordes, a 1 cm del canto, sin romper el papel.
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
 
 5. TRATAMIENTO DE JUNTAS
 Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
@@ -1404,20 +1527,9 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (105,
 Detalle Nº 105
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Montante 70 mm~barra 2,60 m~@|@SAC@|*|PerfilM|/2.6@~Montante 70 mm (barra de 2,60 m): @|@SAC@|*|PerfilM|/2.6@ u.
-Solera 70 mm~barra 2,60 m~@|@SAC@|*|SoleraM|/2.6@~Solera 70 mm (barra de 2,60 m): @|@SAC@|*|SoleraM|/2.6@ u.
-Escuadra de arriostramiento~unidad~@|@SAC@|*|Anclajes|@~Escuadras de arriostramiento al muro: @|@SAC@|*|Anclajes|@ u.
-Tarugo nylon 8 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Tarugos 8 mm con tornillo (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para perfiles (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Banda selladora~rollo 30 m~@|@SAC@|*|BandaM|/30@~Banda selladora de espuma (rollo 30 m): @|@SAC@|*|BandaM|/30@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.
-Lana mineral 50 mm~rollo 14,4 m²~@|@SAC@|*|LanaM2|/14.4@~Lana mineral 50 mm (rollo 1,20 x 12 m): @|@SAC@|*|LanaM2|/14.4@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; perfiles, anclajes, tornillos, tarugos, banda, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1462,15 +1574,116 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (106,
 Detalle Nº 106
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Adhesivo para placas~bolsa 25 kg~@|@SAC@|*|AdhesivoKg|/25@~Adhesivo para placas de yeso (bolsa 25 kg): @|@SAC@|*|AdhesivoKg|/25@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Adhesivo: se computan 4 kg por m², el término medio entre 3 y 5 kg; en muros muy irregulares el consumo llega al máximo.
-Desperdicio: las placas incluyen un 5 % de desperdicio; adhesivo, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
+
+-- 107. Revestimiento autoportante 70 mm - placa RH
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (107, 'Revestimiento autoportante 70 mm - placa RH',
+'Estructura: soleras y montantes de |Estructura| mm cada |SeparacionEst| m, independientes del muro.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: sin lana mineral.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento autoportante 70 mm - placa RH
+
+1. DESCRIPCIÓN
+Revestimiento autoportante de construcción en seco: soleras y montantes de |Estructura| mm de acero galvanizado, con montantes cada |SeparacionEst| m, separados 1 cm del muro y sin contacto con él, y una placa de yeso resistente a la humedad (RH) de |EspesorPlaca| mm, para baños y cocinas con muchas instalaciones. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas de yeso resistentes a la humedad (RH) de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Tarugos de nylon de 8 mm con tornillo para fijar las soleras y los montantes de arranque.
+- Tornillos T1 de 13 mm para unir los perfiles y tornillos T2 de 25 mm para fijar las placas.
+- Banda selladora de espuma bajo las soleras.
+- Sellador elástico para la junta inferior y membrana impermeable cementicia para las zonas de salpicado.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Trazar en piso y losa la línea de la cara terminada, dejando 1 cm entre el muro y los montantes. Fijar las soleras sobre banda selladora con tarugos cada 0,60 m y a 0,05 m de cada extremo, y los montantes de arranque contra los muros laterales con tarugos cada 0,60 m.
+Colocar los montantes dentro de las soleras cada |SeparacionEst| m, aplomados, y unirlos a ellas con un tornillo T1 en cada ala. Los montantes no tocan el muro: así el revestimiento no transmite los ruidos ni la humedad del muro.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar o para recibir revestimiento cerámico.
+
+6. OBSERVACIONES
+- Por su cámara de 70 mm, pasan las cañerías de agua y desagüe y las cajas eléctricas sin picar el muro. Altura máxima sin arriostrar: 3,00 m.
+- En las zonas de salpicado directo aplicar membrana impermeable cementicia sobre la placa RH antes del revestimiento cerámico, y sellar la junta inferior con sellador elástico.
+- Los elementos pesados se fijan a refuerzos colocados antes de cerrar con placas, o directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (107,
+'Cómputo de materiales para: Revestimiento autoportante 70 mm - placa RH
+Detalle Nº 107
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
+Lo que va por el perímetro (fijaciones de soleras y arranques) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+
+-- 108. Revestimiento sobre perfiles CD con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (108, 'Revestimiento sobre perfiles CD con lana mineral',
+'Estructura: perfiles CD de |Estructura| mm cada |SeparacionEst| m, sobre anclajes directos cada |Separacion| m como máximo.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| entre el muro y los perfiles.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento sobre perfiles CD con lana mineral
+
+1. DESCRIPCIÓN
+Revestimiento de construcción en seco para muros existentes, formado por perfiles CD de 60 x |Estructura| mm de acero galvanizado, colocados cada |SeparacionEst| m y fijados al muro con anclajes directos largos cada |Separacion| m como máximo, que los separan 5 cm del muro, con |Aislacion| en esa cámara, y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD de 28 x 27 mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Anclajes directos largos de chapa galvanizada para perfil CD, que dejan 5 cm entre el muro y el perfil.
+- |Aislacion| de espesor, en rollos, entre el muro y los perfiles.
+- Tarugos de nylon de 8 mm con tornillo para fijar los anclajes y los perfiles UD.
+- Tornillos T1 de 13 mm para unir los anclajes a los perfiles y tornillos T2 de 25 mm para fijar las placas.
+- Banda selladora de espuma bajo los perfiles UD.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Verificar que el muro esté sano y seco; resolver antes cualquier filtración o humedad. Trazar en piso y losa la línea de la cara terminada y fijar los perfiles UD sobre banda selladora con tarugos cada 0,60 m.
+Marcar los ejes de los perfiles cada |SeparacionEst| m y fijar sobre ellos los anclajes directos con tarugos, cada |Separacion| m como máximo. Colocar la lana mineral contra el muro, atravesada por los anclajes, sin huecos entre paños. Encastrar los perfiles CD en los perfiles UD, aplomarlos con regla y nivel y unirlos a los anclajes con dos tornillos T1; doblar hacia atrás las alas sobrantes de los anclajes.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- La lana mejora la aislación térmica de muros exteriores y la acústica de medianeras; en muros exteriores fríos consulte la barrera de vapor del lado de la placa.
+- La cámara entre muro y placa admite cañerías y cajas eléctricas de poca profundidad.
+- Los elementos pesados se fijan a refuerzos colocados antes de cerrar con placas, o directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (108,
+'Cómputo de materiales para: Revestimiento sobre perfiles CD con lana mineral
+Detalle Nº 108
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
 -- 201. Cielorraso suspendido - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (201, 'Cielorraso suspendido - placa estándar 12,5 mm',
@@ -1514,19 +1727,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (201,
 Detalle Nº 201
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
-Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 202. Cielorraso suspendido - placa estándar 9,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (202, 'Cielorraso suspendido - placa estándar 9,5 mm',
@@ -1570,19 +1774,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (202,
 Detalle Nº 202
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 9,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 9,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
-Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 203. Cielorraso de dos niveles - placa 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (203, 'Cielorraso de dos niveles - placa 12,5 mm',
@@ -1627,19 +1822,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (203,
 Detalle Nº 203
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
-Conector de dos niveles~unidad~@|@SAC@|*|Conectores|@~Conectores de dos niveles para perfil CD: @|@SAC@|*|Conectores|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 204. Cielorraso aplicado bajo losa - placa 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (204, 'Cielorraso aplicado bajo losa - placa 12,5 mm',
@@ -1682,19 +1868,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (204,
 Detalle Nº 204
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa estándar 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa estándar 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Anclaje directo~unidad~@|@SAC@|*|Cuelgues|@~Anclajes directos para perfil CD: @|@SAC@|*|Cuelgues|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T1 13 mm~caja x 1000~@|@SAC@|*|TornillosT1|/1000@~Tornillos T1 13 mm para anclajes (caja x 1000): @|@SAC@|*|TornillosT1|/1000@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, anclajes, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 205. Cielorraso suspendido - placa RH 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (205, 'Cielorraso suspendido - placa RH 12,5 mm',
@@ -1739,19 +1916,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (205,
 Detalle Nº 205
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RH 12,5 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RH 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
-Conector de un nivel~unidad~@|@SAC@|*|Conectores|@~Conectores de un nivel para perfil CD: @|@SAC@|*|Conectores|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T2 25 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 25 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 206. Cielorraso de dos niveles - placa RF 15 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (206, 'Cielorraso de dos niveles - placa RF 15 mm',
@@ -1773,6 +1941,7 @@ Cielorraso de junta tomada suspendido, con estructura de dos niveles: perfiles C
 - Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 - Conectores de dos niveles para perfil CD y uniones para empalmar los perfiles.
 - Tornillos T2 de 35 mm (cabeza trompeta, punta aguja) para las placas.
+- Sellador intumescente para los encuentros con los muros.
 - Cinta de papel microperforada y masilla lista para usar.
 
 3. ESTRUCTURA
@@ -1797,19 +1966,109 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (206,
 Detalle Nº 206
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa RF 15 mm~1,20 x 2,40 m~@|@SAC@|*|PlacaM2|/2.88@~Placa RF 15 mm (1,20 x 2,40 m): @|@SAC@|*|PlacaM2|/2.88@ u.
-Perfil CD 60 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilCDM|/2.6@~Perfil CD 60 x 27 mm (barra de 2,60 m): @|@SAC@|*|PerfilCDM|/2.6@ u.
-Perfil UD 28 x 27 mm~barra 2,60 m~@|@SAC@|*|PerfilUDM|/2.6@~Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): @|@SAC@|*|PerfilUDM|/2.6@ u.
-Cuelgue regulable~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues regulables con varilla de 6 mm: @|@SAC@|*|Cuelgues|@ u.
-Conector de dos niveles~unidad~@|@SAC@|*|Conectores|@~Conectores de dos niveles para perfil CD: @|@SAC@|*|Conectores|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.
-Tornillo T2 35 mm~caja x 1000~@|@SAC@|*|TornillosT2|/1000@~Tornillos T2 35 mm para placa (caja x 1000): @|@SAC@|*|TornillosT2|/1000@ u.
-Cinta de papel~rollo 75 m~@|@SAC@|*|CintaM|/75@~Cinta de papel microperforada (rollo 75 m): @|@SAC@|*|CintaM|/75@ u.
-Masilla lista para usar~balde 32 kg~@|@SAC@|*|MasillaKg|/32@~Masilla lista para usar (balde 32 kg): @|@SAC@|*|MasillaKg|/32@ u.', '~', char(9)),
-'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para el masillado final de toda la superficie (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
-Desperdicio: las placas incluyen un 5 % de desperdicio;  perfiles, cuelgues, conectores, tornillos, anclajes, cinta y masilla se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio tampoco descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El perfil perimetral UD y el sellador intumescente se computan con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+
+-- 207. Cielorraso bajo techo liviano con lana mineral
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (207, 'Cielorraso bajo techo liviano con lana mineral',
+'Estructura: perfiles CD de 60 x |Estructura| mm en un nivel; secundarios cada 0,40 m.
+Suspensión: cuelgues regulables cada 1,20 m como máximo, fijados a las correas del techo.
+Aislación: lana mineral de 50 mm con foil de aluminio sobre las placas.
+Perímetro: perfil UD de 28 x 27 mm.
+Placa: estándar de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso bajo techo liviano con lana mineral
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada suspendido, con estructura de un nivel: perfiles CD de 60 x |Estructura| mm de acero galvanizado, portantes cada 1,20 m y secundarios cada 0,40 m unidos a ellos con conectores de un nivel, colgados de las correas de un techo de chapa o tejas con cuelgues regulables cada 1,20 m como máximo, una placa de yeso estándar de |EspesorPlaca| mm y lana mineral de 50 mm con foil de aluminio apoyada sobre las placas. Espesor final de perfilería y placa: |EspesorFinal| cm.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a las correas con tornillos T1 de 13 mm (correas de madera: tirafondos).
+- Anclajes metálicos de expansión de 6 mm para fijar el perfil UD a los muros.
+- Lana mineral de 50 mm con foil de aluminio, en rollos de 1,20 x 12 m.
+- Conectores de un nivel para perfil CD y uniones para empalmar los perfiles.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar el perfil UD a los muros con anclajes cada 0,60 m.
+Fijar los cuelgues a las correas cada 1,20 m como máximo en ambos sentidos; donde las correas estén más separadas, colocar un perfil CD de reparto atornillado a ellas. Colgar los perfiles CD portantes, apoyar sus extremos en el perfil UD y nivelarlos con los resortes de los cuelgues. Colocar los perfiles CD secundarios cada 0,40 m, perpendiculares a los portantes y al mismo nivel, unidos con conectores de un nivel.
+Los empalmes de perfiles CD se hacen con uniones y se alternan entre perfiles vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de las correas con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles que las reciben, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas. Atornillarlas con tornillos T2 de 25 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros. A medida que se cierra el cielorraso, tender la lana sobre las placas con el foil hacia abajo (del lado del local), con los rollos a tope y sin huecos.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- Ventilar el entretecho entre la lana y la cubierta para que no condense agua bajo la chapa.
+- Prever tapas de inspección para llaves, cajas de paso y equipos ubicados en el entretecho.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (207,
+'Cómputo de materiales para: Cielorraso bajo techo liviano con lana mineral
+Detalle Nº 207
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+La lana lleva un 5 % de desperdicio. El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+
+-- 208. Cielorraso suspendido con montantes de 35 mm
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (208, 'Cielorraso suspendido con montantes de 35 mm',
+'Estructura: montantes de |Estructura| mm cada 0,40 m bajo maestras de montante cada 1,20 m.
+Suspensión: velas rígidas de montante de |Estructura| mm cada 1,00 m sobre cada maestra.
+Perímetro: solera de |Estructura| mm.
+Placa: estándar de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso suspendido con montantes de 35 mm
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada suspendido, con la perfilería de las paredes: montantes de |Estructura| mm de acero galvanizado cada 0,40 m, atornillados bajo vigas maestras de montante cada 1,20 m, colgadas de la losa con velas rígidas de montante cada 1,00 m, soleras perimetrales de |Estructura| mm y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final de perfilería y placa: |EspesorFinal| cm.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m: montantes para la estructura, las maestras y las velas; soleras para el perímetro.
+- Anclajes metálicos de expansión de 6 mm para fijar las velas a la losa y las soleras a los muros.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir velas, maestras y montantes.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Trazar el nivel del cielorraso en todo el perímetro con nivel láser o manguera y fijar las soleras a los muros con anclajes cada 0,60 m.
+Cortar las velas de montante a la altura del entretecho y fijarlas a la losa con un anclaje metálico, cada 1,00 m a lo largo de cada maestra; las maestras, de montante, van cada 1,20 m y se unen a cada vela con dos tornillos T1, niveladas. Debajo, atornillar los montantes cada 0,40 m, perpendiculares a las maestras, con un tornillo T1 en cada cruce y sus extremos dentro de las soleras.
+Los montantes se empalman encastrados con un solape de 0,30 m unido con tornillos T1, alternando los empalmes entre montantes vecinos. Las luminarias, ventiladores y equipos pesados se cuelgan de la losa con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles que las reciben, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas. Atornillarlas con tornillos T2 de 25 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- Las velas rígidas no admiten regulación después de fijadas: nivelar las maestras antes de atornillarlas.
+- Prever tapas de inspección para llaves, cajas de paso y equipos ubicados en el entretecho.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (208,
+'Cómputo de materiales para: Cielorraso suspendido con montantes de 35 mm
+Detalle Nº 208
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Las velas se computan para un entretecho de 0,50 m (una barra de montante da cinco velas); con entretechos mayores aumentan. La solera perimetral se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 301. Cielorraso desmontable 0,61 x 0,61 m
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (301, 'Cielorraso desmontable 0,61 x 0,61 m',
@@ -1847,16 +2106,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (301,
 Detalle Nº 301
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa desmontable 0,61 x 0,61 m~unidad~@|@SAC@|*|PlacasU|@~Placa desmontable 0,61 x 0,61 m: @|@SAC@|*|PlacasU|@ u.
-Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil principal T 24 mm (barra de 3,66 m): @|@SAC@|*|PerfilPrincipalM|/3.66@ u.
-Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
-Travesaño T 24 mm~0,61 m~@|@SAC@|*|Travesano061M|/0.61@~Travesaño T 24 mm de 0,61 m: @|@SAC@|*|Travesano061M|/0.61@ u.
-Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
-'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
-Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
+'',
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El ángulo perimetral y sus tarugos se computan con un promedio de 0,4 m por m² de cielorraso (un local de 10 x 10 m): en locales chicos o alargados el perímetro es mayor. Para su local pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas, y 2,5 tarugos por metro.
+Un promedio por m² no descuenta las luminarias y rejillas que ocupan módulos enteros.');
 
 -- 302. Cielorraso desmontable 0,61 x 1,22 m
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (302, 'Cielorraso desmontable 0,61 x 1,22 m',
@@ -1894,15 +2147,10 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (302,
 Detalle Nº 302
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa desmontable 0,61 x 1,22 m~unidad~@|@SAC@|*|PlacasU|@~Placa desmontable 0,61 x 1,22 m: @|@SAC@|*|PlacasU|@ u.
-Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil principal T 24 mm (barra de 3,66 m): @|@SAC@|*|PerfilPrincipalM|/3.66@ u.
-Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
-Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
-'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
-Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
+'',
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El ángulo perimetral y sus tarugos se computan con un promedio de 0,4 m por m² de cielorraso (un local de 10 x 10 m): en locales chicos o alargados el perímetro es mayor. Para su local pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas, y 2,5 tarugos por metro.
+Un promedio por m² no descuenta las luminarias y rejillas que ocupan módulos enteros.');
 
 -- 303. Cielorraso desmontable vinílico 0,61 x 0,61 m
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (303, 'Cielorraso desmontable vinílico 0,61 x 0,61 m',
@@ -1941,13 +2189,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (303,
 Detalle Nº 303
 Fecha: |FECHA|
 Superficie: |@SAC@| m²',
-replace('Material~Medida~Cantidad~Detalle
-Placa vinílica 0,61 x 0,61 m~unidad~@|@SAC@|*|PlacasU|@~Placa vinílica 0,61 x 0,61 m: @|@SAC@|*|PlacasU|@ u.
-Perfil principal T 24 mm~barra 3,66 m~@|@SAC@|*|PerfilPrincipalM|/3.66@~Perfil principal T 24 mm (barra de 3,66 m): @|@SAC@|*|PerfilPrincipalM|/3.66@ u.
-Travesaño T 24 mm~1,22 m~@|@SAC@|*|Travesano122M|/1.22@~Travesaño T 24 mm de 1,22 m: @|@SAC@|*|Travesano122M|/1.22@ u.
-Travesaño T 24 mm~0,61 m~@|@SAC@|*|Travesano061M|/0.61@~Travesaño T 24 mm de 0,61 m: @|@SAC@|*|Travesano061M|/0.61@ u.
-Cuelgue de alambre~unidad~@|@SAC@|*|Cuelgues|@~Cuelgues de alambre galvanizado con regulador: @|@SAC@|*|Cuelgues|@ u.
-Anclaje metálico 6 mm~bolsa x 100~@|@SAC@|*|Fijaciones|/100@~Anclajes metálicos de expansión 6 mm (bolsa x 100): @|@SAC@|*|Fijaciones|/100@ u.', '~', char(9)),
-'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; perfiles, cuelgues y anclajes se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El ángulo perimetral no se computa por m²: su largo es el perímetro del local. Pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas.
-Un promedio por m² tampoco descuenta las luminarias y rejillas que ocupan módulos enteros.');
+'',
+'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+El ángulo perimetral y sus tarugos se computan con un promedio de 0,4 m por m² de cielorraso (un local de 10 x 10 m): en locales chicos o alargados el perímetro es mayor. Para su local pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas, y 2,5 tarugos por metro.
+Un promedio por m² no descuenta las luminarias y rejillas que ocupan módulos enteros.');

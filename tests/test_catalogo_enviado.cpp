@@ -1,22 +1,28 @@
 // The catalogue as shipped (Tabicor.db beside the program): what the program takes for granted of
-// its rows, every path the question chains can offer, every template filled and evaluated, and the
-// quantities of three systems worked out by hand from published consumption rates.
+// its rows, every path the question chains can offer, every template filled and evaluated, every
+// quantity against the reference rate it states (data/referencias.tsv), every material a
+// specification names present in its table, and the quantities of three systems worked out by hand
+// from published consumption rates.
 #include "apoyo/apoyo.h"
 
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
+#include "print/documentos.h"
 #include "results/busqueda.h"
 #include "results/hoja_sistema.h"
 #include "selection/cadenas.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -85,6 +91,53 @@ bool quedanMarcas(const QString &texto)
         return false;
     return arroba != texto.lastIndexOf(u'@')
            || texto.mid(arroba + 1, 7).compare(QStringLiteral("tabicor"), Qt::CaseInsensitive) != 0;
+}
+
+// The quantity to order at the end of a filled order cell ("...: 12 u."), or -1.
+int cantidadPedido(const QString &pedido)
+{
+    static const QRegularExpression re(QStringLiteral(": (\\d+) u\\.$"));
+    const QRegularExpressionMatch m = re.match(pedido);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The reference rate of each calculation column of each system: table, system, column -> rate.
+struct Referencia
+{
+    double tasa = 0;
+    QString fuente;
+};
+using Referencias = std::map<QString, Referencia>;
+
+QString claveReferencia(const QString &tabla, const QString &id, const QString &columna)
+{
+    return tabla + u'/' + id + u'/' + columna;
+}
+
+Referencias leerReferencias(QString *error)
+{
+    Referencias refs;
+    QFile f(QStringLiteral(TABICOR_DIR_FUENTES "/data/referencias.tsv"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = f.errorString();
+        return refs;
+    }
+    int n = 0;
+    while (!f.atEnd()) {
+        ++n;
+        const QString linea = QString::fromUtf8(f.readLine()).trimmed();
+        if (linea.isEmpty() || linea.startsWith(u'#'))
+            continue;
+        const QStringList c = linea.split(u'\t');
+        bool ok = false;
+        const double tasa = c.value(3).toDouble(&ok);
+        if (c.size() != 5 || !ok || tasa <= 0) {
+            *error = QStringLiteral("línea %1 mal formada: %2").arg(n).arg(linea);
+            return refs;
+        }
+        refs[claveReferencia(c[0], c[1], c[2])] = {tasa, c[4]};
+    }
+    return refs;
 }
 
 // The cells of a filled table of materials, line by line, each field trimmed.
@@ -277,7 +330,8 @@ private slots:
     // of them shows some system.
     void dibujos()
     {
-        constexpr int kDibujos = cantidadGraficos - 1; // the last one is the logo
+        constexpr int kDibujos = cantidadGraficos;
+        const auto esLogo = [](int n) { return recursoGrafico(n) == kRecursoLogo; };
         QSet<int> usados;
         QStringList fallas;
         for (const TablaSistemas &t : tablasSistemas()) {
@@ -286,7 +340,7 @@ private slots:
                 const Valor nro = rs.campo(QStringLiteral("Nro_Grafico"));
                 bool entero = false;
                 const int n = nro.toInt(&entero);
-                if (!entero || nro.toDouble() != n || n < 1 || n > kDibujos) {
+                if (!entero || nro.toDouble() != n || n < 1 || n > kDibujos || esLogo(n)) {
                     fallas << QStringLiteral("%1 %2: Nro_Grafico %3 fuera de 1..%4")
                                   .arg(t.impresion, textoValor(rs.campo(0)), textoValor(nro))
                                   .arg(kDibujos);
@@ -296,6 +350,8 @@ private slots:
             }
         }
         for (int n = 1; n <= kDibujos; ++n) {
+            if (esLogo(n))
+                continue;
             if (!usados.contains(n))
                 fallas << QStringLiteral("ningún sistema usa el dibujo %1").arg(n);
             QSvgRenderer dibujo(recursoGrafico(n));
@@ -347,7 +403,7 @@ private slots:
     }
 
     // Every text of every system fills and evaluates, leaving no marker; every line of the table
-    // of materials has its four fields and a quantity of at least one unit.
+    // of materials has its four fields and an order of at least one unit.
     void plantillas()
     {
         QFETCH(QString, localidad);
@@ -414,10 +470,8 @@ private slots:
                             fallas << QStringLiteral("%1, línea %2: %3 campos").arg(donde).arg(k + 1).arg(filas[k].size());
                             continue;
                         }
-                        bool entero = false;
-                        const int cantidad = filas[k][2].toInt(&entero);
-                        if (k > 0 && (!entero || cantidad < 1))
-                            fallas << QStringLiteral("%1, %2: cantidad «%3»").arg(donde, filas[k][0], filas[k][2]);
+                        if (k > 0 && cantidadPedido(filas[k][3]) < 1)
+                            fallas << QStringLiteral("%1, %2: pedido «%3»").arg(donde, filas[k][0], filas[k][3]);
                     }
                 }
             }
@@ -442,7 +496,7 @@ private slots:
         // studs at 0.40 m, 2.7 m/m²: 10 x 2.7 / 2.60 = 10.38 -> 11
         QTest::newRow("simple: montantes") << pared << 3LL << QStringLiteral("Montante 70 mm") << 11;
         // 24 to 30 screws a m² (both faces): 10 x 30 / 1000 a box = 0.3 -> 1
-        QTest::newRow("simple: tornillos de placa") << pared << 3LL << QStringLiteral("Tornillo T2 25 mm") << 1;
+        QTest::newRow("simple: tornillos de placa") << pared << 3LL << QStringLiteral("Tornillos T2 25 mm") << 1;
 
         // Wall 7: 70 mm studs every 0.40 m, two standard boards each face.
         // 4.0 m² of board a m² of wall, with the same 5 % waste: 10 x 4.0 x 1.05 / 2.88 = 14.58 -> 15
@@ -451,24 +505,25 @@ private slots:
         QTest::newRow("doble: soleras") << pared << 7LL << QStringLiteral("Solera 70 mm") << 4;
         QTest::newRow("doble: montantes") << pared << 7LL << QStringLiteral("Montante 70 mm") << 11;
         // second layer, 17 long screws a m² of face: 10 x 2 x 17 / 1000 = 0.34 -> 1
-        QTest::newRow("doble: tornillos 2a capa") << pared << 7LL << QStringLiteral("Tornillo T2 41 mm") << 1;
+        QTest::newRow("doble: tornillos 2a capa") << pared << 7LL << QStringLiteral("Tornillos T2 41 mm") << 1;
 
         // Ceiling 201: suspended single-level grid, one standard board.
         const QString cielo = QStringLiteral("CielorrasoJTImpresion");
         // 1 m² of board a m² with 5 % waste: 10 x 1.05 / 2.88 = 3.65 -> 4
         QTest::newRow("cielorraso: placas") << cielo << 201LL << QStringLiteral("Placa estándar 12,5 mm") << 4;
-        // CD profile 2.9 m/m²: 10 x 2.9 / 2.60 = 11.15 -> 12
-        QTest::newRow("cielorraso: perfil CD") << cielo << 201LL << QStringLiteral("Perfil CD") << 12;
+        // CD profile from its own spacings, bearers every 1.20 m and battens every 0.40 m:
+        // 1/1.2 + 1/0.4 = 3.33 m/m², 3.3 in the catalogue: 10 x 3.3 / 2.60 = 12.69 -> 13
+        QTest::newRow("cielorraso: perfil CD") << cielo << 201LL << QStringLiteral("Perfil CD") << 13;
         // UD perimeter track 0.4 m/m²: 10 x 0.4 / 2.60 = 1.54 -> 2
         QTest::newRow("cielorraso: perfil UD") << cielo << 201LL << QStringLiteral("Perfil UD") << 2;
         // hangers 0.7 a m²: 10 x 0.7 = 7
-        QTest::newRow("cielorraso: cuelgues") << cielo << 201LL << QStringLiteral("Cuelgue") << 7;
-        // connectors 1.7 a m²: 10 x 1.7 = 17
-        QTest::newRow("cielorraso: conectores") << cielo << 201LL << QStringLiteral("Conector") << 17;
+        QTest::newRow("cielorraso: cuelgues") << cielo << 201LL << QStringLiteral("Cuelgues regulables") << 7;
+        // one connector at each crossing of a 1.20 x 0.40 m grid: 2.08 a m², 2.1 in the catalogue: 21
+        QTest::newRow("cielorraso: conectores") << cielo << 201LL << QStringLiteral("Conectores") << 21;
     }
 
-    // The quantity cell of a material line of the filled table, against the published rate
-    // worked out by hand.
+    // The order of a material line of the filled table, against the published rate worked out
+    // by hand.
     void cantidadesParaDiezMetros()
     {
         QFETCH(QString, impresion);
@@ -484,10 +539,149 @@ private slots:
         QVERIFY(!grilla.isEmpty());
         QStringList encontradas;
         for (const QStringList &fila : celdas(grilla))
-            if (fila.size() == 4 && fila[0].startsWith(material))
-                encontradas << fila[2];
+            if (fila.size() == 4 && fila[3].startsWith(material))
+                encontradas << QString::number(cantidadPedido(fila[3]));
         QCOMPARE(encontradas.size(), 1);
         QCOMPARE(encontradas.first(), QString::number(cantidad));
+    }
+
+    void tasasContraReferencias_data()
+    {
+        QTest::addColumn<QString>("superficie");
+        QTest::newRow("10 m²") << QStringLiteral("10");
+        QTest::newRow("100 m²") << QStringLiteral("100");
+    }
+
+    // What each line of every table says is needed (its third cell, in whole units of use) lies
+    // within 15 % of the surface times the reference rate stated for that column of that system; every
+    // line has a reference and every reference a line, so a rate cannot drift unseen.
+    void tasasContraReferencias()
+    {
+        QFETCH(QString, superficie);
+        QString error;
+        const Referencias refs = leerReferencias(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!refs.empty());
+        const double s = superficie.toDouble();
+        static const QRegularExpression tasaDeLinea(QStringLiteral("^\\|(\\w+)\\|"));
+        static const QRegularExpression necesario(QStringLiteral("^(\\d+) "));
+        QStringList fallas;
+        QSet<QString> usadas;
+        for (const TablaSistemas &t : tablasSistemas()) {
+            for (const Valor &id : idsDe(m_cn, t.impresion)) {
+                const QString sistema = QStringLiteral("%1 %2").arg(t.calculo, textoValor(id));
+                const Recordset calculo = filaPorId(m_cn, t.calculo, id);
+                const Recordset hoja = m_cn.consultar(QStringLiteral("SELECT Grilla FROM TemplatesCalculo WHERE Id = ?"),
+                                                      {calculo.campo(1)});
+                if (hoja.eof()) {
+                    fallas << sistema + QStringLiteral(": sin plantilla de cálculo");
+                    continue;
+                }
+                const std::vector<QStringList> crudas = celdas(textoValor(hoja.campo(QStringLiteral("Grilla"))));
+                const std::vector<QStringList> llenas =
+                    celdas(completar(textoValor(hoja.campo(QStringLiteral("Grilla"))), calculo, superficie, false));
+                for (size_t k = 1; k < crudas.size() && k < llenas.size(); ++k) {
+                    const QString columna = tasaDeLinea.match(crudas[k].value(1)).captured(1);
+                    const QString clave = claveReferencia(t.calculo, textoValor(id), columna);
+                    const auto ref = refs.find(clave);
+                    if (columna.isEmpty() || ref == refs.end()) {
+                        fallas << QStringLiteral("%1, línea %2: tasa «%3» sin referencia").arg(sistema).arg(k + 1).arg(columna);
+                        continue;
+                    }
+                    usadas.insert(clave);
+                    const QRegularExpressionMatch m = necesario.match(llenas[k].value(2));
+                    const double esperado = s * ref->second.tasa;
+                    // The cell is rounded up to a whole unit of use: the rate lies somewhere in the
+                    // unit below it.
+                    const double cantidad = m.captured(1).toDouble();
+                    if (!m.hasMatch() || cantidad < 0.85 * esperado || cantidad - 1 > 1.15 * esperado)
+                        fallas << QStringLiteral("%1, %2: «%3» contra %4 de referencia (%5)")
+                                      .arg(sistema, columna, llenas[k].value(2))
+                                      .arg(esperado)
+                                      .arg(ref->second.fuente);
+                }
+            }
+        }
+        for (const auto &[clave, ref] : refs)
+            if (!usadas.contains(clave))
+                fallas << QStringLiteral("referencia sin línea en ninguna grilla: %1").arg(clave);
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
+    }
+
+    // Every material that a specification text calls for is in the system's table of materials,
+    // or its closing text says why it is not computed (items that follow corners and openings).
+    void materialesNombrados()
+    {
+        // Words of a specification text -> the words of the order cell that buy it.
+        struct Palabra
+        {
+            const char *enTexto;
+            const char *enPedido;
+        };
+        static const Palabra mapa[] = {
+            {"placas de yeso", "Placa"},
+            {"soleras y montantes", "Solera"},
+            {"soleras y montantes", "Montante"},
+            {"perfiles CD", "Perfil CD"},
+            {"perfiles UD", "Perfil UD"},
+            {"perfiles principales T", "Perfil principal T"},
+            {"travesaños T", "Travesaño"},
+            {"ángulo perimetral", "Ángulo perimetral"},
+            {"tornillos T1", "Tornillos T1"},
+            {"tornillos T2 de 25 mm", "Tornillos T2 25 mm"},
+            {"tornillos T2 de 35 mm", "Tornillos T2 35 mm"},
+            {"41 mm", "Tornillos T2 41 mm"},
+            {"55 mm", "Tornillos T2 55 mm"},
+            {"tarugos", "Tarugos"},
+            {"anclajes metálicos", "Anclajes metálicos"},
+            {"anclajes directos", "Anclajes directos"},
+            {"escuadras", "Escuadras"},
+            {"cuelgues regulables", "Cuelgues regulables"},
+            {"cuelgues de alambre", "Cuelgues de alambre"},
+            {"conectores de un nivel", "Conectores de un nivel"},
+            {"conectores de dos niveles", "Conectores de dos niveles"},
+            {"uniones para empalmar", "Uniones"},
+            {"|Aislacion|", "Lana mineral"},
+            {"banda acústica", "Banda acústica"},
+            {"banda selladora", "Banda selladora"},
+            {"sellador elástico", "Sellador elástico"},
+            {"sellador intumescente", "Sellador intumescente"},
+            {"membrana", "Membrana"},
+            {"adhesivo para placas", "Adhesivo"},
+            {"cinta de papel", "Cinta de papel"},
+            {"masilla", "Masilla"},
+            {"cantoneras", "Cantoneras"},
+        };
+        QStringList fallas;
+        for (const TablaSistemas &t : tablasSistemas()) {
+            for (const Valor &id : idsDe(m_cn, t.impresion)) {
+                const QString sistema = QStringLiteral("%1 %2").arg(t.impresion, textoValor(id));
+                const Recordset fila = filaPorId(m_cn, t.impresion, id);
+                const Recordset calculo = filaPorId(m_cn, t.calculo, id);
+                const Recordset hoja = m_cn.consultar(QStringLiteral("SELECT Template FROM Templates WHERE Id = ?"),
+                                                      {fila.campo(QStringLiteral("Nro_Hoja"))});
+                const Recordset hojaCalculo = m_cn.consultar(
+                    QStringLiteral("SELECT Grilla, Texto2 FROM TemplatesCalculo WHERE Id = ?"), {calculo.campo(1)});
+                if (hoja.eof() || hojaCalculo.eof()) {
+                    fallas << sistema + QStringLiteral(": sin textos");
+                    continue;
+                }
+                const QString texto = textoValor(hoja.campo(QStringLiteral("Template")));
+                const QString cierre = textoValor(hojaCalculo.campo(QStringLiteral("Texto2")));
+                QString pedidos;
+                for (const QStringList &c : celdas(textoValor(hojaCalculo.campo(QStringLiteral("Grilla")))))
+                    pedidos += c.value(3) + u'\n';
+                for (const Palabra &p : mapa) {
+                    const QString enTexto = QString::fromUtf8(p.enTexto);
+                    const QString enPedido = QString::fromUtf8(p.enPedido);
+                    if (!texto.contains(enTexto, Qt::CaseInsensitive))
+                        continue;
+                    if (!pedidos.contains(enPedido, Qt::CaseInsensitive) && !cierre.contains(enPedido, Qt::CaseInsensitive))
+                        fallas << QStringLiteral("%1: el texto nombra «%2» y la tabla no tiene «%3»").arg(sistema, enTexto, enPedido);
+                }
+            }
+        }
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
     }
 };
 

@@ -73,7 +73,7 @@ void PruebaHoja::hoja_data()
         << kParedesSueltas + QStringLiteral("INSERT INTO ParedesImpresion VALUES (7, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1);")
         << QStringList{estructura, "mm", "mm", "cm", "m", "", "----", "7", ""};
     QTest::newRow("desmontable con nulos") << "es_AR" << "C"
-        << kDesSueltos + QStringLiteral("INSERT INTO CielorrasoDesImpresion VALUES (NULL, 1, NULL, 23, 1);")
+        << kDesSueltos + QStringLiteral("INSERT INTO CielorrasoDesImpresion VALUES (NULL, 1, NULL, 99, 1);")
         << QStringList{"A - Modulación:", "", "9.5mm", "", "", "Desmontable", "", "", ""};
     QTest::newRow("dibujo 0") << "es_AR" << "C" << cielorrasoDes(4, 1, QStringLiteral("'60x60', 0"))
         << QStringList{"A - Modulación:", "60x60", "9.5mm", "", "", "Desmontable", "", "4", ""};

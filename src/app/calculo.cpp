@@ -77,6 +77,8 @@ public:
     explicit FilaFija(QTableWidget *grd) : QTableView(grd), m_grd(grd)
     {
         setObjectName(QStringLiteral("grdVisibleFija"));
+        // Un lector de pantalla lee la fila de títulos en la tabla misma; esta copia solo se ve.
+        setAccessibleName(QStringLiteral("Títulos de la tabla de materiales"));
         setModel(grd->model());
         setFocusPolicy(Qt::NoFocus);
         // Clicks and the wheel go through to the grid below.

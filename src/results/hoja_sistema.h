@@ -23,7 +23,7 @@ struct HojaSistema
 };
 
 // Drawings carried by the program, numbered from 1 (the last one is the logo).
-constexpr int cantidadGraficos = 22;
+constexpr int cantidadGraficos = 31;
 
 // Reads one field of the current row by name; throws when the row has no such field.
 using LectorCampo = std::function<Valor(const QString &nombre)>;

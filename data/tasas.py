@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Tablas para revisar el catálogo armado, en Markdown.
+
+1. Cada tasa de cada sistema contra su referencia de referencias.tsv: sistema, material, tasa por m²,
+   referencia, desvío y fuente. Un desvío de más de ±15 % se marca.
+2. Cada pregunta de las tres cadenas: cuántas veces se llena a lo largo de todos los caminos y en
+   cuántas de ellas ofrece una sola respuesta (una pregunta que no elige).
+
+Uso: tasas.py CATALOGO.db
+"""
+import os
+import re
+import sqlite3
+import sys
+
+from recorrido import Recorrido
+
+FAMILIAS = [("ParedesImpresion", "ParedesCalculo"), ("RevestimientosImpresion", "RevestimientosCalculo"),
+            ("CielorrasoJTImpresion", "CielorrasoJTCalculo"), ("CielorrasoDesImpresion", "CielorrasoDesCalculo")]
+LINEA = re.compile(r"\|(\w+)\| [^\t]*\t[^\t]*\t(.+): @")
+
+
+def referencias():
+    refs = {}
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "referencias.tsv"), encoding="utf-8") as f:
+        for linea in f:
+            if linea.startswith("#") or not linea.strip():
+                continue
+            tabla, sid, col, ref, fuente = linea.rstrip("\n").split("\t")
+            refs[(tabla, int(sid), col)] = (float(ref), fuente)
+    return refs
+
+
+def numero(v):
+    return ("%.2f" % v).rstrip("0").rstrip(".").replace(".", ",")
+
+
+def tabla_tasas(db):
+    refs = referencias()
+    print("| Sistema | Material | Tasa por m² | Referencia | Desvío | Fuente |")
+    print("|---|---|---|---|---|---|")
+    fuera = 0
+    for impresion, calculo in FAMILIAS:
+        for (sid,) in db.execute("SELECT Id FROM %s ORDER BY Id" % impresion):
+            fila = db.execute("SELECT * FROM %s WHERE Id = ?" % calculo, (sid,)).fetchone()
+            grilla = db.execute("SELECT Grilla FROM TemplatesCalculo WHERE Id = ?", (fila[1],)).fetchone()[0]
+            for linea in grilla.split("\r\n")[1:]:
+                m = LINEA.search(linea)
+                col, material = m.group(1), m.group(2)
+                tasa = fila[col]
+                ref, fuente = refs.get((calculo, sid, col), (None, "SIN REFERENCIA"))
+                if ref is None:
+                    desvio = "—"
+                    fuera += 1
+                else:
+                    d = tasa / ref - 1
+                    desvio = "%+.0f %%" % (100 * d)
+                    if abs(d) > 0.15:
+                        desvio += " **fuera**"
+                        fuera += 1
+                print("| %d | %s | %s %s | %s | %s | %s |" % (sid, material, col, numero(tasa), numero(ref) if ref else "—", desvio, fuente))
+    print("\nFilas fuera de ±15 %% o sin referencia: %d" % fuera)
+
+
+def tabla_preguntas(db):
+    r = Recorrido(db)
+    r.paredes()
+    r.revestimientos()
+    r.cielorrasos()
+    print("| Pregunta | Veces que se llena | Con una sola respuesta |")
+    print("|---|---|---|")
+    for nombre, (veces, una) in r.listas.items():
+        print("| %s | %d | %d |" % (nombre, veces, una))
+    print("\nCaminos completos: %d; fallas del recorrido: %d" % (r.caminos, len(r.fallas)))
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    db = sqlite3.connect(sys.argv[1])
+    db.row_factory = sqlite3.Row
+    tabla_tasas(db)
+    print()
+    tabla_preguntas(db)
+
+
+if __name__ == "__main__":
+    main()
