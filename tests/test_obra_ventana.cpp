@@ -2,6 +2,7 @@
 // guardar, volver a abrir, copiar y exportar la tabla, y los archivos que no sirven.
 #include "test_calculo_apoyo.h"
 
+#include "app/dialogos_impresion.h"
 #include "app/ventana_obra.h"
 #include "obra/consolidacion.h"
 #include "print/documento_obra.h"
@@ -11,6 +12,10 @@
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <sqlite3.h>
 
 using namespace tabicor;
@@ -226,6 +231,46 @@ private slots:
                                      "Tornillo T2|caja x 1000|1|2", "1. Pared 1: 24 m²; longitud de la pared: 6,5 m («Tabique baño 1»)",
                                      "2. Pared 1: 12,5 m²; longitud de la pared: 4,81 m (estimada", "La partida 3 («Borrado») no entra"})
             QVERIFY2(todo.contains(QString::fromUtf8(esperado)), esperado);
+        obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
+    }
+
+    // El informe por sus dos botones: la vista previa con sus dos páginas, y un PDF elegido por el
+    // usuario con el nombre de la obra, sus materiales y sus partidas.
+    void informePorLaVentana()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        auto w = prueba::abrirPaginaCalculo(catalogo.carpeta());
+        calcular(*w, QStringLiteral("24"));
+        agregar(*w, QStringLiteral("Tabique baño 1"));
+        VentanaObra &obra = w->ventanaObra();
+        QTest::keyClicks(obra.txtNombre, QStringLiteral("Casa"));
+
+        int paginas = 0;
+        DialogosImpresion::mostrarVistaPrevia = [&](QPrintPreviewDialog &d) {
+            auto *vista = d.findChild<QPrintPreviewWidget *>();
+            vista->updatePreview();
+            paginas = vista->pageCount();
+        };
+        QTest::mouseClick(obra.cmdVistaPrevia, Qt::LeftButton);
+        QCOMPARE(paginas, 2);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("obra.pdf"));
+        DialogosImpresion::elegirDestino = [&](QPrinter &p, QWidget *) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        };
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(obra.cmdImprimir, Qt::LeftButton);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        QVERIFY(mensajes.vistos()[0].texto.contains(QStringLiteral("obra.pdf")));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        for (const char *esperado : {"Obra: Casa", "Placa ST 12,5 mm", "Tornillo T2", "Tabique baño 1"})
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
         obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 

@@ -4,7 +4,9 @@
 #include "calc/longitud.h"
 #include "catalog/error_catalogo.h"
 #include "obra/calculo_obra.h"
+#include "dialogos_impresion.h"
 #include "print/documento_obra.h"
+#include "print/impresora_qt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +21,9 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -178,6 +183,8 @@ void VentanaObra::crearControles()
     cmdGuardarComo = boton("cmdGuardarComo", QStringLiteral("Guardar &como..."));
     cmdCopiar = boton("cmdCopiar", QStringLiteral("Co&piar materiales"));
     cmdExportar = boton("cmdExportar", QStringLiteral("&Exportar CSV..."));
+    cmdVistaPrevia = boton("cmdVistaPrevia", QStringLiteral("&Vista previa..."));
+    cmdImprimir = boton("cmdImprimir", QStringLiteral("&Imprimir..."));
     cmdCerrar = boton("cmdCerrar", QStringLiteral("Cerrar"));
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
     connect(cmdAbrir, &QPushButton::clicked, this, [this] {
@@ -189,6 +196,8 @@ void VentanaObra::crearControles()
     connect(cmdGuardarComo, &QPushButton::clicked, this, &VentanaObra::guardarComo);
     connect(cmdCopiar, &QPushButton::clicked, this, &VentanaObra::copiarMateriales);
     connect(cmdExportar, &QPushButton::clicked, this, &VentanaObra::exportarCsv);
+    connect(cmdVistaPrevia, &QPushButton::clicked, this, &VentanaObra::vistaPrevia);
+    connect(cmdImprimir, &QPushButton::clicked, this, &VentanaObra::imprimir);
     connect(cmdCerrar, &QPushButton::clicked, this, &QWidget::close);
     connect(grdPartidas, &QTableWidget::itemSelectionChanged, this,
             [this] { cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty()); });
@@ -205,7 +214,7 @@ void VentanaObra::crearControles()
     botonesPartidas->addWidget(cmdQuitar);
     botonesPartidas->addStretch();
     auto *abajo = new QHBoxLayout;
-    for (QPushButton *b : {cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar})
+    for (QPushButton *b : {cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdVistaPrevia, cmdImprimir})
         abajo->addWidget(b);
     abajo->addStretch();
     abajo->addWidget(cmdCerrar);
@@ -496,6 +505,68 @@ void VentanaObra::copiarMateriales()
     datos->setText(tsv);
     datos->setData(QStringLiteral("text/csv"), csvMateriales(m_materiales).toUtf8());
     QApplication::clipboard()->setMimeData(datos);
+}
+
+std::unique_ptr<QPrinter> VentanaObra::papel() const
+{
+    const QString nombre = QStringLiteral("Obra - %1").arg(m_obra.nombre.isEmpty() ? QStringLiteral("sin nombre") : m_obra.nombre);
+    const QPrinterInfo predeterminada = ImpresoraQt::impresoraPredeterminada();
+    // Sin impresora se propone un PDF en la carpeta de documentos, con un nombre que no puede
+    // salir de ella.
+    QString seguro;
+    for (const QChar c : nombre)
+        seguro += c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' ? c : QChar(u'_');
+    const QString pdf = predeterminada.isNull() ? QDir(ImpresoraQt::carpetaDocumentos()).filePath(seguro + QStringLiteral(".pdf"))
+                                                : QString();
+    auto p = ImpresoraQt::nuevaImpresora(predeterminada, pdf);
+    p->setDocName(seguro);
+    return p;
+}
+
+QString VentanaObra::dibujarInforme(QPrinter &destino) const
+{
+    ImpresoraQt imp;
+    imp.setDestinoDispositivo(&destino);
+    try {
+        double margen = 1.0;
+        imprimirObra(imp, margen, datosInforme());
+        imp.terminarDispositivo();
+    } catch (const ErrorImpresion &e) {
+        imp.abortar();
+        return e.texto();
+    }
+    return {};
+}
+
+void VentanaObra::vistaPrevia()
+{
+    const std::unique_ptr<QPrinter> p = papel();
+    QPrintPreviewDialog dialogo(p.get(), this);
+    dialogo.setWindowTitle(QStringLiteral("Vista previa del informe de la obra"));
+    QString falla;
+    connect(&dialogo, &QPrintPreviewDialog::paintRequested, this, [this, &falla](QPrinter *destino) {
+        falla = dibujarInforme(*destino);
+    });
+    DialogosImpresion::mostrarVistaPrevia(dialogo);
+    if (!falla.isEmpty())
+        avisar(QStringLiteral("No se pudo imprimir el informe de la obra: %1").arg(falla));
+}
+
+void VentanaObra::imprimir()
+{
+    const std::unique_ptr<QPrinter> p = papel();
+    if (!DialogosImpresion::elegirDestino(*p, this))
+        return;
+    const QString falla = dibujarInforme(*p);
+    const bool aPdf = p->outputFormat() == QPrinter::PdfFormat && !p->outputFileName().isEmpty();
+    if (!falla.isEmpty()) {
+        if (aPdf)
+            QFile::remove(p->outputFileName()); // medio informe no sirve
+        avisar(QStringLiteral("No se pudo imprimir el informe de la obra: %1").arg(falla));
+    } else if (aPdf) {
+        QMessageBox::information(this, QStringLiteral("Obra"), QStringLiteral("El informe de la obra se guardó en el archivo %1.")
+                                                                    .arg(QDir::toNativeSeparators(p->outputFileName())));
+    }
 }
 
 void VentanaObra::closeEvent(QCloseEvent *e)

@@ -2,6 +2,7 @@
 
 #include "obra/consolidacion.h"
 #include "obra/obra.h"
+#include "print/documento_obra.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,10 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QPrinter;
 
 namespace tabicor {
 
@@ -34,12 +38,16 @@ public:
     bool guardar();
     bool guardarComo();
     bool exportarCsv();
+    // El informe de la obra: sus páginas en la vista previa (desde donde también se imprime), o
+    // directamente en la impresora o el archivo PDF que el usuario elija.
+    void vistaPrevia();
+    void imprimir();
     void copiarMateriales();
     // Si hay cambios sin guardar pregunta qué hacer; devuelve false si el usuario cancela.
     bool confirmarDescarte();
 
     // Lo que imprime el informe de la obra.
-    struct DatosInformeObra datosInforme() const;
+    DatosInformeObra datosInforme() const;
 
     const Obra &obra() const { return m_obra; }
     const QString &ruta() const { return m_ruta; }
@@ -62,6 +70,8 @@ public:
     QPushButton *cmdGuardarComo = nullptr;
     QPushButton *cmdCopiar = nullptr;
     QPushButton *cmdExportar = nullptr;
+    QPushButton *cmdVistaPrevia = nullptr;
+    QPushButton *cmdImprimir = nullptr;
     QPushButton *cmdCerrar = nullptr;
 
 protected:
@@ -77,6 +87,9 @@ private:
     void marcarModificada(bool modificada);
     bool escribirEn(const QString &ruta);
     void avisar(const QString &texto);
+    // Dibuja el informe en la impresora dada; devuelve la falla, vacía si no hubo.
+    QString dibujarInforme(QPrinter &destino) const;
+    std::unique_ptr<QPrinter> papel() const;
 
     const Conexion &m_cn;
     Obra m_obra;
