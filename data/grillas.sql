@@ -104,3 +104,122 @@ INSERT INTO LineaGrilla (Id_TemplateCalculo, Clave, Tasa) VALUES
   (301, 'placa_des_61', 'PlacasU'), (301, 'principal_t', 'PerfilPrincipalM'), (301, 'travesano_122', 'Travesano122M'), (301, 'travesano_061', 'Travesano061M'), (301, 'angulo', 'AnguloM'), (301, 'cuelgue_alam', 'Cuelgues'), (301, 'anclaje_met', 'Fijaciones'), (301, 'tarugo', 'Tarugos'),
   (302, 'placa_des_122', 'PlacasU'), (302, 'principal_t', 'PerfilPrincipalM'), (302, 'travesano_122', 'Travesano122M'), (302, 'angulo', 'AnguloM'), (302, 'cuelgue_alam', 'Cuelgues'), (302, 'anclaje_met', 'Fijaciones'), (302, 'tarugo', 'Tarugos'),
   (303, 'placa_vin_61', 'PlacasU'), (303, 'principal_t', 'PerfilPrincipalM'), (303, 'travesano_122', 'Travesano122M'), (303, 'travesano_061', 'Travesano061M'), (303, 'angulo', 'AnguloM'), (303, 'cuelgue_alam', 'Cuelgues'), (303, 'anclaje_met', 'Fijaciones'), (303, 'tarugo', 'Tarugos');
+
+-- Lo que va a lo largo de la pared o del perímetro del local: cuánto necesita cada línea por metro de
+-- largo (paredes y revestimientos) o de perímetro (cielorrasos), en su unidad de uso. zz_normalizar.sql
+-- lo calcula con |@LON@| y deja por m² sólo el resto de la tasa (los montantes de arranque, los cuelgues),
+-- de modo que con el largo de referencia (superficie / 2,60 m, o 0,4 m de perímetro por m² de cielorraso)
+-- la cantidad es la misma que da la tasa por m². Resto dice, en la columna de la tasa, qué más entra por m².
+CREATE TABLE LineaLongitud (Id_TemplateCalculo INTEGER NOT NULL, Clave TEXT NOT NULL, PorMetro REAL NOT NULL, Resto TEXT NOT NULL);
+INSERT INTO LineaLongitud (Id_TemplateCalculo, Clave, PorMetro, Resto) VALUES
+  (1, 'solera_35', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (1, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (2, 'solera_35', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (2, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (3, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (3, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (4, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (4, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (5, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (5, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (6, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (6, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (7, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (7, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (8, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (8, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (8, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
+  (8, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (9, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (9, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (9, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
+  (9, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (10, 'solera_100', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (10, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (11, 'solera_100', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (11, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (12, 'solera_100', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (12, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (12, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
+  (12, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (13, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (13, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (13, 'sell_elast', 2, ''), -- junta inferior de las dos caras
+  (14, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (14, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (14, 'sell_elast', 2, ''), -- junta inferior de las dos caras
+  (15, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (15, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (15, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
+  (15, 'sell_intum', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (16, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (16, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (16, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
+  (16, 'sell_intum', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (17, 'solera_100', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (17, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (17, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
+  (17, 'sell_intum', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (18, 'solera_35', 4.16, ''), -- dos soleras por estructura más 4 % de recortes
+  (18, 'anclaje_met', 6.67, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (18, 'banda_acus', 4, ', más los arranques'), -- bajo las dos soleras
+  (18, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (19, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (19, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (19, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
+  (19, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (20, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (20, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (21, 'solera_100', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (21, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (21, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
+  (21, 'sell_intum', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (22, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (22, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (22, 'sell_intum', 2, ', más los arranques'), -- juntas superior e inferior de una cara
+  (101, 'perfil_ud', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (101, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
+  (101, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
+  (102, 'perfil_ud', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (102, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
+  (102, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
+  (102, 'sell_elast', 1, ''), -- junta inferior
+  (103, 'solera_35', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (103, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (103, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
+  (104, 'solera_70', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (104, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (104, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
+  (105, 'solera_70', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (105, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (105, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
+  (107, 'solera_70', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (107, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (107, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
+  (107, 'sell_elast', 1, ''), -- junta inferior
+  (108, 'perfil_ud', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (108, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
+  (108, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
+  (201, 'perfil_ud_per', 1, ''), -- todo el perímetro
+  (201, 'anclaje_met', 1.67, ', más los cuelgues'), -- perfil perimetral fijado c/0,60 m
+  (202, 'perfil_ud_per', 1, ''), -- todo el perímetro
+  (202, 'anclaje_met', 1.67, ', más los cuelgues'), -- perfil perimetral fijado c/0,60 m
+  (203, 'perfil_ud_per', 1, ''), -- todo el perímetro
+  (203, 'anclaje_met', 1.67, ', más los cuelgues'), -- perfil perimetral fijado c/0,60 m
+  (204, 'perfil_ud_per', 1, ''), -- todo el perímetro
+  (204, 'anclaje_met', 1.67, ', más los cuelgues'), -- perfil perimetral fijado c/0,60 m
+  (205, 'perfil_ud_per', 1, ''), -- todo el perímetro
+  (205, 'anclaje_met', 1.67, ', más los cuelgues'), -- perfil perimetral fijado c/0,60 m
+  (206, 'perfil_ud_per', 1, ''), -- todo el perímetro
+  (206, 'anclaje_met', 1.67, ', más los cuelgues'), -- perfil perimetral fijado c/0,60 m
+  (206, 'sell_intum', 1, ''), -- junta perimetral
+  (207, 'perfil_ud_per', 1, ''), -- todo el perímetro
+  (207, 'anclaje_met', 1.67, ''), -- perfil perimetral fijado c/0,60 m
+  (208, 'solera_35_per', 1, ''), -- todo el perímetro
+  (208, 'anclaje_met', 1.67, ', más los cuelgues'), -- perfil perimetral fijado c/0,60 m
+  (301, 'angulo', 1, ''), -- todo el perímetro
+  (301, 'tarugo', 2.5, ''), -- ángulo fijado c/0,40 m
+  (302, 'angulo', 1, ''), -- todo el perímetro
+  (302, 'tarugo', 2.5, ''), -- ángulo fijado c/0,40 m
+  (303, 'angulo', 1, ''), -- todo el perímetro
+  (303, 'tarugo', 2.5, ''); -- ángulo fijado c/0,40 m

@@ -70,6 +70,9 @@ def llenar_campos(texto, fila, donde, sac):
             valor = "13/12/2026 09:30"
         elif nombre.upper() == "@SAC@":
             valor = sac
+        elif nombre.upper() == "@LON@":
+            # El largo de referencia: superficie / 2,60 m, o 0,4 m de perímetro por m² de cielorraso.
+            valor = "%.2f" % (float(sac) * 0.4 if "Cielorraso" in donde else float(sac) / 2.6)
         elif nombre.upper() in columnas:
             col = columnas[nombre.upper()]
             usados.add(col)
@@ -123,12 +126,16 @@ def lineas_crlf(texto, donde):
     return texto.split("\r\n")
 
 
-CABECERA = ["Rubro", "Por m²", "Necesario", "Pedido"]
+CABECERA = ["Rubro", "Tasa", "Necesario", "Pedido"]
 RUBROS = {"Placas", "Perfiles", "Suspensión", "Tornillos", "Fijaciones", "Juntas", "Aislación", "Sellado", "Adhesivo"}
 # Cada columna dice una sola cosa: el rubro; la tasa por m² con su unidad de uso; lo necesario para la superficie
 # en esa unidad; y el pedido, el material con su unidad de venta y cuántas pedir, que es lo único que se ve en
 # pantalla. Las tres últimas nombran la misma tasa.
-LINEA = re.compile(r"\|(\w+)\| (m²|m|kg|u\.)\t@\|@SAC@\|\*\|(\w+)\|@ (m²|m|kg|u\.)\t(.+): @\|@SAC@\|\*\|(\w+)\|/([0-9.]+)@ u\.")
+LINEA = re.compile(r"\|(\w+)\| (m²|m|kg|u\.) por m²\t@\|@SAC@\|\*\|(\w+)\|@ (m²|m|kg|u\.)\t(.+): @\|@SAC@\|\*\|(\w+)\|/([0-9.]+)@ u\.")
+# Una línea que va a lo largo de la pared o del perímetro: su tasa por metro, y el resto por m².
+LINEA_LON = re.compile(r"[0-9,]+ (m²|m|kg|u\.) por m de (?:largo|perímetro)(?:, más los (?:arranques|cuelgues))?\t"
+                       r"@\|@SAC@\|\*\(\|(\w+)\|-[0-9.]+\)\+\|@LON@\|\*[0-9.]+@ (m²|m|kg|u\.)\t"
+                       r"(.+): @\(\|@SAC@\|\*\(\|(\w+)\|-[0-9.]+\)\+\|@LON@\|\*[0-9.]+\)/([0-9.]+)@ u\.")
 
 
 def comprobar_grilla(grilla, fila, donde):
@@ -148,10 +155,14 @@ def comprobar_grilla(grilla, fila, donde):
         if campos[0] not in RUBROS:
             falla(donde, "línea %d: rubro desconocido %r" % (n + 1, campos[0]))
         m = LINEA.fullmatch("\t".join(campos[1:]))
+        if m:
+            if not (m.group(1) == m.group(3) == m.group(6)) or m.group(2) != m.group(4):
+                falla(donde, "línea %d: las columnas nombran tasas o unidades distintas" % (n + 1))
+            continue
+        m = LINEA_LON.fullmatch("\t".join(campos[1:]))
         if not m:
             falla(donde, "línea %d: no tiene la forma tasa, necesario, pedido: %r" % (n + 1, l))
-            continue
-        if not (m.group(1) == m.group(3) == m.group(6)) or m.group(2) != m.group(4):
+        elif m.group(2) != m.group(5) or m.group(1) != m.group(3):
             falla(donde, "línea %d: las columnas nombran tasas o unidades distintas" % (n + 1))
     for sac in SUPERFICIES:
         llena, usados, _ = llenar(grilla, fila, donde, sac)

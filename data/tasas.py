@@ -17,7 +17,8 @@ from recorrido import Recorrido
 
 FAMILIAS = [("ParedesImpresion", "ParedesCalculo"), ("RevestimientosImpresion", "RevestimientosCalculo"),
             ("CielorrasoJTImpresion", "CielorrasoJTCalculo"), ("CielorrasoDesImpresion", "CielorrasoDesCalculo")]
-LINEA = re.compile(r"\|(\w+)\| [^\t]*\t[^\t]*\t(.+): @")
+# La tasa de la línea es la primera columna que nombra la cantidad necesaria (|@SAC@| y |@LON@| no lo son).
+LINEA = re.compile(r"\t@[^\t]*?\|(?!@)(\w+)\|[^\t]*\t(.+): @")
 
 
 def referencias():

@@ -59,7 +59,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 2. Pared doble 35 mm - placa estándar 12,5 mm
@@ -114,7 +114,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 3. Pared simple 70 mm c/0,40 m - estándar 12,5 mm
@@ -167,7 +167,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -220,7 +220,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 5. Pared simple 70 mm c/0,40 m con lana mineral
@@ -275,7 +275,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -331,7 +331,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -386,7 +386,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -446,7 +446,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -506,7 +506,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -562,7 +562,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -618,7 +618,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -678,7 +678,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -737,7 +737,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
@@ -795,7 +795,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de la cara húmeda como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
@@ -857,7 +857,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -918,7 +918,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -979,7 +979,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -1038,7 +1038,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto, para cada una de las dos estructuras; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada, para cada una de las dos estructuras; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 19. Pared doble 70 mm - placa RH con lana mineral
@@ -1098,7 +1098,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
@@ -1156,7 +1156,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -1217,7 +1217,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques, banda y sellador) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -1274,7 +1274,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Lo que va por el perímetro (fijaciones de soleras y arranques y sellador, éste de una sola cara) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones y el sellador, éste de una sola cara) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
 
@@ -1629,7 +1629,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
-Lo que va por el perímetro (fijaciones de soleras y arranques) se computa para paños de 4 m de largo y 2,60 m de alto; en paños más cortos aumenta.
+Las soleras y sus fijaciones se computan con la longitud del revestimiento, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
 
@@ -1730,7 +1730,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+El perfil perimetral UD y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 202. Cielorraso suspendido - placa estándar 9,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (202, 'Cielorraso suspendido - placa estándar 9,5 mm',
@@ -1777,7 +1777,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+El perfil perimetral UD y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 203. Cielorraso de dos niveles - placa 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (203, 'Cielorraso de dos niveles - placa 12,5 mm',
@@ -1825,7 +1825,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+El perfil perimetral UD y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 204. Cielorraso aplicado bajo losa - placa 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (204, 'Cielorraso aplicado bajo losa - placa 12,5 mm',
@@ -1871,7 +1871,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+El perfil perimetral UD y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 205. Cielorraso suspendido - placa RH 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (205, 'Cielorraso suspendido - placa RH 12,5 mm',
@@ -1919,7 +1919,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+El perfil perimetral UD y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 206. Cielorraso de dos niveles - placa RF 15 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (206, 'Cielorraso de dos niveles - placa RF 15 mm',
@@ -1969,7 +1969,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El perfil perimetral UD y el sellador intumescente se computan con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+El perfil perimetral UD, sus anclajes y el sellador intumescente se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 207. Cielorraso bajo techo liviano con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (207, 'Cielorraso bajo techo liviano con lana mineral',
@@ -2020,7 +2020,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-La lana lleva un 5 % de desperdicio. El perfil perimetral UD se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+La lana lleva un 5 % de desperdicio. El perfil perimetral UD y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 208. Cielorraso suspendido con montantes de 35 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (208, 'Cielorraso suspendido con montantes de 35 mm',
@@ -2068,7 +2068,7 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Las velas se computan para un entretecho de 0,50 m (una barra de montante da cinco velas); con entretechos mayores aumentan. La solera perimetral se computa con un promedio de 0,4 m por m² de cielorraso: en locales chicos o alargados el perímetro es mayor, y el promedio no descuenta las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+Las velas se computan para un entretecho de 0,50 m (una barra de montante da cinco velas); con entretechos mayores aumentan. La solera perimetral y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 301. Cielorraso desmontable 0,61 x 0,61 m
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (301, 'Cielorraso desmontable 0,61 x 0,61 m',
@@ -2108,7 +2108,7 @@ Fecha: |FECHA|
 Superficie: |@SAC@| m²',
 '',
 'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El ángulo perimetral y sus tarugos se computan con un promedio de 0,4 m por m² de cielorraso (un local de 10 x 10 m): en locales chicos o alargados el perímetro es mayor. Para su local pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas, y 2,5 tarugos por metro.
+El ángulo perimetral y sus tarugos, 2,5 por metro, se computan con el perímetro del local, escrito o estimado; agregue los recortes de las esquinas.
 Un promedio por m² no descuenta las luminarias y rejillas que ocupan módulos enteros.');
 
 -- 302. Cielorraso desmontable 0,61 x 1,22 m
@@ -2149,7 +2149,7 @@ Fecha: |FECHA|
 Superficie: |@SAC@| m²',
 '',
 'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El ángulo perimetral y sus tarugos se computan con un promedio de 0,4 m por m² de cielorraso (un local de 10 x 10 m): en locales chicos o alargados el perímetro es mayor. Para su local pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas, y 2,5 tarugos por metro.
+El ángulo perimetral y sus tarugos, 2,5 por metro, se computan con el perímetro del local, escrito o estimado; agregue los recortes de las esquinas.
 Un promedio por m² no descuenta las luminarias y rejillas que ocupan módulos enteros.');
 
 -- 303. Cielorraso desmontable vinílico 0,61 x 0,61 m
@@ -2191,5 +2191,5 @@ Fecha: |FECHA|
 Superficie: |@SAC@| m²',
 '',
 'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-El ángulo perimetral y sus tarugos se computan con un promedio de 0,4 m por m² de cielorraso (un local de 10 x 10 m): en locales chicos o alargados el perímetro es mayor. Para su local pida una barra de 3,05 m por cada 3 m de perímetro, más los recortes de las esquinas, y 2,5 tarugos por metro.
+El ángulo perimetral y sus tarugos, 2,5 por metro, se computan con el perímetro del local, escrito o estimado; agregue los recortes de las esquinas.
 Un promedio por m² no descuenta las luminarias y rejillas que ocupan módulos enteros.');

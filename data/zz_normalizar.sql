@@ -1,13 +1,28 @@
 -- Se ejecuta al final. Primero arma la Grilla de cada plantilla de cálculo con sus líneas de grillas.sql:
--- cabecera y una línea por material, en el orden de inserción; cada columna dice una sola cosa.
-UPDATE TemplatesCalculo SET Grilla = 'Rubro' || char(9) || 'Por m²' || char(9) || 'Necesario' || char(9) || 'Pedido' || (
+-- cabecera y una línea por material, en el orden de inserción; cada columna dice una sola cosa. Una línea
+-- que va a lo largo de la pared o del perímetro (LineaLongitud) se calcula con |@LON@| y su tasa por m²
+-- queda sólo para el resto; el largo de referencia es la superficie / 2,60 m en paredes y revestimientos
+-- (plantillas menores que 200) y 0,4 m de perímetro por m² en cielorrasos.
+UPDATE TemplatesCalculo SET Grilla = 'Rubro' || char(9) || 'Tasa' || char(9) || 'Necesario' || char(9) || 'Pedido' || (
   SELECT group_concat(linea, '') FROM (
-    SELECT char(10) || m.Rubro || char(9) || '|' || l.Tasa || '| ' || m.Unidad || char(9)
-           || '@|@SAC@|*|' || l.Tasa || '|@ ' || m.Unidad || char(9)
-           || m.Detalle || ': @|@SAC@|*|' || l.Tasa || '|/' || m.Venta || '@ u.' AS linea
-    FROM LineaGrilla l JOIN Material m ON m.Clave = l.Clave
-    WHERE l.Id_TemplateCalculo = TemplatesCalculo.Id ORDER BY l.rowid))
+    SELECT char(10) || Rubro || char(9) || tasa || char(9) || '@' || cantidad || '@ ' || Unidad || char(9)
+           || Detalle || ': @' || CASE WHEN PorMetro IS NULL THEN cantidad ELSE '(' || cantidad || ')' END
+           || '/' || Venta || '@ u.' AS linea
+    FROM (
+      SELECT l.rowid AS orden, m.Rubro, m.Unidad, m.Venta, m.Detalle, g.PorMetro,
+             CASE WHEN g.PorMetro IS NULL THEN '|' || l.Tasa || '| ' || m.Unidad || ' por m²'
+                  ELSE replace(printf('%g', g.PorMetro), '.', ',') || ' ' || m.Unidad
+                       || CASE WHEN l.Id_TemplateCalculo >= 200 THEN ' por m de perímetro' ELSE ' por m de largo' END
+                       || g.Resto END AS tasa,
+             CASE WHEN g.PorMetro IS NULL THEN '|@SAC@|*|' || l.Tasa || '|'
+                  ELSE '|@SAC@|*(|' || l.Tasa || '|-'
+                       || printf('%g', round(g.PorMetro * CASE WHEN l.Id_TemplateCalculo >= 200 THEN 0.4 ELSE 1 / 2.6 END, 6))
+                       || ')+|@LON@|*' || printf('%g', g.PorMetro) END AS cantidad
+      FROM LineaGrilla l JOIN Material m ON m.Clave = l.Clave
+      LEFT JOIN LineaLongitud g ON g.Id_TemplateCalculo = l.Id_TemplateCalculo AND g.Clave = l.Clave
+      WHERE l.Id_TemplateCalculo = TemplatesCalculo.Id ORDER BY l.rowid)))
 WHERE Id IN (SELECT Id_TemplateCalculo FROM LineaGrilla);
+DROP TABLE LineaLongitud;
 DROP TABLE LineaGrilla;
 DROP TABLE Material;
 

@@ -248,6 +248,10 @@ class PruebaCatalogoEnviado : public QObject
         fuente.campo = [&fila](const QString &columna) { return fila.campo(columna); };
         fuente.evaluar = [this](const QString &sql) { return m_cn.evaluar(sql); };
         fuente.superficie = superficie;
+        // El largo con que se escribieron las tasas de referencia: superficie / 2,60 m en paredes y
+        // revestimientos, 0,4 m de perímetro por m² en cielorrasos (sistemas desde el 200).
+        const double m2 = QString(superficie).replace(u',', u'.').toDouble();
+        fuente.longitud = fila.campo(0).toLongLong() >= 200 ? m2 * 0.4 : m2 / 2.6;
         QString texto = plantilla;
         completarPlantilla(texto, fuente, reparto);
         return texto;
@@ -563,7 +567,8 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!refs.empty());
         const double s = superficie.toDouble();
-        static const QRegularExpression tasaDeLinea(QStringLiteral("^\\|(\\w+)\\|"));
+        // La tasa de una línea es la columna que nombra su cantidad necesaria (|@SAC@| y |@LON@| no lo son).
+        static const QRegularExpression tasaDeLinea(QStringLiteral("\\|(?!@)(\\w+)\\|"));
         static const QRegularExpression necesario(QStringLiteral("^(\\d+) "));
         QStringList fallas;
         QSet<QString> usadas;
@@ -581,7 +586,7 @@ private slots:
                 const std::vector<QStringList> llenas =
                     celdas(completar(textoValor(hoja.campo(QStringLiteral("Grilla"))), calculo, superficie, false));
                 for (size_t k = 1; k < crudas.size() && k < llenas.size(); ++k) {
-                    const QString columna = tasaDeLinea.match(crudas[k].value(1)).captured(1);
+                    const QString columna = tasaDeLinea.match(crudas[k].value(2)).captured(1);
                     const QString clave = claveReferencia(t.calculo, textoValor(id), columna);
                     const auto ref = refs.find(clave);
                     if (columna.isEmpty() || ref == refs.end()) {

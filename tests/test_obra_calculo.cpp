@@ -16,7 +16,8 @@ using namespace tabicor;
 namespace {
 
 // Un sistema por familia. La pared 1 y el revestimiento 101 comparten la placa; el cielorraso 201
-// agrega un perfil. Las tasas hacen que 12 m² de pared den 5 placas justas.
+// agrega un perfil. La plantilla 1 dice material, medida y cantidad en su pedido (la columna que se
+// ve), la 2 sólo en sus tres primeras columnas: las dos formas dan el mismo material.
 const QString kCatalogo = QStringLiteral(
     "INSERT INTO Uso VALUES (1, 'Tabiques', NULL);"
     "INSERT INTO ParedesCalculo VALUES (1, 1, 1.2);"
@@ -25,7 +26,7 @@ const QString kCatalogo = QStringLiteral(
     "INSERT INTO CielorrasoDesCalculo VALUES (301, 2, 0.5);"
     "INSERT INTO TemplatesCalculo VALUES (1, 'x',"
     " 'Material' || char(9) || 'Medida' || char(9) || 'Cantidad' || char(9) || 'Detalle' || char(13) || char(10) ||"
-    " 'Placa ST 12,5 mm' || char(9) || '1,20 x 2,40 m' || char(9) || '@|@SAC@|*|Tasa|/2.88@' || char(9) || 'Placa: @|@SAC@|*|Tasa|/2.88@ u.', '');"
+    " 'Placa ST 12,5 mm' || char(9) || '1,20 x 2,40 m' || char(9) || '@|@SAC@|*|Tasa|/2.88@' || char(9) || 'Placa ST 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|Tasa|/2.88@ u.', '');"
     "INSERT INTO TemplatesCalculo VALUES (2, 'x',"
     " 'Material' || char(9) || 'Medida' || char(9) || 'Cantidad' || char(9) || 'Detalle' || char(13) || char(10) ||"
     " 'Placa ST 12,5 mm' || char(9) || '1,20 x 2,40 m' || char(9) || '@|@SAC@|/2.88@' || char(9) || 'd' || char(13) || char(10) ||"

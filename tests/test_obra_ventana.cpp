@@ -23,8 +23,8 @@ using namespace tabicor;
 namespace {
 
 const QString kGrilla = QStringLiteral("Material\tMedida\tCantidad\tDetalle\n"
-                                       "Placa ST 12,5 mm\t1,20 x 2,40 m\t@|@SAC@|*|Tasa|/2.88@\tPlaca: @|@SAC@|*|Tasa|/2.88@ u.\n"
-                                       "Tornillo T2\tcaja x 1000\t@|@SAC@|*|Tasa|*10/1000@\tTornillos: @|@SAC@|*|Tasa|*10/1000@ u.");
+                                       "Placas\t|Tasa| m² por m²\t@|@SAC@|*|Tasa|@ m²\tPlaca ST 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|Tasa|/2.88@ u.\n"
+                                       "Tornillos\t10 u. por m²\t@|@SAC@|*|Tasa|*10@ u.\tTornillo T2 (caja x 1000): @|@SAC@|*|Tasa|*10/1000@ u.");
 
 QString obraEscritaConSqlite(const QString &ruta, const QString &filas)
 {

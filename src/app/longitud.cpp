@@ -36,6 +36,7 @@ void frmTabicor::conectarLongitud()
     txtLongitud->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtLongitud->setStyleSheet(txtM2->styleSheet());
     txtLongitud->setPlaceholderText(QStringLiteral("opcional"));
+    txtLongitud->setAccessibleName(nombreLongitud(QStringLiteral("P")) + QStringLiteral(" en m (opcional)"));
     lblLongitudM = new QLabel(QStringLiteral("m"), Frame1);
     lblLongitudM->setObjectName(QStringLiteral("lblLongitudM"));
     lblLongitudM->setGeometry(5100 / 15, 240 / 15, 255 / 15, 255 / 15);

@@ -6,6 +6,8 @@
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 
+#include <QRegularExpression>
+
 namespace tabicor {
 
 namespace {
@@ -29,6 +31,39 @@ QString llenar(const QString &campo, const Recordset &fila, const Conexion &cn, 
     return texto.trimmed();
 }
 
+// El pedido de una línea, lo que la pantalla muestra de ella: "Placa estándar 12,5 mm (1,20 x 2,40 m):
+// @expresión@ u.", un material con su medida entre paréntesis y una sola expresión en unidades de venta
+// (dentro de ella, |@SAC@| y |@LON@| no la cierran).
+const QRegularExpression &formaPedido()
+{
+    static const QRegularExpression re(QStringLiteral("^(.*?)(?:\\s*\\(([^()]*)\\))?\\s*:?\\s*(@(?:\\|@\\w+@\\||[^@])+@)\\s*(.*)$"));
+    return re;
+}
+
+std::optional<CantidadMaterial> materialDeLinea(const QStringList &campos, const Recordset &fila, const Conexion &cn,
+                                                const QString &superficie, double longitud)
+{
+    CantidadMaterial m;
+    std::vector<double> crudos;
+    // Primero el pedido (cuarta columna): ya está en unidades de venta, que es lo que se suma.
+    const QRegularExpressionMatch pedido = formaPedido().match(campos.value(3).trimmed());
+    if (pedido.hasMatch() && !pedido.captured(1).trimmed().isEmpty()) {
+        const QString cantidad = llenar(pedido.captured(3), fila, cn, superficie, longitud, &crudos);
+        m.material = llenar(pedido.captured(1), fila, cn, superficie, longitud, nullptr);
+        m.medida = pedido.captured(2).isEmpty() ? pedido.captured(4).trimmed() : pedido.captured(2).trimmed();
+        m.cantidad = crudos.size() == 1 ? crudos.front() : numeroInicial(cantidad);
+        return m;
+    }
+    // Si no, una tabla de material, medida y cantidad en las tres primeras columnas.
+    if (campos.size() < 3 || !campos[2].contains(u'@'))
+        return std::nullopt;
+    const QString cantidad = llenar(campos[2], fila, cn, superficie, longitud, &crudos);
+    m.material = llenar(campos[0], fila, cn, superficie, longitud, nullptr);
+    m.medida = llenar(campos[1], fila, cn, superficie, longitud, nullptr);
+    m.cantidad = crudos.size() == 1 ? crudos.front() : numeroInicial(cantidad);
+    return m;
+}
+
 } // namespace
 
 std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida)
@@ -48,17 +83,8 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
     QStringList lineas = QString(plantilla.grilla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
     for (qsizetype k = 1; k < lineas.size(); ++k) { // la primera línea son los títulos
         const QStringList campos = lineas[k].split(u'\t');
-        if (campos.size() < 3 || campos[2].trimmed().isEmpty())
-            continue;
-        std::vector<double> crudos;
-        const QString cantidad = llenar(campos[2], fila, cn, superficie, longitud, &crudos);
-        CantidadMaterial m;
-        m.material = llenar(campos[0], fila, cn, superficie, longitud, nullptr);
-        m.medida = llenar(campos[1], fila, cn, superficie, longitud, nullptr);
-        // Una cantidad que es una sola expresión se suma sin redondear; cualquier otro texto, por
-        // el número con que empieza.
-        m.cantidad = crudos.size() == 1 ? crudos.front() : numeroInicial(cantidad);
-        materiales.push_back(m);
+        if (const std::optional<CantidadMaterial> m = materialDeLinea(campos, fila, cn, superficie, longitud))
+            materiales.push_back(*m);
     }
     return materiales;
 }

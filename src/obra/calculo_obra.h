@@ -11,8 +11,10 @@ namespace tabicor {
 class Conexion;
 
 // Los materiales de una partida con el catálogo abierto, sin redondear: cada línea de la tabla de
-// su plantilla de cálculo da un material (primera columna), su medida (segunda) y su cantidad
-// (tercera), llenada como en la ventana pero tomando el valor de la expresión antes de redondearlo.
+// su plantilla de cálculo da un material, su medida y su cantidad en unidades de venta, tomados de
+// su pedido ("Placa estándar 12,5 mm (1,20 x 2,40 m): @expresión@ u.", la columna que se ve) o, si
+// no lo tiene, de sus tres primeras columnas; se llena como en la ventana pero se toma el valor de
+// la expresión antes de redondearlo.
 // La longitud que no se escribió se estima como en la ventana, con la altura habitual en las
 // paredes y los revestimientos. Sin valor cuando el sistema de la partida ya no está en el catálogo. Lanza ErrorCatalogo cuando
 // el catálogo no permite calcularla.
