@@ -112,92 +112,92 @@ INSERT INTO LineaGrilla (Id_TemplateCalculo, Clave, Tasa) VALUES
 -- la cantidad es la misma que da la tasa por m². Resto dice, en la columna de la tasa, qué más entra por m².
 CREATE TABLE LineaLongitud (Id_TemplateCalculo INTEGER NOT NULL, Clave TEXT NOT NULL, PorMetro REAL NOT NULL, Resto TEXT NOT NULL);
 INSERT INTO LineaLongitud (Id_TemplateCalculo, Clave, PorMetro, Resto) VALUES
-  (1, 'solera_35', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (1, 'solera_35', 2, ''), -- dos soleras por estructura
   (1, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
-  (2, 'solera_35', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (2, 'solera_35', 2, ''), -- dos soleras por estructura
   (2, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
-  (3, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (3, 'solera_70', 2, ''), -- dos soleras por estructura
   (3, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
-  (4, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (4, 'solera_70', 2, ''), -- dos soleras por estructura
   (4, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
-  (5, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (5, 'solera_70', 2, ''), -- dos soleras por estructura
   (5, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
-  (6, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (6, 'solera_70', 2, ''), -- dos soleras por estructura
   (6, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
-  (7, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (7, 'solera_70', 2, ''), -- dos soleras por estructura
   (7, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
-  (8, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (8, 'solera_70', 2, ''), -- dos soleras por estructura
   (8, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (8, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
   (8, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
-  (9, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (9, 'solera_70', 2, ''), -- dos soleras por estructura
   (9, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (9, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
   (9, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
-  (10, 'solera_100', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (10, 'solera_100', 2, ''), -- dos soleras por estructura
   (10, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
-  (11, 'solera_100', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (11, 'solera_100', 2, ''), -- dos soleras por estructura
   (11, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
-  (12, 'solera_100', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (12, 'solera_100', 2, ''), -- dos soleras por estructura
   (12, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (12, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
   (12, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
-  (13, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (13, 'solera_70', 2, ''), -- dos soleras por estructura
   (13, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (13, 'sell_elast', 2, ''), -- junta inferior de las dos caras
-  (14, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (14, 'solera_70', 2, ''), -- dos soleras por estructura
   (14, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (14, 'sell_elast', 2, ''), -- junta inferior de las dos caras
-  (15, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (15, 'solera_70', 2, ''), -- dos soleras por estructura
   (15, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (15, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
   (15, 'sell_intum', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
-  (16, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (16, 'solera_70', 2, ''), -- dos soleras por estructura
   (16, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (16, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
   (16, 'sell_intum', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
-  (17, 'solera_100', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (17, 'solera_100', 2, ''), -- dos soleras por estructura
   (17, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (17, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
   (17, 'sell_intum', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
-  (18, 'solera_35', 4.16, ''), -- dos soleras por estructura más 4 % de recortes
+  (18, 'solera_35', 4, ''), -- dos soleras por estructura
   (18, 'anclaje_met', 6.67, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (18, 'banda_acus', 4, ', más los arranques'), -- bajo las dos soleras
   (18, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
-  (19, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (19, 'solera_70', 2, ''), -- dos soleras por estructura
   (19, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (19, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
   (19, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
-  (20, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (20, 'solera_70', 2, ''), -- dos soleras por estructura
   (20, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
-  (21, 'solera_100', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (21, 'solera_100', 2, ''), -- dos soleras por estructura
   (21, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (21, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
   (21, 'sell_intum', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
-  (22, 'solera_70', 2.08, ''), -- dos soleras por estructura más 4 % de recortes
+  (22, 'solera_70', 2, ''), -- dos soleras por estructura
   (22, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (22, 'sell_intum', 2, ', más los arranques'), -- juntas superior e inferior de una cara
-  (101, 'perfil_ud', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (101, 'perfil_ud', 2, ''), -- solera o UD arriba y abajo
   (101, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
   (101, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
-  (102, 'perfil_ud', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (102, 'perfil_ud', 2, ''), -- solera o UD arriba y abajo
   (102, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
   (102, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (102, 'sell_elast', 1, ''), -- junta inferior
-  (103, 'solera_35', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (103, 'solera_35', 2, ''), -- solera o UD arriba y abajo
   (103, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (103, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
-  (104, 'solera_70', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (104, 'solera_70', 2, ''), -- solera o UD arriba y abajo
   (104, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (104, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
-  (105, 'solera_70', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (105, 'solera_70', 2, ''), -- solera o UD arriba y abajo
   (105, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (105, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
-  (107, 'solera_70', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (107, 'solera_70', 2, ''), -- solera o UD arriba y abajo
   (107, 'tarugo', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (107, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (107, 'sell_elast', 1, ''), -- junta inferior
-  (108, 'perfil_ud', 2.08, ''), -- solera o UD arriba y abajo más 4 % de recortes
+  (108, 'perfil_ud', 2, ''), -- solera o UD arriba y abajo
   (108, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
   (108, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (201, 'perfil_ud_per', 1, ''), -- todo el perímetro

@@ -140,6 +140,43 @@ private slots:
         QVERIFY(filas(*w).contains(QStringLiteral("Soleras: 8 u."))); // 2 x 10 / 2,6 = 7,7
     }
 
+    // Con el catálogo enviado: el local de 3 x 4 m pide el perfil perimetral de sus 14 m (6 barras
+    // de 2,60 m), y la pared 12 (hasta 5,6 m) de 100 m² y 5,6 m de alto, las soleras de sus 17,86 m
+    // (2 x 17,86 / 2,60 = 13,7 -> 14 barras).
+    void catalogoEnviado()
+    {
+        {
+            auto w = prueba::abrirVentana(QStringLiteral(TABICOR_DIR_COMPILACION));
+            w->rsResultado = std::make_unique<Recordset>();
+            w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM CielorrasoJTImpresion WHERE Id=201"));
+            setTag(w->frmResultado, QStringLiteral("C"));
+            setTag(w->frmFinalPared, QStringLiteral("JT"));
+            w->frmSeleccion1->setVisible(false);
+            w->frmResultado->setVisible(true);
+            w->cmdSiguiente->setEnabled(true);
+            QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+            escribir(w->txtM2, QStringLiteral("12"));
+            escribir(w->txtLongitud, QStringLiteral("14"));
+            QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+            QVERIFY2(filas(*w).contains(QStringLiteral("Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): 6 u.")),
+                     qPrintable(filas(*w).join(u'\n')));
+        }
+        auto w = prueba::abrirVentana(QStringLiteral(TABICOR_DIR_COMPILACION));
+        w->rsResultado = std::make_unique<Recordset>();
+        w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=12"));
+        setTag(w->frmResultado, QStringLiteral("P"));
+        w->frmSeleccion1->setVisible(false);
+        w->frmResultado->setVisible(true);
+        w->cmdSiguiente->setEnabled(true);
+        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        prueba::Mensajes mensajes;
+        escribir(w->txtM2, QStringLiteral("100"));
+        escribir(w->txtLongitud, QStringLiteral("17,86"));
+        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        QVERIFY2(filas(*w).contains(QStringLiteral("Solera 100 mm (barra de 2,60 m): 14 u.")), qPrintable(filas(*w).join(u'\n')));
+        QVERIFY(mensajes.vistos().empty()); // 5,6 m entran en un sistema de hasta 5,6 m
+    }
+
     // La caja de la longitud sigue las mismas reglas que la de la superficie, tecla por tecla.
     void reglasDeEscritura_data()
     {

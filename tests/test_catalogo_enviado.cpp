@@ -495,8 +495,9 @@ private slots:
         const QString pared = QStringLiteral("ParedesImpresion");
         // 10 m² x 2 faces x 1.05 m² (5 % waste) / 2.88 m² a board = 7.29 -> 8
         QTest::newRow("simple: placas") << pared << 3LL << QStringLiteral("Placa estándar 12,5 mm") << 8;
-        // tracks 0.80 m/m²: 10 x 0.80 / 2.60 m a bar = 3.08 -> 4
-        QTest::newRow("simple: soleras") << pared << 3LL << QStringLiteral("Solera 70 mm") << 4;
+        // soleras: dos por metro de largo; con la altura de referencia de 2,60 m, 10 m² son 3,85 m
+        // de pared: 2 x 3,85 / 2,60 m la barra = 2,96 -> 3
+        QTest::newRow("simple: soleras") << pared << 3LL << QStringLiteral("Solera 70 mm") << 3;
         // studs at 0.40 m, 2.7 m/m²: 10 x 2.7 / 2.60 = 10.38 -> 11
         QTest::newRow("simple: montantes") << pared << 3LL << QStringLiteral("Montante 70 mm") << 11;
         // 24 to 30 screws a m² (both faces): 10 x 30 / 1000 a box = 0.3 -> 1
@@ -505,8 +506,8 @@ private slots:
         // Wall 7: 70 mm studs every 0.40 m, two standard boards each face.
         // 4.0 m² of board a m² of wall, with the same 5 % waste: 10 x 4.0 x 1.05 / 2.88 = 14.58 -> 15
         QTest::newRow("doble: placas") << pared << 7LL << QStringLiteral("Placa estándar 12,5 mm") << 15;
-        // studs and tracks as for the single-board wall: 4 and 11 bars
-        QTest::newRow("doble: soleras") << pared << 7LL << QStringLiteral("Solera 70 mm") << 4;
+        // montantes y soleras como en la pared de una placa: 11 y 3 barras
+        QTest::newRow("doble: soleras") << pared << 7LL << QStringLiteral("Solera 70 mm") << 3;
         QTest::newRow("doble: montantes") << pared << 7LL << QStringLiteral("Montante 70 mm") << 11;
         // second layer, 17 long screws a m² of face: 10 x 2 x 17 / 1000 = 0.34 -> 1
         QTest::newRow("doble: tornillos 2a capa") << pared << 7LL << QStringLiteral("Tornillos T2 41 mm") << 1;

@@ -32,14 +32,13 @@ void frmTabicor::conectarLongitud()
     lblLongitud->setGeometry(3525 / 15, 240 / 15, 915 / 15, 255 / 15);
     txtLongitud = new QLineEdit(Frame1);
     txtLongitud->setObjectName(QStringLiteral("txtLongitud"));
-    txtLongitud->setGeometry(4455 / 15, 210 / 15, 615 / 15, 315 / 15);
+    txtLongitud->setGeometry(4455 / 15, 210 / 15, 735 / 15, 315 / 15);
     txtLongitud->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtLongitud->setStyleSheet(txtM2->styleSheet());
-    txtLongitud->setPlaceholderText(QStringLiteral("opcional"));
     txtLongitud->setAccessibleName(nombreLongitud(QStringLiteral("P")) + QStringLiteral(" en m (opcional)"));
     lblLongitudM = new QLabel(QStringLiteral("m"), Frame1);
     lblLongitudM->setObjectName(QStringLiteral("lblLongitudM"));
-    lblLongitudM->setGeometry(5100 / 15, 240 / 15, 255 / 15, 255 / 15);
+    lblLongitudM->setGeometry(5220 / 15, 240 / 15, 180 / 15, 255 / 15);
     lblLongitud->setBuddy(txtLongitud);
     setTabOrder(txtM2, txtLongitud);
     setTabOrder(txtLongitud, cmdCalcular);
