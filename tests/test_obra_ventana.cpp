@@ -142,7 +142,10 @@ private slots:
         prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
         auto w = prueba::abrirPaginaCalculo(catalogo.carpeta());
         calcular(*w, QStringLiteral("24"));
-        agregar(*w, QString());
+        // Con su tecla de acceso, como lo haría quien usa el teclado.
+        w->pedirNombrePartida = []() -> std::optional<QString> { return QString(); };
+        QTest::keyClick(w.get(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(w->ventanaObra().obra().partidas.size(), size_t(1));
         VentanaObra &obra = w->ventanaObra();
 
         QApplication::setActiveWindow(&obra);

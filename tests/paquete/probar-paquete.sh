@@ -19,6 +19,8 @@ trap '$SUDO apt-get purge -y -q asistente-tabicor >/dev/null 2>&1 || true' EXIT
 command -v asistente-tabicor >/dev/null
 test -f /usr/share/applications/asistente-tabicor.desktop
 test -f /usr/share/icons/hicolor/48x48/apps/asistente-tabicor.png
+test -f /usr/share/mime/packages/asistente-tabicor.xml
+grep -q '^MimeType=application/x-tabicor-obra;$' /usr/share/applications/asistente-tabicor.desktop
 
 echo "== metadatos instalados (menú y centro de software)"
 bash tests/paquete/validar-metadatos.sh /usr/share/applications /usr/share/metainfo
@@ -45,7 +47,7 @@ echo "== desinstalación"
 $SUDO apt-get purge -y -q asistente-tabicor >/dev/null
 trap - EXIT
 for f in /usr/bin/asistente-tabicor /usr/lib/asistente-tabicor /usr/share/applications/asistente-tabicor.desktop \
-         /usr/share/metainfo/ar.com.tabicor.asistente_tabicor.metainfo.xml \
+         /usr/share/metainfo/ar.com.tabicor.asistente_tabicor.metainfo.xml /usr/share/mime/packages/asistente-tabicor.xml \
          /usr/share/icons/hicolor/48x48/apps/asistente-tabicor.png /usr/share/doc/asistente-tabicor; do
   if [ -e "$f" ] || [ -L "$f" ]; then echo "quedó $f"; exit 1; fi
 done
