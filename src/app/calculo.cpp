@@ -1,6 +1,7 @@
 // The surface entry, the template markers and the table of materials.
 #include "frmTabicor.h"
 
+#include "calc/calculo_sistema.h"
 #include "calc/entrada_numerica.h"
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
@@ -272,26 +273,11 @@ double frmTabicor::anchoTextoGrilla() const
 
 void frmTabicor::CalcularMateriales()
 {
-    if (!rsCalculo || !rsCalculo->abierto() || rsCalculo->eof() || rsCalculo->bof())
+    if (!rsCalculo)
         throw ErrorCatalogo(0, QStringLiteral("el sistema elegido no tiene datos de cálculo"));
-    const Valor idPlantilla = rsCalculo->campo(1);
-    if (esNulo(idPlantilla))
-        throw ErrorCatalogo(0, QStringLiteral("los datos de cálculo del sistema no indican su plantilla"));
-
-    QString strGrilla;
-    QString strTexto2;
-    {
-        const Recordset rs = cnBase.consultar(
-            QStringLiteral("Select Texto1,Grilla,Texto2 from TemplatesCalculo where Id = ?"), {idPlantilla});
-        if (rs.eof())
-            throw ErrorCatalogo(0, QStringLiteral("no existe la plantilla de cálculo %1").arg(textoValor(idPlantilla)));
-        const Valor grilla = rs.campo(QStringLiteral("Grilla"));
-        if (esNulo(grilla))
-            throw ErrorCatalogo(0, QStringLiteral("la plantilla de cálculo %1 no tiene tabla de materiales")
-                                       .arg(textoValor(idPlantilla)));
-        strGrilla = textoValor(grilla);
-        strTexto2 = textoValor(rs.campo(QStringLiteral("Texto2"))); // no closing text when Null
-    }
+    const PlantillaCalculo plantilla = leerPlantillaCalculo(cnBase, *rsCalculo);
+    QString strGrilla = plantilla.grilla;
+    QString strTexto2 = plantilla.texto2; // sin texto de cierre cuando es Null
     const bool conLongitud = usaLongitud({strGrilla, strTexto2});
     CompletarPlantilla(strGrilla, 2, false);
     CompletarPlantilla(strTexto2, 2, true);

@@ -2,6 +2,8 @@
 // "< A&nterior" walks back one page.
 #include "frmTabicor.h"
 
+#include "calc/calculo_sistema.h"
+
 #include <QCoreApplication>
 
 namespace tabicor {
@@ -62,18 +64,7 @@ void frmTabicor::cmdSiguiente_Click()
         chkCalculo->setChecked(false);
         chkCalculo->setEnabled(false);
 
-        const QString familia = tag(frmResultado);
-        QString sql;
-        if (familia == u"C") {
-            if (tag(frmFinalPared) == u"JT")
-                sql = QStringLiteral("SELECT * FROM CielorrasoJTCalculo WHERE CielorrasoJTCalculo.Id=?");
-            else
-                sql = QStringLiteral("SELECT * FROM CielorrasoDesCalculo WHERE CielorrasoDesCalculo.Id =?");
-        } else if (familia == u"R") {
-            sql = QStringLiteral("SELECT RevestimientosCalculo.* FROM RevestimientosCalculo WHERE RevestimientosCalculo.Id=?");
-        } else if (familia == u"P") {
-            sql = QStringLiteral("SELECT ParedesCalculo.* FROM ParedesCalculo Where ParedesCalculo.Id=?");
-        }
+        const QString sql = sentenciaFilaCalculo(tag(frmResultado), tag(frmFinalPared));
         if (!sql.isEmpty()) {
             const bool leido = LeerCatalogo(QStringLiteral("los datos de cálculo del sistema"), [&] {
                 rsCalculo->abrir(cnBase, sql, {rsResultado->campo(QStringLiteral("Id"))});
