@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <sqlite3.h>
 
 using namespace tabicor;
@@ -193,6 +194,14 @@ private slots:
             QCOMPARE(obra[i].porSeparado, porSeparado[int(i)]);
             // Nunca más que las tablas separadas sumadas, nunca menos que la mayor de ellas.
             QVERIFY(obra[i].cantidad <= obra[i].porSeparado);
+            for (const auto &partida : partidas) {
+                double deLaPartida = 0;
+                for (const CantidadMaterial &c : partida)
+                    if (c.material.simplified().compare(obra[i].material, Qt::CaseInsensitive) == 0
+                        && c.medida.simplified().compare(obra[i].medida, Qt::CaseInsensitive) == 0)
+                        deLaPartida += c.cantidad;
+                QVERIFY(obra[i].cantidad >= std::ceil(deLaPartida - 1e-9));
+            }
         }
         if (!obra.empty())
             QCOMPARE(obra[0].material, partidas[0][0].material.simplified());

@@ -1,6 +1,7 @@
 // Las cantidades de una obra salen del catálogo como en la ventana, se suman sin redondear, y la
 // orden --materiales las entrega como CSV a otra herramienta.
 #include "apoyo/apoyo.h"
+#include "app/ventana_obra.h"
 #include "obra/calculo_obra.h"
 #include "obra/consolidacion.h"
 #include "obra/obra.h"
@@ -151,6 +152,10 @@ private slots:
         QCOMPARE(bien.codigo, 0);
         QVERIFY(bien.errores.isEmpty());
         QCOMPARE(bien.salida, esperado);
+        // La misma tabla que muestra la ventana de la obra al abrir ese archivo.
+        VentanaObra ventana(cn);
+        QVERIFY(ventana.abrirArchivo(ruta));
+        QCOMPARE(csvMateriales(ventana.materiales()), bien.salida);
         QVERIFY(bien.salida.startsWith(QStringLiteral("Material;Medida;Cantidad\n")));
         QVERIFY(bien.salida.count(u'\n') > 5);
 
