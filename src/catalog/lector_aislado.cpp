@@ -26,12 +26,12 @@ namespace tabicor {
 namespace {
 
 // Wall-clock time and memory of the reading; the shipped samples take a fraction of both.
-constexpr std::chrono::milliseconds kTiempo{4000};
-constexpr rlim_t kSegundosCpu = 5;
+constexpr std::chrono::milliseconds kTiempo{3000};
+constexpr rlim_t kSegundosCpu = 4;
 constexpr long long kMemoriaHijo = 768LL * 1024 * 1024;
 // Largest copy the parent accepts, and what it keeps of the child's warnings.
 constexpr qsizetype kCopiaMaxima = 256LL * 1024 * 1024;
-constexpr qsizetype kAvisosMaximos = 2048;
+constexpr qsizetype kAvisosMaximos = 512;
 
 // Both ends close on exec; the child keeps the ends it writes.
 struct Tubo
@@ -86,6 +86,10 @@ long long memoriaActual()
 // The child: never returns. Sends "B" and the database, or "E", the code and the message.
 [[noreturn]] void hijo(const QString &ruta, int salida, int avisos)
 {
+    // The program's own handlers (a test's crash report, for one) are not the child's: a fault
+    // ends it, and the parent tells.
+    for (int senal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGXCPU, SIGPIPE, SIGTERM, SIGINT})
+        ::signal(senal, SIG_DFL);
     ::dup2(avisos, STDERR_FILENO);
     const int nulo = ::open("/dev/null", O_RDWR);
     if (nulo >= 0)

@@ -74,8 +74,8 @@ QString explicar(int codigo, const Plazo &plazo)
     switch (codigo & 0xff) {
     case SQLITE_INTERRUPT:
         if (plazo.vencido)
-            return QStringLiteral("el cálculo pedido por el catálogo no terminó en %1 segundo(s) y se detuvo; "
-                                  "el catálogo pide un cálculo desmedido")
+            return QStringLiteral("el cálculo pedido por el catálogo no terminó en el tiempo permitido (%1 s) y se "
+                                  "detuvo; el catálogo pide un cálculo desmedido")
                 .arg(kTiempoSentencia.count() / 1000.0);
         return {};
     case SQLITE_NOMEM:
