@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTest>
+#include <QThread>
 
 using namespace tabicor;
 
@@ -59,7 +60,8 @@ private slots:
                   {QStringLiteral("Nombre"), QStringLiteral("Tabique simple")},
                   {QStringLiteral("Nota"), QVariant()},
                   {QStringLiteral("Vacio"), QString()},
-                  {QStringLiteral("Placas"), qlonglong(2)}};
+                  {QStringLiteral("Placas"), qlonglong(2)},
+                  {QStringLiteral("Trampa"), QStringLiteral("|Tasa|")}};
         relojPlantilla = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 41)); };
     }
     void init()
@@ -97,6 +99,8 @@ private slots:
         QTest::newRow("reparto") << es << "@10@ y @10@, luego @3@ y @4@" << "5" << true << "8 y 8, luego 0,6 y 4";
         QTest::newRow("en: reparto") << en << "@10@ @3@" << "5" << true << "8 0.6";
         QTest::newRow("sin reparto") << es << "@10@ y @10@, luego @3@ y @4@" << "5" << false << "10 y 10, luego 3 y 4";
+        // A value put in place is text, never read again as a marker of the same pass.
+        QTest::newRow("valor con forma de marca") << es << "|Trampa| |Tasa|" << "5" << false << "|Tasa| 2,5";
         QTest::newRow("arroba final con TABICOR") << es << "@2*2@ placas. Consultas: info@Tabicor.com"
                                                  << "5" << false << "4 placas. Consultas: info@Tabicor.com";
         QTest::newRow("arroba final con tabicor") << es << "@2*2@ u. ventas@tabicor.com.ar" << "5" << false
@@ -145,6 +149,9 @@ private slots:
         QTest::newRow("campo nulo en la expresion") << "@|Nota|*2@" << "en la expresión @--------*2@";
         QTest::newRow("division por cero") << "@1/0@" << "no dio un número";
         QTest::newRow("texto en vez de numero") << "@'abc'@" << "no dio un número";
+        // The engine would stop reading at the NUL and give 5 for any surface.
+        QTest::newRow("nulo dentro de la expresion") << QStringLiteral("@5") + QChar(0) + QStringLiteral("*|@SAC@|@")
+                                                     << "la sentencia contiene un carácter nulo";
     }
 
     void plantillaMalFormada()
@@ -159,6 +166,33 @@ private slots:
             QVERIFY2(e.descripcion().contains(mensaje), qPrintable(e.descripcion()));
         }
         QCOMPARE(texto, plantilla); // left as it was
+    }
+
+    // Each expression is bounded by the engine; a template with so many of them that together they
+    // would keep the window waiting is stopped with a message (here each takes 25 ms).
+    void demasiadasExpresiones()
+    {
+        QString plantilla;
+        for (int i = 0; i < 400; ++i)
+            plantilla += QStringLiteral("@%1@ ").arg(i);
+        FuentePlantilla f = fuente(QStringLiteral("5"));
+        int evaluadas = 0;
+        f.evaluar = [&](const QString &) {
+            ++evaluadas;
+            QThread::msleep(25);
+            return Valor(1.0);
+        };
+        QString texto = plantilla;
+        try {
+            completarPlantilla(texto, f, false);
+            QFAIL("la plantilla se llenó entera");
+        } catch (const ErrorCatalogo &e) {
+            QVERIFY2(e.descripcion().contains(QStringLiteral("la plantilla pide 400 cálculos, que no terminaron en el "
+                                                             "tiempo permitido")),
+                     qPrintable(e.descripcion()));
+        }
+        QVERIFY(evaluadas < 400);
+        QCOMPARE(texto, plantilla);
     }
 
     void usoVacio()
