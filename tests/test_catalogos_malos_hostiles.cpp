@@ -226,6 +226,27 @@ private slots:
         QCOMPARE(contenido(cat->carpeta()), antes);
         QCOMPARE(contenido(m_temporal.path()), QStringList());
     }
+
+    // Ten thousand and one systems that answer the same questions: found within the bounds, and
+    // counted whole, the count and the position with room for every digit.
+    void diezMilSistemas()
+    {
+        const auto cat = catalogo(QStringLiteral(
+            "WITH RECURSIVE r(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM r WHERE i < 10100)\n"
+            "INSERT INTO ParedesImpresion SELECT i, 2.6, 70, 12.5, 10, 0.4, 'ST', 'Lana de vidrio', 5, 1 FROM r;\n"
+            "WITH RECURSIVE r(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM r WHERE i < 10100)\n"
+            "INSERT INTO RelacionParedes SELECT i, 1, 10, 0, 20, 30, 40 FROM r;"));
+        prueba::Mensajes mensajes;
+        auto w = prueba::abrirVentana(cat->carpeta());
+        QVERIFY(irACalculo(*w, Recorrido::Pared));
+        QVERIFY2(mensajes.vistos().empty(), qPrintable(mensajes.textos().join(u'\n')));
+        QCOMPARE(w->lblTotal->text(), QStringLiteral("10001"));
+        QCOMPARE(w->lblActual->text(), QStringLiteral("11"));
+        for (QLabel *l : {w->lblTotal, w->lblActual})
+            QVERIFY(l->fontMetrics().horizontalAdvance(QStringLiteral("10001")) <= l->contentsRect().width());
+        QVERIFY(w->lblActual->geometry().right() < w->Label1->geometry().left());
+        QVERIFY(w->Label1->geometry().right() < w->lblTotal->geometry().left());
+    }
 };
 
 QTEST_MAIN(PruebaCatalogosHostiles)
