@@ -195,7 +195,8 @@ void importarMdb(const QString &rutaMdb, sqlite3 *destino)
             }
         }
     }
-    if (vencido || excedido)
+    // Whatever ended the wait early, the child does not outlive it.
+    if (vencido || excedido || abiertos > 0)
         ::kill(pid, SIGKILL);
     int estado = 0;
     while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
