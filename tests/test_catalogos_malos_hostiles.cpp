@@ -240,6 +240,10 @@ private slots:
         auto w = prueba::abrirVentana(cat->carpeta());
         QVERIFY(irACalculo(*w, Recorrido::Pared));
         QVERIFY2(mensajes.vistos().empty(), qPrintable(mensajes.textos().join(u'\n')));
+        QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
+        QVERIFY(esVisible(w->frmResultado) && esVisible(w->lblTotal));
+        if (qEnvironmentVariableIsSet("TABICOR_CAPTURA"))
+            w->grab().save(qEnvironmentVariable("TABICOR_CAPTURA"));
         QCOMPARE(w->lblTotal->text(), QStringLiteral("10001"));
         QCOMPARE(w->lblActual->text(), QStringLiteral("11"));
         for (QLabel *l : {w->lblTotal, w->lblActual})
