@@ -215,7 +215,7 @@ private slots:
         QTest::newRow("segunda sentencia") << "1 as x From Uso; select 2" << "una sola sentencia";
         QTest::newRow("escritura") << "1 From Uso; DELETE FROM Uso; select 1" << "una sola sentencia";
         QTest::newRow("pragma") << "1 From Uso; PRAGMA user_version = 7; select 1" << "una sola sentencia";
-        QTest::newRow("pragma como funcion") << "(select count(*) from pragma_table_info('Uso'))" << "not authorized";
+        QTest::newRow("pragma como funcion") << "(select count(*) from pragma_table_info('Uso'))" << "el catálogo pide algo que el programa no permite";
         QTest::newRow("attach") << "1 From Uso; ATTACH DATABASE 'otra.db' AS otra; select 1" << "una sola sentencia";
     }
 

@@ -97,9 +97,17 @@ private slots:
             << tal << calculo << "se detuvo";
         QTest::newRow("recursión en la expresión")
             << grillaCon("(WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT count(*) FROM r)")
-            << tal << calculo << "not authorized";
+            << tal << calculo << "el catálogo pide algo que el programa no permite";
 
         const QString sinFin = QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) ");
+        // A view no list reads, reached by an expression: the engine's checks apply inside it too.
+        QTest::newRow("vista sin fin leída por una expresión")
+            << QStringLiteral("CREATE VIEW Eco AS %1 SELECT i FROM r; %2").arg(sinFin, grillaCon("(SELECT count(*) FROM Eco)"))
+            << tal << calculo << "el catálogo pide algo que el programa no permite";
+        QTest::newRow("vista de uniones sin fin leída por una expresión")
+            << QStringLiteral("%1 CREATE VIEW Eco AS SELECT a.x FROM Relleno a JOIN Relleno b JOIN Relleno c JOIN Relleno d;")
+                   .arg(grillaCon("(SELECT count(*) FROM Eco)"))
+            << tal << calculo << "no terminó en el tiempo permitido (1 s) y se detuvo";
         QTest::newRow("vista sin fin leída al arrancar")
             << QStringLiteral("DROP TABLE Uso; CREATE VIEW Uso AS %1 SELECT i AS ID, 'a' AS Descripcion, 'b' AS Ayuda FROM r;")
                    .arg(sinFin)

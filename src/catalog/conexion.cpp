@@ -40,7 +40,7 @@ Valor leerColumna(sqlite3_stmt *st, int i)
 class Sentencia
 {
 public:
-    Sentencia(sqlite3 *db, const QString &sql, bool unaSola)
+    Sentencia(sqlite3 *db, const QString &sql, bool unaSola, const limites::Plazo &plazo)
     {
         const QByteArray utf8 = sql.toUtf8();
         // The engine would stop reading at a NUL and run only what stands before it.
@@ -48,8 +48,10 @@ public:
             throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("la sentencia contiene un carácter nulo"));
         const char *resto = nullptr;
         const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &m_st, &resto);
-        if (rc != SQLITE_OK)
-            throw ErrorCatalogo(rc, mensajeMotor(db, rc));
+        if (rc != SQLITE_OK) {
+            const QString limite = limites::explicar(rc, plazo);
+            throw ErrorCatalogo(rc, limite.isEmpty() ? mensajeMotor(db, rc) : limite);
+        }
         if (!m_st)
             throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("la sentencia está vacía"));
         const qsizetype leido = resto ? resto - utf8.constData() : utf8.size();
@@ -222,7 +224,7 @@ Recordset Conexion::consultar(const QString &sql, const QVariantList &valores) c
     if (!m_db)
         throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("el catálogo no está abierto"));
     m_plazo->iniciar();
-    Sentencia st(m_db, sql, false);
+    Sentencia st(m_db, sql, false, *m_plazo);
     enlazar(m_db, st.get(), valores);
     Recordset rs;
     const int n = sqlite3_column_count(st.get());
@@ -256,7 +258,7 @@ Valor Conexion::evaluar(const QString &sql) const
     if (!m_db)
         throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("el catálogo no está abierto"));
     m_plazo->iniciar();
-    Sentencia st(m_db, sql, true);
+    Sentencia st(m_db, sql, true, *m_plazo);
     if (!sqlite3_stmt_readonly(st.get()))
         throw ErrorCatalogo(SQLITE_AUTH, QStringLiteral("la expresión intenta modificar el catálogo"));
     const int rc = sqlite3_step(st.get());
@@ -270,7 +272,7 @@ Valor Conexion::evaluar(const QString &sql) const
 void Conexion::recorrer(const QString &sql, const std::function<void(sqlite3_stmt *)> &fila) const
 {
     m_plazo->iniciar();
-    Sentencia st(m_db, sql, true);
+    Sentencia st(m_db, sql, true, *m_plazo);
     for (;;) {
         const int rc = sqlite3_step(st.get());
         if (rc == SQLITE_DONE)

@@ -12,7 +12,7 @@ namespace {
 // Statements may read and call functions. The only other thing allowed is the page check of
 // start-up; recursion, writing, attaching another file, settings and transactions are refused.
 // The engine asks this also for what a statement reaches through a view.
-int autorizar(void *, int accion, const char *a1, const char *, const char *, const char *)
+int autorizar(void *dato, int accion, const char *a1, const char *, const char *, const char *)
 {
     switch (accion) {
     case SQLITE_SELECT:
@@ -20,10 +20,14 @@ int autorizar(void *, int accion, const char *a1, const char *, const char *, co
     case SQLITE_FUNCTION:
         return SQLITE_OK;
     case SQLITE_PRAGMA:
-        return a1 && std::strcmp(a1, "quick_check") == 0 ? SQLITE_OK : SQLITE_DENY;
+        if (a1 && std::strcmp(a1, "quick_check") == 0)
+            return SQLITE_OK;
+        break;
     default:
-        return SQLITE_DENY;
+        break;
     }
+    static_cast<Plazo *>(dato)->denegado = true;
+    return SQLITE_DENY;
 }
 
 // Called every few thousand steps of the engine: a non-zero answer interrupts the statement.
@@ -66,11 +70,13 @@ void aplicar(sqlite3 *db, Plazo *plazo)
     exigir(db, sqlite3_exec(db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16384; PRAGMA query_only = 1",
                             nullptr, nullptr, nullptr));
     sqlite3_progress_handler(db, 2000, progreso, plazo);
-    sqlite3_set_authorizer(db, autorizar, nullptr);
+    sqlite3_set_authorizer(db, autorizar, plazo);
 }
 
 QString explicar(int codigo, const Plazo &plazo)
 {
+    if (plazo.denegado && codigo != SQLITE_OK)
+        codigo = SQLITE_AUTH; // told as SQLite's "not authorized", whatever the code it came with
     switch (codigo & 0xff) {
     case SQLITE_INTERRUPT:
         if (plazo.vencido)
@@ -84,6 +90,9 @@ QString explicar(int codigo, const Plazo &plazo)
     case SQLITE_TOOBIG:
         return QStringLiteral("el cálculo pedido por el catálogo produjo un texto o dato de más de %1 MB y se detuvo")
             .arg(kLargoValor / (1024 * 1024));
+    case SQLITE_AUTH:
+        return QStringLiteral("el catálogo pide algo que el programa no permite: solo se lee el catálogo y se calcula, "
+                              "sin recursión, escritura, ajustes ni otros archivos");
     case SQLITE_FULL:
         return QStringLiteral("el cálculo pedido por el catálogo necesitó más espacio temporal del permitido y se detuvo");
     default:

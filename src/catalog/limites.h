@@ -26,10 +26,12 @@ struct Plazo
 {
     std::chrono::steady_clock::time_point fin{};
     bool vencido = false;
+    bool denegado = false; // the authorizer refused something of the statement
     void iniciar()
     {
         fin = std::chrono::steady_clock::now() + kTiempoSentencia;
         vencido = false;
+        denegado = false;
     }
 };
 
