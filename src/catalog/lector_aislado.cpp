@@ -8,9 +8,9 @@
 
 #include <QByteArray>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -74,13 +74,18 @@ bool escribirTodo(int fd, const char *datos, size_t n)
     return true;
 }
 
-// Virtual memory the child already has (inherited from the program), in bytes.
+// Virtual memory the child already has (inherited from the program), in bytes. Read with the
+// system's own calls: after a fork only the calling thread lives, and a lock another thread held
+// would never be released.
 long long memoriaActual()
 {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return 0;
-    return f.readLine().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
+    char texto[64] = {};
+    const ssize_t n = ::read(fd, texto, sizeof texto - 1);
+    ::close(fd);
+    return n > 0 ? std::atoll(texto) * ::sysconf(_SC_PAGESIZE) : 0;
 }
 
 // The child: never returns. Sends "B" and the database, or "E", the code and the message.
@@ -94,7 +99,8 @@ long long memoriaActual()
     const int nulo = ::open("/dev/null", O_RDWR);
     if (nulo >= 0)
         ::dup2(nulo, STDOUT_FILENO);
-    const rlimit memoria{static_cast<rlim_t>(memoriaActual() + kMemoriaHijo), static_cast<rlim_t>(memoriaActual() + kMemoriaHijo)};
+    const auto tope = static_cast<rlim_t>(memoriaActual() + kMemoriaHijo);
+    const rlimit memoria{tope, tope};
     ::setrlimit(RLIMIT_AS, &memoria);
     const rlimit cpu{kSegundosCpu, kSegundosCpu};
     ::setrlimit(RLIMIT_CPU, &cpu);
