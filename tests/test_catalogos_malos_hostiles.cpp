@@ -18,7 +18,7 @@ using namespace prueba::malos;
 namespace {
 
 enum class Archivo { Tal, CeroEnTexto, Wal, WalPendiente, DiarioPendiente, SoloLectura, Tuberia };
-enum class Accion { Arranque, Calculo };
+enum class Accion { Arranque, Familia, Calculo };
 
 // Two thousand rows to join: four of them make 1.6e13 combinations.
 const char *kRelleno = "CREATE TABLE Relleno (x INTEGER);\n"
@@ -99,6 +99,13 @@ private slots:
             << grillaCon("(WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT count(*) FROM r)")
             << tal << calculo << "el catálogo pide algo que el programa no permite";
 
+        // A list of a quarter of a million answers: more rows than any list may hold.
+        QTest::newRow("lista inmensa")
+            << "WITH RECURSIVE r(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM r WHERE i < 250001)\n"
+               "INSERT INTO Uso SELECT i, 'Uso ' || i, NULL FROM r;\n"
+               "WITH RECURSIVE r(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM r WHERE i < 250001)\n"
+               "INSERT INTO RelacionParedes SELECT 100, i, 10, 0, 20, 30, 40 FROM r;"
+            << tal << int(Accion::Familia) << "la consulta dio más de 200000 filas y se detuvo";
         const QString sinFin = QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) ");
         // A view no list reads, reached by an expression: the engine's checks apply inside it too.
         QTest::newRow("vista sin fin leída por una expresión")
@@ -187,6 +194,11 @@ private slots:
             reloj.start();
             if (accion == int(Accion::Arranque)) {
                 w = prueba::abrirVentana(cat->carpeta());
+            } else if (accion == int(Accion::Familia)) {
+                w = prueba::abrirVentana(cat->carpeta());
+                reloj.restart();
+                QTest::mouseClick(w->optOpción[0], Qt::LeftButton);
+                QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
             } else {
                 w = prueba::abrirVentana(cat->carpeta());
                 if (irACalculo(*w, Recorrido::Pared)) {
@@ -216,6 +228,12 @@ private slots:
             if (accion == int(Accion::Arranque)) {
                 QVERIFY2(dicho.startsWith(QStringLiteral("Ha ocurrido un error crítico")), qPrintable(dicho));
                 QVERIFY(!w->cmdSiguiente->isEnabled() && w->cmdCancelar->isEnabled());
+            } else if (accion == int(Accion::Familia)) {
+                // Nothing offered from a list that could not be read, and the way back open.
+                QVERIFY(w->cmbUso->count() == 0 || !esVisible(w->frmParedes));
+                if (esVisible(w->frmParedes))
+                    QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
+                QVERIFY(esVisible(w->frmSeleccion1) && w->cmdSiguiente->isEnabled());
             } else {
                 // No quantity, and the page answers at once: the surface can change and the way
                 // back is open.

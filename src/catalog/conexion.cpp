@@ -238,7 +238,7 @@ Recordset Conexion::consultar(const QString &sql, const QVariantList &valores) c
             fallar(rc);
         if (rs.m_filas.size() >= static_cast<size_t>(limites::kFilas))
             throw ErrorCatalogo(SQLITE_TOOBIG, QStringLiteral("la consulta dio más de %1 filas y se detuvo; "
-                                                              "el catálogo pide un cálculo desmedido")
+                                                              "el catálogo tiene más datos de los que el programa admite")
                                                    .arg(limites::kFilas));
         std::vector<Valor> fila;
         fila.reserve(static_cast<size_t>(n));
