@@ -1,6 +1,7 @@
 // Catalogues kept in the Access format: every table and row read faithfully into memory, the
 // file untouched, and files that are not catalogues or are damaged refused at start-up.
 #include "apoyo/apoyo.h"
+#include "test_catalogos_malos.h"
 #include "catalog/importar_mdb.h"
 
 #include <QCryptographicHash>
@@ -165,6 +166,7 @@ private slots:
         prueba::Mensajes mensajes;
         std::unique_ptr<frmTabicor> v;
         QElapsedTimer reloj;
+        const prueba::malos::Vigia vigia(std::chrono::seconds(15));
         QTimer::singleShot(0, this, [&] {
             reloj.start();
             v = prueba::abrirVentana(dir.path());

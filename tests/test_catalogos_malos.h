@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QMap>
 #include <QTest>
+#include <condition_variable>
+#include <mutex>
 #include <sqlite3.h>
+#include <thread>
 
 namespace prueba::malos {
 
@@ -17,6 +20,36 @@ using tabicor::frmTabicor;
 using tabicor::GrillaReporte;
 using tabicor::ListaPregunta;
 using tabicor::esVisible;
+
+// Ends the test with a message when the case it guards has not finished in time: an action that
+// blocks the event loop is beyond any QTRY timeout, so a freeze is caught from another thread.
+class Vigia
+{
+public:
+    explicit Vigia(std::chrono::seconds plazo)
+        : m_hilo([this, plazo] {
+              std::unique_lock<std::mutex> l(m_m);
+              if (!m_cv.wait_for(l, plazo, [this] { return m_listo; }))
+                  qFatal("el caso no terminó en %lld s: la ventana quedó congelada", static_cast<long long>(plazo.count()));
+          })
+    {
+    }
+    ~Vigia()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_m);
+            m_listo = true;
+        }
+        m_cv.notify_one();
+        m_hilo.join();
+    }
+
+private:
+    std::mutex m_m;
+    std::condition_variable m_cv;
+    bool m_listo = false;
+    std::thread m_hilo;
+};
 
 // One system of each kind, with its calculation row and templates. The printed texts name
 // columns of the system row as plain text and inside expressions; the calculation templates name

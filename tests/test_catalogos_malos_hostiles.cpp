@@ -1,9 +1,11 @@
 // Hostile catalogues through the real window: a file made to freeze, flood or fool the program,
 // as someone who hands the user a catalogue would make it. Each case is a few SQL lines on the
-// sweep's fixture (or a change to the file or its folder), and an action: the start-up, or the
-// calculation. For each: a clear message soon after the action (the bound is the QTRY timeout),
-// no quantity shown, the window usable afterwards, the file byte-identical and nothing created
-// beside it or in the temporary folder.
+// sweep's fixture (or a change to the file or its folder), and an action: the start-up, the first
+// list, or the calculation. For each: a clear message soon after the action, no quantity shown,
+// the window usable afterwards, the file byte-identical and nothing created beside it or in the
+// temporary folder. The action runs from the event loop under a QTRY timeout; as the action
+// blocks the loop, a watchdog thread is what ends a case that freezes, instead of the test
+// hanging. The time each action took is printed, not asserted.
 #include "test_catalogos_malos.h"
 
 #include "print/impresora_qt.h"
@@ -188,6 +190,7 @@ private slots:
         prueba::Mensajes mensajes;
         std::unique_ptr<frmTabicor> w;
         QElapsedTimer reloj;
+        const Vigia vigia(std::chrono::seconds(15));
         bool hecho = false;
         // The action runs from the event loop, so that the bound below is the test's own.
         QTimer::singleShot(0, this, [&] {
