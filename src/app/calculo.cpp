@@ -225,6 +225,11 @@ bool frmTabicor::txtM2_KeyPress(QKeyEvent *tecla)
 void frmTabicor::txtM2_Change()
 {
     ValidarTexto(txtM2, 3);
+    {
+        // A paste may bring more digits than typing lets in.
+        CajaLinea caja(txtM2);
+        LimitarTexto(caja, 3, 2);
+    }
     grdVisible->hide();
     grdVisible->clear();
     cmdCalcular->setEnabled(valorNumerico(txtM2->text(), separadorDecimal()) > 0);
