@@ -8,9 +8,12 @@
 //                       the print run of the three documents to PDF, timed in process (the
 //                       last run's documents stay in CARPETA, to look at them)
 //   --mdb ARCHIVO       an Access file read whole into an in-memory database
+//   --plantilla         template filling with 5,000 to 50,000 field markers and as many
+//                       expressions, from a stand-in source: the filling's own time
 //   --corridas N        timed runs for the in-process figures (21 unless told), after warm-up
 // The two start-up modes print nothing: a whole-process timer measures them.
 #include "arranque.h"
+#include "plantilla.h"
 #include "recorrido.h"
 
 #include "app/frmTabicor.h"
@@ -49,7 +52,7 @@ int vacia(bool conTexto)
 void uso()
 {
     std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --vacia-texto | --recorridos | "
-                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO  [--corridas N]\n");
+                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla  [--corridas N]\n");
 }
 
 } // namespace
@@ -84,6 +87,8 @@ int main(int argc, char *argv[])
         const qsizetype i = args.indexOf(QStringLiteral("--documentos"));
         return banco::medirImpresion(corridas, i >= 0 ? args.value(i + 1) : QString());
     }
+    if (modo == u"--plantilla")
+        return banco::medirPlantilla(iCorridas >= 0 ? corridas : 5);
     if (modo == u"--mdb" && args.size() >= 2)
         return banco::medirMdb(args.at(1), corridas);
     uso();

@@ -1,7 +1,8 @@
 // The area box driven as a user would: keys, Delete, caret moves, selections, focus and pastes
 // decoded from the fuzz bytes, the change repair wired as the window wires it. After every step
-// the box holds "0" or a number, its caret and selection lie inside the text, a number typed
-// (never pasted) has at most three integer digits, and the repair's nesting stays shallow.
+// the box holds "0" or a number, its caret and selection lie inside the text, the number has at
+// most three integer digits and two decimals however it came in, and the repair's nesting stays
+// shallow.
 #include "comun.h"
 
 #include "calc/entrada_numerica.h"
@@ -48,7 +49,13 @@ int enteros(const QString &t, QChar s)
     return static_cast<int>(p < 0 ? t.size() : p);
 }
 
-void comprobar(const TextoPlano &caja, QChar s, bool pegado, const char *paso)
+int decimales(const QString &t, QChar s)
+{
+    const qsizetype p = t.indexOf(s);
+    return static_cast<int>(p < 0 ? 0 : t.size() - p - 1);
+}
+
+void comprobar(const TextoPlano &caja, QChar s, const char *paso)
 {
     const QString t = caja.texto();
     const QString detalle = QStringLiteral("%1: «%2» caret %3 sel %4").arg(QString::fromLatin1(paso), t)
@@ -57,8 +64,8 @@ void comprobar(const TextoPlano &caja, QChar s, bool pegado, const char *paso)
     fuzz::exigir(caja.selStart() >= 0 && caja.selLength() >= 0
                      && caja.selStart() + caja.selLength() <= t.size(),
                  "caret o selección fuera del texto", detalle);
-    if (!pegado)
-        fuzz::exigir(enteros(t, s) <= kEnteros, "más de tres enteros tecleados", detalle);
+    fuzz::exigir(enteros(t, s) <= kEnteros, "más de tres enteros", detalle);
+    fuzz::exigir(decimales(t, s) <= kDecimales, "más de dos decimales", detalle);
 }
 
 } // namespace
@@ -75,10 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
         ++anidamiento;
         fuzz::exigir(anidamiento <= kAnidamientoMaximo, "la reparación se anida sin fin", caja.texto());
         ValidarTexto(caja, kEnteros);
+        LimitarTexto(caja, kEnteros, kDecimales);
         --anidamiento;
     };
 
-    bool pegado = false;
     static const char16_t teclas[] = u"0123456789.,\b\r -+eE\t";
     for (int paso = 0; paso < 64 && d.remaining_bytes() > 0; ++paso) {
         const char *nombre = "";
@@ -91,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
             const qint16 r = ANumerico(caja, codigo, kEnteros, kDecimales);
             fuzz::exigir(r == 0 || r == 8 || r == 13 || (r >= '0' && r <= '9') || r == s.unicode(),
                          "tecla devuelta que la caja no admite", QString::number(r));
-            comprobar(caja, s, pegado, "ANumerico");
+            comprobar(caja, s, "ANumerico");
             if (r == 8) {
                 const int c = caja.selStart();
                 if (caja.selLength() > 0)
@@ -126,11 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
             break;
         default:
             nombre = "pegar";
-            pegado = true;
             reemplazarSeleccion(caja, fuzz::texto(d, 24));
             break;
         }
-        comprobar(caja, s, pegado, nombre);
+        comprobar(caja, s, nombre);
     }
     return 0;
 }

@@ -79,7 +79,14 @@ private slots:
         QTest::newRow("borrar el separador") << es << "12," << 3 << 0 << "\b" << nada << "12" << 2 << 0 << true;
         QTest::newRow("borrar todo deja 0 seleccionado") << es << "12" << 2 << 0 << "\b\b" << nada << "0" << 0 << 1 << false;
         QTest::newRow("pegado delante del separador") << es << ",5" << 0 << 0 << nada << "1234" << "123,5" << 5 << 0 << true;
-        QTest::newRow("pegado en los decimales") << es << "1," << 2 << 0 << nada << "2345" << "1,2345" << 6 << 0 << true;
+        // A paste obeys the limits typing keeps wherever the caret stands: the digits beyond are
+        // cut, so the box shows the number used, and ">" waits for one above 0 at two decimals.
+        QTest::newRow("pegado en los decimales") << es << "1," << 2 << 0 << nada << "2345" << "1,23" << 4 << 0 << true;
+        QTest::newRow("pegado con cinco enteros") << es << "7" << 0 << 1 << nada << "99999,5" << "999,5" << 5 << 0 << true;
+        QTest::newRow("pegado con tres decimales") << es << "7" << 0 << 1 << nada << "12,345" << "12,34" << 5 << 0 << true;
+        QTest::newRow("pegado que redondea a cero") << es << "7" << 0 << 1 << nada << "0,004" << "0" << 1 << 0 << false;
+        QTest::newRow("en: pegado largo") << en << "7" << 0 << 1 << nada << "1234.567" << "123.56" << 6 << 0 << true;
+        QTest::newRow("pegado tras el separador") << es << "12," << 3 << 0 << nada << "999" << "12,99" << 5 << 0 << true;
         QTest::newRow("pegado entero largo") << es << "7" << 0 << 1 << nada << "12345" << "123" << 3 << 0 << true;
         QTest::newRow("pegado que no es numero") << es << "7" << 0 << 1 << nada << "abc" << "0" << 0 << 1 << false;
         QTest::newRow("pegado con signo") << es << "7" << 0 << 1 << nada << "-5" << "0" << 0 << 1 << false;

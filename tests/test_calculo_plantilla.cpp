@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTest>
+#include <QThread>
 
 using namespace tabicor;
 
@@ -59,7 +60,8 @@ private slots:
                   {QStringLiteral("Nombre"), QStringLiteral("Tabique simple")},
                   {QStringLiteral("Nota"), QVariant()},
                   {QStringLiteral("Vacio"), QString()},
-                  {QStringLiteral("Placas"), qlonglong(2)}};
+                  {QStringLiteral("Placas"), qlonglong(2)},
+                  {QStringLiteral("Trampa"), QStringLiteral("|Tasa|")}};
         relojPlantilla = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 41)); };
     }
     void init()
@@ -112,6 +114,8 @@ private slots:
             fila("ceros") << "@0@ @|@SAC@|*0@ @0.1*3-0.3@ @0.3-0.1*3@" << "999" << false << "0 0 0 0";
             fila("999,99 m2") << "@|@SAC@|*4.2/2.88@" << QString(QStringLiteral("999") + punto + QStringLiteral("99")) << false << "1459";
         }
+        // A value put in place is text, never read again as a marker of the same pass.
+        QTest::newRow("valor con forma de marca") << es << "|Trampa| |Tasa|" << "5" << false << "|Tasa| 2,5";
         QTest::newRow("arroba final con TABICOR") << es << "@2*2@ placas. Consultas: info@Tabicor.com"
                                                  << "5" << false << "4 placas. Consultas: info@Tabicor.com";
         QTest::newRow("arroba final con tabicor") << es << "@2*2@ u. ventas@tabicor.com.ar" << "5" << false
@@ -160,6 +164,9 @@ private slots:
         QTest::newRow("campo nulo en la expresion") << "@|Nota|*2@" << "en la expresión @--------*2@";
         QTest::newRow("division por cero") << "@1/0@" << "no dio un número";
         QTest::newRow("texto en vez de numero") << "@'abc'@" << "no dio un número";
+        // The engine would stop reading at the NUL and give 5 for any surface.
+        QTest::newRow("nulo dentro de la expresion") << QStringLiteral("@5") + QChar(0) + QStringLiteral("*|@SAC@|@")
+                                                     << "la sentencia contiene un carácter nulo";
     }
 
     void plantillaMalFormada()
@@ -174,6 +181,33 @@ private slots:
             QVERIFY2(e.descripcion().contains(mensaje), qPrintable(e.descripcion()));
         }
         QCOMPARE(texto, plantilla); // left as it was
+    }
+
+    // Each expression is bounded by the engine; a template with so many of them that together they
+    // would keep the window waiting is stopped with a message (here each takes 25 ms).
+    void demasiadasExpresiones()
+    {
+        QString plantilla;
+        for (int i = 0; i < 400; ++i)
+            plantilla += QStringLiteral("@%1@ ").arg(i);
+        FuentePlantilla f = fuente(QStringLiteral("5"));
+        int evaluadas = 0;
+        f.evaluar = [&](const QString &) {
+            ++evaluadas;
+            QThread::msleep(25);
+            return Valor(1.0);
+        };
+        QString texto = plantilla;
+        try {
+            completarPlantilla(texto, f, false);
+            QFAIL("la plantilla se llenó entera");
+        } catch (const ErrorCatalogo &e) {
+            QVERIFY2(e.descripcion().contains(QStringLiteral("la plantilla pide 400 cálculos, que no terminaron en el "
+                                                             "tiempo permitido")),
+                     qPrintable(e.descripcion()));
+        }
+        QVERIFY(evaluadas < 400);
+        QCOMPARE(texto, plantilla);
     }
 
     void usoVacio()
@@ -196,7 +230,7 @@ private slots:
         QTest::newRow("segunda sentencia") << "1 as x From Uso; select 2" << "una sola sentencia";
         QTest::newRow("escritura") << "1 From Uso; DELETE FROM Uso; select 1" << "una sola sentencia";
         QTest::newRow("pragma") << "1 From Uso; PRAGMA user_version = 7; select 1" << "una sola sentencia";
-        QTest::newRow("pragma como funcion") << "(select count(*) from pragma_table_info('Uso'))" << "not authorized";
+        QTest::newRow("pragma como funcion") << "(select count(*) from pragma_table_info('Uso'))" << "el catálogo pide algo que el programa no permite";
         QTest::newRow("attach") << "1 From Uso; ATTACH DATABASE 'otra.db' AS otra; select 1" << "una sola sentencia";
     }
 

@@ -1,10 +1,13 @@
 // Catalogues kept in the Access format: every table and row read faithfully into memory, the
 // file untouched, and files that are not catalogues or are damaged refused at start-up.
 #include "apoyo/apoyo.h"
+#include "test_catalogos_malos.h"
 #include "catalog/importar_mdb.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QTest>
 #include <map>
@@ -12,6 +15,7 @@
 #include <sqlite3.h>
 
 using namespace tabicor;
+using tabicor::frmTabicor;
 
 namespace {
 QString muestra(const char *nombre)
@@ -115,37 +119,67 @@ private slots:
     }
 
     // An Access file is looked for when there is no Tabicor.db, and refused with the start-up
-    // message when it is not a catalogue or cannot be read whole.
+    // message when it is not a catalogue or cannot be read whole. A file on which the reader loops
+    // or crashes is refused the same way, within the reader's time bound (the QTRY timeout), and
+    // what the reader prints never reaches the terminal whole.
     void rechazoAlArrancar_data()
     {
+        QTest::addColumn<QString>("muestra");
         QTest::addColumn<int>("porcentaje");
+        QTest::addColumn<int>("desde");      // where `encima` overwrites the copy
+        QTest::addColumn<QByteArray>("encima");
         QTest::addColumn<QString>("descripcion");
-        QTest::newRow("no es un catálogo") << 100 << "Tabicor.mdb no es un catálogo de sistemas: le faltan las tablas Uso, SubUso";
-        QTest::newRow("copia truncada") << 50 << "del archivo de Access";
-        QTest::newRow("casi vacío") << 1 << "Tabicor.mdb";
+        const QString nw = QStringLiteral("nwind.mdb");
+        const QString ace = QStringLiteral("ASampleDatabase.accdb");
+        QTest::newRow("no es un catálogo") << nw << 100 << 0 << QByteArray()
+                                           << "Tabicor.mdb no es un catálogo de sistemas: le faltan las tablas Uso, SubUso";
+        QTest::newRow("copia truncada") << nw << 50 << 0 << QByteArray() << "del archivo de Access";
+        QTest::newRow("casi vacío") << nw << 1 << 0 << QByteArray() << "Tabicor.mdb";
+        // A zeroed page of the table list sends the reader round for ever, taking memory and
+        // printing a warning per turn.
+        QTest::newRow("lectura sin fin") << ace << 100 << 107 * 4096 << QByteArray(4096, '\0')
+                                         << "el archivo de Access Tabicor.accdb está dañado: su lectura";
+        // One byte of a table definition makes the reader read outside its memory.
+        QTest::newRow("lector que se cae") << ace << 100 << 8247 << QByteArray("\x80", 1)
+                                           << "el archivo de Access Tabicor.accdb está dañado: el lector falló";
     }
     void rechazoAlArrancar()
     {
+        QFETCH(QString, muestra);
         QFETCH(int, porcentaje);
+        QFETCH(int, desde);
+        QFETCH(QByteArray, encima);
         QFETCH(QString, descripcion);
         QTemporaryDir dir;
-        QFile origen(muestra("nwind.mdb"));
+        QFile origen(::muestra(muestra.toLatin1().constData()));
         QVERIFY(origen.open(QIODevice::ReadOnly));
-        const QByteArray datos = origen.readAll();
-        QFile destino(QDir(dir.path()).filePath(QStringLiteral("Tabicor.mdb")));
+        QByteArray datos = origen.readAll();
+        datos = datos.left(datos.size() * porcentaje / 100);
+        datos.replace(desde, encima.size(), encima);
+        QFile destino(QDir(dir.path()).filePath(QStringLiteral("Tabicor.") + QFileInfo(muestra).suffix()));
         QVERIFY(destino.open(QIODevice::WriteOnly));
-        destino.write(datos.left(datos.size() * porcentaje / 100));
+        destino.write(datos);
         destino.close();
         const QByteArray antes = prueba::huella(destino.fileName());
+        const QStringList carpeta = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
         prueba::Mensajes mensajes;
-        auto v = prueba::abrirVentana(dir.path());
+        std::unique_ptr<frmTabicor> v;
+        QElapsedTimer reloj;
+        const prueba::malos::Vigia vigia(std::chrono::seconds(15));
+        QTimer::singleShot(0, this, [&] {
+            reloj.start();
+            v = prueba::abrirVentana(dir.path());
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(v != nullptr, 5000);
+        qInfo("%lld ms", static_cast<long long>(reloj.elapsed()));
         QCOMPARE(mensajes.vistos().size(), size_t(1));
         const QString texto = mensajes.vistos().front().texto;
         QVERIFY2(texto.startsWith(QStringLiteral("Ha ocurrido un error crítico al intentar abrir la información del sistema\r\nError : ")), qPrintable(texto));
         QVERIFY2(texto.contains(QStringLiteral("Descripcion : ")) && texto.contains(descripcion), qPrintable(texto));
-        QVERIFY(!v->cmdSiguiente->isEnabled());
+        QVERIFY(!v->cmdSiguiente->isEnabled() && v->cmdCancelar->isEnabled());
         QCOMPARE(prueba::huella(destino.fileName()), antes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), carpeta);
     }
 };
 

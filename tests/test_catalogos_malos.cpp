@@ -114,6 +114,23 @@ private slots:
                     fila(t, nombre, Falla::Texto, c.texto == 'T');
             }
         }
+        // Text that can be no catalogue text, in every column that holds text: refused at start-up,
+        // told by table and column (a NUL would end a printed text or an expression early).
+        for (const Tabla &t : tablas())
+            for (const Columna &c : t.columnas)
+                if (c.texto == '-')
+                    QTest::newRow(qPrintable(QStringLiteral("%1.%2 con nulo").arg(t.nombre, c.nombre)))
+                        << QString::fromLatin1(t.nombre) << QString::fromLatin1(c.nombre) << "'a' || char(0) || 'b'"
+                        << int(t.recorrido) << false
+                        << QStringLiteral("de la tabla %1 tiene en la columna %2 un texto ilegible").arg(t.nombre, c.nombre);
+        // A drawing number that is no whole position of the list: no drawing on screen, and the
+        // cover tells it, by the same rule.
+        QTest::newRow("ParedesImpresion.Nro_Grafico no entero") << "ParedesImpresion" << "Nro_Grafico" << "22.9"
+                                                                << int(Recorrido::Pared) << false
+                                                                << "el sistema pide el dibujo 22,9";
+        QTest::newRow("ParedesImpresion.Nro_Grafico enorme") << "ParedesImpresion" << "Nro_Grafico" << "1e300"
+                                                             << int(Recorrido::Pared) << false
+                                                             << "el sistema pide el dibujo 1E+300";
         // A text that happens to name a column of the table the expressions read from: evaluated,
         // it would give a figure of its own.
         QTest::newRow("ParedesCalculo.Tasa nombre de columna")

@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QMap>
 #include <QTest>
+#include <condition_variable>
+#include <mutex>
 #include <sqlite3.h>
+#include <thread>
 
 namespace prueba::malos {
 
@@ -17,6 +20,36 @@ using tabicor::frmTabicor;
 using tabicor::GrillaReporte;
 using tabicor::ListaPregunta;
 using tabicor::esVisible;
+
+// Ends the test with a message when the case it guards has not finished in time: an action that
+// blocks the event loop is beyond any QTRY timeout, so a freeze is caught from another thread.
+class Vigia
+{
+public:
+    explicit Vigia(std::chrono::seconds plazo)
+        : m_hilo([this, plazo] {
+              std::unique_lock<std::mutex> l(m_m);
+              if (!m_cv.wait_for(l, plazo, [this] { return m_listo; }))
+                  qFatal("el caso no terminó en %lld s: la ventana quedó congelada", static_cast<long long>(plazo.count()));
+          })
+    {
+    }
+    ~Vigia()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_m);
+            m_listo = true;
+        }
+        m_cv.notify_one();
+        m_hilo.join();
+    }
+
+private:
+    std::mutex m_m;
+    std::condition_variable m_cv;
+    bool m_listo = false;
+    std::thread m_hilo;
+};
 
 // One system of each kind, with its calculation row and templates. The printed texts name
 // columns of the system row as plain text and inside expressions; the calculation templates name
@@ -243,40 +276,47 @@ inline QStringList textosReporte(const GrillaReporte &g)
     return r;
 }
 
-// A user's walk as far as the window lets it go: the family, the first item of every list (the
-// second structure for a removable ceiling), the search, every result, the calculation for
-// 10 m² and the print run. Every loop is bounded.
-inline Resultado recorrer(frmTabicor &w, Recorrido r, const QString &carpetaDocumentos)
+// A user's walk as far as the calculation page: the family, the first item of every list (the
+// second structure for a removable ceiling), the search and every result. Tells whether the
+// calculation page was reached. Every loop is bounded.
+inline bool irACalculo(frmTabicor &w, Recorrido r)
 {
-    Resultado res;
     const int opcion = r == Recorrido::Pared ? 0 : r == Recorrido::Revestimiento ? 2 : 1;
     if (!w.cmdSiguiente->isEnabled())
-        return res;
+        return false;
     QTest::mouseClick(w.optOpción[static_cast<size_t>(opcion)], Qt::LeftButton);
     QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
     if (esVisible(w.frmSeleccion1))
-        return res;
+        return false;
 
     const auto listas = listasDe(w, r);
     for (size_t i = 0; i < listas.size(); ++i) {
         ListaPregunta *lista = listas[i];
         if (!lista->isEnabled() || lista->count() == 0)
-            return res;
+            return false;
         const int elegido = (r == Recorrido::CielorrasoDes && lista == w.cmbEstruc) ? qMin(1, lista->count() - 1) : 0;
         lista->setFocus();
         for (int n = 0; n <= elegido && lista->currentIndex() < elegido; ++n)
             QTest::keyClick(lista, Qt::Key_Down);
     }
     if (!w.cmdSiguiente->isEnabled())
-        return res;
+        return false;
     QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
     if (!esVisible(w.frmResultado))
-        return res;
+        return false;
     for (int n = 0; n < 10 && w.cmdSiguienteReg->isEnabled(); ++n)
         QTest::mouseClick(w.cmdSiguienteReg, Qt::LeftButton);
 
     QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
-    if (!esVisible(w.frmCalculo))
+    return esVisible(w.frmCalculo);
+}
+
+// The whole walk: as far as the calculation page, then the calculation for 10 m² and the print
+// run.
+inline Resultado recorrer(frmTabicor &w, Recorrido r, const QString &carpetaDocumentos)
+{
+    Resultado res;
+    if (!irACalculo(w, r))
         return res;
     w.txtM2->setFocus();
     QTest::keyClicks(w.txtM2, QStringLiteral("10"));

@@ -80,6 +80,11 @@ void PruebaHoja::hoja_data()
     QTest::newRow("dibujo con texto tras el número") << "es_AR" << "C" << kDesSueltos
         + QStringLiteral("INSERT INTO CielorrasoDesImpresion VALUES (4, 1, '60x60', '7b', 1);")
         << QStringList{"A - Modulación:", "60x60", "9.5mm", "", "", "Desmontable", "", "4", ":/graficos/7.svg"};
+    // The printed cover follows the same rule: no whole position in the list, no drawing.
+    QTest::newRow("dibujo 22,9") << "es_AR" << "C" << cielorrasoDes(4, 1, QStringLiteral("'60x60', 22.9"))
+        << QStringList{"A - Modulación:", "60x60", "9.5mm", "", "", "Desmontable", "", "4", ""};
+    QTest::newRow("dibujo 1e300") << "es_AR" << "C" << cielorrasoDes(4, 1, QStringLiteral("'60x60', 1e300"))
+        << QStringList{"A - Modulación:", "60x60", "9.5mm", "", "", "Desmontable", "", "4", ""};
 }
 
 void PruebaHoja::hoja()

@@ -226,6 +226,11 @@ void PruebaCadenas::alturas_data()
                            << QStringList{"2,4 m", "2,6 m", "3 m"};
     QTest::newRow("en_US") << "en_US" << QStringList{"C2.4", "C2.6", "C3"}
                            << QStringList{"2.4 m", "2.6 m", "3 m"};
+    // Digits of its own: shown in them, keyed in ASCII digits, so that the next lists still find
+    // their rows.
+    const QLocale ar(QStringLiteral("ar_EG"));
+    QTest::newRow("ar_EG") << "ar_EG" << QStringList{"C2.4", "C2.6", "C3"}
+                           << QStringList{ar.toString(2.4) + " m", ar.toString(2.6) + " m", ar.toString(3) + " m"};
 }
 
 // The height is shown and keyed as the locale writes it, and enters the statement as a number.

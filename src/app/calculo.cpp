@@ -231,6 +231,11 @@ bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
 void frmTabicor::txtM2_Change()
 {
     ValidarTexto(txtM2, 3);
+    {
+        // A paste may bring more digits than typing lets in.
+        CajaLinea caja(txtM2);
+        LimitarTexto(caja, 3, 2);
+    }
     grdVisible->hide();
     grdVisible->clear();
     cmdCalcular->setEnabled(valorNumerico(txtM2->text(), separadorDecimal()) > 0);

@@ -273,11 +273,12 @@ void frmTabicor::crearPaginaResultado()
     cmdSiguienteReg = boton(frmFinalPared, "cmdSiguienteReg", QStringLiteral("Sigui&ente >"), tw(3540, 3270, 1215, 330));
     cmdAnteriorReg->setEnabled(false);
     cmdSiguienteReg->setEnabled(false);
-    lblActual = etiqueta(frmFinalPared, "lblActual", QStringLiteral("0"), tw(4800, 3330, 255, 255));
+    // Room for six digits on each side of the "/": a catalogue may hold ten thousand systems.
+    lblActual = etiqueta(frmFinalPared, "lblActual", QStringLiteral("0"), tw(4800, 3330, 690, 255));
     lblActual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1 = etiqueta(frmFinalPared, "Label1", QStringLiteral("/"), tw(5040, 3330, 255, 255));
+    Label1 = etiqueta(frmFinalPared, "Label1", QStringLiteral("/"), tw(5490, 3330, 150, 255));
     Label1->setAlignment(Qt::AlignCenter);
-    lblTotal = etiqueta(frmFinalPared, "lblTotal", QStringLiteral("1"), tw(5280, 3330, 375, 255));
+    lblTotal = etiqueta(frmFinalPared, "lblTotal", QStringLiteral("1"), tw(5640, 3330, 690, 255));
     lblTotal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

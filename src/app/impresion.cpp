@@ -190,10 +190,8 @@ void frmTabicor::ImprimirCaratula()
     datos.composicion = textoPrincipal(rs, QStringLiteral("Composicion"), hoja, QStringLiteral("Templates"));
     datos.detalle = textoValor(rsResultado->campo(QStringLiteral("Id")));
     const Valor grafico = rsResultado->campo(QStringLiteral("Nro_Grafico"));
-    const double nro = grafico.typeId() == QMetaType::QString ? numeroInicial(grafico.toString())
-                                                               : grafico.toDouble();
-    datos.dibujo = QStringLiteral(":/graficos/%1.svg").arg(static_cast<long>(nro));
-    if (nro < 1 || nro > cantidadGraficos || nro != static_cast<long>(nro) || tamanoImagen(datos.dibujo).isEmpty())
+    datos.dibujo = recursoGrafico(numeroGrafico(grafico));
+    if (datos.dibujo.isEmpty() || tamanoImagen(datos.dibujo).isEmpty())
         throw faltaDato(QStringLiteral("el sistema pide el dibujo %1, que no está entre los dibujos del programa.")
                             .arg(textoValor(grafico)));
     CompletarPlantilla(datos.composicion, 1, false);

@@ -164,4 +164,23 @@ void ValidarTexto(CajaTexto &Objeto, qint16 intEnteros)
     }
 }
 
+void LimitarTexto(CajaTexto &Objeto, int enteros, int decimales)
+{
+    const QChar S = separadorDecimal();
+    const QString T = Objeto.texto();
+    if (!esNumeroValido(T, S))
+        return; // the change rules replace it
+    const qsizetype p = T.indexOf(S);
+    QString entera = p < 0 ? T : T.left(p);
+    QString decimal = p < 0 ? QString() : T.mid(p + 1);
+    const bool larga = entera.size() > qMax(1, enteros);
+    const bool muchos = decimal.size() > qMax(0, decimales);
+    if (!larga && !muchos)
+        return;
+    entera = entera.left(qMax(1, enteros));
+    decimal = decimal.left(qMax(0, decimales));
+    Objeto.setTexto(p < 0 ? entera : decimales > 0 ? entera + S + decimal : entera);
+    Objeto.setSelStart(static_cast<int>(Objeto.texto().size()));
+}
+
 } // namespace tabicor

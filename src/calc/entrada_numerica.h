@@ -64,4 +64,10 @@ qint16 ANumerico(CajaTexto &Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint
 // caret stands after the separator.
 void ValidarTexto(CajaTexto &Objeto, qint16 intEnteros);
 
+// Brings text that did not come from typing (a paste, a drop) within the limits typing keeps:
+// at most `enteros` integer digits and `decimales` decimals, wherever the caret stands; the
+// digits beyond are cut, so that the box shows exactly the number that is used. The caret goes
+// to the end of a text it cuts. Text typing can produce is left alone.
+void LimitarTexto(CajaTexto &Objeto, int enteros, int decimales);
+
 } // namespace tabicor

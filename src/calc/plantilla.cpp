@@ -5,6 +5,8 @@
 #include "entrada_numerica.h"
 #include "redondeo.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 #include <vector>
@@ -16,6 +18,10 @@ std::function<QDateTime()> relojPlantilla = [] { return QDateTime::currentDateTi
 namespace {
 
 const QString kVacio = QStringLiteral("--------");
+// What all the expressions of one template may take together, in milliseconds.
+constexpr qint64 kTiempoPlantilla = 2000;
+// The code told with a template stopped for its time (SQLite's "interrupted").
+constexpr int kCodigoInterrumpida = 9;
 
 QString fragmento(const QString &texto, qsizetype desde)
 {
@@ -23,29 +29,62 @@ QString fragmento(const QString &texto, qsizetype desde)
     return desde + 40 < texto.size() ? f + QStringLiteral("…") : f;
 }
 
-// The markers of one pass, each once, in the order they first occur; letter case ignored.
-std::vector<QString> marcas(const QString &texto, QChar delimitador, bool reglaTabicor)
+// The markers of one pass: where each pair of delimiters stands, and each marker once, in the
+// order it first occurs, letter case ignored (the form written first is the one kept). One
+// look-up per marker, so that the time grows with the text's length and nothing else.
+struct Marcas
 {
-    std::vector<QString> lista;
+    struct Sitio
+    {
+        qsizetype desde;
+        qsizetype largo;
+    };
+    std::vector<Sitio> sitios;
+    std::vector<QString> distintas;
+};
+
+Marcas marcas(const QString &texto, QChar delimitador, bool reglaTabicor)
+{
+    Marcas r;
+    QHash<QString, bool> vistas;
     qsizetype p = texto.indexOf(delimitador);
     while (p >= 0) {
         const qsizetype q = texto.indexOf(delimitador, p + 1);
         if (q < 0) {
-            if (reglaTabicor && texto.mid(p + 1, 7).compare(QStringLiteral("TABICOR"), Qt::CaseInsensitive) == 0)
+            if (reglaTabicor && QStringView(texto).mid(p + 1, 7).compare(u"TABICOR", Qt::CaseInsensitive) == 0)
                 break;
             throw ErrorCatalogo(0, QStringLiteral("la plantilla tiene un \"%1\" sin cerrar en «%2»")
                                        .arg(delimitador)
                                        .arg(fragmento(texto, p)));
         }
+        r.sitios.push_back({p, q - p + 1});
         const QString marca = texto.mid(p, q - p + 1);
-        bool repetida = false;
-        for (const QString &m : lista)
-            repetida = repetida || m.compare(marca, Qt::CaseInsensitive) == 0;
-        if (!repetida)
-            lista.push_back(marca);
+        bool &vista = vistas[marca.toCaseFolded()];
+        if (!vista) {
+            vista = true;
+            r.distintas.push_back(marca);
+        }
         p = texto.indexOf(delimitador, q + 1);
     }
-    return lista;
+    return r;
+}
+
+// The text with each marker that has a value (its exact written form) replaced by it, in one pass.
+// A value put in is never read again as a marker of the same pass.
+QString reemplazar(const QString &texto, const Marcas &m, const QHash<QString, QString> &valores)
+{
+    QString r;
+    r.reserve(texto.size());
+    qsizetype desde = 0;
+    for (const Marcas::Sitio &s : m.sitios) {
+        r.append(QStringView(texto).mid(desde, s.desde - desde));
+        const QString marca = texto.mid(s.desde, s.largo);
+        const auto it = valores.constFind(marca);
+        r.append(it != valores.cend() ? *it : marca);
+        desde = s.desde + s.largo;
+    }
+    r.append(QStringView(texto).mid(desde));
+    return r;
 }
 
 // A field whose value cannot take part in a calculation: Null or empty, or a text that is no
@@ -152,17 +191,28 @@ qlonglong valorExpresion(const QString &marca, const FuentePlantilla &fuente, co
 
 void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bool blnReparto)
 {
-    QString texto = strPlantilla;
-
     std::vector<DatoDudoso> dudosos;
-    for (const QString &marca : marcas(texto, u'|', false)) {
-        const QString valor = valorCampo(marca, fuente, dudosos);
-        texto.replace(marca, valor, Qt::CaseSensitive);
-    }
+    const Marcas campos = marcas(strPlantilla, u'|', false);
+    QHash<QString, QString> valores;
+    for (const QString &marca : campos.distintas)
+        valores.insert(marca, valorCampo(marca, fuente, dudosos));
+    const QString texto = campos.sitios.empty() ? strPlantilla : reemplazar(strPlantilla, campos, valores);
 
-    const std::vector<QString> expresiones = marcas(texto, u'@', true);
-    for (size_t i = 0; i < expresiones.size(); ++i) {
-        const qlonglong redondeado = valorExpresion(expresiones[i], fuente, dudosos);
+    // Each expression is bounded by the engine; so many of them that their sum would keep the
+    // window waiting are stopped here.
+    QElapsedTimer reloj;
+    reloj.start();
+    const Marcas expresiones = marcas(texto, u'@', true);
+    valores.clear();
+    for (size_t i = 0; i < expresiones.distintas.size(); ++i) {
+        if (reloj.elapsed() > kTiempoPlantilla)
+            throw ErrorCatalogo(kCodigoInterrumpida,
+                                QStringLiteral("la plantilla pide %1 cálculos, que no terminaron en el tiempo permitido "
+                                               "(%2 s); se detuvo en la expresión %3")
+                                    .arg(expresiones.distintas.size())
+                                    .arg(kTiempoPlantilla / 1000)
+                                    .arg(fragmento(expresiones.distintas[i], 0)));
+        const qlonglong redondeado = valorExpresion(expresiones.distintas[i], fuente, dudosos);
         QString resultado;
         // Whole numbers times 8 or 2, divided by 10: the nearest double to the decimal result,
         // so 3 x 0.2 reads 0,6 and not 0,6000000000000001.
@@ -172,9 +222,9 @@ void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bo
             resultado = textoNumero(static_cast<double>(redondeado * 2) / 10.0);
         else
             resultado = QString::number(redondeado);
-        texto.replace(expresiones[i], resultado, Qt::CaseSensitive);
+        valores.insert(expresiones.distintas[i], resultado);
     }
-    strPlantilla = texto;
+    strPlantilla = expresiones.sitios.empty() ? texto : reemplazar(texto, expresiones, valores);
 }
 
 } // namespace tabicor

@@ -2,10 +2,12 @@
 
 #include "error_catalogo.h"
 #include "importar_mdb.h"
+#include "limites.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace tabicor {
@@ -17,20 +19,6 @@ QString mensajeMotor(sqlite3 *db, int codigo)
     if (db)
         return QString::fromUtf8(sqlite3_errmsg(db));
     return QString::fromUtf8(sqlite3_errstr(codigo));
-}
-
-// Catalogue text evaluated as an expression may read and call functions; anything that would
-// write, attach another file, change settings or start a transaction is refused.
-int autorizarLectura(void *, int accion, const char *, const char *, const char *, const char *)
-{
-    switch (accion) {
-    case SQLITE_SELECT:
-    case SQLITE_READ:
-    case SQLITE_FUNCTION:
-        return SQLITE_OK;
-    default:
-        return SQLITE_DENY;
-    }
 }
 
 Valor leerColumna(sqlite3_stmt *st, int i)
@@ -52,16 +40,22 @@ Valor leerColumna(sqlite3_stmt *st, int i)
 class Sentencia
 {
 public:
-    Sentencia(sqlite3 *db, const QString &sql, bool unaSola)
+    Sentencia(sqlite3 *db, const QString &sql, bool unaSola, const limites::Plazo &plazo)
     {
         const QByteArray utf8 = sql.toUtf8();
+        // The engine would stop reading at a NUL and run only what stands before it.
+        if (utf8.contains('\0'))
+            throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("la sentencia contiene un carácter nulo"));
         const char *resto = nullptr;
         const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &m_st, &resto);
-        if (rc != SQLITE_OK)
-            throw ErrorCatalogo(rc, mensajeMotor(db, rc));
+        if (rc != SQLITE_OK) {
+            const QString limite = limites::explicar(rc, plazo);
+            throw ErrorCatalogo(rc, limite.isEmpty() ? mensajeMotor(db, rc) : limite);
+        }
         if (!m_st)
             throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("la sentencia está vacía"));
-        if (unaSola && resto && QByteArray(resto).trimmed().replace(';', "").trimmed().size() > 0) {
+        const qsizetype leido = resto ? resto - utf8.constData() : utf8.size();
+        if (unaSola && utf8.mid(leido).trimmed().replace(';', "").trimmed().size() > 0) {
             // No destructor runs for a constructor that throws: a statement left behind would
             // keep the closed connection, and its file, alive.
             sqlite3_finalize(m_st);
@@ -104,6 +98,11 @@ void enlazar(sqlite3 *db, sqlite3_stmt *st, const QVariantList &valores)
 
 } // namespace
 
+Conexion::Conexion()
+    : m_plazo(std::make_unique<limites::Plazo>())
+{
+}
+
 Conexion::~Conexion()
 {
     cerrar();
@@ -132,7 +131,7 @@ void Conexion::abrirCatalogo(const QString &carpetaPrograma)
 {
     const QDir carpeta(carpetaPrograma);
     const QString db = carpeta.filePath(nombreArchivo());
-    if (!QFileInfo::exists(db)) {
+    if (!QFileInfo::exists(db) && !QFileInfo(db).isSymLink()) {
         for (const char *nombre : {"Tabicor.mdb", "Tabicor.accdb"}) {
             const QString access = carpeta.filePath(QString::fromLatin1(nombre));
             if (QFileInfo::exists(access)) {
@@ -147,6 +146,7 @@ void Conexion::abrirCatalogo(const QString &carpetaPrograma)
 void Conexion::abrirMdb(const QString &rutaArchivo)
 {
     cerrar();
+    exigirArchivoComun(rutaArchivo);
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -156,6 +156,8 @@ void Conexion::abrirMdb(const QString &rutaArchivo)
     m_db = db;
     try {
         importarMdb(rutaArchivo, m_db);
+        // From here on it is read as the file catalogue is: nothing may change it.
+        limites::aplicar(m_db, m_plazo.get());
         QStringList faltan;
         for (const QString &t : tablasCatalogo()) {
             const Recordset rs = consultar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {t});
@@ -165,10 +167,6 @@ void Conexion::abrirMdb(const QString &rutaArchivo)
         if (!faltan.isEmpty())
             throw ErrorCatalogo(SQLITE_ERROR, QStringLiteral("%1 no es un catálogo de sistemas: le faltan las tablas %2")
                                                   .arg(QFileInfo(rutaArchivo).fileName(), faltan.join(QStringLiteral(", "))));
-        // From here on it is read as the file catalogue is: nothing may change it.
-        sqlite3_exec(m_db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
-        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         comprobar();
     } catch (...) {
         cerrar();
@@ -186,15 +184,23 @@ void Conexion::cerrar()
 
 void Conexion::fallar(int codigo) const
 {
-    throw ErrorCatalogo(codigo, mensajeMotor(m_db, codigo));
+    const QString limite = limites::explicar(codigo, *m_plazo);
+    throw ErrorCatalogo(codigo, limite.isEmpty() ? mensajeMotor(m_db, codigo) : limite);
 }
 
 void Conexion::abrir(const QString &rutaArchivo)
 {
     cerrar();
+    // A missing file is left to the engine, whose message the start-up shows as it is.
+    const bool wal = QFileInfo::exists(rutaArchivo) && revisarArchivo(rutaArchivo);
+    // Read-only, nothing beside the file is ever created: a catalogue in WAL mode is read as
+    // immutable (reading it otherwise needs a shared-memory file beside it), one in rollback mode
+    // read-only, which creates nothing and still sees a change that another program completes.
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(rutaArchivo).absoluteFilePath(), "/")
+                           + (wal ? "?immutable=1" : "?mode=ro");
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(rutaArchivo).constData(), &db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
@@ -202,41 +208,12 @@ void Conexion::abrir(const QString &rutaArchivo)
     }
     m_db = db;
     sqlite3_extended_result_codes(m_db, 0);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     try {
+        limites::aplicar(m_db, m_plazo.get());
         comprobar();
     } catch (...) {
         cerrar();
         throw;
-    }
-}
-
-// SQLite opens lazily: nothing is read until a statement runs, so a text file, an empty file or
-// a truncated database would pass the open. Reading the schema, checking the pages and reading
-// the one table that every catalogue must have brings the failure to start-up.
-void Conexion::comprobar() const
-{
-    {
-        Sentencia st(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"), true);
-        const int rc = sqlite3_step(st.get());
-        if (rc != SQLITE_ROW)
-            fallar(rc);
-    }
-    {
-        Sentencia st(m_db, QStringLiteral("PRAGMA quick_check"), true);
-        int rc = sqlite3_step(st.get());
-        if (rc != SQLITE_ROW)
-            fallar(rc);
-        const auto *txt = reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0));
-        if (!txt || QByteArray(txt) != "ok")
-            throw ErrorCatalogo(SQLITE_CORRUPT, QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
-    }
-    {
-        Sentencia st(m_db, QStringLiteral("SELECT count(*) FROM Uso"), true);
-        const int rc = sqlite3_step(st.get());
-        if (rc != SQLITE_ROW)
-            fallar(rc);
     }
 }
 
@@ -246,7 +223,8 @@ Recordset Conexion::consultar(const QString &sql, const QVariantList &valores) c
         m_observador(sql, valores);
     if (!m_db)
         throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("el catálogo no está abierto"));
-    Sentencia st(m_db, sql, false);
+    m_plazo->iniciar();
+    Sentencia st(m_db, sql, false, *m_plazo);
     enlazar(m_db, st.get(), valores);
     Recordset rs;
     const int n = sqlite3_column_count(st.get());
@@ -258,6 +236,10 @@ Recordset Conexion::consultar(const QString &sql, const QVariantList &valores) c
             break;
         if (rc != SQLITE_ROW)
             fallar(rc);
+        if (rs.m_filas.size() >= static_cast<size_t>(limites::kFilas))
+            throw ErrorCatalogo(SQLITE_TOOBIG, QStringLiteral("la consulta dio más de %1 filas y se detuvo; "
+                                                              "el catálogo tiene más datos de los que el programa admite")
+                                                   .arg(limites::kFilas));
         std::vector<Valor> fila;
         fila.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
@@ -275,12 +257,8 @@ Valor Conexion::evaluar(const QString &sql) const
         m_observador(sql, {});
     if (!m_db)
         throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("el catálogo no está abierto"));
-    sqlite3_set_authorizer(m_db, autorizarLectura, nullptr);
-    struct QuitarAutorizador {
-        sqlite3 *db;
-        ~QuitarAutorizador() { sqlite3_set_authorizer(db, nullptr, nullptr); }
-    } quitar{m_db};
-    Sentencia st(m_db, sql, true);
+    m_plazo->iniciar();
+    Sentencia st(m_db, sql, true, *m_plazo);
     if (!sqlite3_stmt_readonly(st.get()))
         throw ErrorCatalogo(SQLITE_AUTH, QStringLiteral("la expresión intenta modificar el catálogo"));
     const int rc = sqlite3_step(st.get());
@@ -289,6 +267,20 @@ Valor Conexion::evaluar(const QString &sql) const
     if (rc != SQLITE_ROW)
         fallar(rc);
     return leerColumna(st.get(), 0);
+}
+
+void Conexion::recorrer(const QString &sql, const std::function<void(sqlite3_stmt *)> &fila) const
+{
+    m_plazo->iniciar();
+    Sentencia st(m_db, sql, true, *m_plazo);
+    for (;;) {
+        const int rc = sqlite3_step(st.get());
+        if (rc == SQLITE_DONE)
+            return;
+        if (rc != SQLITE_ROW)
+            fallar(rc);
+        fila(st.get());
+    }
 }
 
 QVariant valorParametro(const QString &texto)

@@ -5,18 +5,26 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tabicor {
 
+namespace limites {
+struct Plazo;
+}
+
 // The one read-only connection to the catalogue. The program never writes the file: it is opened
 // read-only, and the only statements built from catalogue text (the template expressions) run
-// under an authorizer that lets them read and call functions, nothing else.
+// under an authorizer that lets them read and call functions, nothing else. Every statement, the
+// start-up check's included, is bounded in time, memory and size (see limites.h); one that goes
+// past a bound fails with ErrorCatalogo telling so.
 class Conexion
 {
 public:
-    Conexion() = default;
+    Conexion();
     ~Conexion();
     Conexion(const Conexion &) = delete;
     Conexion &operator=(const Conexion &) = delete;
@@ -33,9 +41,13 @@ public:
 
     // Opens the catalogue file read-only and makes sure at once that it is usable: a missing,
     // empty, foreign or damaged file throws ErrorCatalogo with SQLite's result code and message.
+    // Also refused: anything but a regular file, a file with unfinished changes beside it, tables
+    // that are views or virtual tables, triggers, and text that is no real text (a NUL, invalid
+    // UTF-8), told by table, row and column. Nothing is ever created beside the file.
     void abrir(const QString &rutaArchivo);
     // Reads an Access file whole into an in-memory database and runs on it as on Tabicor.db;
-    // the Access file is only read. A file without the catalogue's tables is refused.
+    // the Access file is only read, in a child process with its own limits (see importar_mdb.h).
+    // A file without the catalogue's tables is refused.
     void abrirMdb(const QString &rutaArchivo);
     bool abierta() const { return m_db != nullptr; }
     void cerrar();
@@ -56,9 +68,19 @@ public:
 
 private:
     void comprobar() const;
+    void revisarEsquema() const;
+    void revisarTextos() const;
+    // Runs one bounded statement, calling `fila` for each row.
+    void recorrer(const QString &sql, const std::function<void(sqlite3_stmt *)> &fila) const;
     [[noreturn]] void fallar(int codigo) const;
 
+    // Refuses, before the file is opened, anything that is not a regular file and a catalogue
+    // with unfinished changes beside it; tells whether the file is in WAL mode.
+    static bool revisarArchivo(const QString &ruta);
+    static void exigirArchivoComun(const QString &ruta);
+
     sqlite3 *m_db = nullptr;
+    std::unique_ptr<limites::Plazo> m_plazo;
     Observador m_observador;
 };
 

@@ -22,7 +22,7 @@ bool lectorMdbDisponible()
     return false;
 }
 
-void importarMdb(const QString &rutaMdb, sqlite3 *)
+void importarMdbEnProceso(const QString &rutaMdb, sqlite3 *)
 {
     throw ErrorCatalogo(SQLITE_CANTOPEN,
                         QStringLiteral("esta versión del programa no lee archivos de Access (%1)")
@@ -209,10 +209,8 @@ void copiarTabla(MdbHandle *mdb, MdbCatalogEntry *entrada, sqlite3 *db)
 
 } // namespace
 
-void importarMdb(const QString &rutaMdb, sqlite3 *destino)
+void importarMdbEnProceso(const QString &rutaMdb, sqlite3 *destino)
 {
-    if (!QFileInfo::exists(rutaMdb))
-        throw ErrorCatalogo(SQLITE_CANTOPEN, QStringLiteral("no existe el archivo %1").arg(rutaMdb));
     Mdb mdb;
     mdb.h = mdb_open(QFile::encodeName(rutaMdb).constData(), MDB_NOFLAGS);
     if (!mdb.h)

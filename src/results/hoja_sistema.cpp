@@ -121,8 +121,13 @@ std::optional<HojaSistema> hojaSistema(const QString &familia, const QString &ti
 
 int numeroGrafico(const Valor &nroGrafico)
 {
-    const double n = std::trunc(numeroInicial(textoValor(nroGrafico)));
-    return (n >= 1 && n <= cantidadGraficos) ? static_cast<int>(n) : 0;
+    if (esNulo(nroGrafico))
+        return 0;
+    // A number is taken as it is (its text, 1E+300, would read as 1), a text from its start.
+    const double n = nroGrafico.typeId() == QMetaType::QString ? numeroInicial(nroGrafico.toString())
+                                                               : nroGrafico.toDouble();
+    // A position in the list of drawings: 22.9 names none of them.
+    return (std::isfinite(n) && n == std::trunc(n) && n >= 1 && n <= cantidadGraficos) ? static_cast<int>(n) : 0;
 }
 
 QString recursoGrafico(int numero)

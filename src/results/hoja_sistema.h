@@ -34,8 +34,9 @@ using LectorCampo = std::function<Valor(const QString &nombre)>;
 std::optional<HojaSistema> hojaSistema(const QString &familia, const QString &tipoCielorraso,
                                        const LectorCampo &campo);
 
-// The drawing number a row's Nro_Grafico names: the number its text begins with, whole part;
-// 0 when there is none or it lies outside the drawings carried.
+// The drawing number a row's Nro_Grafico names, the one rule of the sheet on screen and of the
+// printed cover: a number as it is, a text by the number it begins with; 0 when there is none,
+// it is not whole (22.9) or it lies outside the drawings carried (0, 23, 1e300).
 int numeroGrafico(const Valor &nroGrafico);
 
 // The resource of a drawing, empty for 0 or any number outside the drawings.

@@ -4,6 +4,9 @@
 #include "catalog/error_catalogo.h"
 #include "catalog/recordset.h"
 
+#include <QLocale>
+#include <cmath>
+
 namespace tabicor::seleccion {
 
 namespace {
@@ -223,6 +226,37 @@ const std::vector<Familia> &familias()
     return todas;
 }
 
+namespace {
+
+// A value as it is written in a list key: numbers always with ASCII digits (a locale with digits
+// of its own would give keys that no statement reads back as numbers), the decimal separator the
+// locale's when it is "," or ".", as heights are shown; texts as they are.
+QString textoClave(const Valor &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        QString t = std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15
+                        ? QString::number(static_cast<qlonglong>(d))
+                        : QLocale::c().toString(d, 'g', QLocale::FloatingPointShortest);
+        const QString separador = QLocale().decimalPoint();
+        if (separador == u",")
+            t.replace(u'.', u',');
+        return t;
+    }
+    default:
+        return textoValor(v);
+    }
+}
+
+} // namespace
+
 QVariant valorAltura(const QString &idSeleccionado)
 {
     return valorParametro(QString(idSeleccionado).replace(QLatin1Char(','), QLatin1Char('.')));
@@ -250,16 +284,17 @@ std::vector<Item> leerItems(const Conexion &cn, const Pregunta &p, const QVarian
             // from the key.
             const Valor valor = rs.campo(QStringLiteral("AlturaMaxima"));
             const QString altura = textoValor(valor);
+            const QString clave = textoClave(valor);
             // A height that is no number cannot be compared with the systems' heights: offered,
             // it would lead to lists that match nothing, or to everything.
-            if (valorAltura(altura).typeId() == QMetaType::QString)
+            if (valorAltura(clave).typeId() == QMetaType::QString)
                 throw ErrorCatalogo(0, esNulo(valor) ? QStringLiteral("una altura máxima de los sistemas está vacía")
                                                      : QStringLiteral("la altura máxima «%1» de un sistema no es un número")
                                                            .arg(altura));
-            item.clave = QStringLiteral("C") + altura;
+            item.clave = QStringLiteral("C") + clave;
             item.texto = altura + QStringLiteral(" m");
         } else {
-            item.clave = QStringLiteral("C") + textoValor(rs.campo(QStringLiteral("Id")));
+            item.clave = QStringLiteral("C") + textoClave(rs.campo(QStringLiteral("Id")));
             item.texto = textoValor(rs.campo(QStringLiteral("Descripcion")));
             if (p.ayuda == Ayuda::Item)
                 item.ayuda = textoValor(rs.campo(QStringLiteral("Ayuda")));
@@ -277,7 +312,7 @@ std::vector<std::pair<QString, QString>> leerAyudas(const Conexion &cn, const Pr
     Recordset rs;
     rs.abrir(cn, p.sentenciaAyuda);
     while (!rs.eof()) {
-        ayudas.emplace_back(QStringLiteral("C") + textoValor(rs.campo(QStringLiteral("Id"))),
+        ayudas.emplace_back(QStringLiteral("C") + textoClave(rs.campo(QStringLiteral("Id"))),
                             textoValor(rs.campo(QStringLiteral("Ayuda"))));
         rs.moveNext();
     }

@@ -1,0 +1,103 @@
+#include "limites.h"
+
+#include "error_catalogo.h"
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace tabicor::limites {
+
+namespace {
+
+// Statements may read and call functions. The only other thing allowed is the page check of
+// start-up; recursion, writing, attaching another file, settings and transactions are refused.
+// The engine asks this also for what a statement reaches through a view.
+int autorizar(void *dato, int accion, const char *a1, const char *, const char *, const char *)
+{
+    switch (accion) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+        return SQLITE_OK;
+    case SQLITE_PRAGMA:
+        if (a1 && std::strcmp(a1, "quick_check") == 0)
+            return SQLITE_OK;
+        break;
+    default:
+        break;
+    }
+    static_cast<Plazo *>(dato)->denegado = true;
+    return SQLITE_DENY;
+}
+
+// Called every few thousand steps of the engine: a non-zero answer interrupts the statement.
+int progreso(void *dato)
+{
+    auto *plazo = static_cast<Plazo *>(dato);
+    if (std::chrono::steady_clock::now() < plazo->fin)
+        return 0;
+    plazo->vencido = true;
+    return 1;
+}
+
+void exigir(sqlite3 *db, int rc)
+{
+    if (rc != SQLITE_OK)
+        throw ErrorCatalogo(rc, QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+} // namespace
+
+void aplicar(sqlite3 *db, Plazo *plazo)
+{
+    // Shared by every connection of the process; set once.
+    static const bool memoria = (sqlite3_hard_heap_limit64(kMemoria), true);
+    (void)memoria;
+
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLargoValor);
+    sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, kLargoSentencia);
+    sqlite3_limit(db, SQLITE_LIMIT_COMPOUND_SELECT, 50);
+    sqlite3_limit(db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 1000);
+    sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, 100);
+    sqlite3_limit(db, SQLITE_LIMIT_TRIGGER_DEPTH, 1);
+    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_limit(db, SQLITE_LIMIT_WORKER_THREADS, 0);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Sorting and grouping spill to temporary storage: in memory it stays under the memory bound
+    // and no file is ever written. The page cache is bounded as well.
+    exigir(db, sqlite3_exec(db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16384; PRAGMA query_only = 1",
+                            nullptr, nullptr, nullptr));
+    sqlite3_progress_handler(db, 2000, progreso, plazo);
+    sqlite3_set_authorizer(db, autorizar, plazo);
+}
+
+QString explicar(int codigo, const Plazo &plazo)
+{
+    if (plazo.denegado && codigo != SQLITE_OK)
+        codigo = SQLITE_AUTH; // told as SQLite's "not authorized", whatever the code it came with
+    switch (codigo & 0xff) {
+    case SQLITE_INTERRUPT:
+        if (plazo.vencido)
+            return QStringLiteral("el cálculo pedido por el catálogo no terminó en el tiempo permitido (%1 s) y se "
+                                  "detuvo; el catálogo pide un cálculo desmedido")
+                .arg(kTiempoSentencia.count() / 1000.0);
+        return {};
+    case SQLITE_NOMEM:
+        return QStringLiteral("el cálculo pedido por el catálogo necesitó más memoria de la permitida (%1 MB) y se detuvo")
+            .arg(kMemoria / (1024 * 1024));
+    case SQLITE_TOOBIG:
+        return QStringLiteral("el cálculo pedido por el catálogo produjo un texto o dato de más de %1 MB y se detuvo")
+            .arg(kLargoValor / (1024 * 1024));
+    case SQLITE_AUTH:
+        return QStringLiteral("el catálogo pide algo que el programa no permite: solo se lee el catálogo y se calcula, "
+                              "sin recursión, escritura, ajustes ni otros archivos");
+    case SQLITE_FULL:
+        return QStringLiteral("el cálculo pedido por el catálogo necesitó más espacio temporal del permitido y se detuvo");
+    default:
+        return {};
+    }
+}
+
+} // namespace tabicor::limites
