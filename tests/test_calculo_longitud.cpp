@@ -209,6 +209,35 @@ private slots:
         prueba::prepararEntorno();
     }
 
+    // Lo pegado tampoco pasa los límites, en las dos cajas por igual.
+    void pegado_data()
+    {
+        QTest::addColumn<QString>("localidad");
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("es_AR enteros de más") << "es_AR" << "99999,5" << "999,5";
+        QTest::newRow("es_AR decimales de más") << "es_AR" << "12,345" << "12,34";
+        QTest::newRow("en_US decimales de más") << "en_US" << "12.345" << "12.34";
+        QTest::newRow("en_US casi cero") << "en_US" << "0.004" << "0";
+    }
+
+    void pegado()
+    {
+        QFETCH(QString, localidad);
+        QFETCH(QString, pegado);
+        QFETCH(QString, esperado);
+        prueba::prepararEntorno(localidad.toLatin1().constData());
+        prueba::CatalogoPrueba cat(kCatalogo);
+        auto w = enCalculo(cat, QStringLiteral("P"), 1);
+        for (QLineEdit *caja : {w->txtM2, w->txtLongitud}) {
+            caja->setFocus();
+            caja->selectAll();
+            caja->insert(pegado);
+            QCOMPARE(caja->text(), esperado);
+        }
+        prueba::prepararEntorno();
+    }
+
     // Superficie, longitud, ">" con Tab y con Enter.
     void ordenDelTeclado()
     {

@@ -203,8 +203,8 @@ private slots:
         prueba::Mensajes mensajes;
         QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
         QCOMPARE(mensajes.vistos().size(), size_t(1));
-        for (size_t i = 0; i < primeros.size(); ++i)
-            QCOMPARE(prueba::huella(carpeta.filePath(primeros[static_cast<qsizetype>(i)])), huellas[i]);
+        for (qsizetype i = 0; i < primeros.size(); ++i)
+            QCOMPARE(prueba::huella(carpeta.filePath(primeros[i])), huellas[i]);
         QStringList nuevos = carpeta.entryList(QDir::Files, QDir::Name);
         for (const QString &f : primeros)
             nuevos.removeAll(f);

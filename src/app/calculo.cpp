@@ -228,14 +228,17 @@ bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
     return true;
 }
 
+void frmTabicor::repararMetros(QLineEdit *caja)
+{
+    ValidarTexto(caja, 3);
+    // A paste may bring more digits than typing lets in.
+    CajaLinea linea(caja);
+    LimitarTexto(linea, 3, 2);
+}
+
 void frmTabicor::txtM2_Change()
 {
-    ValidarTexto(txtM2, 3);
-    {
-        // A paste may bring more digits than typing lets in.
-        CajaLinea caja(txtM2);
-        LimitarTexto(caja, 3, 2);
-    }
+    repararMetros(txtM2);
     grdVisible->hide();
     grdVisible->clear();
     cmdCalcular->setEnabled(valorNumerico(txtM2->text(), separadorDecimal()) > 0);

@@ -271,6 +271,9 @@ public:
 
 private:
     bool txtM2_KeyPress(QKeyEvent *tecla);
+    // La reparación de una caja de metros (la superficie, la longitud) después de un cambio: las
+    // reglas de escritura, y las mismas cifras como máximo para lo que se pegó.
+    void repararMetros(QLineEdit *caja);
     // A typed key in a box of metres (the surface, the length) under the numeric input rules.
     bool teclaNumerica(QLineEdit *caja, QKeyEvent *tecla);
     // The room for text in the column of grdVisible, in twips.

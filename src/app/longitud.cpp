@@ -51,8 +51,9 @@ void frmTabicor::conectarLongitud()
         return false;
     }));
     connect(txtLongitud, &QLineEdit::textChanged, this, [this] {
+        // Vacía es que no se escribió: solo lo escrito sigue las reglas.
         if (!txtLongitud->text().isEmpty())
-            ValidarTexto(txtLongitud, 3);
+            repararMetros(txtLongitud);
         // La tabla que se ve fue calculada con la longitud de antes.
         grdVisible->hide();
         grdVisible->clear();
