@@ -159,6 +159,23 @@ private slots:
         QCOMPARE(prueba::huella(cat.archivo()), antes);
     }
 
+    // Una lista que el catálogo hace inmensa se corta con un mensaje claro, no llena la memoria.
+    void listaInmensaSeDetiene()
+    {
+        prueba::CatalogoPrueba cat(QStringLiteral("CREATE TABLE Mucho (Id INTEGER);"
+                                                  "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 200001)"
+                                                  " INSERT INTO Mucho SELECT i FROM r;"));
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        try {
+            cn.consultar(QStringLiteral("SELECT Id FROM Mucho"));
+            QFAIL("una consulta de más de 200000 filas no puede terminar");
+        } catch (const ErrorCatalogo &e) {
+            QVERIFY2(e.descripcion().contains(QStringLiteral("más de 200000 filas")), qPrintable(e.descripcion()));
+        }
+        QCOMPARE(cn.consultar(QStringLiteral("SELECT count(*) FROM Mucho")).campo(0).toLongLong(), 200001LL);
+    }
+
     void evaluacionSinFilasEnUso()
     {
         prueba::CatalogoPrueba cat{QString()};

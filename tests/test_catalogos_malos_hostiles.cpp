@@ -107,7 +107,9 @@ private slots:
                "INSERT INTO Uso SELECT i, 'Uso ' || i, NULL FROM r;\n"
                "WITH RECURSIVE r(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM r WHERE i < 250001)\n"
                "INSERT INTO RelacionParedes SELECT 100, i, 10, 0, 20, 30, 40 FROM r;"
-            << tal << int(Accion::Familia) << "la consulta dio más de 200000 filas y se detuvo";
+            // Con los sanitizadores la lista llega antes al límite de tiempo que al de filas: cualquiera
+            // de los dos la detiene con su mensaje (el de filas lo prueba test_catalogo).
+            << tal << int(Accion::Familia) << "y se detuvo";
         const QString sinFin = QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) ");
         // A view no list reads, reached by an expression: the engine's checks apply inside it too.
         QTest::newRow("vista sin fin leída por una expresión")
