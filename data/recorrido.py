@@ -5,6 +5,10 @@ Usa las mismas sentencias que el programa, con los valores pegados en el texto, 
 cada ítem que ofrece cada lista. Falla si alguna lista o alguna búsqueda queda vacía, si una búsqueda
 devuelve dos veces el mismo sistema o si algún sistema del catálogo no aparece en ningún camino.
 
+Las sentencias son una copia de las del programa: la prueba test_catalogo_enviado recorre los mismos
+caminos con las sentencias reales y es la que manda. Esta copia sirve a tasas.py (cuántas veces cada
+pregunta ofrece una sola respuesta) y a comprobar.sh; ctest la corre sobre el catálogo compilado.
+
 Uso: recorrido.py CATALOGO.db
 """
 import sqlite3

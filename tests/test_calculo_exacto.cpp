@@ -1,7 +1,7 @@
 // Every formula of the shipped catalogue, at a few surfaces, against the same formula worked out
 // in exact decimal arithmetic: the quantity the program gives is the smallest whole number not
 // below the exact result, never one unit more because of the engine's binary fractions.
-#include "apoyo/apoyo.h"
+#include "apoyo/apoyo_nucleo.h"
 
 #include "calc/plantilla.h"
 #include "catalog/conexion.h"
@@ -196,7 +196,7 @@ class PruebaCalculoExacto : public QObject
 private slots:
     void initTestCase()
     {
-        prueba::prepararEntorno("es_AR");
+        prueba::prepararLocalidad("es_AR");
         const QString ruta = catalogoEnviado();
         QVERIFY2(QFileInfo::exists(ruta), qPrintable(QStringLiteral("no está el catálogo compilado: ") + ruta));
         m_cn.abrir(ruta);
@@ -279,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PruebaCalculoExacto)
+QTEST_GUILESS_MAIN(PruebaCalculoExacto)
 #include "test_calculo_exacto.moc"

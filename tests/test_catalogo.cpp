@@ -1,7 +1,8 @@
 // The catalogue engine: static-cursor recordsets, fields by name and position, nulls, bound
 // values, and the read-only sandbox for catalogue expressions.
-#include "apoyo/apoyo.h"
+#include "apoyo/apoyo_nucleo.h"
 #include "catalog/dialecto.h"
+#include "catalog/error_catalogo.h"
 #include "catalog/valor.h"
 
 #include <QCryptographicHash>
@@ -39,7 +40,7 @@ class TestCatalogo : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prueba::prepararEntorno(); }
+    void initTestCase() { prueba::prepararLocalidad(); }
 
     void cursorEstatico()
     {
@@ -210,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCatalogo)
+QTEST_APPLESS_MAIN(TestCatalogo)
 #include "test_catalogo.moc"

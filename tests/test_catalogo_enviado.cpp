@@ -3,7 +3,7 @@
 // quantity against the reference rate it states (data/referencias.tsv), every material a
 // specification names present in its table, and the quantities of three systems worked out by hand
 // from published consumption rates.
-#include "apoyo/apoyo.h"
+#include "apoyo/apoyo_nucleo.h"
 
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
@@ -273,7 +273,7 @@ class PruebaCatalogoEnviado : public QObject
 private slots:
     void initTestCase()
     {
-        prueba::prepararEntorno("es_AR");
+        prueba::prepararLocalidad("es_AR");
         const QString ruta = catalogoEnviado();
         QVERIFY2(QFileInfo::exists(ruta), qPrintable(QStringLiteral("no está el catálogo compilado: ") + ruta));
         try {
@@ -691,5 +691,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PruebaCatalogoEnviado)
+PRUEBA_GUI_MAIN(PruebaCatalogoEnviado)
 #include "test_catalogo_enviado.moc"

@@ -1,5 +1,5 @@
 // Page layout and the documents' positions, on the recording printer (twips).
-#include "apoyo/apoyo.h"
+#include "apoyo/apoyo_nucleo.h"
 
 #include "print/diseno.h"
 #include "print/documentos.h"
@@ -47,7 +47,7 @@ class PruebaDiseno : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prueba::prepararEntorno(); }
+    void initTestCase() { prueba::prepararLocalidad(); }
 
     void saltoDePagina_data()
     {
@@ -426,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PruebaDiseno)
+PRUEBA_GUI_MAIN(PruebaDiseno)
 #include "test_impresion_diseno.moc"

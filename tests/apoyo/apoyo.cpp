@@ -2,66 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QFile>
-#include <QLocale>
 #include <QTest>
-#include <sqlite3.h>
 
 namespace prueba {
 
 void prepararEntorno(const char *localidad)
 {
-    QLocale::setDefault(QLocale(QString::fromLatin1(localidad)));
+    prepararLocalidad(localidad);
     tabicor::prepararAplicacion();
-}
-
-QString esquemaCatalogo()
-{
-    QFile f(QStringLiteral(TABICOR_DIR_FUENTES "/data/esquema.sql"));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("no se encuentra data/esquema.sql");
-    return QString::fromUtf8(f.readAll())
-           + QStringLiteral("\nCREATE TABLE IF NOT EXISTS ParedesCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
-                            "\nCREATE TABLE IF NOT EXISTS RevestimientosCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
-                            "\nCREATE TABLE IF NOT EXISTS CielorrasoJTCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
-                            "\nCREATE TABLE IF NOT EXISTS CielorrasoDesCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);\n");
-}
-
-QByteArray huella(const QString &ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
-CatalogoPrueba::CatalogoPrueba(const QString &sql, bool conEsquema)
-{
-    m_carpeta = m_dir.path();
-    ejecutar((conEsquema ? esquemaCatalogo() : QString()) + sql);
-}
-
-QString CatalogoPrueba::archivo() const
-{
-    return tabicor::Conexion::rutaCatalogo(m_carpeta);
-}
-
-void CatalogoPrueba::ejecutar(const QString &sql) const
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(QFile::encodeName(archivo()).constData(), &db) != SQLITE_OK)
-        qFatal("no se pudo crear el catálogo de prueba");
-    char *error = nullptr;
-    // Fixtures are thrown away: no need to wait for the disk after every statement.
-    sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QByteArray msg = QByteArray("SQL de prueba: ") + (error ? error : "?");
-        sqlite3_free(error);
-        sqlite3_close(db);
-        qFatal("%s", msg.constData());
-    }
-    sqlite3_close(db);
 }
 
 Mensajes::Mensajes()
@@ -111,25 +59,6 @@ std::unique_ptr<tabicor::frmTabicor> abrirVentana(const QString &carpeta, bool m
             qWarning("la ventana no llegó a mostrarse");
     }
     return v;
-}
-
-Sentencias::Sentencias(tabicor::Conexion &cn) : m_cn(cn)
-{
-    m_cn.setObservador([this](const QString &sql, const QVariantList &valores) {
-        m_textos << sql;
-        m_valores.push_back(valores);
-    });
-}
-
-Sentencias::~Sentencias()
-{
-    m_cn.setObservador({});
-}
-
-void Sentencias::olvidar()
-{
-    m_textos.clear();
-    m_valores.clear();
 }
 
 } // namespace prueba

@@ -1,0 +1,82 @@
+#include "apoyo_nucleo.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLocale>
+#include <sqlite3.h>
+
+namespace prueba {
+
+void prepararLocalidad(const char *localidad)
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(localidad)));
+}
+
+QString esquemaCatalogo()
+{
+    QFile f(QStringLiteral(TABICOR_DIR_FUENTES "/data/esquema.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("no se encuentra data/esquema.sql");
+    return QString::fromUtf8(f.readAll())
+           + QStringLiteral("\nCREATE TABLE IF NOT EXISTS ParedesCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
+                            "\nCREATE TABLE IF NOT EXISTS RevestimientosCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
+                            "\nCREATE TABLE IF NOT EXISTS CielorrasoJTCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);"
+                            "\nCREATE TABLE IF NOT EXISTS CielorrasoDesCalculo (Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER, Tasa REAL);\n");
+}
+
+QByteArray huella(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+CatalogoPrueba::CatalogoPrueba(const QString &sql, bool conEsquema)
+{
+    m_carpeta = m_dir.path();
+    ejecutar((conEsquema ? esquemaCatalogo() : QString()) + sql);
+}
+
+QString CatalogoPrueba::archivo() const
+{
+    return tabicor::Conexion::rutaCatalogo(m_carpeta);
+}
+
+void CatalogoPrueba::ejecutar(const QString &sql) const
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(archivo()).constData(), &db) != SQLITE_OK)
+        qFatal("no se pudo crear el catálogo de prueba");
+    char *error = nullptr;
+    // Los catálogos de prueba se tiran: no hace falta esperar al disco tras cada sentencia.
+    sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QByteArray msg = QByteArray("SQL de prueba: ") + (error ? error : "?");
+        sqlite3_free(error);
+        sqlite3_close(db);
+        qFatal("%s", msg.constData());
+    }
+    sqlite3_close(db);
+}
+
+Sentencias::Sentencias(tabicor::Conexion &cn) : m_cn(cn)
+{
+    m_cn.setObservador([this](const QString &sql, const QVariantList &valores) {
+        m_textos << sql;
+        m_valores.push_back(valores);
+    });
+}
+
+Sentencias::~Sentencias()
+{
+    m_cn.setObservador({});
+}
+
+void Sentencias::olvidar()
+{
+    m_textos.clear();
+    m_valores.clear();
+}
+
+} // namespace prueba
