@@ -110,7 +110,7 @@ private slots:
         QLocale::setDefault(QLocale(localidad));
         QLineEdit *txt = m_w->txtM2;
         txt->setText(texto);
-        QCOMPARE(txt->text(), texto); // the starting text is one the box keeps
+        QCOMPARE(txt->text(), texto); // la caja conserva el texto inicial
         if (seleccion > 0)
             txt->setSelection(inicio, seleccion);
         else
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(otra.text(), QStringLiteral("12"));
         qint16 tecla = '.';
         otra.setCursorPosition(2);
-        QCOMPARE(m_w->ANumerico(&otra, tecla, 2, 0), qint16(0)); // no decimals allowed
+        QCOMPARE(m_w->ANumerico(&otra, tecla, 2, 0), qint16(0)); // sin decimales
         QCOMPARE(tecla, qint16(0));
         tecla = '.';
         QCOMPARE(m_w->ANumerico(&otra, tecla, 2, 1), qint16(u','));

@@ -98,8 +98,8 @@ private slots:
         const QFontMetrics fm(m_w->font());
         auto ancho = [&](const QString &t) { return redondearTwips(1.5 * 15 * fm.horizontalAdvance(t)); };
         QVERIFY(ancho(esperado[12]) > ancho(QStringLiteral("Material")));
-        QCOMPARE(g.anchoColumna[0], ancho(esperado[12]));      // widened by a longer material
-        QCOMPARE(g.anchoColumna[1], ancho(QStringLiteral("Unidad"))); // the heading is wider than m2 and u
+        QCOMPARE(g.anchoColumna[0], ancho(esperado[12]));      // ensanchada por un material más largo
+        QCOMPARE(g.anchoColumna[1], ancho(QStringLiteral("Unidad"))); // el título es más ancho que m2 y u
         QCOMPARE(g.anchoColumna[2], ancho(QStringLiteral("Tasa")));
         QCOMPARE(g.anchoColumna[3], ancho(QStringLiteral("150 tornillos")));
     }
@@ -159,7 +159,7 @@ private slots:
         QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
         QVERIFY(m_w->chkCalculo->isChecked());
         QVERIFY(m_w->chkCalculo->isEnabled());
-        QCOMPARE(m_w->grdReporte.texto(2, 3), QStringLiteral("3 placas")); // 1 x 2,5 rounded up
+        QCOMPARE(m_w->grdReporte.texto(2, 3), QStringLiteral("3 placas")); // 1 x 2,5 hacia arriba
     }
 
     void calculoFallido_data()

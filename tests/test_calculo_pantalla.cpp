@@ -60,7 +60,7 @@ private slots:
         const QImage arriba = franjaSuperior(*w);
 
         barra->setValue(barra->maximum());
-        QVERIFY(w->grdVisible->rowAt(w->grdVisible->rowHeight(0) + 1) > 20); // the rows did scroll
+        QVERIFY(w->grdVisible->rowAt(w->grdVisible->rowHeight(0) + 1) > 20); // las filas se desplazaron
         QCOMPARE(franjaSuperior(*w), arriba);
         // El último material sale entero debajo de los títulos.
         const QRect ultima = w->grdVisible->visualRect(w->grdVisible->model()->index(w->grdVisible->rowCount() - 1, 0));

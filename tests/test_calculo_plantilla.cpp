@@ -182,7 +182,7 @@ private slots:
         } catch (const ErrorCatalogo &e) {
             QVERIFY2(e.descripcion().contains(mensaje), qPrintable(e.descripcion()));
         }
-        QCOMPARE(texto, plantilla); // left as it was
+        QCOMPARE(texto, plantilla); // queda como estaba
     }
 
     // El motor acota cada expresión; una plantilla con tantas que juntas harían esperar a la
@@ -257,7 +257,7 @@ private slots:
             QVERIFY(!esVisible(w->grdVisible));
             QVERIFY(!w->chkCalculo->isChecked());
             QVERIFY(!w->chkCalculo->isEnabled());
-            QVERIFY(esVisible(w->frmCalculo) && w->cmdCalcular->isEnabled()); // still usable
+            QVERIFY(esVisible(w->frmCalculo) && w->cmdCalcular->isEnabled()); // todavía usable
         }
         QCOMPARE(contenido(cat.archivo()), antes);
         QVERIFY(!QFile::exists(cat.carpeta() + QStringLiteral("/otra.db")));

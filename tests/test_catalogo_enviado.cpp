@@ -163,7 +163,7 @@ public:
     void recorrer() { elegir(0, QStringList(), QStringList()); }
 
     QStringList fallas;
-    std::map<QString, QSet<qlonglong>> alcanzados; // systems found, by table
+    std::map<QString, QSet<qlonglong>> alcanzados; // sistemas encontrados, por tabla
 
 private:
     void elegir(int posicion, QStringList ids, const QStringList &camino)

@@ -126,7 +126,7 @@ private slots:
     {
         QTest::addColumn<QString>("muestra");
         QTest::addColumn<int>("porcentaje");
-        QTest::addColumn<int>("desde");      // where `encima` overwrites the copy
+        QTest::addColumn<int>("desde");      // donde `encima` pisa la copia
         QTest::addColumn<QByteArray>("encima");
         QTest::addColumn<QString>("descripcion");
         const QString nw = QStringLiteral("nwind.mdb");

@@ -61,7 +61,7 @@ private slots:
     {
         QTest::addColumn<QString>("plantilla");
         QTest::addColumn<QVariant>("valor");
-        QTest::addColumn<QString>("esperado"); // the filled text, or the piece of the error
+        QTest::addColumn<QString>("esperado"); // el texto llenado, o el pedazo del error
         QTest::newRow("numero") << "@|Dato|*2@" << QVariant(2.5) << "6";
         QTest::newRow("texto con numero") << "@|Dato|*2@" << QVariant("2,5") << "6";
         QTest::newRow("nulo") << "@|Dato|*2@" << QVariant() << "falta el valor de Dato";

@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<int>("archivo");
         QTest::addColumn<int>("accion");
-        QTest::addColumn<QString>("fragmento"); // a piece of the message; empty: no message at all
+        QTest::addColumn<QString>("fragmento"); // un pedazo del mensaje; vacío: ningún mensaje
 
         const int tal = int(Archivo::Tal);
         const int arranque = int(Accion::Arranque);

@@ -114,7 +114,7 @@ private slots:
         const long limite = AnchoImprimible(imp, 1.0);
         QVERIFY(t.size() >= 5);
         QCOMPARE(t[0].texto, QStringLiteral("Primera"));
-        QCOMPARE(t[1].texto, QString()); // the blank line is printed, one line high
+        QCOMPARE(t[1].texto, QString()); // la línea en blanco se imprime, de una línea de alto
         QCOMPARE(t[2].y - t[1].y, alto);
         QCOMPARE(t.back().texto, QStringLiteral("Última"));
         QString rearmado;
@@ -147,7 +147,7 @@ private slots:
     {
         QFETCH(QString, detalle);
         ImpresoraGrabadora imp(11186, 16118);
-        imp.setFontBold(true); // left over by an earlier job: the text column resets it
+        imp.setFontBold(true); // resto de un trabajo anterior: la columna de texto lo repone
         double margen = 3.0;
         DatosCaratula d{QStringLiteral("Pared simple"), detalle,
                         QStringLiteral("Placa de yeso 12,5 mm\r\n\r\nMontantes de 70 mm ") + QStringLiteral("y soleras ").repeated(20),
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(t[3].texto, QStringLiteral("Placa de yeso 12,5 mm"));
         QCOMPARE(t[3].y, yDibujo);
         QCOMPARE(t[4].texto, QString());
-        QVERIFY(t.size() > 6); // the long line wrapped
+        QVERIFY(t.size() > 6); // la línea larga se cortó
         imp.setFontSize(8);
         imp.setFontBold(false);
         for (size_t i = 3; i < t.size(); ++i) {
@@ -220,7 +220,7 @@ private slots:
             QCOMPARE(t[i].puntos, 8.0);
             QVERIFY(!t[i].negrita);
             QVERIFY2(imp.TextWidth(t[i].texto) <= columna, qPrintable(t[i].texto));
-            QVERIFY(t[i].x + imp.TextWidth(t[i].texto) < imagenes[1].x); // clear of the drawing
+            QVERIFY(t[i].x + imp.TextWidth(t[i].texto) < imagenes[1].x); // sin tocar el dibujo
         }
         QCOMPARE(imp.operaciones().back().tipo, ImpresoraGrabadora::FinDocumento);
         QCOMPARE(de(imp, ImpresoraGrabadora::NuevaPagina).size(), size_t(0));
@@ -230,7 +230,7 @@ private slots:
     {
         QTest::addColumn<double>("razon");
         QTest::addColumn<long>("factor");
-        QTest::addColumn<long>("impreso"); // the factor the table prints at; 0: narrowed to fit
+        QTest::addColumn<long>("impreso"); // factor con que se imprime la tabla; 0: angostada
         // T = 4 * (850 + 150) = 4000; con factor f la tabla ocupa f * 3850 twips.
         QTest::newRow("0,49") << 0.49 << 0L << 0L;
         QTest::newRow("0,5 va al par") << 0.5 << 0L << 0L;
@@ -359,10 +359,10 @@ private slots:
         const auto t = imp.textos();
         const auto ancho = [&](const QString &s) { return imp.TextWidth(s); };
         const double W = 1200, paso = 1500;
-        QCOMPARE(t[0].x + ancho("12"), 567 + W);              // ends at its right side
-        QCOMPARE(t[1].x, 567 + paso);                          // left, even with "/"
-        QCOMPARE(t[2].x, 567 + 2 * paso + (W - ancho("1/2")) / 2); // "/" centres
-        QCOMPARE(t[3].x, 567 + 3 * paso);                      // general: left
+        QCOMPARE(t[0].x + ancho("12"), 567 + W);              // termina en su lado derecho
+        QCOMPARE(t[1].x, 567 + paso);                          // izquierda, aun con "/"
+        QCOMPARE(t[2].x, 567 + 2 * paso + (W - ancho("1/2")) / 2); // "/" centra
+        QCOMPARE(t[3].x, 567 + 3 * paso);                      // general: izquierda
         QCOMPARE(t[4].x, 567 + 4 * paso + (W - ancho("cd")) / 2);
     }
 
@@ -417,7 +417,7 @@ private slots:
             }
             if (op.texto != u"a")
                 continue;
-            QVERIFY(op.y + alto < 6000 - 2 / 2.54 * 1440); // clear of the bottom reserve
+            QVERIFY(op.y + alto < 6000 - 2 / 2.54 * 1440); // fuera de la reserva de abajo
             if (anterior < 0)
                 QCOMPARE(op.y, 454.0);
             anterior = op.y;

@@ -25,8 +25,8 @@ struct Palabra
 
 struct Pdf
 {
-    double ancho = 0, alto = 0; // of the sheet, in points
-    std::vector<Palabra> palabras; // in the order they were drawn
+    double ancho = 0, alto = 0; // de la hoja, en puntos
+    std::vector<Palabra> palabras; // en el orden en que se dibujaron
 };
 
 Pdf leerPdf(const QString &ruta)
@@ -134,8 +134,8 @@ QStringList celdasFaltantes(const Pdf &pdf, const GrillaReporte &g)
 struct Familia
 {
     QString impresion;
-    QString etiqueta;      // the result page's family
-    QString cielorraso;    // the ceiling kind, for ceilings
+    QString etiqueta;      // la familia de la página de resultados
+    QString cielorraso;    // el tipo de cielorraso, en los cielorrasos
 };
 
 } // namespace
@@ -171,7 +171,7 @@ private slots:
             {QStringLiteral("CielorrasoJTImpresion"), QStringLiteral("C"), QStringLiteral("JT")},
             {QStringLiteral("CielorrasoDesImpresion"), QStringLiteral("C"), QStringLiteral("DES")},
         };
-        const QString guardar = qEnvironmentVariable("TABICOR_GUARDAR_PDF"); // to look at the pages
+        const QString guardar = qEnvironmentVariable("TABICOR_GUARDAR_PDF"); // para mirar las páginas
         auto w = prueba::abrirVentana(QStringLiteral(TABICOR_DIR_COMPILACION));
         QStringList fallas;
         int sistemas = 0;
@@ -232,7 +232,7 @@ private slots:
             }
         }
         QVERIFY(sistemas > 0);
-        for (const QString &falla : fallas) // the whole list: the failure message is cut short
+        for (const QString &falla : fallas) // la lista entera: el mensaje de la falla sale cortado
             qInfo("%s", qPrintable(falla));
         QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
     }

@@ -119,7 +119,7 @@ private slots:
         QVERIFY(estaHabilitado(w->cmdSiguiente));
         QTest::mouseClick(w->chkTipologia, Qt::LeftButton);
         QVERIFY(!estaHabilitado(w->cmdSiguiente));
-        w->chkCalculo->setChecked(true); // as a calculation does
+        w->chkCalculo->setChecked(true); // como lo hace un cálculo
         QVERIFY(estaHabilitado(w->cmdSiguiente));
         w->chkCalculo->setChecked(false);
         QVERIFY(!estaHabilitado(w->cmdSiguiente));
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("Material\\s+Unidad\\s+Por m2\\s+Total")).match(tCalculo).hasMatch());
         QVERIFY(tCalculo.indexOf(QStringLiteral("Montante 70 mm")) < tCalculo.indexOf(QStringLiteral("Las cantidades son aproximadas.")));
 
-        if (qEnvironmentVariableIsSet("TABICOR_GUARDAR_PDF")) { // to look at the pages
+        if (qEnvironmentVariableIsSet("TABICOR_GUARDAR_PDF")) { // para mirar las páginas
             const QString destino = qEnvironmentVariable("TABICOR_GUARDAR_PDF");
             QDir().mkpath(destino);
             for (const QString &f : {caratula, especificacion, calculo}) {

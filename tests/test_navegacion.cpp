@@ -149,7 +149,7 @@ private slots:
             QCOMPARE(v->txtM2->text(), QStringLiteral("0"));
             QVERIFY(!esVisible(v->grdVisible));
             QVERIFY(!v->chkCalculo->isChecked() && !v->chkCalculo->isEnabled());
-            QVERIFY(!v->chkCaratula->isChecked()); // the user's choice stays
+            QVERIFY(!v->chkCaratula->isChecked()); // la elección del usuario queda
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtM2));
 
             QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);

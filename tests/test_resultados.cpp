@@ -107,9 +107,9 @@ void PruebaResultados::sentencias_data()
     QTest::addColumn<QString>("clave");
     QTest::addColumn<QString>("filas");
     QTest::addColumn<QStringList>("textos");
-    QTest::addColumn<QVariantList>("valores"); // of the last statement
-    QTest::addColumn<QString>("tipo");         // ceiling kind afterwards
-    QTest::addColumn<QString>("ids");          // Ids shown while stepping through the result
+    QTest::addColumn<QVariantList>("valores"); // de la última sentencia
+    QTest::addColumn<QString>("tipo");         // tipo de cielorraso después
+    QTest::addColumn<QString>("ids");          // Id mostrados al recorrer el resultado
 
     const QString sqlParedes = QStringLiteral(
         "SELECT ParedesImpresion.* FROM ParedesImpresion INNER JOIN RelacionParedes ON ParedesImpresion.ID = "

@@ -187,7 +187,7 @@ void PruebaListas::teclas()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, 0);
     QCOMPARE(QApplication::focusWidget(), v->cmbUso);
     prueba::Sentencias sentencias(v->cnBase);
@@ -224,7 +224,7 @@ void PruebaListas::ayudaDelItem()
 {
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, 0);
     QCOMPARE(ayuda(*v), QString());
 
@@ -240,7 +240,7 @@ void PruebaListas::ayudaDelItem()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(v->cmbSubUso->tagItem(v->cmbSubUso->indiceClave(llaves[i])), esperadas[i]);
 
-    v->cmbSubUso->setFocus(); // nothing chosen: the box stays as cmbUso's LostFocus left it
+    v->cmbSubUso->setFocus(); // nada elegido: el cuadro queda como lo dejó el LostFocus de cmbUso
     QCOMPARE(ayuda(*v), QString());
     elegir(v->cmbSubUso, QStringLiteral("C11"));
     QCOMPARE(ayuda(*v), QStringLiteral("Ayuda baño"));
@@ -254,13 +254,13 @@ void PruebaListas::ayudaDelItem()
     elegir(v->cmbUso, QStringLiteral("C2"));
     v->cmbSubUso->setFocus();
     v->cmbUso->setFocus();
-    QCOMPARE(ayuda(*v), QString()); // the chosen use's help is null
+    QCOMPARE(ayuda(*v), QString()); // la ayuda del uso elegido es nula
 }
 
 void PruebaListas::ayudaFija_data()
 {
     QTest::addColumn<int>("opcion");
-    QTest::addColumn<QStringList>("camino"); // up to the list
+    QTest::addColumn<QStringList>("camino"); // hasta la lista
     QTest::addColumn<QString>("texto");
 
     QTest::newRow("altura") << 0 << QStringList{"C1", "C10"} << kAyudaAltura;
@@ -281,7 +281,7 @@ void PruebaListas::ayudaFija()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, opcion);
     const auto listas = listasDe(*v, opcion);
     elegirCamino(listas, camino);
@@ -358,7 +358,7 @@ void PruebaListas::ayudaAlElegir()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, opcion);
     elegirCamino(listasDe(*v, opcion), camino);
     QCOMPARE(ayuda(*v), texto);
@@ -422,7 +422,7 @@ void PruebaListas::catalogoQueFalla()
     QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("usos específicos")));
     QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("SubUso")));
     QCOMPARE(v->cmbUso->claveSeleccionada(), QStringLiteral("C1"));
-    QCOMPARE(ayuda(*v), QStringLiteral("Ayuda interior")); // the message box does not empty the help
+    QCOMPARE(ayuda(*v), QStringLiteral("Ayuda interior")); // el cuadro de mensaje no vacía la ayuda
     QVERIFY(cerrada(v->cmbSubUso));
     QVERIFY(!v->cmdSiguiente->isEnabled());
     elegir(v->cmbUso, QStringLiteral("C2"));
@@ -465,7 +465,7 @@ void PruebaListas::capturas()
         QSKIP("TABICOR_CAPTURAS no indica una carpeta");
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     const struct {
         int opcion;
         QStringList camino;

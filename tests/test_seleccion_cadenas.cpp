@@ -160,7 +160,7 @@ void PruebaCadenas::ofertas_data()
 {
     QTest::addColumn<int>("opcion");
     QTest::addColumn<QStringList>("camino");
-    QTest::addColumn<QStringList>("ofrecidas"); // keys of the list after the last choice
+    QTest::addColumn<QStringList>("ofrecidas"); // claves de la lista después de la última elección
 
     // El uso 3 no tiene pared; la primera lista ofrece solo usos con sistemas.
     QTest::newRow("paredes: tipos con sistemas") << 0 << QStringList{} << QStringList{"C1", "C2"};
@@ -244,7 +244,7 @@ void PruebaCadenas::alturas()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, 0);
     elegirCamino(listasDe(*v, 0), {"C1", "C10"});
 
@@ -271,7 +271,7 @@ void PruebaCadenas::respuestaVacia_data()
     QTest::addColumn<QString>("catalogo");
     QTest::addColumn<int>("opcion");
     QTest::addColumn<QStringList>("camino");
-    QTest::addColumn<QString>("antes"); // run on the catalogue before the last choice
+    QTest::addColumn<QString>("antes"); // se corre sobre el catálogo antes de la última elección
     QTest::addColumn<QString>("mensaje");
 
     const QString h = QString::fromUtf8(kHuerfanos);
