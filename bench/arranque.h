@@ -8,9 +8,9 @@
 
 namespace banco {
 
-// Shows the window and runs the event loop until the window has been exposed and painted and the
-// loop has nothing left to do (a zero timer fires only once the pending events are handled).
-// Both start-up modes end here, so that they stop at the same point.
+// Muestra la ventana y corre el bucle de eventos hasta que la ventana se expuso y se pintó y el
+// bucle no tiene nada más que hacer (un temporizador en cero se dispara recién cuando se atendieron
+// los eventos pendientes). Los dos modos de arranque terminan acá, para parar en el mismo punto.
 inline int mostrarHastaQuieta(QWidget &ventana)
 {
     struct Pintura : QObject

@@ -1,17 +1,17 @@
-// The assistant's benchmark. Run offscreen, beside the shipped catalogue (Tabicor.db in this
-// program's folder):
-//   --arranque          start-up as the program does it, until the window is shown and idle
-//   --vacia             the same for an empty window of the same size (the baseline)
-//   --vacia-texto       the empty window with one line of text: what showing any text costs
-//   --recorridos        one whole walk per family, timed in process
+// La medición de rendimiento del asistente. Se corre fuera de pantalla, junto al catálogo que se
+// entrega (Tabicor.db en la carpeta de este programa):
+//   --arranque          el arranque como lo hace el programa, hasta que la ventana se ve quieta
+//   --vacia             lo mismo para una ventana vacía del mismo tamaño (la referencia)
+//   --vacia-texto       la ventana vacía con una línea de texto: lo que cuesta mostrar un texto
+//   --recorridos        un recorrido entero por familia, medido dentro del proceso
 //   --impresion [--documentos CARPETA]
-//                       the print run of the three documents to PDF, timed in process (the
-//                       last run's documents stay in CARPETA, to look at them)
-//   --mdb ARCHIVO       an Access file read whole into an in-memory database
-//   --plantilla         template filling with 5,000 to 50,000 field markers and as many
-//                       expressions, from a stand-in source: the filling's own time
-//   --corridas N        timed runs for the in-process figures (21 unless told), after warm-up
-// The two start-up modes print nothing: a whole-process timer measures them.
+//                       la impresión de los tres documentos a PDF, medida dentro del proceso (los
+//                       documentos de la última corrida quedan en CARPETA, para mirarlos)
+//   --mdb ARCHIVO       un archivo de Access leído entero a una base en memoria
+//   --plantilla         el llenado de plantillas con 5.000 a 50.000 marcadores de campo y otras
+//                       tantas expresiones, con una fuente sustituta: el tiempo del llenado mismo
+//   --corridas N        corridas medidas de las cifras del proceso (21 si no se dice), tras calentar
+// Los dos modos de arranque no imprimen nada: los mide un cronómetro del proceso entero.
 #include "arranque.h"
 #include "plantilla.h"
 #include "recorrido.h"
@@ -29,7 +29,7 @@ int arrancar()
     QApplication::setApplicationName(QStringLiteral("AsistenteTabicor"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     tabicor::prepararAplicacion();
-    // A failed start would wait on its message box forever: measuring it makes no sense.
+    // Un arranque fallido esperaría para siempre en su cuadro de mensaje: medirlo no tiene sentido.
     if (!QFile::exists(tabicor::Conexion::rutaCatalogo(QCoreApplication::applicationDirPath()))) {
         std::fprintf(stderr, "No está el catálogo junto al programa de medición.\n");
         return 2;

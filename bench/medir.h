@@ -11,14 +11,14 @@
 
 namespace banco {
 
-// Milliseconds of a whole run, for the medians.
+// Milisegundos de una corrida entera, para las medianas.
 inline double milisegundos(const QElapsedTimer &t)
 {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-// Wall time and the process's CPU time, both in milliseconds. The machine is shared: the wall
-// time of a run grows with the others' load, its CPU time much less so.
+// Tiempo de reloj y tiempo de CPU del proceso, ambos en milisegundos. La máquina es compartida: el
+// tiempo de reloj de una corrida crece con la carga de los demás, su tiempo de CPU mucho menos.
 class Reloj
 {
 public:
@@ -51,13 +51,13 @@ inline double mediana(std::vector<double> v)
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// Answers every modal message box with OK as soon as the event loop runs, and keeps its text: a
-// run that meets a message it did not expect is not a run worth timing.
+// Contesta con Aceptar cada cuadro de mensaje modal apenas corre el bucle de eventos, y guarda su
+// texto: una corrida que encuentra un mensaje que no esperaba no vale la pena medirla.
 class Respondedor : public QObject
 {
 public:
-    // intervaloMs 0 answers at the first turn of the loop (the print run's closing message is
-    // part of what is timed); a longer interval keeps the checks out of the timed steps.
+    // intervaloMs 0 contesta en la primera vuelta del bucle (el mensaje final de la impresión es
+    // parte de lo que se mide); un intervalo mayor saca las comprobaciones de los pasos medidos.
     explicit Respondedor(int intervaloMs);
     const QStringList &vistos() const { return m_vistos; }
     void olvidar() { m_vistos.clear(); }

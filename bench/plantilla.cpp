@@ -10,7 +10,7 @@ namespace banco {
 
 namespace {
 
-// n distinct field markers, each standing in an expression of its own: "|C0| @|C0|*2@ ..."
+// n marcadores de campo distintos, cada uno dentro de una expresión propia: "|C0| @|C0|*2@ ..."
 QString plantillaCon(int n)
 {
     QString t;

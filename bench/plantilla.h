@@ -2,9 +2,9 @@
 
 namespace banco {
 
-// Template filling with tens of thousands of markers (field markers, then expressions), from a
-// stand-in source that answers at once: the time the filling itself takes, for several sizes, so
-// that its growth with the text's length shows. Prints one line per size.
+// El llenado de plantillas con decenas de miles de marcadores (de campo, después expresiones), con
+// una fuente sustituta que contesta al instante: el tiempo que lleva el llenado mismo, para varios
+// tamaños, de modo que se vea cómo crece con el largo del texto. Imprime una línea por tamaño.
 int medirPlantilla(int corridas);
 
 } // namespace banco

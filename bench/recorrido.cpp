@@ -1,5 +1,5 @@
-// The in-process figures: a whole walk per family through the real window, the print run, and
-// an Access file read into memory.
+// Las cifras dentro del proceso: un recorrido entero por familia a través de la ventana real, la
+// impresión, y un archivo de Access leído a memoria.
 #include "recorrido.h"
 
 #include "medir.h"
@@ -41,8 +41,8 @@ void exigir(bool condicion, const QString &que)
         throw Fallo(que.toStdString());
 }
 
-// Every step is followed by one turn of the event loop, as the user sees the window between
-// clicks: repainting is part of what a step costs.
+// A cada paso le sigue una vuelta del bucle de eventos, como el usuario ve la ventana entre
+// clics: repintar es parte de lo que cuesta un paso.
 void turno()
 {
     QCoreApplication::processEvents();
@@ -93,9 +93,9 @@ QString nombreFamilia(Familia f)
     return {};
 }
 
-// A window on the shipped catalogue, loaded, shown and active, as the user finds it. The
-// pictures drawn for an earlier window are forgotten: every walk draws its own, as the first
-// walk of a fresh program does.
+// Una ventana sobre el catálogo que se entrega, cargada, visible y activa, como la encuentra el
+// usuario. Las imágenes dibujadas para una ventana anterior se olvidan: cada recorrido dibuja las
+// suyas, como el primer recorrido de un programa recién abierto.
 std::unique_ptr<frmTabicor> ventanaNueva()
 {
     QPixmapCache::clear();
@@ -110,13 +110,13 @@ std::unique_ptr<frmTabicor> ventanaNueva()
 
 struct Tiempos
 {
-    double total = 0, cpu = 0;                        // the whole walk
-    double listas = 0, busqueda = 0, registros = 0, calculo = 0; // its parts, wall time
+    double total = 0, cpu = 0;                        // el recorrido entero
+    double listas = 0, busqueda = 0, registros = 0, calculo = 0; // sus partes, tiempo de reloj
     int cantidadListas = 0, sistemas = 0;
 };
 
-// From the start page to the table of materials, choosing the first item of every list and
-// stepping through every matching system; `v` is left on the calculation page.
+// Desde la página de inicio hasta la tabla de materiales, eligiendo el primer elemento de cada
+// lista y pasando por cada sistema que coincide; `v` queda en la página de cálculo.
 Tiempos recorrer(frmTabicor &v, Familia familia, const QString &superficie)
 {
     const auto &cadena = tabicor::seleccion::cadena(familia);
@@ -180,7 +180,8 @@ int medirRecorridos(int corridas)
             std::vector<double> total, cpu, listas, busqueda, registros, calculo;
             Tiempos ultimo;
             for (int i = 0; i < kCalentamiento + corridas; ++i) {
-                // A new window each time: a page's first list is read only on its first visit.
+                // Una ventana nueva cada vez: la primera lista de una página se lee en su primera
+                // visita nada más.
                 auto v = ventanaNueva();
                 Respondedor respondedor(10);
                 const Tiempos t = recorrer(*v, familia, QStringLiteral("25"));
@@ -231,7 +232,7 @@ int medirImpresion(int corridas, const QString &conservarEn)
             QDir dir(carpeta);
             for (const QString &f : dir.entryList(QDir::Files))
                 dir.remove(f);
-            // The closing message box is part of the run: it is answered at the loop's first turn.
+            // El cuadro de mensaje final es parte de la corrida: se contesta en la primera vuelta.
             Respondedor respondedor(0);
             const Reloj reloj;
             pulsar(v->cmdSiguiente, QStringLiteral("Imprimir"));

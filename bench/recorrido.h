@@ -4,10 +4,10 @@
 
 namespace banco {
 
-// Each prints its medians on standard output and returns 0, or says on standard error what went
-// wrong (a walk that did not reach its end is not timed) and returns 1.
+// Cada una imprime sus medianas en la salida estándar y devuelve 0, o dice en los errores qué
+// salió mal (un recorrido que no llegó a su fin no se mide) y devuelve 1.
 int medirRecorridos(int corridas);
-// conservarEn: a folder where the last run's documents stay (a temporary one when empty).
+// conservarEn: carpeta donde quedan los documentos de la última corrida (una temporal si vacía).
 int medirImpresion(int corridas, const QString &conservarEn = QString());
 int medirMdb(const QString &ruta, int corridas);
 

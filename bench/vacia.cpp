@@ -1,5 +1,5 @@
-// An empty window of the assistant's size in a program that links Qt Widgets only: what any Qt
-// window costs to start on this machine, without the libraries the assistant brings.
+// Una ventana vacía del tamaño del asistente en un programa que enlaza solo Qt Widgets: lo que
+// cuesta arrancar cualquier ventana Qt en esta máquina, sin las bibliotecas que trae el asistente.
 #include "arranque.h"
 
 int main(int argc, char *argv[])

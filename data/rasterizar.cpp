@@ -1,5 +1,5 @@
-// Renders an SVG picture as a PNG, for pictures that the window shows at a fixed size: drawn
-// once at build time, they cost the program nothing to draw at start-up.
+// Pasa una imagen SVG a PNG, para las imágenes que la ventana muestra a tamaño fijo: dibujadas una
+// vez al compilar, al programa no le cuesta nada dibujarlas al arrancar.
 //   rasterizar FIGURA.svg SALIDA.png ANCHO ALTO
 #include <QDir>
 #include <QFileInfo>

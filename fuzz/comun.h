@@ -1,5 +1,5 @@
 #pragma once
-// What the fuzz targets share: a broken invariant stops the run with the input saved.
+// Lo que comparten los objetivos de fuzz: un invariante roto detiene la corrida y guarda la entrada.
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -22,7 +22,7 @@ inline void exigir(bool condicion, const char *que, const QString &detalle = QSt
         falla(que, detalle);
 }
 
-// Fonts are measured through Qt's font database, which wants a GUI application.
+// Las fuentes se miden con la base de fuentes de Qt, que pide una aplicación gráfica.
 inline void iniciarQt()
 {
     static int argc = 1;
@@ -30,13 +30,13 @@ inline void iniciarQt()
     static char *argv[] = {nombre, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(argc, argv);
-    // The font database's warnings about missing scripts would bury the fuzzer's own output.
+    // Los avisos de la base de fuentes por escrituras que faltan taparían la salida del fuzzer.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
 }
 
-// Text from the fuzz bytes: mostly short UTF-8 strings, with the characters that matter to the
-// target more likely than chance would make them.
+// Texto sacado de los bytes del fuzz: sobre todo cadenas UTF-8 cortas, con los caracteres que
+// importan al objetivo más probables de lo que haría el azar.
 inline QString texto(FuzzedDataProvider &d, size_t maximo)
 {
     return QString::fromUtf8(d.ConsumeRandomLengthString(maximo));

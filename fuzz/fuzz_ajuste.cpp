@@ -1,6 +1,7 @@
-// Both word wrappers on the same text: the grid's (made-up character widths) and the printed
-// paragraph (the recording printer, real fonts). Invariant for each: the lines' words, read in
-// order, are the text's words, and no line of more than one word is wider than the limit.
+// Los dos cortes de palabras sobre el mismo texto: el de la grilla (anchos de caracteres
+// inventados) y el del párrafo impreso (la impresora grabadora, fuentes reales). Invariante de
+// cada uno: las palabras de las líneas, leídas en orden, son las del texto, y ninguna línea de más
+// de una palabra es más ancha que el límite.
 #include "comun.h"
 
 #include "calc/tabla_materiales.h"
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
     const double puntos = d.ConsumeIntegralInRange(4, 24);
     const bool negrita = d.ConsumeBool();
     const double margen = d.ConsumeIntegralInRange(0, 40) / 10.0;
-    // Both wrappers receive single lines: their callers split at line breaks first.
+    // Los dos cortes reciben líneas sueltas: quienes los llaman ya cortaron en los saltos.
     QString texto = QString::fromUtf8(d.ConsumeRemainingBytesAsString()).left(400);
     texto.replace(u'\r', u'x').replace(u'\n', u'x');
 

@@ -1,8 +1,8 @@
-// The area box driven as a user would: keys, Delete, caret moves, selections, focus and pastes
-// decoded from the fuzz bytes, the change repair wired as the window wires it. After every step
-// the box holds "0" or a number, its caret and selection lie inside the text, the number has at
-// most three integer digits and two decimals however it came in, and the repair's nesting stays
-// shallow.
+// La caja de superficie manejada como lo haría un usuario: teclas, Supr, movimientos del cursor,
+// selecciones, foco y pegados sacados de los bytes del fuzz, con la reparación del cambio
+// conectada como la conecta la ventana. Después de cada paso la caja tiene "0" o un número, su
+// cursor y su selección quedan dentro del texto, el número tiene a lo sumo tres cifras enteras y
+// dos decimales como sea que haya entrado, y el anidamiento de la reparación queda bajo.
 #include "comun.h"
 
 #include "calc/entrada_numerica.h"
@@ -23,8 +23,9 @@ constexpr int kAnidamientoMaximo = 8;
 
 int anidamiento = 0;
 
-// A user's edit: the new text with the caret where the edit left it, then the change event,
-// as a line edit does (unlike setTexto, which sends the caret home first).
+// Una edición del usuario: el texto nuevo con el cursor donde lo dejó la edición, y después el
+// evento de cambio, como hace una caja de texto (a diferencia de setTexto, que primero lleva el
+// cursor al inicio).
 void editar(TextoPlano &caja, const QString &nuevo, int caret)
 {
     auto alCambiar = std::move(caja.alCambiar);

@@ -1,6 +1,7 @@
-// Template filling with a made-up row and engine: any template text, any column names and
-// expressions, values of every kind, and an engine that fails or answers nonsense for some of
-// them. Only a catalogue error may come out, and then the template is left as it was.
+// El llenado de plantillas con una fila y un motor inventados: cualquier texto de plantilla,
+// cualquier nombre de columna y expresión, valores de toda clase, y un motor que falla o contesta
+// disparates para algunas. Solo puede salir un error de catálogo, y entonces la plantilla queda
+// como estaba.
 #include "comun.h"
 
 #include "calc/plantilla.h"
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 namespace {
 
-// A column's value, of a kind that depends on its name; some names are not in the row.
+// El valor de una columna, de una clase según su nombre; algunos nombres no están en la fila.
 Valor campoFalso(const QString &columna)
 {
     const size_t h = qHash(columna, 7);
@@ -39,7 +40,7 @@ Valor campoFalso(const QString &columna)
     }
 }
 
-// The engine: a number from the statement's length, or a failure, a text, a NaN, a huge value.
+// El motor: un número según el largo de la sentencia, o una falla, un texto, un NaN, uno enorme.
 Valor evaluarFalso(const QString &sql)
 {
     fuzz::exigir(sql.startsWith(QStringLiteral("Select ")) && sql.endsWith(QStringLiteral(" as Valor From Uso ")),

@@ -1,6 +1,7 @@
-// The table of materials from any filled template text and closing text. A refused table leaves
-// both grids as they were; an accepted one has a report row per line plus the empty row 0, four
-// columns holding the trimmed fields, and a visible row per line plus one per closing line.
+// La tabla de materiales a partir de cualquier texto de plantilla llenado y cualquier texto de
+// cierre. Una tabla rechazada deja las dos grillas como estaban; una aceptada tiene una fila de
+// informe por línea más la fila 0 vacía, cuatro columnas con los campos recortados, y una fila
+// visible por línea más una por línea de cierre.
 #include "comun.h"
 
 #include "calc/tabla_materiales.h"
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
     medidor.ancho = anchoFalso;
     medidor.alto = [](const QString &t) { return 240.0 * (t.count(QStringLiteral("\r\n")) + 1); };
 
-    // A previous calculation's grids, which a refused table must leave alone.
+    // Las grillas de un cálculo anterior, que una tabla rechazada debe dejar intactas.
     GrillaReporte reporte;
     reporte.dimensionar(3, 2);
     reporte.anchoColumna = {700, 900};

@@ -1,5 +1,5 @@
-// The application's last guard: a failure that escapes a handler becomes a message and the
-// program goes on.
+// La última defensa de la aplicación: una falla que escapa de un manejador se vuelve un mensaje y
+// el programa sigue.
 #include "apoyo/apoyo.h"
 #include "app/aplicacion.h"
 
@@ -29,8 +29,8 @@ private slots:
 
     void fallaImprevistaNoTerminaElPrograma()
     {
-        // The failure is raised straight from an event handler, so that nothing but the
-        // application object stands between it and the end of the program.
+        // La falla se lanza directamente desde un manejador de eventos, para que entre ella y el
+        // fin del programa no haya más que el objeto aplicación.
         Lanzador lanzador;
         prueba::Mensajes mensajes;
         QCoreApplication::postEvent(&lanzador, new QEvent(QEvent::User));

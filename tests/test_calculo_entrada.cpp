@@ -1,4 +1,4 @@
-// The area box: which typed keys it takes, how it repairs its text, when ">" is enabled.
+// La caja de superficie: qué teclas toma, cómo repara su texto, cuándo se habilita ">".
 #include "test_calculo_apoyo.h"
 
 #include <QLocale>
@@ -31,7 +31,7 @@ private slots:
 
     void entradaDeLaPagina()
     {
-        // Entering the page puts "0" in the box and the focus there, all of it selected.
+        // Entrar en la página pone "0" en la caja y el foco en ella, todo seleccionado.
         QLineEdit *txt = m_w->txtM2;
         QTRY_VERIFY(txt->hasFocus());
         QCOMPARE(txt->text(), QStringLiteral("0"));
@@ -42,8 +42,8 @@ private slots:
         QVERIFY(m_w->cmdCalcular->isEnabled());
     }
 
-    // inicio/seleccion place the caret before the keys; "\b" in teclas is backspace; pegado is
-    // then inserted at the caret as a paste would.
+    // inicio/seleccion ubican el cursor antes de las teclas; "\b" en teclas es retroceso; pegado se
+    // inserta después en el cursor como lo haría un pegado.
     void teclasYTexto_data()
     {
         QTest::addColumn<QString>("localidad");
@@ -79,8 +79,9 @@ private slots:
         QTest::newRow("borrar el separador") << es << "12," << 3 << 0 << "\b" << nada << "12" << 2 << 0 << true;
         QTest::newRow("borrar todo deja 0 seleccionado") << es << "12" << 2 << 0 << "\b\b" << nada << "0" << 0 << 1 << false;
         QTest::newRow("pegado delante del separador") << es << ",5" << 0 << 0 << nada << "1234" << "123,5" << 5 << 0 << true;
-        // A paste obeys the limits typing keeps wherever the caret stands: the digits beyond are
-        // cut, so the box shows the number used, and ">" waits for one above 0 at two decimals.
+        // Un pegado respeta los límites que mantiene el tecleo esté donde esté el cursor: los
+        // dígitos de más se cortan, así la caja muestra el número usado, y ">" espera uno mayor que
+        // 0 con dos decimales.
         QTest::newRow("pegado en los decimales") << es << "1," << 2 << 0 << nada << "2345" << "1,23" << 4 << 0 << true;
         QTest::newRow("pegado con cinco enteros") << es << "7" << 0 << 1 << nada << "99999,5" << "999,5" << 5 << 0 << true;
         QTest::newRow("pegado con tres decimales") << es << "7" << 0 << 1 << nada << "12,345" << "12,34" << 5 << 0 << true;
@@ -109,7 +110,7 @@ private slots:
         QLocale::setDefault(QLocale(localidad));
         QLineEdit *txt = m_w->txtM2;
         txt->setText(texto);
-        QCOMPARE(txt->text(), texto); // the starting text is one the box keeps
+        QCOMPARE(txt->text(), texto); // la caja conserva el texto inicial
         if (seleccion > 0)
             txt->setSelection(inicio, seleccion);
         else
@@ -133,7 +134,7 @@ private slots:
 
     void cambioOcultaLaTabla()
     {
-        // Any change of the surface takes away the table computed for the previous one.
+        // Cualquier cambio de la superficie quita la tabla calculada para la anterior.
         QLineEdit *txt = m_w->txtM2;
         txt->setText(QStringLiteral("4"));
         QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
@@ -148,14 +149,14 @@ private slots:
 
     void operacionesPublicas()
     {
-        // The window's operations take any text box and its limits, not only the area box.
+        // Las operaciones de la ventana toman cualquier caja y sus límites, no solo la de superficie.
         QLineEdit otra;
         QObject::connect(&otra, &QLineEdit::textChanged, m_w.get(), [&] { m_w->ValidarTexto(&otra, 2); });
         otra.setText(QStringLiteral("0123"));
         QCOMPARE(otra.text(), QStringLiteral("12"));
         qint16 tecla = '.';
         otra.setCursorPosition(2);
-        QCOMPARE(m_w->ANumerico(&otra, tecla, 2, 0), qint16(0)); // no decimals allowed
+        QCOMPARE(m_w->ANumerico(&otra, tecla, 2, 0), qint16(0)); // sin decimales
         QCOMPARE(tecla, qint16(0));
         tecla = '.';
         QCOMPARE(m_w->ANumerico(&otra, tecla, 2, 1), qint16(u','));

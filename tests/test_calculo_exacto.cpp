@@ -1,6 +1,6 @@
-// Every formula of the shipped catalogue, at a few surfaces, against the same formula worked out
-// in exact decimal arithmetic: the quantity the program gives is the smallest whole number not
-// below the exact result, never one unit more because of the engine's binary fractions.
+// Cada fórmula del catálogo que se entrega, con algunas superficies, contra la misma fórmula
+// resuelta en aritmética decimal exacta: la cantidad que da el programa es el menor entero no menor
+// que el resultado exacto, nunca una unidad más por las fracciones binarias del motor.
 #include "apoyo/apoyo_nucleo.h"
 
 #include "calc/plantilla.h"
@@ -48,7 +48,7 @@ Entero sumar(Entero a, Entero b)
     return r;
 }
 
-// An exact fraction, always reduced, with a positive denominator.
+// Una fracción exacta, siempre reducida, con denominador positivo.
 struct Fraccion
 {
     Entero num = 0;
@@ -73,7 +73,7 @@ struct Fraccion
     Fraccion operator*(const Fraccion &o) const { return de(multiplicar(num, o.num), multiplicar(den, o.den)); }
     Fraccion operator/(const Fraccion &o) const { return de(multiplicar(num, o.den), multiplicar(den, o.num)); }
 
-    // The smallest whole number not below the fraction.
+    // El menor entero no menor que la fracción.
     long long techo() const
     {
         Entero q = num / den;
@@ -83,9 +83,9 @@ struct Fraccion
     }
 };
 
-// A recursive-descent reader of the arithmetic the catalogue's formulas use: decimal numbers,
-// + - * /, signs and parentheses. Anything else is refused, so that a formula this check cannot
-// work out exactly is told and not silently passed.
+// Un lector de descenso recursivo de la aritmética que usan las fórmulas del catálogo: números
+// decimales, + - * /, signos y paréntesis. Todo lo demás se rechaza, para que una fórmula que esta
+// comprobación no puede resolver exactamente se diga y no pase en silencio.
 class Lector
 {
 public:
@@ -210,9 +210,9 @@ private slots:
         QTest::newRow("999,99") << QStringLiteral("999,99");
     }
 
-    // Each expression of every calculation text of every system: first the expressions are
-    // gathered as the filling hands them to the engine, then each one is filled on its own
-    // through the real engine and compared with its exact value rounded up.
+    // Cada expresión de cada texto de cálculo de cada sistema: primero se juntan las expresiones
+    // como el llenado se las pasa al motor, después cada una se llena por separado con el motor
+    // real y se compara con su valor exacto redondeado hacia arriba.
     void cantidadesExactas()
     {
         QFETCH(QString, superficie);

@@ -1,5 +1,5 @@
-// The ">" button: the report table and the visible table of materials, the print option of the
-// calculation, and what a calculation template that does not fit does.
+// El botón ">": la tabla del informe y la tabla visible de materiales, la opción de impresión del
+// cálculo, y qué hace una plantilla de cálculo que no encaja.
 #include "test_calculo_apoyo.h"
 
 #include "calc/tabla_materiales.h"
@@ -27,7 +27,7 @@ QString texto2Prueba()
     return kLargo + QStringLiteral("\nReparto: @|@SAC@|*2@ y @|@SAC@|@");
 }
 
-// Everything a calculation leaves in both grids.
+// Todo lo que deja un cálculo en las dos grillas.
 QStringList fotografia(const frmTabicor &w)
 {
     QStringList r;
@@ -94,12 +94,12 @@ private slots:
             for (int c = 0; c < 4; ++c)
                 QCOMPARE(g.texto(f, c), esperado[f * 4 + c]);
 
-        // Widths: 1.5 times the widest trimmed text of the column, in twips of the window's font.
+        // Anchos: 1,5 veces el texto recortado más ancho, en twips de la fuente de la ventana.
         const QFontMetrics fm(m_w->font());
         auto ancho = [&](const QString &t) { return redondearTwips(1.5 * 15 * fm.horizontalAdvance(t)); };
         QVERIFY(ancho(esperado[12]) > ancho(QStringLiteral("Material")));
-        QCOMPARE(g.anchoColumna[0], ancho(esperado[12]));      // widened by a longer material
-        QCOMPARE(g.anchoColumna[1], ancho(QStringLiteral("Unidad"))); // the heading is wider than m2 and u
+        QCOMPARE(g.anchoColumna[0], ancho(esperado[12]));      // ensanchada por un material más largo
+        QCOMPARE(g.anchoColumna[1], ancho(QStringLiteral("Unidad"))); // el título es más ancho que m2 y u
         QCOMPARE(g.anchoColumna[2], ancho(QStringLiteral("Tasa")));
         QCOMPARE(g.anchoColumna[3], ancho(QStringLiteral("150 tornillos")));
     }
@@ -120,8 +120,8 @@ private slots:
             QCOMPARE(grd->item(f, 0)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
         QCOMPARE(grd->columnWidth(0), grd->viewport()->width());
 
-        // The long closing line: several lines inside one row, none wider than the column,
-        // the row 1.3 times as tall as its lines.
+        // La línea de cierre larga: varias líneas dentro de una fila, ninguna más ancha que la
+        // columna, la fila 1,3 veces tan alta como sus líneas.
         const QFontMetrics fm(m_w->font());
         const QStringList lineas = grd->item(3, 0)->text().split(u'\n');
         QVERIFY(lineas.size() >= 2);
@@ -129,7 +129,7 @@ private slots:
         for (const QString &l : lineas)
             QVERIFY2(fm.horizontalAdvance(l) < grd->viewport()->width(), qPrintable(l));
         QVERIFY(qAbs(grd->rowHeight(3) - 1.3 * lineas.size() * fm.height()) <= 1.0);
-        // The closing text is split 80/20 between its first two expressions: 20 and 10.
+        // El texto de cierre se reparte 80/20 entre sus dos primeras expresiones: 20 y 10.
         QCOMPARE(grd->item(4, 0)->text(), QStringLiteral("Reparto: 16 y 2"));
         QVERIFY(qAbs(grd->rowHeight(4) - 1.3 * fm.height()) <= 1.0);
         QCOMPARE(grd->rowHeight(1), grd->verticalHeader()->defaultSectionSize());
@@ -147,7 +147,7 @@ private slots:
 
     void otraSuperficieDesmarcaLaImpresion()
     {
-        // A table computed for 10 m2 may not be printed beside another surface.
+        // Una tabla calculada para 10 m2 no puede imprimirse junto a otra superficie.
         QVERIFY(m_w->chkCalculo->isChecked());
         m_w->txtM2->setCursorPosition(2);
         QTest::keyClick(m_w->txtM2, Qt::Key_Backspace);
@@ -159,7 +159,7 @@ private slots:
         QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
         QVERIFY(m_w->chkCalculo->isChecked());
         QVERIFY(m_w->chkCalculo->isEnabled());
-        QCOMPARE(m_w->grdReporte.texto(2, 3), QStringLiteral("3 placas")); // 1 x 2,5 rounded up
+        QCOMPARE(m_w->grdReporte.texto(2, 3), QStringLiteral("3 placas")); // 1 x 2,5 hacia arriba
     }
 
     void calculoFallido_data()
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(w->cmdAnterior->isEnabled());
     }
 
-    // Wrapping with a measure of 10 twips a character and room for 60.
+    // Corte con una medida de 10 twips por carácter y lugar para 60.
     void ajusteDeTexto_data()
     {
         QTest::addColumn<QString>("texto");
@@ -228,7 +228,7 @@ private slots:
 
     void sinTextoDeCierre()
     {
-        // A Null closing text leaves the table alone, without closing rows.
+        // Un texto de cierre Null deja la tabla como está, sin filas de cierre.
         prueba::CatalogoPrueba cat(prueba::catalogoCalculo(
             QStringLiteral("A\tB\tC\tCantidad\nPlaca\tm2\t1\t@|@SAC@|@"), QString(),
             QStringLiteral("DROP TABLE TemplatesCalculo; CREATE TABLE TemplatesCalculo (Id INTEGER PRIMARY KEY, "

@@ -1,6 +1,6 @@
-// The table of materials on screen, through the real window: its heading row stays while the
-// rows scroll, every calculation shows it from the top, and Tab and Enter go through it to the
-// print options like through any other control of the page.
+// La tabla de materiales en pantalla, a través de la ventana real: su fila de títulos queda
+// mientras las filas se desplazan, cada cálculo la muestra desde arriba, y Tab y Enter pasan por
+// ella hasta las opciones de impresión como por cualquier otro control de la página.
 #include "test_calculo_apoyo.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ using namespace tabicor;
 
 namespace {
 
-// A table long enough to scroll: a heading and forty materials.
+// Una tabla lo bastante larga para desplazarse: un título y cuarenta materiales.
 QString grillaLarga()
 {
     QString g = QStringLiteral("Material\tMedida\tCantidad\tDetalle");
@@ -27,7 +27,7 @@ void calcular(frmTabicor &w, const QString &superficie)
     QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
 }
 
-// What the top of the grid shows: the strip of the heading row's height.
+// Lo que muestra la parte de arriba de la grilla: la franja de la altura de la fila de títulos.
 QImage franjaSuperior(const frmTabicor &w)
 {
     const QRect vista = w.grdVisible->viewport()->geometry();
@@ -60,9 +60,9 @@ private slots:
         const QImage arriba = franjaSuperior(*w);
 
         barra->setValue(barra->maximum());
-        QVERIFY(w->grdVisible->rowAt(w->grdVisible->rowHeight(0) + 1) > 20); // the rows did scroll
+        QVERIFY(w->grdVisible->rowAt(w->grdVisible->rowHeight(0) + 1) > 20); // las filas se desplazaron
         QCOMPARE(franjaSuperior(*w), arriba);
-        // The last material comes out whole below the heading.
+        // El último material sale entero debajo de los títulos.
         const QRect ultima = w->grdVisible->visualRect(w->grdVisible->model()->index(w->grdVisible->rowCount() - 1, 0));
         QVERIFY(ultima.top() >= w->grdVisible->rowHeight(0));
         QVERIFY(ultima.bottom() < w->grdVisible->viewport()->height());
@@ -102,7 +102,7 @@ private slots:
                                               w->chkCaratula};
         for (QWidget *siguiente : orden) {
             if (tecla == Qt::Key_Return && (siguiente == w->cmdAgregarObra || siguiente == w->grdVisible)) {
-                // Enter on a button presses it (">" calculates again); the user moves on with Tab there.
+                // Enter en un botón lo presiona (">" recalcula); de ahí el usuario sigue con Tab.
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             } else {
                 QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tecla));

@@ -1,5 +1,6 @@
-// Filling the template markers: field values, date, surface, expressions evaluated by the
-// catalogue's engine and rounded up; and what catalogue text in an expression may not do.
+// El llenado de los marcadores de la plantilla: valores de campos, fecha, superficie, expresiones
+// evaluadas por el motor del catálogo y redondeadas hacia arriba; y lo que no puede hacer el texto
+// del catálogo en una expresión.
 #include "test_calculo_apoyo.h"
 
 #include "calc/plantilla.h"
@@ -99,9 +100,10 @@ private slots:
         QTest::newRow("reparto") << es << "@10@ y @10@, luego @3@ y @4@" << "5" << true << "8 y 8, luego 0,6 y 4";
         QTest::newRow("en: reparto") << en << "@10@ @3@" << "5" << true << "8 0.6";
         QTest::newRow("sin reparto") << es << "@10@ y @10@, luego @3@ y @4@" << "5" << false << "10 y 10, luego 3 y 4";
-        // An exact whole quantity stays whole although the engine's binary result lands a hair
-        // above it (24 x 4,2 / 2,88 is 35.00000000000001 in binary; 100 x 1,1 is 110.00000000000001);
-        // a value really above a whole number, even by a catalogue-sized amount, still goes up.
+        // Una cantidad entera exacta queda entera aunque el resultado binario del motor caiga
+        // apenas por encima (24 x 4,2 / 2,88 da 35.00000000000001 en binario; 100 x 1,1 da
+        // 110.00000000000001); un valor de verdad mayor que un entero, aunque sea por una cantidad
+        // del orden del catálogo, sube igual.
         for (const QString &loc : {es, en}) {
             const auto fila = [&loc](const char *nombre) -> QTestData & { return QTest::newRow(qPrintable(loc + u' ' + QLatin1String(nombre))) << loc; };
             const QString punto = loc == es ? QStringLiteral(",") : QStringLiteral(".");
@@ -114,7 +116,7 @@ private slots:
             fila("ceros") << "@0@ @|@SAC@|*0@ @0.1*3-0.3@ @0.3-0.1*3@" << "999" << false << "0 0 0 0";
             fila("999,99 m2") << "@|@SAC@|*4.2/2.88@" << QString(QStringLiteral("999") + punto + QStringLiteral("99")) << false << "1459";
         }
-        // A value put in place is text, never read again as a marker of the same pass.
+        // Un valor ya puesto es texto, nunca se vuelve a leer como marcador en la misma pasada.
         QTest::newRow("valor con forma de marca") << es << "|Trampa| |Tasa|" << "5" << false << "|Tasa| 2,5";
         QTest::newRow("arroba final con TABICOR") << es << "@2*2@ placas. Consultas: info@Tabicor.com"
                                                  << "5" << false << "4 placas. Consultas: info@Tabicor.com";
@@ -144,7 +146,7 @@ private slots:
         completarPlantilla(texto, fuente(QStringLiteral("1")), false);
         QCOMPARE(texto, QStringLiteral("2,5 2,5 2,5 5 5"));
         QCOMPARE(m_camposLeidos, QStringList{QStringLiteral("Tasa")});
-        // The comma of the field becomes the decimal point; whole numbers are evaluated as reals.
+        // La coma del campo pasa a ser el punto decimal; los enteros se evalúan como reales.
         QCOMPARE(m_sentencias, QStringList{QStringLiteral("Select 2.5*2.0 as Valor From Uso ")});
 
         QString sinMarcas = QStringLiteral("nada que llenar");
@@ -164,7 +166,7 @@ private slots:
         QTest::newRow("campo nulo en la expresion") << "@|Nota|*2@" << "en la expresión @--------*2@";
         QTest::newRow("division por cero") << "@1/0@" << "no dio un número";
         QTest::newRow("texto en vez de numero") << "@'abc'@" << "no dio un número";
-        // The engine would stop reading at the NUL and give 5 for any surface.
+        // El motor dejaría de leer en el NUL y daría 5 para cualquier superficie.
         QTest::newRow("nulo dentro de la expresion") << QStringLiteral("@5") + QChar(0) + QStringLiteral("*|@SAC@|@")
                                                      << "la sentencia contiene un carácter nulo";
     }
@@ -180,11 +182,11 @@ private slots:
         } catch (const ErrorCatalogo &e) {
             QVERIFY2(e.descripcion().contains(mensaje), qPrintable(e.descripcion()));
         }
-        QCOMPARE(texto, plantilla); // left as it was
+        QCOMPARE(texto, plantilla); // queda como estaba
     }
 
-    // Each expression is bounded by the engine; a template with so many of them that together they
-    // would keep the window waiting is stopped with a message (here each takes 25 ms).
+    // El motor acota cada expresión; una plantilla con tantas que juntas harían esperar a la
+    // ventana se detiene con un mensaje (acá cada una tarda 25 ms).
     void demasiadasExpresiones()
     {
         QString plantilla;
@@ -221,8 +223,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorCatalogo, completarPlantilla(texto, f, false));
     }
 
-    // Catalogue text in an expression runs as SQL: through the window it may read and compute,
-    // nothing else, and the catalogue file stays as it was.
+    // El texto del catálogo en una expresión corre como SQL: a través de la ventana puede leer y
+    // calcular, nada más, y el archivo del catálogo queda como estaba.
     void expresionesRechazadas_data()
     {
         QTest::addColumn<QString>("expresion");
@@ -255,7 +257,7 @@ private slots:
             QVERIFY(!esVisible(w->grdVisible));
             QVERIFY(!w->chkCalculo->isChecked());
             QVERIFY(!w->chkCalculo->isEnabled());
-            QVERIFY(esVisible(w->frmCalculo) && w->cmdCalcular->isEnabled()); // still usable
+            QVERIFY(esVisible(w->frmCalculo) && w->cmdCalcular->isEnabled()); // todavía usable
         }
         QCOMPARE(contenido(cat.archivo()), antes);
         QVERIFY(!QFile::exists(cat.carpeta() + QStringLiteral("/otra.db")));
@@ -263,7 +265,7 @@ private slots:
 
     void sentenciasSueltasRechazadas()
     {
-        // The same limits hold for a whole statement handed to the evaluation.
+        // Los mismos límites valen para una sentencia entera que se pasa a la evaluación.
         const QByteArray antes = contenido(m_cat->archivo());
         const QString sentencias[] = {QStringLiteral("DELETE FROM Uso"), QStringLiteral("PRAGMA user_version = 7"),
                                       QStringLiteral("ATTACH DATABASE 'otra.db' AS otra"),

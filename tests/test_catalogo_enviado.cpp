@@ -1,8 +1,8 @@
-// The catalogue as shipped (Tabicor.db beside the program): what the program takes for granted of
-// its rows, every path the question chains can offer, every template filled and evaluated, every
-// quantity against the reference rate it states (data/referencias.tsv), every material a
-// specification names present in its table, and the quantities of three systems worked out by hand
-// from published consumption rates.
+// El catálogo como se entrega (Tabicor.db junto al programa): lo que el programa da por cierto de
+// sus filas, cada camino que pueden ofrecer las cadenas de preguntas, cada plantilla llenada y
+// evaluada, cada cantidad contra la tasa de referencia que declara (data/referencias.tsv), cada
+// material que nombra una especificación, presente en su tabla, y las cantidades de tres sistemas
+// resueltas a mano con los consumos publicados.
 #include "apoyo/apoyo_nucleo.h"
 
 #include "calc/plantilla.h"
@@ -33,7 +33,7 @@ Q_DECLARE_METATYPE(tabicor::seleccion::Familia)
 
 namespace {
 
-// A kind of system: the table of its rows and the table of its calculation rows.
+// Una clase de sistema: la tabla de sus filas y la tabla de sus filas de cálculo.
 struct TablaSistemas
 {
     QString impresion;
@@ -65,7 +65,7 @@ QString catalogoEnviado()
     return QFileInfo::exists(junto) ? junto : Conexion::rutaCatalogo(QStringLiteral(TABICOR_DIR_COMPILACION));
 }
 
-// The whole row of one system, or of its calculation row, as the program holds it.
+// La fila entera de un sistema, o de su fila de cálculo, como la tiene el programa.
 Recordset filaPorId(const Conexion &cn, const QString &tabla, const Valor &id)
 {
     return cn.consultar(QStringLiteral("SELECT * FROM %1 WHERE Id = ?").arg(tabla), {id});
@@ -80,8 +80,8 @@ std::vector<Valor> idsDe(const Conexion &cn, const QString &tabla)
     return ids;
 }
 
-// A filled text keeps no marker: no "|" at all, and no "@" but the one of the closing e-mail
-// address, which must be the last "@" and be followed by "tabicor".
+// Un texto llenado no guarda ningún marcador: ningún "|", y ningún "@" salvo el de la dirección de
+// correo del cierre, que tiene que ser la última "@" y estar seguida de "tabicor".
 bool quedanMarcas(const QString &texto)
 {
     if (texto.contains(u'|'))
@@ -93,7 +93,7 @@ bool quedanMarcas(const QString &texto)
            || texto.mid(arroba + 1, 7).compare(QStringLiteral("tabicor"), Qt::CaseInsensitive) != 0;
 }
 
-// The quantity to order at the end of a filled order cell ("...: 12 u."), or -1.
+// La cantidad a pedir al final de una celda de pedido llenada ("...: 12 u."), o -1.
 int cantidadPedido(const QString &pedido)
 {
     static const QRegularExpression re(QStringLiteral(": (\\d+) u\\.$"));
@@ -101,7 +101,7 @@ int cantidadPedido(const QString &pedido)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// The reference rate of each calculation column of each system: table, system, column -> rate.
+// Tasa de referencia de cada columna de cálculo de cada sistema: tabla, sistema, columna -> tasa.
 struct Referencia
 {
     double tasa = 0;
@@ -140,7 +140,7 @@ Referencias leerReferencias(QString *error)
     return refs;
 }
 
-// The cells of a filled table of materials, line by line, each field trimmed.
+// Las celdas de una tabla de materiales llenada, línea por línea, cada campo recortado.
 std::vector<QStringList> celdas(const QString &grilla)
 {
     std::vector<QStringList> filas;
@@ -153,7 +153,8 @@ std::vector<QStringList> celdas(const QString &grilla)
     return filas;
 }
 
-// Every path of one chain, choosing each item of each list in turn, as the window's lists would.
+// Cada camino de una cadena, eligiendo por turno cada elemento de cada lista, como lo harían las
+// listas de la ventana.
 class Recorrido
 {
 public:
@@ -162,7 +163,7 @@ public:
     void recorrer() { elegir(0, QStringList(), QStringList()); }
 
     QStringList fallas;
-    std::map<QString, QSet<qlonglong>> alcanzados; // systems found, by table
+    std::map<QString, QSet<qlonglong>> alcanzados; // sistemas encontrados, por tabla
 
 private:
     void elegir(int posicion, QStringList ids, const QStringList &camino)
@@ -220,7 +221,7 @@ private:
         QSet<qlonglong> vistos;
         for (; !rs.eof(); rs.moveNext()) {
             const qlonglong id = rs.campo(QStringLiteral("Id")).toLongLong();
-            // The user steps through the systems one by one: the same one twice is a fault.
+            // El usuario recorre los sistemas uno por uno: el mismo dos veces es una falla.
             if (vistos.contains(id))
                 fallas << QStringLiteral("el sistema %1 aparece dos veces tras «%2»").arg(id).arg(donde);
             vistos.insert(id);
@@ -240,8 +241,8 @@ class PruebaCatalogoEnviado : public QObject
 
     Conexion m_cn;
 
-    // Fills one template as the window does: field values from the given row, expressions
-    // evaluated by the catalogue's own engine.
+    // Llena una plantilla como lo hace la ventana: valores de campos de la fila dada, expresiones
+    // evaluadas por el motor propio del catálogo.
     QString completar(const QString &plantilla, const Recordset &fila, const QString &superficie, bool reparto)
     {
         FuentePlantilla fuente;
@@ -257,7 +258,7 @@ class PruebaCatalogoEnviado : public QObject
         return texto;
     }
 
-    // The filled table of materials of one system for a surface.
+    // La tabla de materiales llenada de un sistema para una superficie.
     QString grillaCompleta(const QString &impresion, qlonglong id, const QString &superficie)
     {
         const Recordset calculo = filaPorId(m_cn, tablaSistemas(impresion).calculo, id);
@@ -287,7 +288,7 @@ private slots:
 
     void cleanup() { QLocale::setDefault(QLocale(QStringLiteral("es_AR"))); }
 
-    // The expression markers select from Uso: without a row no formula can be evaluated.
+    // Los marcadores de expresión leen de Uso: sin una fila no se puede evaluar ninguna fórmula.
     void usoTieneFilas()
     {
         const Recordset rs = m_cn.consultar(QStringLiteral("SELECT * FROM Uso"));
@@ -301,8 +302,8 @@ private slots:
             QTest::newRow(qPrintable(t.impresion)) << t.impresion;
     }
 
-    // Each system has exactly one calculation row, its sheet names a Templates row and its
-    // calculation row (by the second column, read by position) a TemplatesCalculo row.
+    // Cada sistema tiene exactamente una fila de cálculo, su hoja nombra una fila de Templates y su
+    // fila de cálculo (por la segunda columna, leída por posición) una fila de TemplatesCalculo.
     void filasDeCadaSistema()
     {
         QFETCH(QString, impresion);
@@ -330,8 +331,8 @@ private slots:
         QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
     }
 
-    // Every drawing number lies among the drawings carried (the logo aside), each loads, and each
-    // of them shows some system.
+    // Cada número de dibujo está entre los dibujos que se llevan (aparte del logo), cada uno se
+    // carga, y cada uno muestra algún sistema.
     void dibujos()
     {
         constexpr int kDibujos = cantidadGraficos;
@@ -377,10 +378,10 @@ private slots:
                                                     QStringLiteral("CielorrasoDesImpresion")};
     }
 
-    // Every answer a list offers leads on: no list and no search comes back empty on any path
-    // (the wall thickness ignores the specific use and the later wall lists ignore the height, so
-    // this is not given by the statements alone), and every system of the family is found by
-    // some path.
+    // Cada respuesta que ofrece una lista lleva a algo: ninguna lista y ninguna búsqueda vuelve
+    // vacía en ningún camino (el espesor de la pared no mira el uso específico y las listas
+    // siguientes de paredes no miran la altura, así que esto no sale solo de las sentencias), y
+    // cada sistema de la familia se encuentra por algún camino.
     void recorridoDeLasCadenas()
     {
         QFETCH(Familia, familia);
@@ -406,8 +407,8 @@ private slots:
         QTest::newRow("en_US") << QStringLiteral("en_US") << QStringLiteral("12.5");
     }
 
-    // Every text of every system fills and evaluates, leaving no marker; every line of the table
-    // of materials has its four fields and an order of at least one unit.
+    // Cada texto de cada sistema se llena y se evalúa sin dejar marcadores; cada línea de la tabla
+    // de materiales tiene sus cuatro campos y un pedido de al menos una unidad.
     void plantillas()
     {
         QFETCH(QString, localidad);
@@ -460,8 +461,8 @@ private slots:
                         fallas << donde + QStringLiteral(": vacío");
                     if (quedanMarcas(lleno))
                         fallas << donde + QStringLiteral(": quedan marcas sin llenar");
-                    // A column the system leaves empty prints as a row of hyphens: the text names
-                    // something this system does not have.
+                    // Una columna que el sistema deja vacía se imprime como una fila de guiones: el
+                    // texto nombra algo que este sistema no tiene.
                     if (lleno.contains(QStringLiteral("--------")))
                         fallas << donde + QStringLiteral(": nombra un campo vacío del sistema");
                     if (x.columna != u"Grilla")
@@ -491,44 +492,44 @@ private slots:
         QTest::addColumn<QString>("material");
         QTest::addColumn<int>("cantidad");
 
-        // Wall 3: 70 mm studs every 0.40 m, one standard board each face.
+        // Pared 3: montantes de 70 mm cada 0,40 m, una placa estándar por cara.
         const QString pared = QStringLiteral("ParedesImpresion");
-        // 10 m² x 2 faces x 1.05 m² (5 % waste) / 2.88 m² a board = 7.29 -> 8
+        // 10 m² x 2 caras x 1,05 m² (5 % de desperdicio) / 2,88 m² la placa = 7,29 -> 8
         QTest::newRow("simple: placas") << pared << 3LL << QStringLiteral("Placa estándar 12,5 mm") << 8;
         // soleras: dos por metro de largo; con la altura de referencia de 2,60 m, 10 m² son 3,85 m
         // de pared: 2 x 3,85 / 2,60 m la barra = 2,96 -> 3
         QTest::newRow("simple: soleras") << pared << 3LL << QStringLiteral("Solera 70 mm") << 3;
-        // studs at 0.40 m, 2.7 m/m²: 10 x 2.7 / 2.60 = 10.38 -> 11
+        // montantes cada 0,40 m, 2,7 m/m²: 10 x 2,7 / 2,60 = 10,38 -> 11
         QTest::newRow("simple: montantes") << pared << 3LL << QStringLiteral("Montante 70 mm") << 11;
-        // 24 to 30 screws a m² (both faces): 10 x 30 / 1000 a box = 0.3 -> 1
+        // 24 a 30 tornillos por m² (las dos caras): 10 x 30 / 1000 la caja = 0,3 -> 1
         QTest::newRow("simple: tornillos de placa") << pared << 3LL << QStringLiteral("Tornillos T2 25 mm") << 1;
 
-        // Wall 7: 70 mm studs every 0.40 m, two standard boards each face.
-        // 4.0 m² of board a m² of wall, with the same 5 % waste: 10 x 4.0 x 1.05 / 2.88 = 14.58 -> 15
+        // Pared 7: montantes de 70 mm cada 0,40 m, dos placas estándar por cara.
+        // 4,0 m² de placa por m² de pared, con el mismo 5 %: 10 x 4,0 x 1,05 / 2,88 = 14,58 -> 15
         QTest::newRow("doble: placas") << pared << 7LL << QStringLiteral("Placa estándar 12,5 mm") << 15;
         // montantes y soleras como en la pared de una placa: 11 y 3 barras
         QTest::newRow("doble: soleras") << pared << 7LL << QStringLiteral("Solera 70 mm") << 3;
         QTest::newRow("doble: montantes") << pared << 7LL << QStringLiteral("Montante 70 mm") << 11;
-        // second layer, 17 long screws a m² of face: 10 x 2 x 17 / 1000 = 0.34 -> 1
+        // segunda capa, 17 tornillos largos por m² de cara: 10 x 2 x 17 / 1000 = 0,34 -> 1
         QTest::newRow("doble: tornillos 2a capa") << pared << 7LL << QStringLiteral("Tornillos T2 41 mm") << 1;
 
-        // Ceiling 201: suspended single-level grid, one standard board.
+        // Cielorraso 201: estructura suspendida de un nivel, una placa estándar.
         const QString cielo = QStringLiteral("CielorrasoJTImpresion");
-        // 1 m² of board a m² with 5 % waste: 10 x 1.05 / 2.88 = 3.65 -> 4
+        // 1 m² de placa por m² con 5 % de desperdicio: 10 x 1,05 / 2,88 = 3,65 -> 4
         QTest::newRow("cielorraso: placas") << cielo << 201LL << QStringLiteral("Placa estándar 12,5 mm") << 4;
-        // CD profile from its own spacings, bearers every 1.20 m and battens every 0.40 m:
-        // 1/1.2 + 1/0.4 = 3.33 m/m², 3.3 in the catalogue: 10 x 3.3 / 2.60 = 12.69 -> 13
+        // Perfil CD según sus propias separaciones, vigas maestras cada 1,20 m y largueros cada
+        // 0,40 m: 1/1,2 + 1/0,4 = 3,33 m/m², 3,3 en el catálogo: 10 x 3,3 / 2,60 = 12,69 -> 13
         QTest::newRow("cielorraso: perfil CD") << cielo << 201LL << QStringLiteral("Perfil CD") << 13;
-        // UD perimeter track 0.4 m/m²: 10 x 0.4 / 2.60 = 1.54 -> 2
+        // solera perimetral UD 0,4 m/m²: 10 x 0,4 / 2,60 = 1,54 -> 2
         QTest::newRow("cielorraso: perfil UD") << cielo << 201LL << QStringLiteral("Perfil UD") << 2;
-        // hangers 0.7 a m²: 10 x 0.7 = 7
+        // cuelgues 0,7 por m²: 10 x 0,7 = 7
         QTest::newRow("cielorraso: cuelgues") << cielo << 201LL << QStringLiteral("Cuelgues regulables") << 7;
-        // one connector at each crossing of a 1.20 x 0.40 m grid: 2.08 a m², 2.1 in the catalogue: 21
+        // una unión en cada cruce de la retícula de 1,20 x 0,40 m: 2,08 por m², 2,1 en catálogo: 21
         QTest::newRow("cielorraso: conectores") << cielo << 201LL << QStringLiteral("Conectores") << 21;
     }
 
-    // The order of a material line of the filled table, against the published rate worked out
-    // by hand.
+    // El pedido de una línea de material de la tabla llenada, contra la tasa publicada resuelta
+    // a mano.
     void cantidadesParaDiezMetros()
     {
         QFETCH(QString, impresion);
@@ -557,9 +558,10 @@ private slots:
         QTest::newRow("100 m²") << QStringLiteral("100");
     }
 
-    // What each line of every table says is needed (its third cell, in whole units of use) lies
-    // within 15 % of the surface times the reference rate stated for that column of that system; every
-    // line has a reference and every reference a line, so a rate cannot drift unseen.
+    // Lo que cada línea de cada tabla dice que se necesita (su tercera celda, en unidades de uso
+    // enteras) queda a menos de un 15 % de la superficie por la tasa de referencia declarada para
+    // esa columna de ese sistema; cada línea tiene una referencia y cada referencia una línea, así
+    // una tasa no puede desviarse sin que se vea.
     void tasasContraReferencias()
     {
         QFETCH(QString, superficie);
@@ -597,8 +599,8 @@ private slots:
                     usadas.insert(clave);
                     const QRegularExpressionMatch m = necesario.match(llenas[k].value(2));
                     const double esperado = s * ref->second.tasa;
-                    // The cell is rounded up to a whole unit of use: the rate lies somewhere in the
-                    // unit below it.
+                    // La celda se redondea hacia arriba a una unidad de uso entera: la tasa está en
+                    // algún lugar de la unidad de abajo.
                     const double cantidad = m.captured(1).toDouble();
                     if (!m.hasMatch() || cantidad < 0.85 * esperado || cantidad - 1 > 1.15 * esperado)
                         fallas << QStringLiteral("%1, %2: «%3» contra %4 de referencia (%5)")
@@ -614,11 +616,11 @@ private slots:
         QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
     }
 
-    // Every material that a specification text calls for is in the system's table of materials,
-    // or its closing text says why it is not computed (items that follow corners and openings).
+    // Cada material que pide un texto de especificación está en la tabla de materiales del sistema,
+    // o su texto de cierre dice por qué no se calcula (elementos que siguen esquinas y aberturas).
     void materialesNombrados()
     {
-        // Words of a specification text -> the words of the order cell that buy it.
+        // Palabras de un texto de especificación -> las de la celda de pedido que lo compran.
         struct Palabra
         {
             const char *enTexto;

@@ -1,5 +1,5 @@
-// Catalogues kept in the Access format: every table and row read faithfully into memory, the
-// file untouched, and files that are not catalogues or are damaged refused at start-up.
+// Catálogos guardados en el formato de Access: cada tabla y fila leída fielmente a memoria, el
+// archivo intacto, y los archivos que no son catálogos o están dañados rechazados al arrancar.
 #include "apoyo/apoyo.h"
 #include "test_catalogos_malos.h"
 #include "catalog/importar_mdb.h"
@@ -23,7 +23,7 @@ QString muestra(const char *nombre)
     return QStringLiteral(TABICOR_DIR_FUENTES "/../shared/testdata/mdb/") + QString::fromLatin1(nombre);
 }
 
-// The value of a one-cell query on an in-memory copy, as SQLite types it.
+// El valor de una consulta de una celda sobre una copia en memoria, con el tipo que le da SQLite.
 struct Copia {
     sqlite3 *db = nullptr;
     explicit Copia(const QString &archivo)
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, archivo);
         QFETCH(QString, consulta);
         QFETCH(QVariant, esperado);
-        // Each file is read once for all its rows; reading it must leave it as it was.
+        // Cada archivo se lee una vez para todas sus filas; leerlo tiene que dejarlo como estaba.
         static std::map<QString, std::unique_ptr<Copia>> copias;
         const QString ruta = muestra(archivo.toLatin1().constData());
         auto &copia = copias[ruta];
@@ -118,15 +118,15 @@ private slots:
         QCOMPARE(copia->valor(consulta.toUtf8().constData()), esperado);
     }
 
-    // An Access file is looked for when there is no Tabicor.db, and refused with the start-up
-    // message when it is not a catalogue or cannot be read whole. A file on which the reader loops
-    // or crashes is refused the same way, within the reader's time bound (the QTRY timeout), and
-    // what the reader prints never reaches the terminal whole.
+    // Se busca un archivo de Access cuando no hay Tabicor.db, y se rechaza con el mensaje del
+    // arranque cuando no es un catálogo o no se puede leer entero. Un archivo con el que el lector
+    // cicla o se cae se rechaza igual, dentro del tiempo límite del lector (el plazo de QTRY), y lo
+    // que imprime el lector nunca llega entero a la terminal.
     void rechazoAlArrancar_data()
     {
         QTest::addColumn<QString>("muestra");
         QTest::addColumn<int>("porcentaje");
-        QTest::addColumn<int>("desde");      // where `encima` overwrites the copy
+        QTest::addColumn<int>("desde");      // donde `encima` pisa la copia
         QTest::addColumn<QByteArray>("encima");
         QTest::addColumn<QString>("descripcion");
         const QString nw = QStringLiteral("nwind.mdb");
@@ -135,11 +135,11 @@ private slots:
                                            << "Tabicor.mdb no es un catálogo de sistemas: le faltan las tablas Uso, SubUso";
         QTest::newRow("copia truncada") << nw << 50 << 0 << QByteArray() << "del archivo de Access";
         QTest::newRow("casi vacío") << nw << 1 << 0 << QByteArray() << "Tabicor.mdb";
-        // A zeroed page of the table list sends the reader round for ever, taking memory and
-        // printing a warning per turn.
+        // Una página en ceros de la lista de tablas hace girar al lector para siempre, tomando
+        // memoria e imprimiendo un aviso por vuelta.
         QTest::newRow("lectura sin fin") << ace << 100 << 107 * 4096 << QByteArray(4096, '\0')
                                          << "el archivo de Access Tabicor.accdb está dañado: su lectura";
-        // One byte of a table definition makes the reader read outside its memory.
+        // Un byte de la definición de una tabla hace que el lector lea fuera de su memoria.
         QTest::newRow("lector que se cae") << ace << 100 << 8247 << QByteArray("\x80", 1)
                                            << "el archivo de Access Tabicor.accdb está dañado: el lector falló";
     }

@@ -1,8 +1,8 @@
-// Bad catalogues through the real window: every table and column the program reads, missing,
-// Null or holding text where a number belongs, and a user's whole walk over it (every list, the
-// search, the results, the calculation for 10 m², the three documents). Whatever the catalogue
-// holds, the walk either gives the good catalogue's figures or tells the user, in a message, and
-// leaves the window usable; the file is never written.
+// Catálogos malos a través de la ventana real: cada tabla y columna que lee el programa, faltante,
+// Null o con texto donde va un número, y el recorrido entero de un usuario sobre ellos (cada lista,
+// la búsqueda, los resultados, el cálculo para 10 m², los tres documentos). Tenga lo que tenga el
+// catálogo, el recorrido da las cifras del catálogo bueno o se lo dice al usuario en un mensaje, y
+// deja la ventana usable; el archivo nunca se escribe.
 #include "test_catalogos_malos.h"
 
 #include "calc/plantilla.h"
@@ -28,7 +28,7 @@ private slots:
         m_columnas = columnasDe(catalogo()->archivo());
     }
 
-    // The good catalogue walks to the end in each kind of system: the yardstick of the figures.
+    // El catálogo bueno llega hasta el final en cada clase de sistema: la vara de las cifras.
     void catalogoBueno_data()
     {
         QTest::addColumn<int>("recorrido");
@@ -54,14 +54,14 @@ private slots:
         QCOMPARE(res.reporte, reporteBueno(r));
     }
 
-    // Which field values stop an expression before it runs: an empty one or a text that is no
-    // number, standing in it as a value; the same text elsewhere in the template, inside a longer
-    // name or quoted is no concern. The engine is a stand-in that answers 6 to everything.
+    // Qué valores de campo paran una expresión antes de que corra: uno vacío o un texto que no es
+    // número, puesto en ella como valor; el mismo texto en otro lugar de la plantilla, dentro de un
+    // nombre más largo o entre comillas, no importa. El motor es un sustituto que da 6 a todo.
     void datoEnExpresion_data()
     {
         QTest::addColumn<QString>("plantilla");
         QTest::addColumn<QVariant>("valor");
-        QTest::addColumn<QString>("esperado"); // the filled text, or the piece of the error
+        QTest::addColumn<QString>("esperado"); // el texto llenado, o el pedazo del error
         QTest::newRow("numero") << "@|Dato|*2@" << QVariant(2.5) << "6";
         QTest::newRow("texto con numero") << "@|Dato|*2@" << QVariant("2,5") << "6";
         QTest::newRow("nulo") << "@|Dato|*2@" << QVariant() << "falta el valor de Dato";
@@ -114,8 +114,8 @@ private slots:
                     fila(t, nombre, Falla::Texto, c.texto == 'T');
             }
         }
-        // Text that can be no catalogue text, in every column that holds text: refused at start-up,
-        // told by table and column (a NUL would end a printed text or an expression early).
+        // Texto que no puede ser del catálogo, en cada columna con texto: rechazado al arrancar,
+        // dicho por tabla y columna (un NUL cortaría antes un texto impreso o una expresión).
         for (const Tabla &t : tablas())
             for (const Columna &c : t.columnas)
                 if (c.texto == '-')
@@ -123,16 +123,16 @@ private slots:
                         << QString::fromLatin1(t.nombre) << QString::fromLatin1(c.nombre) << "'a' || char(0) || 'b'"
                         << int(t.recorrido) << false
                         << QStringLiteral("de la tabla %1 tiene en la columna %2 un texto ilegible").arg(t.nombre, c.nombre);
-        // A drawing number that is no whole position of the list: no drawing on screen, and the
-        // cover tells it, by the same rule.
+        // Un número de dibujo que no es una posición entera de la lista: ningún dibujo en pantalla,
+        // y la carátula lo dice, por la misma regla.
         QTest::newRow("ParedesImpresion.Nro_Grafico no entero") << "ParedesImpresion" << "Nro_Grafico" << "22.9"
                                                                 << int(Recorrido::Pared) << false
                                                                 << "el sistema pide el dibujo 22,9";
         QTest::newRow("ParedesImpresion.Nro_Grafico enorme") << "ParedesImpresion" << "Nro_Grafico" << "1e300"
                                                              << int(Recorrido::Pared) << false
                                                              << "el sistema pide el dibujo 1E+300";
-        // A text that happens to name a column of the table the expressions read from: evaluated,
-        // it would give a figure of its own.
+        // Un texto que por casualidad nombra una columna de la tabla de la que leen las
+        // expresiones: evaluado, daría una cifra propia.
         QTest::newRow("ParedesCalculo.Tasa nombre de columna")
             << "ParedesCalculo" << "Tasa" << "'ID'" << int(Recorrido::Pared) << false
             << "el valor de Tasa («ID») no es un número";
@@ -158,7 +158,7 @@ private slots:
         const Resultado res = recorrer(*w, r, documentos.path());
         const QString dicho = mensajes.textos().join(QStringLiteral("\n---\n"));
 
-        // Told, or the good figures: a calculation that is shown is the good catalogue's.
+        // Dicho, o las cifras buenas: un cálculo que se muestra es el del catálogo bueno.
         QVERIFY2(!mensajes.vistos().empty(), "ningún mensaje");
         if (!res.reporte.isEmpty())
             QCOMPARE(res.reporte, reporteBueno(r));
@@ -170,7 +170,7 @@ private slots:
         } else {
             QVERIFY2(hayError, qPrintable(QStringLiteral("sin aviso: ") + dicho));
         }
-        // To look at a case as its user did: the messages, and the window where the walk ended.
+        // Para ver un caso como lo vio su usuario: los mensajes, y la ventana donde terminó.
         if (qEnvironmentVariableIsSet("TABICOR_CAPTURA")) {
             qDebug().noquote() << dicho;
             w->grab().save(qEnvironmentVariable("TABICOR_CAPTURA"));
@@ -180,7 +180,7 @@ private slots:
         for (const prueba::Mensaje &m : mensajes.vistos())
             QVERIFY2(!m.texto.trimmed().isEmpty() && !m.titulo.isEmpty(), qPrintable(m.titulo));
 
-        // Usable afterwards: one page, no printing notice, the way back open to the start page.
+        // Usable después: una página, ningún aviso de impresión, el camino al inicio abierto.
         int visibles = 0;
         for (QWidget *p : paginas(*w))
             visibles += esVisible(p) ? 1 : 0;

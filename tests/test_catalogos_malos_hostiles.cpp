@@ -1,11 +1,12 @@
-// Hostile catalogues through the real window: a file made to freeze, flood or fool the program,
-// as someone who hands the user a catalogue would make it. Each case is a few SQL lines on the
-// sweep's fixture (or a change to the file or its folder), and an action: the start-up, the first
-// list, or the calculation. For each: a clear message soon after the action, no quantity shown,
-// the window usable afterwards, the file byte-identical and nothing created beside it or in the
-// temporary folder. The action runs from the event loop under a QTRY timeout; as the action
-// blocks the loop, a watchdog thread is what ends a case that freezes, instead of the test
-// hanging. The time each action took is printed, not asserted.
+// Catálogos hostiles a través de la ventana real: un archivo hecho para congelar, inundar o
+// engañar al programa, como lo haría alguien que le pasa un catálogo al usuario. Cada caso son
+// unas pocas líneas SQL sobre el catálogo de prueba del barrido (o un cambio en el archivo o su
+// carpeta) y una acción: el arranque, la primera lista o el cálculo. En cada uno: un mensaje claro
+// poco después de la acción, ninguna cantidad a la vista, la ventana usable después, el archivo
+// idéntico byte a byte y nada creado a su lado ni en la carpeta temporal. La acción corre desde
+// el bucle de eventos bajo un plazo de QTRY; como la acción bloquea el bucle, un hilo vigía es el
+// que termina un caso que se congela, en lugar de que la prueba quede colgada. El tiempo que tardó
+// cada acción se imprime, no se afirma.
 #include "test_catalogos_malos.h"
 
 #include "print/impresora_qt.h"
@@ -22,12 +23,12 @@ namespace {
 enum class Archivo { Tal, CeroEnTexto, Wal, WalPendiente, DiarioPendiente, SoloLectura, Tuberia };
 enum class Accion { Arranque, Familia, Calculo };
 
-// Two thousand rows to join: four of them make 1.6e13 combinations.
+// Dos mil filas para cruzar: cuatro de ellas dan 1.6e13 combinaciones.
 const char *kRelleno = "CREATE TABLE Relleno (x INTEGER);\n"
                        "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 2000)\n"
                        "INSERT INTO Relleno SELECT i FROM r;\n";
 
-// The materials table of the fixture with `expresion` as its quantity.
+// La tabla de materiales del catálogo de prueba con `expresion` como cantidad.
 QString grillaCon(const QString &expresion)
 {
     return QString::fromLatin1(kRelleno)
@@ -37,8 +38,8 @@ QString grillaCon(const QString &expresion)
                  .arg(QString(expresion).replace(u'\'', QStringLiteral("''")));
 }
 
-// Overwrites with zeros the last page of the file that holds `marca`: the end of a long text,
-// kept on an overflow page of its own, whose own pointer is zero already.
+// Pisa con ceros la última página del archivo que tiene `marca`: el final de un texto largo,
+// guardado en una página de desborde propia, cuyo puntero ya es cero.
 void borrarPaginaCon(const QString &archivo, const QByteArray &marca)
 {
     QFile f(archivo);
@@ -71,7 +72,7 @@ private slots:
     {
         prueba::prepararEntorno();
         ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); };
-        // Temporary files SQLite would write go here, to be seen.
+        // Los archivos temporales que escribiría SQLite van acá, para verlos.
         qputenv("SQLITE_TMPDIR", QFile::encodeName(m_temporal.path()));
     }
 
@@ -80,7 +81,7 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<int>("archivo");
         QTest::addColumn<int>("accion");
-        QTest::addColumn<QString>("fragmento"); // a piece of the message; empty: no message at all
+        QTest::addColumn<QString>("fragmento"); // un pedazo del mensaje; vacío: ningún mensaje
 
         const int tal = int(Archivo::Tal);
         const int arranque = int(Accion::Arranque);
@@ -101,7 +102,7 @@ private slots:
             << grillaCon("(WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT count(*) FROM r)")
             << tal << calculo << "el catálogo pide algo que el programa no permite";
 
-        // A list of a quarter of a million answers: more rows than any list may hold.
+        // Una lista de un cuarto de millón de respuestas: más filas de las que admite una lista.
         QTest::newRow("lista inmensa")
             << "WITH RECURSIVE r(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM r WHERE i < 250001)\n"
                "INSERT INTO Uso SELECT i, 'Uso ' || i, NULL FROM r;\n"
@@ -111,7 +112,8 @@ private slots:
             // de los dos la detiene con su mensaje (el de filas lo prueba test_catalogo).
             << tal << int(Accion::Familia) << "y se detuvo";
         const QString sinFin = QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) ");
-        // A view no list reads, reached by an expression: the engine's checks apply inside it too.
+        // Una vista que ninguna lista lee, alcanzada por una expresión: las comprobaciones del
+        // motor valen también adentro.
         QTest::newRow("vista sin fin leída por una expresión")
             << QStringLiteral("CREATE VIEW Eco AS %1 SELECT i FROM r; %2").arg(sinFin, grillaCon("(SELECT count(*) FROM Eco)"))
             << tal << calculo << "el catálogo pide algo que el programa no permite";
@@ -194,7 +196,7 @@ private slots:
         QElapsedTimer reloj;
         const Vigia vigia(std::chrono::seconds(15));
         bool hecho = false;
-        // The action runs from the event loop, so that the bound below is the test's own.
+        // La acción corre desde el bucle de eventos, así el límite de abajo es el de la prueba.
         QTimer::singleShot(0, this, [&] {
             reloj.start();
             if (accion == int(Accion::Arranque)) {
@@ -220,7 +222,7 @@ private slots:
         qInfo("%lld ms: %s", static_cast<long long>(reloj.elapsed()), qPrintable(dicho));
 
         if (fragmento.isEmpty()) {
-            // Read as it is: the walk goes to its end with the good figures.
+            // Leído tal cual: el recorrido llega al final con las cifras buenas.
             QVERIFY2(mensajes.vistos().empty(), qPrintable(dicho));
             QTemporaryDir documentos;
             ImpresoraQt::carpetaDocumentos = [&] { return documentos.path(); };
@@ -234,14 +236,14 @@ private slots:
                 QVERIFY2(dicho.startsWith(QStringLiteral("Ha ocurrido un error crítico")), qPrintable(dicho));
                 QVERIFY(!w->cmdSiguiente->isEnabled() && w->cmdCancelar->isEnabled());
             } else if (accion == int(Accion::Familia)) {
-                // Nothing offered from a list that could not be read, and the way back open.
+                // Nada ofrecido de una lista que no se pudo leer, y el camino de vuelta abierto.
                 QVERIFY(w->cmbUso->count() == 0 || !esVisible(w->frmParedes));
                 if (esVisible(w->frmParedes))
                     QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
                 QVERIFY(esVisible(w->frmSeleccion1) && w->cmdSiguiente->isEnabled());
             } else {
-                // No quantity, and the page answers at once: the surface can change and the way
-                // back is open.
+                // Ninguna cantidad, y la página responde enseguida: la superficie puede cambiar y
+                // el camino de vuelta está abierto.
                 QVERIFY(esVisible(w->frmCalculo) && !esVisible(w->grdVisible));
                 QTest::keyClick(w->txtM2, Qt::Key_Backspace);
                 QCOMPARE(w->txtM2->text(), QStringLiteral("1"));
@@ -258,8 +260,8 @@ private slots:
         QCOMPARE(contenido(m_temporal.path()), QStringList());
     }
 
-    // Ten thousand and one systems that answer the same questions: found within the bounds, and
-    // counted whole, the count and the position with room for every digit.
+    // Diez mil un sistemas que contestan las mismas preguntas: encontrados dentro de los límites,
+    // y contados enteros, la cuenta y la posición con lugar para cada dígito.
     void diezMilSistemas()
     {
         const auto cat = catalogo(QStringLiteral(

@@ -1,4 +1,4 @@
-// Page layout and the documents' positions, on the recording printer (twips).
+// La disposición de página y las posiciones de los documentos, en la impresora grabadora (twips).
 #include "apoyo/apoyo_nucleo.h"
 
 #include "print/diseno.h"
@@ -83,8 +83,8 @@ private slots:
         ImpresoraGrabadora imp;
         arial8(imp);
         imp.setCurrentY(1000);
-        // Exactly the width of the first two words with their leading blank: they fit, the
-        // third does not.
+        // Exactamente el ancho de las dos primeras palabras con su blanco delante: entran, la
+        // tercera no.
         const long ancho = static_cast<long>(std::ceil(imp.TextWidth(QStringLiteral(" placa yeso"))));
         ImprimirParrafo(imp, 1.0, QStringLiteral("placa yeso tornillos"), ancho);
         const auto t = imp.textos();
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(t[1].texto, QStringLiteral("tornillos"));
         QCOMPARE(t[1].y, 1000 + imp.TextHeight(QStringLiteral("A")));
 
-        // A word wider than the limit stands whole on a line of its own.
+        // Una palabra más ancha que el límite va entera en una línea propia.
         imp.olvidar();
         ImprimirParrafo(imp, 1.0, QStringLiteral("a montantesyguias b"), 300);
         QStringList lineas;
@@ -114,7 +114,7 @@ private slots:
         const long limite = AnchoImprimible(imp, 1.0);
         QVERIFY(t.size() >= 5);
         QCOMPARE(t[0].texto, QStringLiteral("Primera"));
-        QCOMPARE(t[1].texto, QString()); // the blank line is printed, one line high
+        QCOMPARE(t[1].texto, QString()); // la línea en blanco se imprime, de una línea de alto
         QCOMPARE(t[2].y - t[1].y, alto);
         QCOMPARE(t.back().texto, QStringLiteral("Última"));
         QString rearmado;
@@ -147,7 +147,7 @@ private slots:
     {
         QFETCH(QString, detalle);
         ImpresoraGrabadora imp(11186, 16118);
-        imp.setFontBold(true); // left over by an earlier job: the text column resets it
+        imp.setFontBold(true); // resto de un trabajo anterior: la columna de texto lo repone
         double margen = 3.0;
         DatosCaratula d{QStringLiteral("Pared simple"), detalle,
                         QStringLiteral("Placa de yeso 12,5 mm\r\n\r\nMontantes de 70 mm ") + QStringLiteral("y soleras ").repeated(20),
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(imagenes[0].x2, 246 * 15.0);
         QCOMPARE(imagenes[0].y2, 49 * 15.0);
 
-        // Frame: 0.5 cm under the logo, from the left margin to 0.8 cm from the right edge.
+        // Marco: 0,5 cm debajo del logo, desde el margen izquierdo hasta 0,8 cm del borde derecho.
         const auto cajas = de(imp, ImpresoraGrabadora::Rectangulo);
         QCOMPARE(cajas.size(), size_t(1));
         const double Y = 1472; // 454 + 735 = 1189, + 283.46 -> 1472
@@ -184,7 +184,7 @@ private slots:
         imp.setFontBold(t[1].negrita);
         QVERIFY(qAbs(t[1].x + imp.TextWidth(t[1].texto) - (10732 - 0.4 / 2.54 * 1440)) < 1e-6);
 
-        // Heading 2.1 cm below the frame's top, bold, underlined across the page.
+        // Título 2,1 cm debajo del borde de arriba del marco, en negrita, subrayado de lado a lado.
         QCOMPARE(t[2].texto, QStringLiteral("1.  Composición:"));
         QCOMPARE(t[2].x, 567 + 0.4 / 2.54 * 1440);
         QCOMPARE(t[2].y, 2663.0);
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(lineas[0].y, yLinea);
         QCOMPARE(lineas[0].y2, yLinea);
 
-        // Drawing at the right edge, 0.6 cm under the line; the text column at its left.
+        // Dibujo en el borde derecho, 0,6 cm debajo de la línea; la columna de texto a su izquierda.
         const double yDibujo = std::nearbyint(yLinea + 0.6 / 2.54 * 1440);
         const QSizeF dibujo = tamanoImagen(QStringLiteral(":/graficos/5.svg"));
         QCOMPARE(imagenes[1].texto, QStringLiteral(":/graficos/5.svg"));
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(t[3].texto, QStringLiteral("Placa de yeso 12,5 mm"));
         QCOMPARE(t[3].y, yDibujo);
         QCOMPARE(t[4].texto, QString());
-        QVERIFY(t.size() > 6); // the long line wrapped
+        QVERIFY(t.size() > 6); // la línea larga se cortó
         imp.setFontSize(8);
         imp.setFontBold(false);
         for (size_t i = 3; i < t.size(); ++i) {
@@ -220,7 +220,7 @@ private slots:
             QCOMPARE(t[i].puntos, 8.0);
             QVERIFY(!t[i].negrita);
             QVERIFY2(imp.TextWidth(t[i].texto) <= columna, qPrintable(t[i].texto));
-            QVERIFY(t[i].x + imp.TextWidth(t[i].texto) < imagenes[1].x); // clear of the drawing
+            QVERIFY(t[i].x + imp.TextWidth(t[i].texto) < imagenes[1].x); // sin tocar el dibujo
         }
         QCOMPARE(imp.operaciones().back().tipo, ImpresoraGrabadora::FinDocumento);
         QCOMPARE(de(imp, ImpresoraGrabadora::NuevaPagina).size(), size_t(0));
@@ -230,8 +230,8 @@ private slots:
     {
         QTest::addColumn<double>("razon");
         QTest::addColumn<long>("factor");
-        QTest::addColumn<long>("impreso"); // the factor the table prints at; 0: narrowed to fit
-        // T = 4 * (850 + 150) = 4000; at factor f the table spans f * 3850 twips.
+        QTest::addColumn<long>("impreso"); // factor con que se imprime la tabla; 0: angostada
+        // T = 4 * (850 + 150) = 4000; con factor f la tabla ocupa f * 3850 twips.
         QTest::newRow("0,49") << 0.49 << 0L << 0L;
         QTest::newRow("0,5 va al par") << 0.5 << 0L << 0L;
         QTest::newRow("0,51: a factor 1 no cabe") << 0.51 << 1L << 0L;
@@ -266,8 +266,8 @@ private slots:
                 QCOMPARE(t[c].x, 567.0 + c * impreso * 1000);
             return;
         }
-        // Narrowed to the usable width: every piece inside the margins, the columns in order and
-        // apart, and each cell's letters all there, in order.
+        // Angostada al ancho útil: cada pedazo dentro de los márgenes, las columnas en orden y
+        // separadas, y las letras de cada celda todas presentes, en orden.
         std::vector<double> inicios;
         for (const auto &op : t) {
             QVERIFY(op.x >= 567);
@@ -290,9 +290,9 @@ private slots:
         QCOMPARE(juntas, celdas);
     }
 
-    // A table far wider than the page (factor 0) with a long detail and a six-digit quantity:
-    // the detail wraps inside its cell, the row grows, the quantity stays whole and nothing
-    // passes the margins or is lost.
+    // Una tabla mucho más ancha que la página (factor 0) con un detalle largo y una cantidad de
+    // seis cifras: el detalle se corta dentro de su celda, la fila crece, la cantidad queda entera
+    // y nada pasa los márgenes ni se pierde.
     void tablaAnchaSeEnvuelve()
     {
         ImpresoraGrabadora imp; // A4: U = 10165
@@ -314,15 +314,15 @@ private slots:
             QVERIFY(op.x >= 567);
             QVERIFY2(op.x + imp.TextWidth(op.texto) <= 567 + 10165, qPrintable(op.texto));
         }
-        // The quantity is printed whole, once, on the row's first line.
+        // La cantidad se imprime entera, una vez, en la primera línea de la fila.
         std::vector<Op> cantidad;
         for (const auto &op : t)
             if (op.texto.contains(u'1') && op.texto.contains(u'6') && !op.texto.contains(u' '))
                 cantidad.push_back(op);
         QCOMPARE(cantidad.size(), size_t(1));
         QCOMPARE(cantidad[0].texto, QStringLiteral("123456"));
-        // The detail column: its pieces, joined with blanks, give the whole text; they stand
-        // one line under the other at the column's left side.
+        // La columna del detalle: sus pedazos, unidos con blancos, dan el texto entero; van una
+        // línea debajo de la otra en el lado izquierdo de la columna.
         const double xDetalle = [&] {
             for (const auto &op : t)
                 if (op.texto == u"Detalle")
@@ -341,7 +341,7 @@ private slots:
         }
         QVERIFY(piezas.size() > 1);
         QCOMPARE(piezas.join(u' '), detalle);
-        // The next row starts below the grown one.
+        // La fila siguiente empieza debajo de la que creció.
         for (const auto &op : t)
             if (op.texto == u"Cinta")
                 QCOMPARE(op.y, std::nearbyint(cantidad[0].y + piezas.size() * alto + 50));
@@ -351,7 +351,7 @@ private slots:
     {
         ImpresoraGrabadora imp(2 * 4000 + 454 + 567, 16118); // factor 2
         imp.setFontSize(8);
-        //            right  left   general general centre
+        //            der.   izq.   general general centro
         const auto g = grilla({600, 600, 600, 600, 600}, {7, 1, 9, 9, 4},
                               {{"12", "1/2", "1/2", "ab", "cd"}});
         imp.setCurrentY(0);
@@ -359,10 +359,10 @@ private slots:
         const auto t = imp.textos();
         const auto ancho = [&](const QString &s) { return imp.TextWidth(s); };
         const double W = 1200, paso = 1500;
-        QCOMPARE(t[0].x + ancho("12"), 567 + W);              // ends at its right side
-        QCOMPARE(t[1].x, 567 + paso);                          // left, even with "/"
-        QCOMPARE(t[2].x, 567 + 2 * paso + (W - ancho("1/2")) / 2); // "/" centres
-        QCOMPARE(t[3].x, 567 + 3 * paso);                      // general: left
+        QCOMPARE(t[0].x + ancho("12"), 567 + W);              // termina en su lado derecho
+        QCOMPARE(t[1].x, 567 + paso);                          // izquierda, aun con "/"
+        QCOMPARE(t[2].x, 567 + 2 * paso + (W - ancho("1/2")) / 2); // "/" centra
+        QCOMPARE(t[3].x, 567 + 3 * paso);                      // general: izquierda
         QCOMPARE(t[4].x, 567 + 4 * paso + (W - ancho("cd")) / 2);
     }
 
@@ -417,7 +417,7 @@ private slots:
             }
             if (op.texto != u"a")
                 continue;
-            QVERIFY(op.y + alto < 6000 - 2 / 2.54 * 1440); // clear of the bottom reserve
+            QVERIFY(op.y + alto < 6000 - 2 / 2.54 * 1440); // fuera de la reserva de abajo
             if (anterior < 0)
                 QCOMPARE(op.y, 454.0);
             anterior = op.y;

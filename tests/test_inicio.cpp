@@ -1,4 +1,4 @@
-// Start-up with catalogues that cannot be used, and the unload sequence.
+// El arranque con catálogos que no se pueden usar, y la secuencia de descarga.
 #include "apoyo/apoyo.h"
 
 #include <QFile>
@@ -9,7 +9,7 @@ using namespace tabicor;
 namespace {
 const char *kMinimo = "INSERT INTO Uso VALUES (1, 'Interior', NULL);";
 
-// A catalogue big enough that cutting it in half loses whole tables' pages.
+// Un catálogo bastante grande para que cortarlo por la mitad pierda páginas de tablas enteras.
 QString catalogoGrande()
 {
     QString sql = QString::fromUtf8(kMinimo);
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(!v->cmdAnterior->isEnabled());
         QVERIFY(v->cmdCancelar->isEnabled());
 
-        // Cancelar ends cleanly: the connection exists but is closed, the recordsets were never made.
+        // Cancelar termina limpio: la conexión existe pero cerrada, y nunca se armaron recordsets.
         QTest::mouseClick(v->cmdCancelar, Qt::LeftButton);
         QVERIFY(!v->isVisible());
         QCOMPARE(v->registroDescarga(), QStringList{QStringLiteral("cnBase liberada")});
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(!v->chkCalculo->isEnabled());
     }
 
-    // Unloading closes the connection, then the matching systems, then the calculation row.
+    // Descargar cierra la conexión, después los sistemas que coinciden, después la fila de cálculo.
     void ordenDeDescarga()
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kMinimo));

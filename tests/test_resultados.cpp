@@ -1,4 +1,4 @@
-// The searches of matching systems and browsing them, through the window.
+// Las búsquedas de los sistemas que coinciden y el recorrido entre ellos, a través de la ventana.
 #include "test_resultados_apoyo.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ private slots:
 };
 
 namespace {
-// Three walls of use 1 (Ids 11, 12, 13), two of use 2 (21, 22).
+// Tres paredes de uso 1 (Id 11, 12, 13), dos de uso 2 (21, 22).
 QString tresParedes()
 {
     const QString fila = QStringLiteral("70, 12.5, 10, 0.4, 'Standard', NULL, 1");
@@ -32,9 +32,9 @@ QString tresParedes()
 }
 } // namespace
 
-// pasos: "+" clicks the record button "Sigui&ente >", "-" its "< A&nterior", "e" presses Enter
-// on whatever has the focus. foco: "sig", "ant", or "" for the window's own "Sigui&ente >",
-// which the search click left focused and which a single result must not take away.
+// pasos: "+" pulsa el botón de registro "Sigui&ente >", "-" su "< A&nterior", "e" presiona Enter
+// sobre lo que tenga el foco. foco: "sig", "ant", o "" para el "Sigui&ente >" propio de la ventana,
+// que el clic de búsqueda dejó con el foco y que un único resultado no debe quitarle.
 void PruebaResultados::recorrido_data()
 {
     QTest::addColumn<QString>("uso");
@@ -89,12 +89,12 @@ void PruebaResultados::recorrido()
     QWidget *esperado = foco == u"sig" ? v->cmdSiguienteReg : foco == u"ant" ? v->cmdAnteriorReg : v->cmdSiguiente;
     QCOMPARE(QApplication::focusWidget(), esperado);
 
-    // The counter names the row on which the result stands, and the sheet shows that row.
+    // El contador nombra la fila en que está el resultado, y la hoja muestra esa fila.
     const int fila = actual.toInt() - 1;
     QCOMPARE(v->rsResultado->posicion(), fila);
     QCOMPARE(v->lblHoja->text(), uso == u"C3" ? QStringLiteral("31") : QString::number(11 + fila));
 
-    // Probing the neighbours leaves the current row where it was.
+    // Mirar las vecinas deja la fila actual donde estaba.
     v->ActualizarNavegacion();
     QCOMPARE(v->rsResultado->posicion(), fila);
     QCOMPARE(v->cmdSiguienteReg->isEnabled(), siguienteHabilitado);
@@ -107,9 +107,9 @@ void PruebaResultados::sentencias_data()
     QTest::addColumn<QString>("clave");
     QTest::addColumn<QString>("filas");
     QTest::addColumn<QStringList>("textos");
-    QTest::addColumn<QVariantList>("valores"); // of the last statement
-    QTest::addColumn<QString>("tipo");         // ceiling kind afterwards
-    QTest::addColumn<QString>("ids");          // Ids shown while stepping through the result
+    QTest::addColumn<QVariantList>("valores"); // de la última sentencia
+    QTest::addColumn<QString>("tipo");         // tipo de cielorraso después
+    QTest::addColumn<QString>("ids");          // Id mostrados al recorrer el resultado
 
     const QString sqlParedes = QStringLiteral(
         "SELECT ParedesImpresion.* FROM ParedesImpresion INNER JOIN RelacionParedes ON ParedesImpresion.ID = "
@@ -130,7 +130,7 @@ void PruebaResultados::sentencias_data()
     const QString des = QStringLiteral("'60x60', 4");
     const qlonglong uno = 1;
 
-    // The height 2,6 enters as the number 2.6: a wall of 2.5 m is lower and stays out.
+    // La altura 2,6 entra como el número 2.6: una pared de 2,5 m es más baja y queda afuera.
     QTest::newRow("paredes")
         << "P" << "C7" << pared(1, filaPared, 7, 2.6) + pared(2, filaPared, 7, 2.5) + pared(3, filaPared, 7, 3)
         << QStringList{sqlParedes} << QVariantList{qlonglong(7), uno, uno, uno, uno, uno, 2.6} << "" << "1 3";
@@ -143,7 +143,7 @@ void PruebaResultados::sentencias_data()
     QTest::newRow("cielorraso desmontable")
         << "C" << "C8" << cielorrasoJT(1, 9, jt) + cielorrasoDes(4, 8, des) + cielorrasoDes(5, 9, des)
         << QStringList{sqlJT, sqlDes} << QVariantList{qlonglong(8)} << "DES" << "4";
-    // The removable table is never read when the joint-taped one has the structure.
+    // La tabla desmontable nunca se lee cuando la de junta tomada tiene la estructura.
     QTest::newRow("cielorraso en ambas tablas")
         << "C" << "C8" << cielorrasoJT(1, 8, jt) + cielorrasoDes(4, 8, des)
         << QStringList{sqlJT} << QVariantList{qlonglong(8)} << "JT" << "1";
@@ -196,7 +196,7 @@ void PruebaResultados::nuevaBusquedaReemplazaLaAnterior()
     QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
     QCOMPARE(v->lblActual->text(), QStringLiteral("3"));
 
-    // Back to the questions, another use: the old rows are gone and the counter starts again.
+    // De vuelta a las preguntas, otro uso: se van las filas viejas y el contador empieza de nuevo.
     QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
     QVERIFY(esVisible(v->frmParedes));
     buscar(*v, QStringLiteral("P"), QStringLiteral("C2"));
@@ -209,7 +209,7 @@ void PruebaResultados::nuevaBusquedaReemplazaLaAnterior()
     QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
     QCOMPARE(v->lblHoja->text(), QStringLiteral("22"));
 
-    // Another family replaces it likewise, in the same recordset.
+    // Otra familia la reemplaza del mismo modo, en el mismo recordset.
     const Recordset *mismo = v->rsResultado.get();
     buscar(*v, QStringLiteral("C"), QStringLiteral("C1"));
     QCOMPARE(v->rsResultado.get(), mismo);
@@ -221,8 +221,9 @@ void PruebaResultados::nuevaBusquedaReemplazaLaAnterior()
     QCOMPARE(mensajes.textos(), QStringList());
 }
 
-// A search that finds nothing, a statement the catalogue rejects, a row that lacks a column:
-// each says so and leaves the user on the question page, answers kept, free to go on.
+// Una búsqueda que no encuentra nada, una sentencia que el catálogo rechaza, una fila a la que le
+// falta una columna: cada una lo dice y deja al usuario en la página de preguntas, con las
+// respuestas guardadas, libre de seguir.
 void PruebaResultados::busquedaFallida_data()
 {
     QTest::addColumn<QString>("familia");
@@ -289,7 +290,7 @@ void PruebaResultados::busquedaFallida()
     QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
     QVERIFY(esVisible(v->txtAyuda));
 
-    // The window goes on working: "< A&nterior" still leads back to the start page.
+    // La ventana sigue funcionando: "< A&nterior" todavía lleva de vuelta a la página de inicio.
     QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
     QVERIFY(esVisible(v->frmSeleccion1));
 }

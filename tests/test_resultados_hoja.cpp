@@ -1,4 +1,4 @@
-// The data sheet of the result page, through the window, under two locales.
+// La hoja de datos de la página de resultados, por la ventana, con dos configuraciones regionales.
 #include "test_resultados_apoyo.h"
 
 #include <QLocale>
@@ -21,7 +21,7 @@ private slots:
 };
 
 namespace {
-// Tables as loose as a damaged catalogue could be: no column is required.
+// Tablas tan sueltas como podría estar un catálogo dañado: ninguna columna es obligatoria.
 const QString kParedesSueltas = QStringLiteral(
     "DROP TABLE ParedesImpresion; CREATE TABLE ParedesImpresion (Id, AlturaMaxima, Estructura, EspesorPlaca,"
     " EspesorFinal, Separacion, TipoPlaca, Aislacion, Nro_Grafico, Nro_Hoja);"
@@ -36,7 +36,7 @@ void PruebaHoja::hoja_data()
     QTest::addColumn<QString>("localidad");
     QTest::addColumn<QString>("familia");
     QTest::addColumn<QString>("filas");
-    // Label18 | lblA | lblB | lblC | lblD | lblTP | lblAis (empty when hidden) | lblHoja | drawing
+    // Label18 | lblA | lblB | lblC | lblD | lblTP | lblAis (vacía si oculta) | lblHoja | dibujo
     QTest::addColumn<QStringList>("textos");
 
     const QString pared1 = pared(7, QStringLiteral("70, 12.5, 10, 0.4, 'Standard', 'Aislación 45 dB', 5"));
@@ -63,12 +63,12 @@ void PruebaHoja::hoja_data()
     QTest::newRow("cielorraso junta tomada") << "es_AR" << "C"
         << cielorrasoJT(3, 1, QStringLiteral("35, 1.25, 12.5, 11"))
         << QStringList{estructura, "35mm", "12,5mm", "1,25cm", "", "Standard", "", "3", ":/graficos/11.svg"};
-    // Whatever the row holds, a removable ceiling shows 9.5mm and "Desmontable".
+    // Tenga lo que tenga la fila, un cielorraso desmontable muestra 9.5mm y "Desmontable".
     QTest::newRow("cielorraso desmontable") << "en_US" << "C"
         << cielorrasoDes(4, 1, QStringLiteral("'60x60', 12"))
         << QStringList{"A - Modulación:", "60x60", "9.5mm", "", "", "Desmontable", "", "4", ":/graficos/12.svg"};
 
-    // Values the catalogue should never hold: the sheet shows what it can, without a drawing.
+    // Valores que el catálogo nunca debería tener: la hoja muestra lo que puede, sin dibujo.
     QTest::newRow("pared con nulos") << "es_AR" << "P"
         << kParedesSueltas + QStringLiteral("INSERT INTO ParedesImpresion VALUES (7, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1);")
         << QStringList{estructura, "mm", "mm", "cm", "m", "", "----", "7", ""};
@@ -80,7 +80,7 @@ void PruebaHoja::hoja_data()
     QTest::newRow("dibujo con texto tras el número") << "es_AR" << "C" << kDesSueltos
         + QStringLiteral("INSERT INTO CielorrasoDesImpresion VALUES (4, 1, '60x60', '7b', 1);")
         << QStringList{"A - Modulación:", "60x60", "9.5mm", "", "", "Desmontable", "", "4", ":/graficos/7.svg"};
-    // The printed cover follows the same rule: no whole position in the list, no drawing.
+    // La carátula impresa sigue la misma regla: sin posición entera en la lista, sin dibujo.
     QTest::newRow("dibujo 22,9") << "es_AR" << "C" << cielorrasoDes(4, 1, QStringLiteral("'60x60', 22.9"))
         << QStringList{"A - Modulación:", "60x60", "9.5mm", "", "", "Desmontable", "", "4", ""};
     QTest::newRow("dibujo 1e300") << "es_AR" << "C" << cielorrasoDes(4, 1, QStringLiteral("'60x60', 1e300"))
@@ -109,7 +109,7 @@ void PruebaHoja::hoja()
                              v->lblD->text(), v->lblTP->text(), conAislacion ? v->lblAis->text() : QString(),
                              v->lblHoja->text(), v->imgPared->recurso()};
     QCOMPARE(vistos, textos);
-    // The other captions never change.
+    // Los demás rótulos nunca cambian.
     QCOMPARE(v->Label20->text(), QStringLiteral("B - Espesor placa:"));
     QCOMPARE(v->Label22->text(), QStringLiteral("C - Espesor final:"));
     QCOMPARE(v->Label24->text(), QStringLiteral("D- Separación estructura:"));
@@ -117,8 +117,9 @@ void PruebaHoja::hoja()
     QCOMPARE(v->lblTotal->text(), QStringLiteral("1"));
 }
 
-// Each sheet writes every value it owns and clears the rest: a ceiling shows no spacing of the
-// wall before it, and a wall gets its caption and insulation line back after a ceiling.
+// Cada hoja escribe todos los valores que le tocan y borra el resto: un cielorraso no muestra la
+// separación de la pared anterior, y una pared recupera su rótulo y su línea de aislación después
+// de un cielorraso.
 void PruebaHoja::hojaSinRestosDeLaAnterior()
 {
     prueba::CatalogoPrueba cat(pared(7, QStringLiteral("70, 12.5, 10, 0.4, 'Standard', 'Aislación 45 dB', 5"))
@@ -152,7 +153,7 @@ void PruebaHoja::hojaSinRestosDeLaAnterior()
     QCOMPARE(v->lblAis->text(), QStringLiteral("Aislación 45 dB"));
     QCOMPARE(v->lblA->text(), QStringLiteral("70mm"));
     QCOMPARE(v->lblC->text(), QStringLiteral("10,00cm"));
-    // Walls and coverings leave the ceiling kind of the last ceiling search alone.
+    // Paredes y revestimientos no tocan el tipo de cielorraso de la última búsqueda de cielorrasos.
     QCOMPARE(tag(v->frmFinalPared), QStringLiteral("DES"));
     QCOMPARE(mensajes.textos(), QStringList());
 }

@@ -1,5 +1,6 @@
-// What every question list does alike, through the real window: the cascade, leaving and coming
-// back, the keys a list takes, the help box, and what the user sees when the catalogue fails.
+// Lo que hacen igual todas las listas de preguntas, a través de la ventana real: la cascada, salir
+// y volver, las teclas que toma una lista, el cuadro de ayuda, y lo que ve el usuario cuando falla
+// el catálogo.
 #include "test_seleccion_comun.h"
 
 #include <QAbstractItemView>
@@ -36,13 +37,13 @@ const QString kAyudaAislacion = QStringLiteral(
     "el asistente");
 const QString kAyudaEspesorRev = QStringLiteral("Seleccione el espesor final del revestimiento a construir. ");
 
-// The help box's text as the window holds it.
+// El texto del cuadro de ayuda como lo tiene la ventana.
 QString ayuda(const tabicor::frmTabicor &v)
 {
     return v.txtAyuda->toPlainText();
 }
 
-// The box keeps the two paragraphs of a fixed text as paragraphs of its own.
+// El cuadro conserva los dos párrafos de un texto fijo como párrafos propios.
 QString enParrafos(QString texto)
 {
     return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -98,7 +99,7 @@ void PruebaListas::cascada()
     const auto listas = listasDe(*v, opcion);
     const int n = static_cast<int>(listas.size());
 
-    // First fill: the first list offered and focused, the others closed.
+    // Primer llenado: la primera lista ofrecida y con el foco, las demás cerradas.
     QVERIFY(esVisible(paginaDe(*v, opcion)));
     QVERIFY(listas[0]->count() > 0 && !listas[0]->haySeleccion());
     QCOMPARE(QApplication::focusWidget(), listas[0]);
@@ -107,7 +108,7 @@ void PruebaListas::cascada()
     QVERIFY(!v->cmdSiguiente->isEnabled());
     QVERIFY(v->cmdAnterior->isEnabled());
 
-    // "Sigui&ente >" comes with the last list only.
+    // "Sigui&ente >" llega solo con la última lista.
     for (int i = 0; i < n; ++i) {
         elegir(listas[static_cast<size_t>(i)], camino[i]);
         QCOMPARE(v->cmdSiguiente->isEnabled(), i == n - 1);
@@ -120,14 +121,15 @@ void PruebaListas::cascada()
     elegir(listas.back(), camino.last());
     QVERIFY(v->cmdSiguiente->isEnabled());
 
-    // The same item again, one list above the last: the last is refilled with nothing chosen.
+    // El mismo elemento otra vez, una lista antes de la última: la última se vuelve a llenar, sin
+    // nada elegido.
     prueba::Sentencias sentencias(v->cnBase);
     elegir(listas[static_cast<size_t>(n - 2)], camino[n - 2]);
     QVERIFY(sentencias.cantidad() > 0);
     QVERIFY(!v->cmdSiguiente->isEnabled());
     QVERIFY(estaHabilitado(listas.back()) && listas.back()->count() > 0 && !listas.back()->haySeleccion());
 
-    // Again in list 1 after the whole chain: list 2 offered, the rest closed.
+    // De nuevo en la lista 1 después de la cadena entera: la lista 2 ofrecida, el resto cerradas.
     elegirCamino(listas, camino);
     QVERIFY(v->cmdSiguiente->isEnabled());
     elegir(listas[0], camino[0]);
@@ -136,7 +138,7 @@ void PruebaListas::cascada()
     for (int i = 2; i < n; ++i)
         QVERIFY(cerrada(listas[static_cast<size_t>(i)]));
 
-    // Leaving for the start page and coming back runs nothing and keeps every choice.
+    // Salir a la página de inicio y volver no corre nada y conserva cada elección.
     elegirCamino(listas, camino);
     sentencias.olvidar();
     QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
@@ -152,7 +154,7 @@ void PruebaListas::cascada()
     QVERIFY(esVisible(v->txtAyuda));
     QCOMPARE(ayuda(*v), ayudaPrimera);
 
-    // With the chain left half answered, the page comes back with "Sigui&ente >" disabled.
+    // Con la cadena contestada a medias, la página vuelve con "Sigui&ente >" deshabilitado.
     elegir(listas[0], camino[0]);
     QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
     QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
@@ -166,7 +168,7 @@ void PruebaListas::teclas_data()
     QTest::addColumn<int>("tecla");
     QTest::addColumn<int>("modificadores");
 
-    // "D" would jump to "Divisoria", Space and F4 would open the list, End would choose the last item.
+    // "D" saltaría a "Divisoria", Espacio y F4 abrirían la lista, Fin elegiría el último elemento.
     QTest::newRow("letra") << int(Qt::Key_D) << int(Qt::NoModifier);
     QTest::newRow("espacio") << int(Qt::Key_Space) << int(Qt::NoModifier);
     QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
@@ -174,7 +176,8 @@ void PruebaListas::teclas_data()
     QTest::newRow("Alt+abajo") << int(Qt::Key_Down) << int(Qt::AltModifier);
 }
 
-// Only Up and Down reach a list; a choice made with them cascades like one made with the mouse.
+// Solo Arriba y Abajo llegan a una lista; una elección hecha con ellas baja en cascada como una
+// hecha con el mouse.
 void PruebaListas::teclas()
 {
     QFETCH(int, tecla);
@@ -184,7 +187,7 @@ void PruebaListas::teclas()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, 0);
     QCOMPARE(QApplication::focusWidget(), v->cmbUso);
     prueba::Sentencias sentencias(v->cnBase);
@@ -214,14 +217,14 @@ void PruebaListas::teclas()
     QVERIFY(mensajes.vistos().empty());
 }
 
-// Item help: set at fill (a null one is empty), or by the second statement, which skips the rows
-// that are not in the list; a list that gets the focus with nothing chosen leaves the box alone;
-// leaving a list empties it.
+// Ayuda por elemento: fijada al llenar (una nula es vacía), o por la segunda sentencia, que saltea
+// las filas que no están en la lista; una lista que recibe el foco sin nada elegido deja el cuadro
+// como está; salir de una lista lo vacía.
 void PruebaListas::ayudaDelItem()
 {
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, 0);
     QCOMPARE(ayuda(*v), QString());
 
@@ -237,7 +240,7 @@ void PruebaListas::ayudaDelItem()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(v->cmbSubUso->tagItem(v->cmbSubUso->indiceClave(llaves[i])), esperadas[i]);
 
-    v->cmbSubUso->setFocus(); // nothing chosen: the box stays as cmbUso's LostFocus left it
+    v->cmbSubUso->setFocus(); // nada elegido: el cuadro queda como lo dejó el LostFocus de cmbUso
     QCOMPARE(ayuda(*v), QString());
     elegir(v->cmbSubUso, QStringLiteral("C11"));
     QCOMPARE(ayuda(*v), QStringLiteral("Ayuda baño"));
@@ -251,13 +254,13 @@ void PruebaListas::ayudaDelItem()
     elegir(v->cmbUso, QStringLiteral("C2"));
     v->cmbSubUso->setFocus();
     v->cmbUso->setFocus();
-    QCOMPARE(ayuda(*v), QString()); // the chosen use's help is null
+    QCOMPARE(ayuda(*v), QString()); // la ayuda del uso elegido es nula
 }
 
 void PruebaListas::ayudaFija_data()
 {
     QTest::addColumn<int>("opcion");
-    QTest::addColumn<QStringList>("camino"); // up to the list
+    QTest::addColumn<QStringList>("camino"); // hasta la lista
     QTest::addColumn<QString>("texto");
 
     QTest::newRow("altura") << 0 << QStringList{"C1", "C10"} << kAyudaAltura;
@@ -267,7 +270,8 @@ void PruebaListas::ayudaFija_data()
     QTest::newRow("espesor de revestimiento") << 2 << QStringList{"C1", "C5", "C2"} << kAyudaEspesorRev;
 }
 
-// A list with fixed help shows it on focus, whatever is chosen, and a choice leaves it there.
+// Una lista con ayuda fija la muestra al recibir el foco, elija lo que se elija, y una elección la
+// deja ahí.
 void PruebaListas::ayudaFija()
 {
     QFETCH(int, opcion);
@@ -277,7 +281,7 @@ void PruebaListas::ayudaFija()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, opcion);
     const auto listas = listasDe(*v, opcion);
     elegirCamino(listas, camino);
@@ -295,8 +299,8 @@ void PruebaListas::ayudaFija()
     QCOMPARE(ayuda(*v), QString());
 }
 
-// The user opens the list with the mouse, the first time and again, and picks an item in the
-// real drop-down: the fixed help stays in the box throughout.
+// El usuario abre la lista con el mouse, la primera vez y otra más, y elige un elemento en el
+// desplegable real: la ayuda fija queda en el cuadro todo el tiempo.
 void PruebaListas::ayudaFijaConElRaton()
 {
     QFETCH(int, opcion);
@@ -319,8 +323,8 @@ void PruebaListas::ayudaFijaConElRaton()
         QTRY_VERIFY(vista->isVisible());
         QCOMPARE(ayuda(*v), texto);
         const QModelIndex item = vista->model()->index(vez % lista->count(), 0);
-        // A drop-down takes no click in the instant it opens (it would be the opening click's own
-        // release): the user's pick comes a moment later.
+        // Un desplegable no toma un clic en el instante en que se abre (sería el soltar del
+        // propio clic que lo abrió): la elección del usuario llega un momento después.
         QTest::qWait(QApplication::doubleClickInterval() + 100);
         QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(item).center());
         QTRY_VERIFY(!vista->isVisible());
@@ -341,7 +345,7 @@ void PruebaListas::ayudaAlElegir_data()
     QTest::newRow("estructura sin ayuda") << 1 << QStringList{"C1", "C2"} << "" << true;
     QTest::newRow("uso específico de revestimiento") << 2 << QStringList{"C1", "C5"} << "Ayuda húmedo" << false;
     QTest::newRow("altura de revestimiento") << 2 << QStringList{"C1", "C5", "C2"} << "Ayuda altura 2" << false;
-    // A list with fixed help does not touch the box when chosen.
+    // Una lista con ayuda fija no toca el cuadro cuando se elige.
     QTest::newRow("altura de pared") << 0 << QStringList{"C1", "C10", "C3"} << "Ayuda dormitorio" << false;
 }
 
@@ -354,7 +358,7 @@ void PruebaListas::ayudaAlElegir()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, opcion);
     elegirCamino(listasDe(*v, opcion), camino);
     QCOMPARE(ayuda(*v), texto);
@@ -369,8 +373,8 @@ void PruebaListas::primeraListaVacia_data()
     QTest::newRow("revestimientos") << 2;
 }
 
-// A catalogue without any system of the family: the message, a usable page, and the question
-// asked again on the next visit.
+// Un catálogo sin ningún sistema de la familia: el mensaje, una página usable, y la pregunta
+// hecha de nuevo en la visita siguiente.
 void PruebaListas::primeraListaVacia()
 {
     QFETCH(int, opcion);
@@ -388,7 +392,7 @@ void PruebaListas::primeraListaVacia()
         QVERIFY(cerrada(l));
     QVERIFY(!v->cmdSiguiente->isEnabled());
     QVERIFY(v->cmdAnterior->isEnabled());
-    // The message box took the activation; the window gets it back with the focus on the button.
+    // El cuadro de mensaje tomó la activación; la ventana la recupera con el foco en el botón.
     QCOMPARE(v->focusWidget(), v->cmdAnterior);
     v->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), v->cmdAnterior);
@@ -402,7 +406,7 @@ void PruebaListas::primeraListaVacia()
     QVERIFY(esVisible(paginaDe(*v, opcion)));
 }
 
-// A statement the catalogue rejects is told, and the window stays usable where it was.
+// Una sentencia que el catálogo rechaza se dice, y la ventana queda usable donde estaba.
 void PruebaListas::catalogoQueFalla()
 {
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo)
@@ -411,14 +415,14 @@ void PruebaListas::catalogoQueFalla()
     auto v = prueba::abrirVentana(cat.carpeta());
     prueba::Mensajes mensajes;
 
-    // A choice whose next list cannot be read: the list stays closed, the page usable.
+    // Una elección cuya lista siguiente no se puede leer: la lista queda cerrada, la página usable.
     irAFamilia(*v, 0);
     elegir(v->cmbUso, QStringLiteral("C1"));
     QCOMPARE(mensajes.vistos().size(), size_t(1));
     QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("usos específicos")));
     QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("SubUso")));
     QCOMPARE(v->cmbUso->claveSeleccionada(), QStringLiteral("C1"));
-    QCOMPARE(ayuda(*v), QStringLiteral("Ayuda interior")); // the message box does not empty the help
+    QCOMPARE(ayuda(*v), QStringLiteral("Ayuda interior")); // el cuadro de mensaje no vacía la ayuda
     QVERIFY(cerrada(v->cmbSubUso));
     QVERIFY(!v->cmdSiguiente->isEnabled());
     elegir(v->cmbUso, QStringLiteral("C2"));
@@ -426,7 +430,7 @@ void PruebaListas::catalogoQueFalla()
     QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
     QVERIFY(esVisible(v->frmSeleccion1));
 
-    // A first list that cannot be read: the start page stays, ready for another family.
+    // Una primera lista que no se puede leer: queda la página de inicio, lista para otra familia.
     mensajes.olvidar();
     irAFamilia(*v, 1);
     QCOMPARE(mensajes.vistos().size(), size_t(1));
@@ -437,7 +441,7 @@ void PruebaListas::catalogoQueFalla()
     QVERIFY(!v->cmdAnterior->isEnabled());
     QVERIFY(!esVisible(v->txtAyuda));
 
-    // Help texts that cannot be read: told, and the list is offered all the same, without help.
+    // Textos de ayuda que no se pueden leer: se dice, y la lista se ofrece igual, sin ayuda.
     mensajes.olvidar();
     irAFamilia(*v, 2);
     QVERIFY(esVisible(v->frmRevestimientos));
@@ -452,8 +456,8 @@ void PruebaListas::catalogoQueFalla()
     QCOMPARE(mensajes.vistos().size(), size_t(1));
 }
 
-// Pictures of the three question pages with their lists filled, for a person to look at. They are
-// written only where TABICOR_CAPTURAS names a folder.
+// Imágenes de las tres páginas de preguntas con sus listas llenas, para que las mire una persona.
+// Se escriben solo donde TABICOR_CAPTURAS nombra una carpeta.
 void PruebaListas::capturas()
 {
     const QString carpeta = qEnvironmentVariable("TABICOR_CAPTURAS");
@@ -461,7 +465,7 @@ void PruebaListas::capturas()
         QSKIP("TABICOR_CAPTURAS no indica una carpeta");
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     const struct {
         int opcion;
         QStringList camino;

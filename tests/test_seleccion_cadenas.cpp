@@ -1,5 +1,5 @@
-// The three question chains against small catalogues: the statements each list runs, what each
-// list offers, the wall heights under two locales, and the empty answers.
+// Las tres cadenas de preguntas contra catálogos chicos: las sentencias de cada lista, lo que
+// ofrece, las alturas de pared con dos configuraciones regionales y las respuestas vacías.
 #include "test_seleccion_comun.h"
 
 #include <QLocale>
@@ -9,7 +9,7 @@ using tabicor::estaHabilitado;
 
 namespace {
 
-// Relation rows that point to nothing, one general use for each list that comes back empty.
+// Filas de relación que no apuntan a nada, un uso general por cada lista que vuelve vacía.
 const char *kHuerfanos = R"SQL(
 INSERT INTO Uso VALUES (1,'Sin usos específicos',NULL),(2,'Sin alturas',NULL),(3,'Sin espesores',NULL),
   (4,'Sin resistencias',NULL),(5,'Sin aislaciones',NULL);
@@ -127,8 +127,8 @@ void PruebaCadenas::sentencias_data()
         << QList<QVariantList>{{}, {n(1)}};
 }
 
-// A whole walk runs each statement once, in chain order, with the answers as bound numbers; the
-// last choice runs none.
+// Un recorrido entero corre cada sentencia una vez, en el orden de la cadena, con las respuestas
+// como números enlazados; la última elección no corre ninguna.
 void PruebaCadenas::sentencias()
 {
     QFETCH(int, opcion);
@@ -160,23 +160,23 @@ void PruebaCadenas::ofertas_data()
 {
     QTest::addColumn<int>("opcion");
     QTest::addColumn<QStringList>("camino");
-    QTest::addColumn<QStringList>("ofrecidas"); // keys of the list after the last choice
+    QTest::addColumn<QStringList>("ofrecidas"); // claves de la lista después de la última elección
 
-    // Use 3 has no wall; the first list offers only uses with systems.
+    // El uso 3 no tiene pared; la primera lista ofrece solo usos con sistemas.
     QTest::newRow("paredes: tipos con sistemas") << 0 << QStringList{} << QStringList{"C1", "C2"};
-    // 10 is the first specific use of two rows and the second of another: once. 0 is never offered.
+    // 10 es el primer uso específico de dos filas y el segundo de otra: una vez. El 0 nunca sale.
     QTest::newRow("paredes: usos específicos") << 0 << QStringList{"C1"} << QStringList{"C10", "C11", "C12"};
     QTest::newRow("paredes: usos de otro tipo") << 0 << QStringList{"C2"} << QStringList{"C13"};
-    // Wall 101 serves 10 as its second specific use; wall 102 (4,5 m) serves another one.
+    // La pared 101 sirve al 10 como su segundo uso específico; la pared 102 (4,5 m) sirve a otro.
     QTest::newRow("paredes: alturas por ambos usos") << 0 << QStringList{"C1", "C10"}
                                                      << QStringList{"C2,4", "C2,6", "C3"};
     QTest::newRow("paredes: alturas de un uso") << 0 << QStringList{"C1", "C11"} << QStringList{"C3"};
-    // Thickness: every wall of the use at least that high, whatever its specific use (22 is wall 102's).
+    // Espesor: cada pared del uso al menos así de alta, sea cual sea su uso específico (22: pared 102).
     QTest::newRow("paredes: espesores desde 2,6") << 0 << QStringList{"C1", "C10", "C2,6"}
                                                   << QStringList{"C20", "C21", "C22"};
     QTest::newRow("paredes: espesores desde 3") << 0 << QStringList{"C1", "C10", "C3"}
                                                 << QStringList{"C21", "C22"};
-    // Fire and acoustic ignore the height: wall 103 (2,4 m) still counts after choosing 3 m.
+    // Fuego y acústica no miran la altura: la pared 103 (2,4 m) sigue contando tras elegir 3 m.
     QTest::newRow("paredes: resistencias") << 0 << QStringList{"C1", "C10", "C3", "C21"}
                                            << QStringList{"C31", "C32"};
     QTest::newRow("paredes: aislación de pared baja") << 0 << QStringList{"C1", "C10", "C3", "C21", "C32"}
@@ -187,7 +187,7 @@ void PruebaCadenas::ofertas_data()
     QTest::newRow("revestimientos: usos específicos") << 2 << QStringList{"C1"} << QStringList{"C5", "C6"};
     QTest::newRow("revestimientos: alturas por ambos usos") << 2 << QStringList{"C1", "C5"}
                                                             << QStringList{"C1", "C2"};
-    // Two heights with one description: the thickness follows the chosen Id only.
+    // Dos alturas con una misma descripción: el espesor sigue solo al Id elegido.
     QTest::newRow("revestimientos: espesor por Id de altura") << 2 << QStringList{"C1", "C5", "C2"}
                                                               << QStringList{"C2"};
     QTest::newRow("revestimientos: espesor por uso y altura") << 2 << QStringList{"C1", "C6", "C3"}
@@ -226,14 +226,15 @@ void PruebaCadenas::alturas_data()
                            << QStringList{"2,4 m", "2,6 m", "3 m"};
     QTest::newRow("en_US") << "en_US" << QStringList{"C2.4", "C2.6", "C3"}
                            << QStringList{"2.4 m", "2.6 m", "3 m"};
-    // Digits of its own: shown in them, keyed in ASCII digits, so that the next lists still find
-    // their rows.
+    // Una configuración con dígitos propios: se muestra con ellos y la clave va en dígitos ASCII,
+    // para que las listas siguientes sigan encontrando sus filas.
     const QLocale ar(QStringLiteral("ar_EG"));
     QTest::newRow("ar_EG") << "ar_EG" << QStringList{"C2.4", "C2.6", "C3"}
                            << QStringList{ar.toString(2.4) + " m", ar.toString(2.6) + " m", ar.toString(3) + " m"};
 }
 
-// The height is shown and keyed as the locale writes it, and enters the statement as a number.
+// La altura se muestra y se guarda en la clave como la escribe la configuración regional, y entra
+// en la sentencia como número.
 void PruebaCadenas::alturas()
 {
     QFETCH(QString, localidad);
@@ -243,7 +244,7 @@ void PruebaCadenas::alturas()
 
     prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
     auto v = prueba::abrirVentana(cat.carpeta());
-    prueba::Mensajes mensajes; // a message box left unanswered would stall the test
+    prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, 0);
     elegirCamino(listasDe(*v, 0), {"C1", "C10"});
 
@@ -270,7 +271,7 @@ void PruebaCadenas::respuestaVacia_data()
     QTest::addColumn<QString>("catalogo");
     QTest::addColumn<int>("opcion");
     QTest::addColumn<QStringList>("camino");
-    QTest::addColumn<QString>("antes"); // run on the catalogue before the last choice
+    QTest::addColumn<QString>("antes"); // se corre sobre el catálogo antes de la última elección
     QTest::addColumn<QString>("mensaje");
 
     const QString h = QString::fromUtf8(kHuerfanos);
@@ -281,7 +282,7 @@ void PruebaCadenas::respuestaVacia_data()
                                << "No existen Espesores disponibles!";
     QTest::newRow("resistencias") << h << 0 << QStringList{"C4", "C10", "C2,6", "C20"} << QString()
                                   << "No existen Valores de Resistenca al Fuego disponibles!";
-    // The thickness came from a wall of another specific use.
+    // El espesor vino de una pared de otro uso específico.
     QTest::newRow("resistencias de otro uso") << QString::fromUtf8(kCatalogo) << 0
                                               << QStringList{"C1", "C10", "C2,6", "C22"} << QString()
                                               << "No existen Valores de Resistenca al Fuego disponibles!";
@@ -297,8 +298,8 @@ void PruebaCadenas::respuestaVacia_data()
                                  << "No existen estructuras disponibles!";
 }
 
-// The message once, the list to be filled closed, the lists above as they were; the user can
-// still choose above.
+// El mensaje una vez, la lista por llenar cerrada, las listas de arriba como estaban; el usuario
+// todavía puede elegir arriba.
 void PruebaCadenas::respuestaVacia()
 {
     QFETCH(QString, catalogo);
@@ -334,7 +335,7 @@ void PruebaCadenas::respuestaVacia()
     QVERIFY(!v->cmdSiguiente->isEnabled());
     QVERIFY(v->cmdAnterior->isEnabled());
 
-    // Choosing above again asks the catalogue again.
+    // Elegir arriba de nuevo vuelve a preguntarle al catálogo.
     elegir(listas[static_cast<size_t>(camino.size() - 1)], camino.last());
     QCOMPARE(mensajes.vistos().size(), size_t(2));
 }

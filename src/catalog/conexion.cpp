@@ -43,7 +43,7 @@ public:
     Sentencia(sqlite3 *db, const QString &sql, bool unaSola, const limites::Plazo &plazo)
     {
         const QByteArray utf8 = sql.toUtf8();
-        // The engine would stop reading at a NUL and run only what stands before it.
+        // El motor dejaría de leer en un NUL y correría solo lo que está antes.
         if (utf8.contains('\0'))
             throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("la sentencia contiene un carácter nulo"));
         const char *resto = nullptr;
@@ -56,8 +56,8 @@ public:
             throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("la sentencia está vacía"));
         const qsizetype leido = resto ? resto - utf8.constData() : utf8.size();
         if (unaSola && utf8.mid(leido).trimmed().replace(';', "").trimmed().size() > 0) {
-            // No destructor runs for a constructor that throws: a statement left behind would
-            // keep the closed connection, and its file, alive.
+            // Ningún destructor corre para un constructor que lanza: una sentencia que quedara
+            // mantendría viva la conexión cerrada, y su archivo.
             sqlite3_finalize(m_st);
             m_st = nullptr;
             throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("se admite una sola sentencia"));
@@ -156,7 +156,7 @@ void Conexion::abrirMdb(const QString &rutaArchivo)
     m_db = db;
     try {
         importarMdb(rutaArchivo, m_db);
-        // From here on it is read as the file catalogue is: nothing may change it.
+        // De acá en adelante se lee como el catálogo de archivo: nada puede cambiarlo.
         limites::aplicar(m_db, m_plazo.get());
         QStringList faltan;
         for (const QString &t : tablasCatalogo()) {
@@ -191,11 +191,11 @@ void Conexion::fallar(int codigo) const
 void Conexion::abrir(const QString &rutaArchivo)
 {
     cerrar();
-    // A missing file is left to the engine, whose message the start-up shows as it is.
+    // Un archivo que falta queda para el motor, cuyo mensaje el arranque muestra tal cual.
     const bool wal = QFileInfo::exists(rutaArchivo) && revisarArchivo(rutaArchivo);
-    // Read-only, nothing beside the file is ever created: a catalogue in WAL mode is read as
-    // immutable (reading it otherwise needs a shared-memory file beside it), one in rollback mode
-    // read-only, which creates nothing and still sees a change that another program completes.
+    // Solo lectura, y nunca se crea nada al lado del archivo: un catálogo en modo WAL se lee como
+    // inmutable (leerlo de otro modo pide un archivo de memoria compartida al lado), uno en modo
+    // rollback solo para lectura, que no crea nada y ve igual un cambio que otro programa completa.
     const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(rutaArchivo).absoluteFilePath(), "/")
                            + (wal ? "?immutable=1" : "?mode=ro");
     sqlite3 *db = nullptr;

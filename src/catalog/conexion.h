@@ -16,11 +16,11 @@ namespace limites {
 struct Plazo;
 }
 
-// The one read-only connection to the catalogue. The program never writes the file: it is opened
-// read-only, and the only statements built from catalogue text (the template expressions) run
-// under an authorizer that lets them read and call functions, nothing else. Every statement, the
-// start-up check's included, is bounded in time, memory and size (see limites.h); one that goes
-// past a bound fails with ErrorCatalogo telling so.
+// La única conexión al catálogo, de solo lectura. El programa nunca escribe el archivo: se abre
+// solo para lectura, y las únicas sentencias armadas con texto del catálogo (las expresiones de
+// las plantillas) corren bajo un autorizador que les deja leer y llamar funciones, nada más. Cada
+// sentencia, incluida la revisión del arranque, tiene acotados el tiempo, la memoria y el tamaño
+// (ver limites.h); la que pasa un límite falla con un ErrorCatalogo que lo dice.
 class Conexion
 {
 public:
@@ -31,38 +31,38 @@ public:
 
     static QString nombreArchivo() { return QStringLiteral("Tabicor.db"); }
     static QString rutaCatalogo(const QString &carpetaPrograma);
-    // Every table the program reads.
+    // Todas las tablas que lee el programa.
     static const QStringList &tablasCatalogo();
 
-    // Opens the catalogue of the program's folder: Tabicor.db, or else a catalogue kept in the
-    // Access format (Tabicor.mdb, then Tabicor.accdb), read whole into memory. With none of
-    // them, fails as a missing Tabicor.db does.
+    // Abre el catálogo de la carpeta del programa: Tabicor.db, o si no un catálogo guardado en
+    // el formato de Access (Tabicor.mdb, luego Tabicor.accdb), leído entero a memoria. Sin
+    // ninguno de ellos, falla como cuando falta Tabicor.db.
     void abrirCatalogo(const QString &carpetaPrograma);
 
-    // Opens the catalogue file read-only and makes sure at once that it is usable: a missing,
-    // empty, foreign or damaged file throws ErrorCatalogo with SQLite's result code and message.
-    // Also refused: anything but a regular file, a file with unfinished changes beside it, tables
-    // that are views or virtual tables, triggers, and text that is no real text (a NUL, invalid
-    // UTF-8), told by table, row and column. Nothing is ever created beside the file.
+    // Abre el archivo del catálogo para lectura y comprueba enseguida que se pueda usar: un archivo
+    // que falta, vacío, ajeno o dañado lanza ErrorCatalogo con el código y el mensaje de SQLite.
+    // Se rechaza también: lo que no sea un archivo común, un archivo con cambios sin terminar al
+    // lado, tablas que son vistas o tablas virtuales, disparadores, y texto que no es texto de
+    // verdad (un NUL, UTF-8 inválido), dicho por tabla, fila y columna. Nunca se crea nada al lado.
     void abrir(const QString &rutaArchivo);
-    // Reads an Access file whole into an in-memory database and runs on it as on Tabicor.db;
-    // the Access file is only read, in a child process with its own limits (see importar_mdb.h).
-    // A file without the catalogue's tables is refused.
+    // Lee un archivo de Access entero a una base en memoria y trabaja sobre ella como con
+    // Tabicor.db; el archivo de Access solo se lee, en un proceso hijo con sus propios límites
+    // (ver importar_mdb.h). Un archivo sin las tablas del catálogo se rechaza.
     void abrirMdb(const QString &rutaArchivo);
     bool abierta() const { return m_db != nullptr; }
     void cerrar();
 
-    // Runs one statement. Values enter as bound parameters, one per "?" of the text, so that
-    // nothing taken from a list or a row can change what the statement does.
-    // Throws ErrorCatalogo when the engine rejects the statement.
+    // Corre una sentencia. Los valores entran como parámetros, uno por cada "?" del texto, para
+    // que nada tomado de una lista o de una fila pueda cambiar lo que hace la sentencia.
+    // Lanza ErrorCatalogo cuando el motor rechaza la sentencia.
     Recordset consultar(const QString &sql, const QVariantList &valores = {}) const;
 
-    // Runs a statement built from catalogue text and returns the first column of its first row:
-    // read and function calls only, exactly one statement. Throws ErrorCatalogo when it is
-    // refused, fails or gives no row.
+    // Corre una sentencia armada con texto del catálogo y devuelve la primera columna de su primera
+    // fila: solo lectura y llamadas a funciones, exactamente una sentencia. Lanza ErrorCatalogo
+    // cuando se rechaza, falla o no da ninguna fila.
     Valor evaluar(const QString &sql) const;
 
-    // Every statement run goes past the observer first (tests count and read them).
+    // Cada sentencia que corre pasa antes por el observador (las pruebas las cuentan y las leen).
     using Observador = std::function<void(const QString &sql, const QVariantList &valores)>;
     void setObservador(Observador obs) { m_observador = std::move(obs); }
 
@@ -70,12 +70,12 @@ private:
     void comprobar() const;
     void revisarEsquema() const;
     void revisarTextos() const;
-    // Runs one bounded statement, calling `fila` for each row.
+    // Corre una sentencia acotada y llama a `fila` por cada fila.
     void recorrer(const QString &sql, const std::function<void(sqlite3_stmt *)> &fila) const;
     [[noreturn]] void fallar(int codigo) const;
 
-    // Refuses, before the file is opened, anything that is not a regular file and a catalogue
-    // with unfinished changes beside it; tells whether the file is in WAL mode.
+    // Rechaza, antes de abrir el archivo, lo que no sea un archivo común y un catálogo con
+    // cambios sin terminar al lado; dice si el archivo está en modo WAL.
     static bool revisarArchivo(const QString &ruta);
     static void exigirArchivoComun(const QString &ruta);
 
@@ -84,8 +84,8 @@ private:
     Observador m_observador;
 };
 
-// A value read from a list key or a row as it enters a statement: whole numbers and reals as
-// numbers, anything else as text.
+// Un valor leído de la clave de una lista o de una fila al entrar en una sentencia: los enteros
+// y los reales como números, todo lo demás como texto.
 QVariant valorParametro(const QString &texto);
 
 } // namespace tabicor

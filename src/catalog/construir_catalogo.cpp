@@ -1,5 +1,5 @@
-// Builds Tabicor.db from the SQL sources: the schema first, then every other .sql file in
-// alphabetical order. Used by the build; takes the output path and the source files.
+// Arma Tabicor.db con las fuentes SQL: primero el esquema, después cada uno de los demás .sql en
+// orden alfabético. Lo usa la compilación; recibe la ruta de salida y los archivos fuente.
 #include <sqlite3.h>
 
 #include <cstdio>

@@ -35,7 +35,7 @@ QString aritmeticaReal(const QString &e)
             int j = i;
             bool real = false;
             if (c == u'0' && j + 1 < n && (e[j + 1] == u'x' || e[j + 1] == u'X')) {
-                j += 2; // hexadecimal literals stay as they are
+                j += 2; // los literales hexadecimales quedan como están
                 while (j < n && (e[j].isDigit() || QStringLiteral("abcdefABCDEF").contains(e[j])))
                     ++j;
                 r += e.mid(i, j - i);

@@ -4,11 +4,10 @@
 
 namespace tabicor {
 
-// The catalogue's formulas were written for an engine that divides two whole numbers as reals
-// (7/2 gives 3.5), where SQLite keeps whole-number division (7/2 gives 3). Writing every whole
-// number literal of the expression as a real ("7" -> "7.0") gives the same results as that engine
-// for + - * / without touching names, quoted texts or numbers that already have a point or an
-// exponent.
+// Las fórmulas del catálogo se escribieron para un motor que divide dos enteros como reales
+// (7/2 da 3.5), mientras que SQLite conserva la división entera (7/2 da 3). Escribir cada literal
+// entero de la expresión como real ("7" -> "7.0") da los mismos resultados que ese motor para
+// + - * / sin tocar nombres, textos entre comillas ni números que ya tienen punto o exponente.
 QString aritmeticaReal(const QString &expresion);
 
 } // namespace tabicor

@@ -40,7 +40,7 @@ namespace {
 
 [[noreturn]] void fallarMdb(const QString &descripcion)
 {
-    // SQLITE_CORRUPT: the file is there but cannot be read as a whole database.
+    // SQLITE_CORRUPT: el archivo está, pero no se puede leer como una base entera.
     throw ErrorCatalogo(SQLITE_CORRUPT, descripcion);
 }
 
@@ -112,7 +112,8 @@ struct Sentencia {
     ~Sentencia() { sqlite3_finalize(st); }
 };
 
-// Memo columns are bound whole up to this size; the catalogue's longest texts are far shorter.
+// Las columnas memo se enlazan enteras hasta este tamaño; los textos más largos del catálogo son
+// mucho más cortos.
 constexpr size_t kTamanioEnlace = 256 * 1024;
 
 void copiarTabla(MdbHandle *mdb, MdbCatalogEntry *entrada, sqlite3 *db)
@@ -147,14 +148,14 @@ void copiarTabla(MdbHandle *mdb, MdbCatalogEntry *entrada, sqlite3 *db)
         throw ErrorCatalogo(sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 
     std::vector<MdbField> campos(MDB_MAX_COLS);
-    std::map<int, size_t> posicion; // col_num -> index among the bound columns
+    std::map<int, size_t> posicion; // col_num -> índice entre las columnas enlazadas
     for (unsigned i = 0; i < n; ++i)
         posicion[static_cast<MdbColumn *>(g_ptr_array_index(t->columns, i))->col_num] = i;
     unsigned filas = 0;
     mdb_rewind_table(t);
     while (mdb_fetch_row(t)) {
-        // Binding gives text; Null has to be read from the row's own null mask. A row that lives
-        // on another page (lookup flag) is judged by its bound length alone.
+        // El enlace da texto; el Null se lee de la máscara de nulos de la fila. Una fila que vive
+        // en otra página (bandera lookup) se juzga solo por su largo enlazado.
         int inicio = 0;
         size_t largo = 0;
         std::vector<bool> nulos(n, false);
@@ -177,7 +178,7 @@ void copiarTabla(MdbHandle *mdb, MdbCatalogEntry *entrada, sqlite3 *db)
             const int p = static_cast<int>(i + 1);
             const char *txt = buffers[i].get();
             const int len = largos[i];
-            // A Yes/No column keeps its value in the null mask: it is never Null.
+            // Una columna Sí/No guarda su valor en la máscara de nulos: nunca es Null.
             if (col->col_type != MDB_BOOL && nulos[i]) {
                 sqlite3_bind_null(ins.st, p);
                 continue;

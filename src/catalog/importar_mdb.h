@@ -6,21 +6,21 @@ struct sqlite3;
 
 namespace tabicor {
 
-// Whether this build can read Access (Jet/ACE) files.
+// Si esta compilación puede leer archivos de Access (Jet/ACE).
 bool lectorMdbDisponible();
 
-// Copies every user table of an Access file, with every row, into the SQLite database `destino`
-// (normally an in-memory one): whole numbers become integers, single, double, currency and
-// numeric become reals, text and memo UTF-8 text, dates ISO text ("2024-05-01 13:45:00"), binary
-// data blobs, and Null stays null. Table and column names keep their spelling.
-// The Access file is only read. Throws ErrorCatalogo when it cannot be read whole.
-// The file may come from anyone and the reader can loop or crash on a damaged one, so it is read
-// in a child process with limits of time and memory; a file that loops, crashes the reader or
-// goes past a limit is refused as damaged, and the reader's own warnings are kept from the
-// terminal. `destino` receives the copy whole, replacing what it held.
+// Copia cada tabla de usuario de un archivo de Access, con todas sus filas, a la base SQLite
+// `destino` (por lo común una en memoria): los enteros quedan enteros; single, double, currency y
+// numeric, reales; text y memo, texto UTF-8; las fechas, texto ISO ("2024-05-01 13:45:00"); los
+// datos binarios, blobs; y Null queda nulo. Los nombres de tablas y columnas conservan su grafía.
+// El archivo de Access solo se lee. Lanza ErrorCatalogo cuando no se puede leer entero. El archivo
+// puede venir de cualquiera y el lector puede quedar en un ciclo o caerse con uno dañado, así que
+// se lee en un proceso hijo con límites de tiempo y de memoria; un archivo que cicla, hace caer al
+// lector o pasa un límite se rechaza como dañado, y los avisos del propio lector no llegan a la
+// terminal. `destino` recibe la copia entera, en lugar de lo que tenía.
 void importarMdb(const QString &rutaMdb, sqlite3 *destino);
 
-// The same reading in this process, without limits: only for the child.
+// La misma lectura en este proceso, sin límites: solo para el hijo.
 void importarMdbEnProceso(const QString &rutaMdb, sqlite3 *destino);
 
 } // namespace tabicor

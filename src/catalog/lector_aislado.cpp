@@ -1,7 +1,8 @@
-// Reading an Access file in a child process: the library that parses it can loop for ever, take
-// all memory or crash on a damaged file, and none of that may reach the program. The child reads
-// the file into an in-memory database and sends it back whole through a pipe; the parent waits
-// a bounded time, keeps a bounded amount of what the child says, and kills it when a bound is hit.
+// La lectura de un archivo de Access en un proceso hijo: la biblioteca que lo analiza puede ciclar
+// para siempre, tomar toda la memoria o caerse con un archivo dañado, y nada de eso puede llegar al
+// programa. El hijo lee el archivo a una base en memoria y la devuelve entera por un caño; el padre
+// espera un tiempo acotado, guarda una cantidad acotada de lo que dice el hijo y lo mata al pasar
+// un límite.
 #include "importar_mdb.h"
 
 #include "error_catalogo.h"
@@ -25,15 +26,15 @@ namespace tabicor {
 
 namespace {
 
-// Wall-clock time and memory of the reading; the shipped samples take a fraction of both.
+// Tiempo de reloj y memoria de la lectura; las muestras que se entregan usan una fracción de ambos.
 constexpr std::chrono::milliseconds kTiempo{3000};
 constexpr rlim_t kSegundosCpu = 4;
 constexpr long long kMemoriaHijo = 768LL * 1024 * 1024;
-// Largest copy the parent accepts, and what it keeps of the child's warnings.
+// La copia más grande que acepta el padre, y lo que guarda de los avisos del hijo.
 constexpr qsizetype kCopiaMaxima = 256LL * 1024 * 1024;
 constexpr qsizetype kAvisosMaximos = 512;
 
-// Both ends close on exec; the child keeps the ends it writes.
+// Los dos extremos se cierran al hacer exec; el hijo conserva los extremos en que escribe.
 struct Tubo
 {
     int fd[2] = {-1, -1};
@@ -74,9 +75,9 @@ bool escribirTodo(int fd, const char *datos, size_t n)
     return true;
 }
 
-// Virtual memory the child already has (inherited from the program), in bytes. Read with the
-// system's own calls: after a fork only the calling thread lives, and a lock another thread held
-// would never be released.
+// La memoria virtual que el hijo ya tiene (heredada del programa), en bytes. Se lee con las
+// llamadas propias del sistema: después de un fork solo vive el hilo que lo llamó, y un candado
+// que tuviera otro hilo nunca se liberaría.
 long long memoriaActual()
 {
     const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
@@ -88,11 +89,11 @@ long long memoriaActual()
     return n > 0 ? std::atoll(texto) * ::sysconf(_SC_PAGESIZE) : 0;
 }
 
-// The child: never returns. Sends "B" and the database, or "E", the code and the message.
+// El hijo: nunca vuelve. Manda "B" y la base, o "E", el código y el mensaje.
 [[noreturn]] void hijo(const QString &ruta, int salida, int avisos)
 {
-    // The program's own handlers (a test's crash report, for one) are not the child's: a fault
-    // ends it, and the parent tells.
+    // Los manejadores propios del programa (el informe de caídas de una prueba, por ejemplo) no son
+    // del hijo: una falla lo termina, y el padre lo cuenta.
     for (int senal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGXCPU, SIGPIPE, SIGTERM, SIGINT})
         ::signal(senal, SIG_DFL);
     ::dup2(avisos, STDERR_FILENO);
@@ -106,7 +107,7 @@ long long memoriaActual()
     ::setrlimit(RLIMIT_CPU, &cpu);
     const rlimit nada{0, 0};
     ::setrlimit(RLIMIT_CORE, &nada);
-    ::setrlimit(RLIMIT_FSIZE, &nada); // it writes no file
+    ::setrlimit(RLIMIT_FSIZE, &nada); // no escribe ningún archivo
 
     sqlite3 *db = nullptr;
     QByteArray mensaje;
@@ -146,7 +147,7 @@ void importarMdb(const QString &rutaMdb, sqlite3 *destino)
     if (!QFileInfo::exists(rutaMdb))
         throw ErrorCatalogo(SQLITE_CANTOPEN, QStringLiteral("no existe el archivo %1").arg(rutaMdb));
     if (!lectorMdbDisponible())
-        importarMdbEnProceso(rutaMdb, destino); // tells that this build cannot read it
+        importarMdbEnProceso(rutaMdb, destino); // dice que esta compilación no puede leerlo
 
     Tubo datos;
     Tubo avisos;
@@ -158,8 +159,8 @@ void importarMdb(const QString &rutaMdb, sqlite3 *destino)
     datos.cerrarEscritura();
     avisos.cerrarEscritura();
 
-    // Both pipes are drained together (a child blocked writing warnings would never finish);
-    // what passes the bounds is read and dropped.
+    // Los dos caños se vacían juntos (un hijo trabado escribiendo avisos nunca terminaría);
+    // lo que pasa los límites se lee y se descarta.
     const auto fin = std::chrono::steady_clock::now() + kTiempo;
     QByteArray copia;
     QByteArray dicho;
@@ -201,7 +202,7 @@ void importarMdb(const QString &rutaMdb, sqlite3 *destino)
             }
         }
     }
-    // Whatever ended the wait early, the child does not outlive it.
+    // Termine como termine antes la espera, el hijo no la sobrevive.
     if (vencido || excedido || abiertos > 0)
         ::kill(pid, SIGKILL);
     int estado = 0;

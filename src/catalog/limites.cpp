@@ -9,9 +9,10 @@ namespace tabicor::limites {
 
 namespace {
 
-// Statements may read and call functions. The only other thing allowed is the page check of
-// start-up; recursion, writing, attaching another file, settings and transactions are refused.
-// The engine asks this also for what a statement reaches through a view.
+// Las sentencias pueden leer y llamar funciones. Lo único más que se permite es la revisión de
+// páginas del arranque; la recursión, la escritura, adjuntar otro archivo, los ajustes y las
+// transacciones se rechazan. El motor pregunta esto también por lo que una sentencia alcanza a
+// través de una vista.
 int autorizar(void *dato, int accion, const char *a1, const char *, const char *, const char *)
 {
     switch (accion) {
@@ -30,7 +31,7 @@ int autorizar(void *dato, int accion, const char *a1, const char *, const char *
     return SQLITE_DENY;
 }
 
-// Called every few thousand steps of the engine: a non-zero answer interrupts the statement.
+// Se llama cada pocos miles de pasos del motor: una respuesta no nula interrumpe la sentencia.
 int progreso(void *dato)
 {
     auto *plazo = static_cast<Plazo *>(dato);
@@ -50,7 +51,7 @@ void exigir(sqlite3 *db, int rc)
 
 void aplicar(sqlite3 *db, Plazo *plazo)
 {
-    // Shared by every connection of the process; set once.
+    // Compartido por todas las conexiones del proceso; se fija una vez.
     static const bool memoria = (sqlite3_hard_heap_limit64(kMemoria), true);
     (void)memoria;
 
@@ -65,8 +66,8 @@ void aplicar(sqlite3 *db, Plazo *plazo)
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    // Sorting and grouping spill to temporary storage: in memory it stays under the memory bound
-    // and no file is ever written. The page cache is bounded as well.
+    // Ordenar y agrupar desbordan a un almacenamiento temporal: en memoria queda bajo el límite de
+    // memoria y nunca se escribe un archivo. La caché de páginas también está acotada.
     exigir(db, sqlite3_exec(db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16384; PRAGMA query_only = 1",
                             nullptr, nullptr, nullptr));
     sqlite3_progress_handler(db, 2000, progreso, plazo);
@@ -76,7 +77,7 @@ void aplicar(sqlite3 *db, Plazo *plazo)
 QString explicar(int codigo, const Plazo &plazo)
 {
     if (plazo.denegado && codigo != SQLITE_OK)
-        codigo = SQLITE_AUTH; // told as SQLite's "not authorized", whatever the code it came with
+        codigo = SQLITE_AUTH; // el "not authorized" de SQLite, traiga el código que traiga
     switch (codigo & 0xff) {
     case SQLITE_INTERRUPT:
         if (plazo.vencido)

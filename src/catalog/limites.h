@@ -7,26 +7,27 @@ struct sqlite3;
 
 namespace tabicor {
 
-// The bounds of every statement run on a catalogue, which may come from anyone: time, memory,
-// the size of any text or blob, and temporary storage (kept in memory, so under the memory bound).
+// Los límites de cada sentencia que corre sobre un catálogo, que puede venir de cualquiera: tiempo,
+// memoria, tamaño de cualquier texto o blob, y almacenamiento temporal (en memoria, o sea bajo el
+// límite de memoria).
 namespace limites {
 
-// Wall-clock time one statement may take; the real catalogue's statements take milliseconds.
+// Tiempo de reloj que puede tardar una sentencia; las del catálogo real tardan milisegundos.
 constexpr std::chrono::milliseconds kTiempoSentencia{1000};
-// Memory all SQLite connections of the program may hold together; a bigger demand fails.
+// Memoria que pueden tener juntas todas las conexiones SQLite del programa; un pedido mayor falla.
 constexpr long long kMemoria = 256LL * 1024 * 1024;
-// Largest text or blob, and largest statement text.
+// El texto o blob más grande, y el texto de sentencia más grande.
 constexpr int kLargoValor = 8 * 1024 * 1024;
 constexpr int kLargoSentencia = 1024 * 1024;
-// Rows one statement may give; the largest real list is a few thousand.
+// Filas que puede dar una sentencia; la lista real más grande tiene unos pocos miles.
 constexpr int kFilas = 200000;
 
-// The clock of one connection: the progress handler stops a statement once its time is over.
+// El reloj de una conexión: el manejador de progreso para la sentencia cuando se acaba su tiempo.
 struct Plazo
 {
     std::chrono::steady_clock::time_point fin{};
     bool vencido = false;
-    bool denegado = false; // the authorizer refused something of the statement
+    bool denegado = false; // el autorizador rechazó algo de la sentencia
     void iniciar()
     {
         fin = std::chrono::steady_clock::now() + kTiempoSentencia;
@@ -35,12 +36,12 @@ struct Plazo
     }
 };
 
-// Sets the bounds on an open connection and installs the authorizer that lets statements only
-// read and call functions (and the start-up's page check). Throws ErrorCatalogo when SQLite
-// refuses a setting.
+// Fija los límites en una conexión abierta e instala el autorizador que solo deja a las sentencias
+// leer y llamar funciones (y la revisión de páginas del arranque). Lanza ErrorCatalogo cuando
+// SQLite rechaza un ajuste.
 void aplicar(sqlite3 *db, Plazo *plazo);
 
-// The user's words for a failure the bounds caused, or an empty text for any other failure.
+// Lo que se le dice al usuario de una falla que causaron los límites; vacío para cualquier otra.
 QString explicar(int codigo, const Plazo &plazo);
 
 } // namespace limites

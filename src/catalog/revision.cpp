@@ -1,5 +1,5 @@
-// The start-up check of a catalogue that may come from anyone: what the file is before it is
-// opened, then its schema, its pages and its texts.
+// La revisión al arrancar de un catálogo que puede venir de cualquiera: qué es el archivo antes
+// de abrirlo, después su esquema, sus páginas y sus textos.
 #include "conexion.h"
 
 #include "error_catalogo.h"
@@ -14,8 +14,8 @@ namespace tabicor {
 
 void Conexion::exigirArchivoComun(const QString &ruta)
 {
-    // Opening a named pipe would wait for a writer for ever, a device could be endless: the kind
-    // of file is told by the file system, before anything opens it.
+    // Abrir un caño con nombre esperaría para siempre a alguien que escriba, un dispositivo podría
+    // no terminar nunca: la clase de archivo la dice el sistema de archivos, antes de abrirlo.
     struct stat st {};
     if (::stat(QFile::encodeName(ruta).constData(), &st) == 0 && !S_ISREG(st.st_mode))
         throw ErrorCatalogo(SQLITE_CANTOPEN, QStringLiteral("%1 no es un archivo común (es una carpeta, una tubería "
@@ -26,9 +26,9 @@ void Conexion::exigirArchivoComun(const QString &ruta)
 bool Conexion::revisarArchivo(const QString &ruta)
 {
     exigirArchivoComun(ruta);
-    // A journal or write-ahead log left beside the file holds changes another program did not
-    // finish: reading the file without them would show a half-written catalogue, and reading them
-    // would mean writing beside it.
+    // Un diario o un registro WAL que quedó al lado del archivo guarda cambios que otro programa no
+    // terminó: leer el archivo sin ellos mostraría un catálogo escrito a medias, y leerlos
+    // obligaría a escribir al lado.
     for (const char *sufijo : {"-journal", "-wal"}) {
         const QFileInfo resto(ruta + QString::fromLatin1(sufijo));
         if (resto.exists() && resto.size() > 0)
@@ -38,7 +38,7 @@ bool Conexion::revisarArchivo(const QString &ruta)
                                                "reemplácelo por una copia sana")
                                     .arg(QFileInfo(ruta).fileName(), resto.fileName()));
     }
-    // Bytes 18 and 19 of the header are 2 in WAL mode.
+    // Los bytes 18 y 19 del encabezado valen 2 en modo WAL.
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -46,9 +46,9 @@ bool Conexion::revisarArchivo(const QString &ruta)
     return cabecera.size() == 20 && cabecera.startsWith("SQLite format 3") && cabecera[18] == 2 && cabecera[19] == 2;
 }
 
-// SQLite opens lazily: nothing is read until a statement runs, so a text file, an empty file or
-// a truncated database would pass the open. Reading the schema, checking the pages and reading
-// the one table that every catalogue must have brings the failure to start-up.
+// SQLite abre de forma diferida: nada se lee hasta que corre una sentencia, así que un archivo de
+// texto, uno vacío o una base truncada pasarían la apertura. Leer el esquema, revisar las páginas y
+// leer la tabla que todo catálogo debe tener trae la falla al arranque.
 void Conexion::comprobar() const
 {
     recorrer(QStringLiteral("SELECT count(*) FROM sqlite_master"), [](sqlite3_stmt *) {});
@@ -62,8 +62,8 @@ void Conexion::comprobar() const
     revisarTextos();
 }
 
-// A catalogue table that is a view or a virtual table would run whatever its definition says
-// each time the program reads it; a trigger has no place in a file that is only read.
+// Una tabla del catálogo que sea una vista o una tabla virtual correría lo que diga su definición
+// cada vez que el programa la lee; un disparador no tiene lugar en un archivo que solo se lee.
 void Conexion::revisarEsquema() const
 {
     recorrer(QStringLiteral("SELECT type, name, tbl_name, sql LIKE 'CREATE VIRTUAL%' FROM sqlite_master "
@@ -83,8 +83,8 @@ void Conexion::revisarEsquema() const
              });
 }
 
-// A page overwritten with zeros, or text written by something else, passes the page check;
-// the texts themselves show it: a NUL or bytes that are no UTF-8 are never catalogue text.
+// Una página pisada con ceros, o un texto escrito por otro programa, pasa la revisión de páginas;
+// los textos mismos lo muestran: un NUL o bytes que no son UTF-8 nunca son texto del catálogo.
 void Conexion::revisarTextos() const
 {
     for (const QString &tabla : tablasCatalogo()) {

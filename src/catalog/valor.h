@@ -5,22 +5,23 @@
 
 namespace tabicor {
 
-// A field's value as the catalogue gives it: null (an invalid QVariant), a whole number
-// (qlonglong), a real (double) or a text (QString).
+// El valor de un campo tal como lo da el catálogo: nulo (un QVariant inválido), un entero
+// (qlonglong), un real (double) o un texto (QString).
 using Valor = QVariant;
 
 bool esNulo(const Valor &v);
 
-// A number in the locale's usual form: the shortest text that reads back as the same number,
-// with the locale's decimal separator and no group separators (2.6 -> "2,6" under es_AR, 3.0 -> "3").
+// Un número en la forma habitual de la configuración regional: el texto más corto que se vuelve a
+// leer como el mismo número, con su separador decimal y sin separadores de miles (2.6 -> "2,6" en
+// es_AR, 3.0 -> "3").
 QString textoNumero(double numero);
 
-// The value joined to text: null gives "", numbers their usual form in the current locale,
-// texts themselves.
+// El valor pasado a texto: nulo da "", los números su forma habitual en la configuración regional
+// actual, los textos ellos mismos.
 QString textoValor(const Valor &v);
 
-// Reads a number from the start of a text, as far as it can belong to a number ("12abc" -> 12,
-// "abc" -> 0). Accepts "." as the decimal point.
+// Lee un número desde el principio de un texto, hasta donde pueda ser parte de un número ("12abc"
+// -> 12, "abc" -> 0). Acepta "." como punto decimal.
 double numeroInicial(const QString &texto);
 
 } // namespace tabicor

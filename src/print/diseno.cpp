@@ -13,8 +13,8 @@ long AnchoImprimible(Impresora &imp, double dblMargenIzq)
 
 bool caben(Impresora &imp, double alto, double y)
 {
-    // Compared in single precision, as the page test always was: a line that lands exactly on
-    // the limit goes to the next page.
+    // Se compara en precisión simple, como lo hizo siempre la prueba de página: una línea que cae
+    // justo en el límite pasa a la página siguiente.
     const float resto = static_cast<float>(imp.ScaleHeight() - (alto + twipsDeCm(2.0)));
     return resto > static_cast<float>(y);
 }

@@ -6,29 +6,29 @@
 
 namespace tabicor {
 
-// The page layout shared by the printed documents. dblMargenIzq is the left margin in
-// centimetres at which every line begins; the right margin is 0.8 cm, and a line is printed on
-// the current page only while its bottom stays more than 2 cm above the bottom edge; otherwise
-// it goes on a new page, 0.8 cm from the top.
+// La disposición de página que comparten los documentos impresos. dblMargenIzq es el margen
+// izquierdo en centímetros en que empieza cada línea; el derecho es de 0,8 cm, y una línea se
+// imprime en la página actual solo mientras su borde inferior quede a más de 2 cm del borde de
+// abajo; si no, va a una página nueva, a 0,8 cm del borde de arriba.
 
-// The usable width of a line, in whole twips.
+// El ancho útil de una línea, en twips enteros.
 long AnchoImprimible(Impresora &imp, double dblMargenIzq);
 
-// Prints one line at the left margin, after a page break if it would not fit. An empty line is
-// printed as an empty line of the current font's height.
+// Imprime una línea en el margen izquierdo, después de un salto de página si no entrara. Una
+// línea vacía se imprime como una línea vacía de la altura de la fuente actual.
 void ImprimirLinea(Impresora &imp, double dblMargenIzq, const QString &strLinea);
 
-// Word-wraps the text at single blanks to lngAncho twips and prints each line. A word wider than
-// the limit stands whole on a line of its own; empty lines are never printed.
+// Corta el texto en los blancos simples a lngAncho twips e imprime cada línea. Una palabra más
+// ancha que el límite va entera en una línea propia; las líneas vacías nunca se imprimen.
 void ImprimirParrafo(Impresora &imp, double dblMargenIzq, const QString &strTexto, long lngAncho);
 
-// Prints a text whose lines are separated by CR LF: a line wider than the limit is word-wrapped
-// to it, any other is printed as it is (blank lines too). Without a limit, the usable width is
-// taken afresh for every line.
+// Imprime un texto con las líneas separadas por CR LF: una línea más ancha que el límite se corta
+// a ese ancho, cualquier otra se imprime tal cual (también las vacías). Sin límite, el ancho útil
+// se toma de nuevo para cada línea.
 void ImprimirBloque(Impresora &imp, double dblMargenIzq, const QString &texto,
                     std::optional<long> limite = std::nullopt);
 
-// Whether a line of the given height starting at y stays clear of the bottom reserve.
+// Si una línea de la altura dada que empieza en y queda fuera de la reserva de abajo.
 bool caben(Impresora &imp, double alto, double y);
 
 } // namespace tabicor

@@ -53,7 +53,7 @@ void imprimirCaratula(Impresora &imp, double &dblMargenIzq, const DatosCaratula 
     imp.Line(X0, Y, XR, Y);
     Y = redondear(Y + twipsDeCm(0.6));
 
-    // The drawing ends at the right edge; the text column runs at its left, 1 cm away.
+    // El dibujo termina en el borde derecho; la columna de texto va a su izquierda, a 1 cm.
     XR = redondear(XR - tamanoImagen(datos.dibujo).width());
     imp.PaintPicture(datos.dibujo, XR, Y);
     imp.setCurrentY(Y);
@@ -86,7 +86,7 @@ void imprimirCalculo(Impresora &imp, double &dblMargenIzq, const QString &texto1
     ImprimirBloque(imp, dblMargenIzq, texto1);
     imp.Print();
     ImprimirGrilla(imp, dblMargenIzq, grilla);
-    // The closing text follows the table in the font the table left.
+    // El texto de cierre sigue a la tabla con la fuente que dejó la tabla.
     ImprimirBloque(imp, dblMargenIzq, texto2);
     imp.EndDoc();
 }

@@ -5,33 +5,34 @@
 
 namespace tabicor {
 
-// What the cover page prints, read from the catalogue and filled beforehand.
+// Lo que imprime la carátula, leído del catálogo y llenado de antemano.
 struct DatosCaratula
 {
     QString titulo;
-    QString detalle;     // the system number, printed after "Detalle Nº "
-    QString composicion; // lines separated by CR LF, markers already filled
-    QString dibujo;      // the system's drawing, an SVG resource
+    QString detalle;     // el número del sistema, impreso después de "Detalle Nº "
+    QString composicion; // líneas separadas por CR LF, con los marcadores ya llenados
+    QString dibujo;      // el dibujo del sistema, un recurso SVG
 };
 
 inline const QString kRecursoLogo = QStringLiteral(":/graficos/22.svg");
 
-// The three documents, each one complete print job ending with EndDoc. Each sets dblMargenIzq
-// (the window's left margin, in centimetres) as its layout requires.
+// Los tres documentos, cada uno un trabajo de impresión completo que termina con EndDoc. Cada uno
+// fija dblMargenIzq (el margen izquierdo de la ventana, en centímetros) según lo pide su
+// disposición.
 void imprimirCaratula(Impresora &imp, double &dblMargenIzq, const DatosCaratula &datos);
 void imprimirEspecificacion(Impresora &imp, double &dblMargenIzq, const QString &texto);
 void imprimirCalculo(Impresora &imp, double &dblMargenIzq, const QString &texto1,
                      const GrillaReporte &grilla, const QString &texto2);
 
-// The whole-number factor by which the report table's columns widen to the usable width U:
-// U / T rounded, halves to the even neighbour (a ratio of 0.5 gives 0, 1.5 and 2.5 give 2).
+// El factor entero con que se ensanchan las columnas de la tabla del informe hasta el ancho útil
+// U: U / T redondeado, las mitades al par vecino (una razón de 0,5 da 0; 1,5 y 2,5 dan 2).
 long factorGrilla(double U, double T);
 
-// Prints rows 1 and on of the report grid from the printer's current position, in "Line
-// Printer". The columns are widened by factorGrilla while the table, texts included, fits the
-// usable width; otherwise they shrink only as far as needed, the widest text column wrapping
-// onto more lines inside its cell (the row grows), and figures are never cut nor wrapped. A row
-// that would not fit continues on a new page.
+// Imprime las filas 1 en adelante de la grilla del informe desde la posición actual de la
+// impresora, en "Line Printer". Las columnas se ensanchan por factorGrilla mientras la tabla,
+// textos incluidos, entre en el ancho útil; si no, se angostan solo lo necesario, con la columna de
+// texto más ancha cortada en más líneas dentro de su celda (la fila crece), y las cifras nunca se
+// cortan ni se parten. Una fila que no entra sigue en una página nueva.
 void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &grilla);
 
 } // namespace tabicor

@@ -1,6 +1,7 @@
-// The report table on paper: at the whole-number factor while the table fits the usable width;
-// otherwise the columns shrink only as far as needed, the widest text column wrapping onto more
-// lines inside its cell. Numbers are never cut nor wrapped, and no text passes the margins.
+// La tabla del informe en papel: con el factor entero mientras la tabla entre en el ancho útil; si
+// no, las columnas se angostan solo lo necesario, con la columna de texto más ancha cortada en más
+// líneas dentro de su celda. Los números nunca se cortan ni se parten, y ningún texto pasa los
+// márgenes.
 #include "diseno.h"
 #include "documentos.h"
 
@@ -12,9 +13,9 @@ namespace tabicor {
 
 namespace {
 
-constexpr double kSeparacion = 150; // twips between two columns at factor 1
+constexpr double kSeparacion = 150; // twips entre dos columnas con factor 1
 
-// A word that reads as a figure: digits with their separators and sign ("123456", "6,4", "-2").
+// Una palabra que se lee como cifra: dígitos con sus separadores y signo ("123456", "6,4", "-2").
 bool esNumero(const QString &palabra)
 {
     bool cifra = false;
@@ -27,12 +28,12 @@ bool esNumero(const QString &palabra)
     return cifra;
 }
 
-// The widths that one column's texts ask for, in the printer's font.
+// Los anchos que piden los textos de una columna, en la fuente de la impresora.
 struct Medidas
 {
-    double natural = 0; // the widest cell on one line
-    double palabra = 0; // the widest word: below it the column would have to break words
-    double numero = 0;  // the widest figure: the column never gets narrower than this
+    double natural = 0; // la celda más ancha en una línea
+    double palabra = 0; // la palabra más ancha: más angosta, la columna tendría que partir palabras
+    double numero = 0;  // la cifra más ancha: la columna nunca queda más angosta que esto
 };
 
 Medidas medir(Impresora &imp, const GrillaReporte &grilla, int c)
@@ -51,8 +52,8 @@ Medidas medir(Impresora &imp, const GrillaReporte &grilla, int c)
     return m;
 }
 
-// Greedy wrapping of one cell at blanks to the column's width. A figure stays whole; any other
-// word wider than the column is broken between letters, so that no letter is lost.
+// Corte voraz de una celda en los blancos al ancho de la columna. Una cifra queda entera; cualquier
+// otra palabra más ancha que la columna se parte entre letras, para que no se pierda ninguna.
 QStringList envolver(Impresora &imp, const QString &texto, double ancho)
 {
     if (imp.TextWidth(texto) <= ancho)
@@ -88,8 +89,8 @@ QStringList envolver(Impresora &imp, const QString &texto, double ancho)
     return lineas;
 }
 
-// Narrows the widest of the columns that can still give room, each no further than its floor,
-// until the excess is gone or no column can give more.
+// Angosta la más ancha de las columnas que todavía pueden ceder lugar, cada una no más allá de su
+// piso, hasta que no sobre nada o ninguna columna pueda ceder más.
 void estrechar(std::vector<double> &anchos, const std::vector<double> &pisos, double exceso)
 {
     while (exceso > 0.5) {
@@ -99,7 +100,7 @@ void estrechar(std::vector<double> &anchos, const std::vector<double> &pisos, do
                 elegida = c;
         if (elegida == anchos.size())
             return;
-        // Down to the next narrower column at most, so that wide columns share the narrowing.
+        // A lo sumo hasta la siguiente más angosta, así las columnas anchas se reparten el recorte.
         double hasta = pisos[elegida];
         for (size_t c = 0; c < anchos.size(); ++c)
             if (anchos[c] < anchos[elegida] - 0.5)
@@ -136,9 +137,9 @@ void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &gr
     for (size_t c = 0; c < n; ++c)
         medidas.push_back(medir(imp, grilla, static_cast<int>(c)));
 
-    // The usual layout: every column F times its width, F x 150 twips apart. Where the
-    // rounding of U / T went up and the table does not fit, the next smaller factor that fits
-    // keeps the layout's proportions.
+    // La disposición habitual: cada columna F veces su ancho, a F x 150 twips entre sí. Donde el
+    // redondeo de U / T subió y la tabla no entra, el siguiente factor menor que entra conserva las
+    // proporciones de la disposición.
     std::vector<double> anchos(n);
     double separacion = 0;
     bool cabe = false;
@@ -155,9 +156,10 @@ void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &gr
     }
 
     if (!cabe && n > 0) {
-        // Each column as wide as its own width or its widest text, whichever is more, 150
-        // twips apart; then the room over the text goes first, then the text columns wrap, and
-        // only as a last resort long words break. Figures keep their whole width throughout.
+        // Cada columna tan ancha como su propio ancho o su texto más ancho, lo que sea mayor, a 150
+        // twips entre sí; después se quita primero el lugar que sobra sobre el texto, luego se
+        // cortan las columnas de texto, y solo como último recurso se parten las palabras largas.
+        // Las cifras conservan todo su ancho.
         separacion = kSeparacion;
         std::vector<double> pisos(n);
         for (size_t c = 0; c < n; ++c) {
@@ -186,8 +188,8 @@ void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &gr
             celdas[c] = envolver(imp, grilla.texto(r, static_cast<int>(c)), anchos[c]);
             lineas = std::max(lineas, celdas[c].size());
         }
-        // A row goes whole to the next page when it does not fit on this one; only a row taller
-        // than a page continues line by line.
+        // Una fila pasa entera a la página siguiente cuando no entra en esta; solo una fila más
+        // alta que una página sigue línea por línea.
         if (Y > arriba && !caben(imp, lineas * altoLinea, Y)) {
             imp.NewPage();
             Y = arriba;
@@ -201,7 +203,7 @@ void ImprimirGrilla(Impresora &imp, double dblMargenIzq, const GrillaReporte &gr
             for (size_t c = 0; c < n; ++c) {
                 const double W = anchos[c];
                 if (k < celdas[c].size()) {
-                    // The report grid keeps no attributes of its own per cell: plain black text.
+                    // La grilla del informe no guarda atributos por celda: texto negro común.
                     imp.setFontBold(false);
                     imp.setFontItalic(false);
                     imp.setFontStrikethru(false);

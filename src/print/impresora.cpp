@@ -48,7 +48,7 @@ QFont fuenteImpresora(const QString &nombre, double puntos, bool negrita, bool c
     f.setItalic(cursiva);
     f.setUnderline(subrayada);
     f.setStrikeOut(tachada);
-    // Positions are computed from the measures; hinting would make them depend on the device.
+    // Las posiciones se calculan con las medidas; el hinting las haría depender del dispositivo.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     return f;

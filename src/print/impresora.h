@@ -9,16 +9,16 @@
 
 namespace tabicor {
 
-// Printed distances: centimetres and picture sizes become twips (1440 per inch).
+// Distancias impresas: los centímetros y los tamaños de imagen pasan a twips (1440 por pulgada).
 constexpr double kTwipsPorCm = 1440.0 / 2.54;
 inline double twipsDeCm(double cm) { return cm * kTwipsPorCm; }
-// A picture drawn at its own size: w pixels at 96 dpi are w * 1440 / 96 twips.
+// Una imagen dibujada a su propio tamaño: w píxeles a 96 ppp son w * 1440 / 96 twips.
 inline double twipsDePixeles(double px) { return px * 1440.0 / 96.0; }
-// A value kept as whole twips: nearest integer, halves to the even neighbour.
+// Un valor guardado en twips enteros: el entero más cercano, las mitades al par vecino.
 inline long redondear(double v) { return static_cast<long>(std::nearbyint(v)); }
 
-// A failure of the printer itself (it cannot be opened, it refuses the job). The text is meant
-// for the user.
+// Una falla de la impresora misma (no se puede abrir, rechaza el trabajo). El texto es para el
+// usuario.
 class ErrorImpresion : public std::runtime_error
 {
 public:
@@ -30,16 +30,17 @@ private:
     QString m_texto;
 };
 
-// The font actually used for a printer font name: "Line Printer" is a device font that no
-// printer here offers, so a fixed-pitch font of the machine stands in; "Arial" falls back on
-// its metric twin when it is not installed.
+// La fuente que se usa de verdad para un nombre de fuente de impresora: "Line Printer" es una
+// fuente de dispositivo que ninguna impresora de acá ofrece, así que la reemplaza una fuente de
+// paso fijo de la máquina; "Arial" pasa a su gemela métrica cuando no está instalada.
 QFont fuenteImpresora(const QString &nombre, double puntos, bool negrita, bool cursiva,
                       bool subrayada, bool tachada);
 
-// The printer object the documents draw on. Every position and size is in twips, from the
-// top-left corner of the printable area. Text attributes and the current position stay as set
-// until changed, also from one print job to the next. A job begins with its first output and
-// ends with EndDoc; implementations throw ErrorImpresion when the printer fails.
+// El objeto impresora sobre el que dibujan los documentos. Cada posición y tamaño va en twips,
+// desde la esquina superior izquierda del área imprimible. Los atributos del texto y la posición
+// actual quedan como se fijaron hasta que se cambian, también de un trabajo al siguiente. Un
+// trabajo empieza con su primera salida y termina con EndDoc; las implementaciones lanzan
+// ErrorImpresion cuando falla la impresora.
 class Impresora
 {
 public:
@@ -68,28 +69,29 @@ public:
     void setFontStrikethru(bool b) { m_tachada = b; }
     void setForeColor(const QColor &c) { m_color = c; }
 
-    // The width of the widest line and the height of all the lines (an empty text is one line).
+    // El ancho de la línea más ancha y el alto de todas las líneas (un texto vacío es una línea).
     double TextWidth(const QString &texto);
     double TextHeight(const QString &texto);
 
-    // Prints the text with its top-left corner at the current position, then moves to the start
-    // of the next line: CurrentX = 0, CurrentY grows by the height of the text's lines.
+    // Imprime el texto con su esquina superior izquierda en la posición actual y pasa al principio
+    // de la línea siguiente: CurrentX = 0, CurrentY crece en el alto de las líneas del texto.
     void Print(const QString &texto = QString());
-    // A black line, or the outline of a black rectangle with those corners.
+    // Una línea negra, o el contorno de un rectángulo negro con esos vértices.
     void Line(double x1, double y1, double x2, double y2);
     void Box(double x1, double y1, double x2, double y2);
-    // Draws an SVG resource as vectors at its own physical size, top-left corner at (x, y).
+    // Dibuja un recurso SVG como vectores a su propio tamaño físico, con la esquina superior
+    // izquierda en (x, y).
     void PaintPicture(const QString &recurso, double x, double y);
     void NewPage();
     void EndDoc();
 
-    // Drops a job that failed half-way, so that nothing incomplete is printed.
+    // Descarta un trabajo que falló a mitad de camino, para que no se imprima nada incompleto.
     virtual void abortar() {}
 
     QFont fuenteActual() const;
 
 protected:
-    // Measures of one line of text in the given font, in twips.
+    // Medidas de una línea de texto en la fuente dada, en twips.
     virtual double anchoLinea(const QFont &f, const QString &linea) = 0;
     virtual double altoLinea(const QFont &f) = 0;
     virtual void dibujarTexto(double x, double y, const QString &linea, const QFont &f,
@@ -112,8 +114,8 @@ private:
     QColor m_color = Qt::black;
 };
 
-// The size of an SVG resource at its own physical size, in twips; an empty size when the
-// resource does not exist or is not a picture.
+// El tamaño de un recurso SVG a su propio tamaño físico, en twips; un tamaño vacío cuando el
+// recurso no existe o no es una imagen.
 QSizeF tamanoImagen(const QString &recurso);
 
 } // namespace tabicor

@@ -7,9 +7,9 @@
 
 namespace tabicor {
 
-// A printer that draws nothing and keeps every call, with its positions in twips and the text
-// attributes in force. Text is measured with the fonts of the machine at a fixed resolution of
-// 1440 dots per inch, so that one dot is one twip and the figures do not depend on a device.
+// Una impresora que no dibuja nada y guarda cada llamada, con sus posiciones en twips y los
+// atributos de texto vigentes. El texto se mide con las fuentes de la máquina a una resolución fija
+// de 1440 puntos por pulgada, así un punto es un twip y las cifras no dependen de un dispositivo.
 class ImpresoraGrabadora : public Impresora
 {
 public:
@@ -17,22 +17,22 @@ public:
     struct Operacion
     {
         Tipo tipo = Texto;
-        double x = 0, y = 0, x2 = 0, y2 = 0; // x2, y2: the far corner, or the picture's size
-        QString texto;                       // the text, or the picture's resource
+        double x = 0, y = 0, x2 = 0, y2 = 0; // x2, y2: el vértice opuesto, o el tamaño de la imagen
+        QString texto;                       // el texto, o el recurso de la imagen
         QString fuente;
         double puntos = 0;
         bool negrita = false, cursiva = false, subrayada = false, tachada = false;
         QColor color;
     };
 
-    // The printable area; A4 less a quarter inch on each side by default.
+    // El área imprimible; por omisión A4 menos un cuarto de pulgada por lado.
     explicit ImpresoraGrabadora(double ancho = 11906 - 720, double alto = 16838 - 720);
 
     double ScaleWidth() override { return m_ancho; }
     double ScaleHeight() override { return m_alto; }
 
     const std::vector<Operacion> &operaciones() const { return m_ops; }
-    // The printed texts only, in order.
+    // Solo los textos impresos, en orden.
     std::vector<Operacion> textos() const;
     void olvidar() { m_ops.clear(); }
 

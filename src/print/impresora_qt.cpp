@@ -24,7 +24,7 @@ ImpresoraQt::ImpresoraQt() = default;
 
 ImpresoraQt::~ImpresoraQt()
 {
-    // A job left open (the program closed half-way) is dropped, not half printed.
+    // Un trabajo que quedó abierto (el programa se cerró a mitad) se descarta, no sale a medias.
     if (trabajoAbierto())
         abortar();
 }
@@ -64,7 +64,7 @@ std::unique_ptr<QPrinter> ImpresoraQt::nuevaImpresora(const QPrinterInfo &impres
         p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(pdf);
-        // A sheet as a usual office printer gives it: A4, a quarter inch it cannot reach.
+        // Una hoja como la de una impresora de oficina común: A4, menos un cuarto de pulgada.
         p->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
     } else {

@@ -11,17 +11,18 @@ class QPrinter;
 
 namespace tabicor {
 
-// The printer object over QPainter on a QPrinter: the system's default printer, or a PDF file.
-// Each job is one QPrinter job: it begins with the first output (or the first new page) and
-// EndDoc sends it. Measures come from the job's printer, so they match what is printed.
+// El objeto impresora sobre QPainter en una QPrinter: la impresora predeterminada del sistema, o
+// un archivo PDF. Cada trabajo es un trabajo de QPrinter: empieza con la primera salida (o la
+// primera página nueva) y EndDoc lo envía. Las medidas salen de la impresora del trabajo, así
+// coinciden con lo impreso.
 class ImpresoraQt : public Impresora
 {
 public:
     ImpresoraQt();
     ~ImpresoraQt() override;
 
-    // Where the next job goes, and its name (the job title, shown in the print queue). A job
-    // already begun keeps its destination.
+    // Adónde va el trabajo siguiente, y su nombre (el título del trabajo, que se ve en la cola de
+    // impresión). Un trabajo ya empezado conserva su destino.
     void setDestinoImpresora(const QPrinterInfo &impresora);
     void setDestinoPdf(const QString &ruta);
     void setNombreDocumento(const QString &nombre);
@@ -44,10 +45,10 @@ public:
     double ScaleHeight() override;
     void abortar() override;
 
-    // The machine's default printer; a null QPrinterInfo when there is none. Tests replace it.
+    // La impresora predeterminada; un QPrinterInfo nulo si no hay ninguna. Las pruebas la cambian.
     static std::function<QPrinterInfo()> impresoraPredeterminada;
-    // The folder where documents are saved as PDF files when there is no printer: the user's
-    // documents folder. Tests replace it.
+    // La carpeta donde se guardan los documentos como PDF cuando no hay impresora: la carpeta de
+    // documentos del usuario. Las pruebas la reemplazan.
     static std::function<QString()> carpetaDocumentos;
 
 protected:

@@ -16,15 +16,15 @@ QString u(const char *texto)
     return QString::fromUtf8(texto);
 }
 
-// Two paragraphs of a fixed help text, as the help box shows them.
+// Dos párrafos de un texto de ayuda fijo, como los muestra el cuadro de ayuda.
 QString parrafos(const char *primero, const char *segundo)
 {
     return u(primero) + QStringLiteral("\r\n") + u(segundo);
 }
 
-// Some statements carry odd blanks (a doubled one, a trailing one) and spell columns in another
-// case than the catalogue does: they are kept as they are, the engine reads names without regard
-// to case.
+// Algunas sentencias traen blancos raros (uno doble, uno al final) y escriben columnas con otras
+// mayúsculas que el catálogo: se dejan como están, el motor lee los nombres sin mirar
+// mayúsculas.
 Cadena paredes()
 {
     Cadena c{Familia::Paredes, QStringLiteral("frmParedes"), {}};
@@ -228,9 +228,10 @@ const std::vector<Familia> &familias()
 
 namespace {
 
-// A value as it is written in a list key: numbers always with ASCII digits (a locale with digits
-// of its own would give keys that no statement reads back as numbers), the decimal separator the
-// locale's when it is "," or ".", as heights are shown; texts as they are.
+// Un valor como se escribe en la clave de una lista: los números siempre con dígitos ASCII (una
+// configuración con dígitos propios daría claves que ninguna sentencia lee como números), el
+// separador decimal el de la configuración regional cuando es "," o ".", como se muestran las
+// alturas; los textos tal cual.
 QString textoClave(const Valor &v)
 {
     switch (v.typeId()) {
@@ -280,13 +281,13 @@ std::vector<Item> leerItems(const Conexion &cn, const Pregunta &p, const QVarian
     while (!rs.eof()) {
         Item item;
         if (p.alturas) {
-            // The key and the text carry the height as the locale writes it; the search reads it back
-            // from the key.
+            // La clave y el texto llevan la altura como la escribe la configuración regional; la
+            // búsqueda la vuelve a leer de la clave.
             const Valor valor = rs.campo(QStringLiteral("AlturaMaxima"));
             const QString altura = textoValor(valor);
             const QString clave = textoClave(valor);
-            // A height that is no number cannot be compared with the systems' heights: offered,
-            // it would lead to lists that match nothing, or to everything.
+            // Una altura que no es un número no se puede comparar con las de los sistemas:
+            // ofrecida, llevaría a listas que no coinciden con nada, o con todo.
             if (valorAltura(clave).typeId() == QMetaType::QString)
                 throw ErrorCatalogo(0, esNulo(valor) ? QStringLiteral("una altura máxima de los sistemas está vacía")
                                                      : QStringLiteral("la altura máxima «%1» de un sistema no es un número")

@@ -14,59 +14,60 @@ namespace tabicor::seleccion {
 
 enum class Familia { Paredes, Revestimientos, Cielorrasos };
 
-// Where a list's help text comes from.
+// De dónde sale el texto de ayuda de una lista.
 enum class Ayuda {
-    Item,                // each item's own text, read with the item
-    ItemSegundaSentencia, // each item's own text, read afterwards by a statement of its own
-    Fija,                // one text for the whole list
+    Item,                // el texto propio de cada elemento, leído con el elemento
+    ItemSegundaSentencia, // el texto propio de cada elemento, leído después por una sentencia propia
+    Fija,                // un texto para toda la lista
 };
 
-// One question of a chain: everything that sets one list apart from the others.
+// Una pregunta de una cadena: todo lo que distingue una lista de las demás.
 struct Pregunta
 {
-    QString lista;                 // object name of the list control
-    QString sentencia;             // one "?" for each value the statement reads
-    std::vector<int> lee;          // chain position (0-based) of the list behind each "?", in order
-    QString mensaje;               // shown when the statement finds no rows
-    QString que;                   // what could not be read, should the statement fail
+    QString lista;                 // nombre de objeto del control de la lista
+    QString sentencia;             // un "?" por cada valor que lee la sentencia
+    std::vector<int> lee;          // posición (desde 0) de la lista de cada "?", en orden
+    QString mensaje;               // se muestra cuando la sentencia no encuentra filas
+    QString que;                   // lo que no se pudo leer, si la sentencia falla
     Ayuda ayuda = Ayuda::Item;
-    QString ayudaFija;             // the list's own help (Ayuda::Fija)
-    QString sentenciaAyuda;        // Id and Ayuda of every row (Ayuda::ItemSegundaSentencia)
-    bool alturas = false;          // items are wall heights rather than catalogue rows with an Id
+    QString ayudaFija;             // la ayuda propia de la lista (Ayuda::Fija)
+    QString sentenciaAyuda;        // Id y Ayuda de cada fila (Ayuda::ItemSegundaSentencia)
+    bool alturas = false;          // los elementos son alturas de pared, no filas con un Id
 };
 
 struct Cadena
 {
     Familia familia;
-    QString pagina; // object name of the page frame
+    QString pagina; // nombre de objeto del marco de la página
     std::vector<Pregunta> preguntas;
 };
 
 const Cadena &cadena(Familia familia);
 const std::vector<Familia> &familias();
 
-// A wall height as it enters a statement: its key's text, written in the locale's form, with every
-// "," turned into "." (the search of the matching walls reads it the same way).
+// Una altura de pared al entrar en una sentencia: el texto de su clave, escrito en la forma de la
+// configuración regional, con cada "," cambiada por "." (la búsqueda de las paredes que coinciden
+// la lee igual).
 QVariant valorAltura(const QString &idSeleccionado);
 
-// The values of the statement that fills list `posicion`, taken from the selected Ids of the
-// chain's lists (idsSeleccionados[i] is list i's). A height may carry the locale's decimal comma;
-// it enters the statement with a point.
+// Los valores de la sentencia que llena la lista `posicion`, tomados de los Id elegidos en las
+// listas de la cadena (idsSeleccionados[i] es el de la lista i). Una altura puede traer la coma
+// decimal de la configuración regional; entra en la sentencia con punto.
 QVariantList valoresSentencia(const Cadena &c, int posicion, const QStringList &idsSeleccionados);
 
 struct Item
 {
-    QString clave; // "C" followed by the value
+    QString clave; // "C" seguida del valor
     QString texto;
-    QString ayuda; // empty where the row has none, or the list has no item help at fill
+    QString ayuda; // vacía donde la fila no tiene, o la lista no tiene ayuda por elemento al llenarse
 };
 
-// Runs a list's statement and reads its rows as items, in the order the rows arrive. No rows is an
-// empty answer, not a failure. Throws ErrorCatalogo when the engine rejects the statement.
+// Corre la sentencia de una lista y lee sus filas como elementos, en el orden en que llegan. Sin
+// filas es una respuesta vacía, no una falla. Lanza ErrorCatalogo si el motor rechaza la sentencia.
 std::vector<Item> leerItems(const Conexion &cn, const Pregunta &p, const QVariantList &valores);
 
-// Runs a list's help statement: (key, help text) of every row of the list's table.
-// Throws ErrorCatalogo when the engine rejects the statement.
+// Corre la sentencia de ayuda de una lista: (clave, texto de ayuda) de cada fila de su tabla.
+// Lanza ErrorCatalogo cuando el motor rechaza la sentencia.
 std::vector<std::pair<QString, QString>> leerAyudas(const Conexion &cn, const Pregunta &p);
 
 } // namespace tabicor::seleccion
