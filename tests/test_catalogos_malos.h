@@ -281,7 +281,9 @@ inline QStringList textosReporte(const GrillaReporte &g)
 // calculation page was reached. Every loop is bounded.
 inline bool irACalculo(frmTabicor &w, Recorrido r)
 {
-    const int opcion = r == Recorrido::Pared ? 0 : r == Recorrido::Revestimiento ? 2 : 1;
+    const int opcion = frmTabicor::indiceOpcion(r == Recorrido::Pared           ? frmTabicor::Familia::Paredes
+                                                : r == Recorrido::Revestimiento ? frmTabicor::Familia::Revestimientos
+                                                                                : frmTabicor::Familia::Cielorrasos);
     if (!w.cmdSiguiente->isEnabled())
         return false;
     QTest::mouseClick(w.optOpción[static_cast<size_t>(opcion)], Qt::LeftButton);

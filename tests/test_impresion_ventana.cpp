@@ -58,9 +58,8 @@ std::unique_ptr<frmTabicor> enCalculo(const prueba::CatalogoPrueba &cat, const V
     auto w = prueba::abrirVentana(cat.carpeta());
     w->rsResultado = std::make_unique<Recordset>();
     w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=?"), {sistema});
-    setTag(w->frmResultado, QStringLiteral("P"));
-    w->frmSeleccion1->setVisible(false);
-    w->frmResultado->setVisible(true);
+    w->fijarFamilia(frmTabicor::Familia::Paredes);
+    w->mostrarPagina(frmTabicor::Pagina::Resultado);
     QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
     if (!esVisible(w->frmCalculo))
         return nullptr;
@@ -103,9 +102,8 @@ private slots:
         auto w = prueba::abrirVentana(cat.carpeta());
         w->rsResultado = std::make_unique<Recordset>();
         w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=1"));
-        setTag(w->frmResultado, QStringLiteral("P"));
-        w->frmSeleccion1->setVisible(false);
-        w->frmResultado->setVisible(true);
+        w->fijarFamilia(frmTabicor::Familia::Paredes);
+        w->mostrarPagina(frmTabicor::Pagina::Resultado);
         QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
         QVERIFY(esVisible(w->frmCalculo));
         // First entry: the cover and "Especificación Técnica" options ticked, so printing is possible at once.
