@@ -43,6 +43,15 @@ QString dosDecimales(const Valor &v)
 
 const QString kTituloEstructura = QStringLiteral("A - Estructura:");
 
+// Lo que paredes y revestimientos muestran igual: el tipo de placa, la aislación y el dibujo.
+void placaAislacionYDibujo(HojaSistema &h, const LectorCampo &campo)
+{
+    h.tipoPlaca = textoValor(campo(QStringLiteral("TipoPlaca")));
+    const Valor ais = campo(QStringLiteral("Aislacion"));
+    h.aislacion = esNulo(ais) ? QStringLiteral("----") : textoValor(ais);
+    h.grafico = numeroGrafico(campo(QStringLiteral("Nro_Grafico")));
+}
+
 HojaSistema hojaPared(const LectorCampo &campo)
 {
     HojaSistema h;
@@ -52,10 +61,7 @@ HojaSistema hojaPared(const LectorCampo &campo)
     h.b = dosDecimales(campo(QStringLiteral("EspesorPlaca"))) + QStringLiteral("mm");
     h.c = dosDecimales(campo(QStringLiteral("EspesorFinal"))) + QStringLiteral("cm");
     h.d = conUnidad(campo(QStringLiteral("Separacion")), QStringLiteral("m"));
-    h.tipoPlaca = textoValor(campo(QStringLiteral("TipoPlaca")));
-    const Valor ais = campo(QStringLiteral("Aislacion"));
-    h.aislacion = esNulo(ais) ? QStringLiteral("----") : textoValor(ais);
-    h.grafico = numeroGrafico(campo(QStringLiteral("Nro_Grafico")));
+    placaAislacionYDibujo(h, campo);
     return h;
 }
 
@@ -75,10 +81,7 @@ HojaSistema hojaRevestimiento(const LectorCampo &campo)
     h.b = conUnidad(campo(QStringLiteral("EspesorPlaca")), QStringLiteral("mm"));
     h.c = conUnidad(campo(QStringLiteral("EspesorFinal")), QStringLiteral("cm"));
     h.d = conUnidad(campo(QStringLiteral("SeparacionEst")), QStringLiteral("m"));
-    h.tipoPlaca = textoValor(campo(QStringLiteral("TipoPlaca")));
-    const Valor ais = campo(QStringLiteral("Aislacion"));
-    h.aislacion = esNulo(ais) ? QStringLiteral("----") : textoValor(ais);
-    h.grafico = numeroGrafico(campo(QStringLiteral("Nro_Grafico")));
+    placaAislacionYDibujo(h, campo);
     return h;
 }
 
