@@ -1,5 +1,5 @@
-// The catalogue engine: static-cursor recordsets, fields by name and position, nulls, bound
-// values, and the read-only sandbox for catalogue expressions.
+// El motor del catálogo: recordsets de cursor estático, campos por nombre y posición, nulos,
+// valores ligados y el encierro de solo lectura de las expresiones del catálogo.
 #include "apoyo/apoyo.h"
 #include "catalog/dialecto.h"
 #include "catalog/valor.h"
@@ -21,8 +21,8 @@ INSERT INTO ParedesImpresion VALUES
   (12, 5.2, 100, 15, 16, 0.4, 'RH', NULL, 5, 1);
 )";
 
-// Whether this process still holds the file open: a connection closed while one of its
-// statements is alive lingers on, file and memory with it.
+// Si este proceso todavía tiene el archivo abierto: una conexión cerrada con una sentencia viva
+// sigue ahí, con el archivo y la memoria.
 bool abiertoAun(const QString &ruta)
 {
     const QString real = QFileInfo(ruta).canonicalFilePath();
@@ -98,7 +98,7 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
     }
 
-    // A value taken from a list goes in as a value: text that looks like SQL stays a value.
+    // Un valor tomado de una lista entra como valor: un texto que parece SQL sigue siendo un valor.
     void valoresEnlazados()
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kFilas));
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(aritmeticaReal(entrada), salida);
     }
 
-    // The program's folder may come with a trailing separator; the file is still found.
+    // La carpeta del programa puede venir con un separador final; el archivo se encuentra igual.
     void carpetaConSeparadorFinal()
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kFilas));

@@ -1,6 +1,6 @@
-// Every system of the shipped catalogue printed through the real window to PDF files (no printer)
-// and read back with pdftotext -bbox: no word passes the page's margins, and every cell of the
-// report table is there whole, in its column, in order.
+// Cada sistema del catálogo que se entrega, impreso por la ventana real en archivos PDF (sin
+// impresora) y leído con pdftotext -bbox: ninguna palabra pasa los márgenes de la página, y cada
+// celda de la tabla del informe está entera, en su columna, en orden.
 #include "apoyo/apoyo.h"
 
 #include "catalog/conexion.h"
@@ -25,8 +25,8 @@ struct Palabra
 
 struct Pdf
 {
-    double ancho = 0, alto = 0; // of the sheet, in points
-    std::vector<Palabra> palabras; // in the order they were drawn
+    double ancho = 0, alto = 0; // de la hoja, en puntos
+    std::vector<Palabra> palabras; // en el orden en que se dibujaron
 };
 
 Pdf leerPdf(const QString &ruta)
@@ -60,8 +60,8 @@ Pdf leerPdf(const QString &ruta)
 
 constexpr double kPuntosPorMm = 72.0 / 25.4;
 
-// Words outside the room the layout gives text: the sheet less the quarter inch the printer
-// cannot reach, 1 cm at the left and 0.8 cm at the right.
+// Las palabras fuera del lugar que el diseño da al texto: la hoja menos el cuarto de pulgada que
+// la impresora no alcanza, 1 cm a la izquierda y 0,8 cm a la derecha.
 QStringList fueraDeMargen(const Pdf &pdf)
 {
     const double borde = 6.35 * kPuntosPorMm, tolerancia = 0.5;
@@ -75,9 +75,9 @@ QStringList fueraDeMargen(const Pdf &pdf)
     return fuera;
 }
 
-// The cells of the report table, column by column: after the heading row, the words whose left
-// side lies in a column's span, in the order drawn, begin with that column's cell words, row by
-// row (the closing text that follows the table may add more).
+// Las celdas de la tabla del informe, columna por columna: después de la fila de títulos, las
+// palabras cuyo borde izquierdo cae en una columna, en el orden dibujado, empiezan con las palabras
+// de las celdas de esa columna, fila por fila (el texto de cierre que sigue puede agregar más).
 QStringList celdasFaltantes(const Pdf &pdf, const GrillaReporte &g)
 {
     if (g.filas < 2 || g.columnas < 1)
@@ -89,7 +89,7 @@ QStringList celdasFaltantes(const Pdf &pdf, const GrillaReporte &g)
             return {QStringLiteral("el encabezado de la columna %1 está vacío").arg(c + 1)};
         primeras << palabras.first();
     }
-    // The heading row: its first words on one line, left to right.
+    // La fila de títulos: sus primeras palabras en una línea, de izquierda a derecha.
     std::vector<double> inicios;
     size_t desde = 0;
     for (size_t i = 0; i < pdf.palabras.size() && inicios.empty(); ++i) {
@@ -133,8 +133,8 @@ QStringList celdasFaltantes(const Pdf &pdf, const GrillaReporte &g)
 struct Familia
 {
     QString impresion;
-    QString etiqueta;      // the result page's family
-    QString cielorraso;    // the ceiling kind, for ceilings
+    QString etiqueta;      // la familia de la página del resultado
+    QString cielorraso;    // el tipo, en los cielorrasos
 };
 
 } // namespace
@@ -170,7 +170,7 @@ private slots:
             {QStringLiteral("CielorrasoJTImpresion"), QStringLiteral("C"), QStringLiteral("JT")},
             {QStringLiteral("CielorrasoDesImpresion"), QStringLiteral("C"), QStringLiteral("DES")},
         };
-        const QString guardar = qEnvironmentVariable("TABICOR_GUARDAR_PDF"); // to look at the pages
+        const QString guardar = qEnvironmentVariable("TABICOR_GUARDAR_PDF"); // para mirar las páginas
         auto w = prueba::abrirVentana(QStringLiteral(TABICOR_DIR_COMPILACION));
         QStringList fallas;
         int sistemas = 0;
@@ -182,7 +182,7 @@ private slots:
             QVERIFY2(!ids.empty(), qPrintable(f.impresion));
             for (const Valor &id : ids) {
                 const QString sistema = QStringLiteral("%1 %2").arg(f.impresion, textoValor(id));
-                // The result page standing on this system, as the search leaves it.
+                // La página del resultado en este sistema, como la deja la búsqueda.
                 w->rsResultado = std::make_unique<Recordset>();
                 w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM %1 WHERE Id=?").arg(f.impresion), {id});
                 w->fijarFamilia(familiaDeCodigo(f.etiqueta));
@@ -229,7 +229,7 @@ private slots:
             }
         }
         QVERIFY(sistemas > 0);
-        for (const QString &falla : fallas) // the whole list: the failure message is cut short
+        for (const QString &falla : fallas) // la lista entera: el mensaje de falla se corta
             qInfo("%s", qPrintable(falla));
         QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
     }

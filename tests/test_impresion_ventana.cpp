@@ -1,5 +1,5 @@
-// The print options and whole print runs through the real window: to PDF files when the machine
-// has no printer, and to the real default printer (a CUPS queue) when one is set up for tests.
+// Las opciones de impresión y la impresión entera por la ventana real: en archivos PDF cuando la
+// máquina no tiene impresora, y en la impresora predeterminada real (una cola CUPS) si hay una.
 #include "apoyo/apoyo.h"
 
 #include "print/impresora_qt.h"
@@ -25,7 +25,7 @@ INSERT INTO TemplatesCalculo VALUES (1, 'Materiales para la superficie indicada'
   'Las cantidades son aproximadas.');
 )SQL";
 
-// A long "Especificación Técnica" text, so that it needs more than one page.
+// Un texto de "Especificación Técnica" largo, que necesita más de una página.
 QString especificacionLarga()
 {
     QString t = QStringLiteral("'ESPECIFICACION TECNICA'");
@@ -51,8 +51,8 @@ int paginasPdf(const QString &ruta)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-// The window on the calculation page for system `sistema`, with a report grid as a calculation
-// leaves it.
+// La ventana en la página de cálculo del sistema `sistema`, con la grilla del informe como la deja
+// un cálculo.
 std::unique_ptr<frmTabicor> enCalculo(const prueba::CatalogoPrueba &cat, const Valor &sistema = 1)
 {
     auto w = prueba::abrirVentana(cat.carpeta());
@@ -106,7 +106,7 @@ private slots:
         w->mostrarPagina(frmTabicor::Pagina::Resultado);
         QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
         QVERIFY(esVisible(w->frmCalculo));
-        // First entry: the cover and "Especificación Técnica" options ticked, so printing is possible at once.
+        // Primera entrada: la carátula y "Especificación Técnica" marcadas, se puede imprimir enseguida.
         QCOMPARE(w->cmdSiguiente->text(), QStringLiteral("I&mprimir >"));
         QVERIFY(w->chkCaratula->isChecked() && w->chkTipologia->isChecked() && !w->chkCalculo->isChecked());
         QVERIFY(estaHabilitado(w->cmdSiguiente));
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(estaHabilitado(w->cmdSiguiente));
         QTest::mouseClick(w->chkTipologia, Qt::LeftButton);
         QVERIFY(!estaHabilitado(w->cmdSiguiente));
-        w->chkCalculo->setChecked(true); // as a calculation does
+        w->chkCalculo->setChecked(true); // como lo hace un cálculo
         QVERIFY(estaHabilitado(w->cmdSiguiente));
         w->chkCalculo->setChecked(false);
         QVERIFY(!estaHabilitado(w->cmdSiguiente));
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(estaHabilitado(w->cmdSiguiente));
     }
 
-    // No printer at all: the three documents become PDF files where the message says.
+    // Sin ninguna impresora: los tres documentos quedan como archivos PDF donde dice el mensaje.
     void sinImpresoraGuardaPdf()
     {
         sinImpresora();
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("Material\\s+Unidad\\s+Por m2\\s+Total")).match(tCalculo).hasMatch());
         QVERIFY(tCalculo.indexOf(QStringLiteral("Montante 70 mm")) < tCalculo.indexOf(QStringLiteral("Las cantidades son aproximadas.")));
 
-        if (qEnvironmentVariableIsSet("TABICOR_GUARDAR_PDF")) { // to look at the pages
+        if (qEnvironmentVariableIsSet("TABICOR_GUARDAR_PDF")) { // para mirar las páginas
             const QString destino = qEnvironmentVariable("TABICOR_GUARDAR_PDF");
             QDir().mkpath(destino);
             for (const QString &f : {caratula, especificacion, calculo}) {
@@ -179,7 +179,7 @@ private slots:
         }
     }
 
-    // A second run never replaces the files of the first; its message names exactly its own.
+    // Una segunda impresión nunca reemplaza los archivos de la primera; su mensaje nombra justo los suyos.
     void segundaCorridaNoReemplaza()
     {
         sinImpresora();
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(nuevos, (QStringList{QStringLiteral("Carátula - Sistema 1 (2).pdf"),
                                       QStringLiteral("Cálculo de Materiales - Sistema 1 (2).pdf"),
                                       QStringLiteral("Especificación Técnica - Sistema 1 (2).pdf")}));
-        // The files the message lists, one a line, are exactly this run's.
+        // Los archivos que lista el mensaje, uno por línea, son justo los de esta impresión.
         QStringList listados;
         for (const QString &linea : mensajes.vistos()[0].texto.split(QStringLiteral("\r\n")))
             if (linea.startsWith(QStringLiteral("    ")))
@@ -228,15 +228,15 @@ private slots:
         QTest::newRow("comodines y comillas") << QStringLiteral("*?\"<>|%1");
     }
 
-    // An Id that the catalogue holds as any text: the PDF files stay in the documents folder,
-    // named only with letters, digits, blanks, "-", "_" and the run's "(n)".
+    // Un Id que el catálogo guarda como cualquier texto: los PDF quedan en la carpeta de documentos,
+    // con nombres hechos solo de letras, cifras, blancos, "-", "_" y el "(n)" de la impresión.
     void nombresDeArchivoSeguros()
     {
         QFETCH(QString, id);
         sinImpresora();
         QString literal = id;
         literal.replace(u'\'', QStringLiteral("''"));
-        // A catalogue whose Id columns take any text, as an imported one may.
+        // Un catálogo cuyas columnas Id aceptan cualquier texto, como uno importado.
         const QString idsDeTexto = QStringLiteral(
             "DROP TABLE ParedesImpresion; DROP TABLE ParedesCalculo;"
             "CREATE TABLE ParedesImpresion (Id TEXT, AlturaMaxima REAL, Estructura INTEGER, EspesorPlaca REAL,"
@@ -263,8 +263,8 @@ private slots:
         }
     }
 
-    // A system whose Templates row is missing: its two documents fail with a clear message, the
-    // calculation report still comes out and the window stays usable.
+    // Un sistema sin su fila de Templates: sus dos documentos fallan con un mensaje claro, el
+    // informe de cálculo sale igual y la ventana sigue usable.
     void faltaLaPlantilla()
     {
         sinImpresora();
@@ -284,13 +284,13 @@ private slots:
         const QString carpeta = m_documentos.filePath(QStringLiteral("Documentos"));
         QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList{QStringLiteral("Cálculo de Materiales - Sistema 2.pdf")});
 
-        // Usable afterwards: back to the result page.
+        // Usable después: vuelta a la página del resultado.
         QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
         QVERIFY(esVisible(w->frmResultado));
     }
 
-    // A destination that cannot be opened stops the run with one message; nothing is left half
-    // printed and the window is usable.
+    // Un destino que no se puede abrir detiene la impresión con un mensaje; nada queda a medio
+    // imprimir y la ventana sigue usable.
     void impresoraQueNoAbre()
     {
         sinImpresora();
@@ -313,7 +313,7 @@ private slots:
         QVERIFY(!texto.contains(QStringLiteral("guardaron")));
     }
 
-    // The real default printer: a CUPS queue whose jobs land as files.
+    // La impresora predeterminada real: una cola CUPS cuyos trabajos quedan como archivos.
     void colaDeImpresion()
     {
         const QString cola = qEnvironmentVariable("TABICOR_COLA_DIR");

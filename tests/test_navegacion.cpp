@@ -1,4 +1,4 @@
-// The page machine of "Sigui&ente >" and "< A&nterior", and the window's keyboard rules.
+// Las páginas de "Sigui&ente >" y "< A&nterior", y las reglas del teclado de la ventana.
 #include "apoyo/apoyo.h"
 
 #include <QTest>
@@ -28,7 +28,7 @@ INSERT INTO RevestimientosImpresion VALUES (7, 35, NULL, 0.4, 12.5, 5, 'RH', NUL
 INSERT INTO RelacionRev VALUES (7, 1, 1, 0, 1, 1);
 )";
 
-// Puts the window on the result page of a system, as a search would leave it.
+// Pone la ventana en la página del resultado de un sistema, como la dejaría una búsqueda.
 void irAResultado(frmTabicor &v, const QString &familia, const QString &tipoCielorraso = QString())
 {
     v.rsResultado = std::make_unique<Recordset>();
@@ -146,7 +146,7 @@ private slots:
             QCOMPARE(v->txtM2->text(), QStringLiteral("0"));
             QVERIFY(!esVisible(v->grdVisible));
             QVERIFY(!v->chkCalculo->isChecked() && !v->chkCalculo->isEnabled());
-            QVERIFY(!v->chkCaratula->isChecked()); // the user's choice stays
+            QVERIFY(!v->chkCaratula->isChecked()); // la elección del usuario queda
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtM2));
 
             QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
@@ -156,8 +156,8 @@ private slots:
         }
     }
 
-    // With every print option unticked the print button is off; going back must still leave
-    // the way on to the calculation open.
+    // Con todas las opciones de impresión desmarcadas el botón de imprimir se apaga; al volver,
+    // el paso al cálculo debe seguir abierto.
     void sinCallejonAlVolver()
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(esVisible(v->frmCalculo));
     }
 
-    // A calculation row that cannot be read leaves the user on the result page with a message.
+    // Una fila de cálculo ilegible deja al usuario en la página del resultado con un mensaje.
     void filaDeCalculoIlegible()
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(!v->cmdSiguiente->isEnabled());
         v->chkCaratula->setChecked(true);
         QVERIFY(v->cmdSiguiente->isEnabled());
-        // The fixture has no printed texts: the cover cannot be made, the run says so and ends.
+        // El catálogo de prueba no tiene textos impresos: la carátula no se puede hacer, la impresión lo dice y termina.
         prueba::Mensajes mensajes;
         QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
         QCOMPARE(mensajes.vistos().size(), size_t(1));
@@ -217,19 +217,19 @@ private slots:
         QVERIFY(v->cmdSiguiente->isDefault());
     }
 
-    // Enter presses a focused button, else the enabled default button, else moves on like Tab.
+    // Enter oprime el botón enfocado, si no el predeterminado habilitado, si no avanza como Tab.
     void enterYEsc()
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto v = prueba::abrirVentana(cat.carpeta());
         prueba::Mensajes mensajes;
 
-        // On the start page Enter is the default button.
+        // En la página de inicio Enter es el botón predeterminado.
         v->optOpción[0]->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(esVisible(v->frmParedes));
 
-        // An incomplete chain: Enter in the last open list moves on to "< A&nterior"...
+        // Una cadena incompleta: Enter en la última lista abierta pasa a "< A&nterior"...
         for (ListaPregunta *l : {v->cmbSubUso, v->cmbAltMaxima, v->cmbEspesor, v->cmbResistFuego, v->cmbAislacion})
             l->setEnabled(false);
         v->cmdSiguiente->setEnabled(false);
@@ -238,16 +238,16 @@ private slots:
         QTest::keyClick(v->cmbUso, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->cmdAnterior));
         QVERIFY(esVisible(v->frmParedes));
-        // ...and a second Enter presses it, not the default button.
+        // ...y un segundo Enter lo oprime, no al predeterminado.
         QTest::keyClick(v->cmdAnterior, Qt::Key_Enter);
         QVERIFY(esVisible(v->frmSeleccion1));
 
-        // Keys other than Enter reach the control unchanged.
+        // Las teclas que no son Enter llegan al control sin cambios.
         v->optOpción[1]->setFocus();
         QTest::keyClick(v->optOpción[1], Qt::Key_Space);
         QTRY_VERIFY(v->optOpción[1]->isChecked());
 
-        // Esc does nothing while "Cancelar" is disabled, and cancels otherwise.
+        // Esc no hace nada mientras "Cancelar" está deshabilitado, y si no, cancela.
         v->cmdCancelar->setEnabled(false);
         QTest::keyClick(v->optOpción[1], Qt::Key_Escape);
         QVERIFY(v->isVisible());
