@@ -67,19 +67,6 @@ void escribir(QWidget *destino, const QString &texto)
     turno();
 }
 
-int indiceOpcion(Familia f)
-{
-    switch (f) {
-    case Familia::Paredes:
-        return 0;
-    case Familia::Cielorrasos:
-        return 1;
-    case Familia::Revestimientos:
-        return 2;
-    }
-    return 0;
-}
-
 QString nombreFamilia(Familia f)
 {
     switch (f) {
@@ -125,7 +112,7 @@ Tiempos recorrer(frmTabicor &v, Familia familia, const QString &superficie)
     QElapsedTimer reloj;
 
     reloj.start();
-    pulsar(v.optOpción[static_cast<size_t>(indiceOpcion(familia))], QStringLiteral("la familia"));
+    pulsar(v.optOpción[static_cast<size_t>(frmTabicor::indiceOpcion(familia))], QStringLiteral("la familia"));
     pulsar(v.cmdSiguiente, QStringLiteral("Siguiente en la página de inicio"));
     for (const auto &pregunta : cadena.preguntas) {
         auto *lista = v.findChild<tabicor::ListaPregunta *>(pregunta.lista);

@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the calculation tests: a small wall catalogue and the way to its calculation page.
+// Lo que comparten las pruebas del cálculo: un catálogo chico de paredes y el camino a su página de cálculo.
 
 #include "apoyo/apoyo.h"
 
@@ -7,8 +7,8 @@
 
 namespace prueba {
 
-// One wall system (Id 1) whose calculation row (Tasa 2.5) points to template 1; the template's
-// texts are the test's own.
+// Un sistema de pared (Id 1) cuya fila de cálculo (Tasa 2.5) apunta a la plantilla 1; los textos
+// de la plantilla son los de la prueba.
 inline QString catalogoCalculo(const QString &grilla, const QString &texto2, const QString &extra = QString())
 {
     auto sql = [](QString t) { return QStringLiteral("'") + t.replace(u'\'', QStringLiteral("''")) + u'\''; };
@@ -21,17 +21,14 @@ inline QString catalogoCalculo(const QString &grilla, const QString &texto2, con
            + extra;
 }
 
-// The window on the calculation page of system 1, as "&Cálculo >" leaves it from the result page.
+// La ventana en la página de cálculo del sistema 1, como la deja "&Cálculo >" desde el resultado.
 inline std::unique_ptr<tabicor::frmTabicor> abrirPaginaCalculo(const QString &carpeta)
 {
     auto w = abrirVentana(carpeta);
     w->rsResultado = std::make_unique<tabicor::Recordset>();
     w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=1"));
-    tabicor::setTag(w->frmResultado, QStringLiteral("P"));
-    w->frmSeleccion1->hide();
-    w->frmSeleccion1->setEnabled(false);
-    w->frmResultado->show();
-    w->frmResultado->setEnabled(true);
+    w->fijarFamilia(tabicor::frmTabicor::Familia::Paredes);
+    w->mostrarPagina(tabicor::frmTabicor::Pagina::Resultado);
     w->cmdSiguiente->setEnabled(true);
     w->cmdAnterior->setEnabled(true);
     QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);

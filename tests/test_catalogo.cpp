@@ -183,6 +183,33 @@ private slots:
         Conexion cn;
         cn.abrir(cat.archivo());
         QVERIFY_THROWS_EXCEPTION(ErrorCatalogo, cn.evaluar(QStringLiteral("Select 1 as Valor From Uso ")));
+        // No es un error del motor: el usuario no ve un número de error.
+        try {
+            cn.evaluar(QStringLiteral("Select 1 as Valor From Uso "));
+        } catch (const ErrorCatalogo &e) {
+            QVERIFY2(!e.codigoDelMotor(), qPrintable(e.textoParaUsuario()));
+            QCOMPARE(e.textoParaUsuario(), e.descripcion());
+        }
+    }
+
+    // Solo un código de error del motor llega al usuario como "(error N)".
+    void textoParaUsuario_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("sin código") << ErrorCatalogo::kSinCodigo << "falla";
+        QTest::newRow("negativo") << -1 << "falla";
+        QTest::newRow("SQLITE_ROW") << 100 << "falla";
+        QTest::newRow("SQLITE_DONE") << 101 << "falla";
+        QTest::newRow("SQLITE_ERROR") << 1 << "falla (error 1)";
+        QTest::newRow("SQLITE_NOTADB") << 26 << "falla (error 26)";
+        QTest::newRow("SQLITE_IOERR_READ") << 266 << "falla (error 266)";
+    }
+    void textoParaUsuario()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QString, esperado);
+        QCOMPARE(ErrorCatalogo(codigo, QStringLiteral("falla")).textoParaUsuario(), esperado);
     }
 
     void literalesReales_data()

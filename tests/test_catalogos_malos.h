@@ -1,7 +1,7 @@
 #pragma once
-// The bad-catalogue sweep's material: the good fixture catalogue, the tables and columns the
-// program reads with what each fault should lead to, the SQL that spoils one of them, and a
-// user's walk through the window.
+// El material del barrido de catálogos malos: el catálogo bueno de prueba, las tablas y columnas
+// que lee el programa con lo que debe causar cada falla, el SQL que estropea una de ellas y el
+// recorrido de un usuario por la ventana.
 
 #include "apoyo/apoyo.h"
 
@@ -21,8 +21,8 @@ using tabicor::GrillaReporte;
 using tabicor::ListaPregunta;
 using tabicor::esVisible;
 
-// Ends the test with a message when the case it guards has not finished in time: an action that
-// blocks the event loop is beyond any QTRY timeout, so a freeze is caught from another thread.
+// Termina la prueba con un mensaje cuando el caso que vigila no terminó a tiempo: una acción que
+// bloquea el bucle de eventos escapa a todo plazo de QTRY, así que otro hilo atrapa el cuelgue.
 class Vigia
 {
 public:
@@ -51,9 +51,9 @@ private:
     std::thread m_hilo;
 };
 
-// One system of each kind, with its calculation row and templates. The printed texts name
-// columns of the system row as plain text and inside expressions; the calculation templates name
-// the calculation row's Tasa.
+// Un sistema de cada tipo, con su fila de cálculo y sus plantillas. Los textos impresos nombran
+// columnas de la fila del sistema como texto y dentro de expresiones; las plantillas de cálculo
+// nombran la Tasa de la fila de cálculo.
 inline const char *kCatalogo = R"SQL(
 INSERT INTO Uso VALUES (1, 'Interior', 'Ayuda interior');
 INSERT INTO SubUso VALUES (10, 'Dormitorio', 'Ayuda dormitorio');
@@ -93,14 +93,14 @@ Placa	m2	|Tasa|	@|@SAC@|*|Tasa|@', char(10), char(13) || char(10)),
 enum class Recorrido { Pared, Revestimiento, CielorrasoJT, CielorrasoDes };
 enum class Falla { Falta, Nula, Texto };
 
-// What takes the column's place: nothing (dropped), Null, or a text where a number belongs.
+// Lo que ocupa el lugar de la columna: nada (quitada), Null, o un texto donde va un número.
 inline QString valorFalla(Falla f)
 {
     return f == Falla::Falta ? QString() : f == Falla::Nula ? QStringLiteral("NULL") : QStringLiteral("'abc'");
 }
 
-// How a column is expected to stand a fault: 'F' the user is told, 'T' the walk goes through
-// with the good catalogue's figures, '-' not tried (text where text belongs).
+// Cómo debe soportar una columna una falla: 'F' se avisa al usuario, 'T' el recorrido llega al final
+// con las cifras del catálogo bueno, '-' no se prueba (texto donde va texto).
 struct Columna
 {
     const char *nombre;
@@ -115,9 +115,9 @@ struct Tabla
     std::vector<Columna> columnas;
 };
 
-// Descriptions, helps, board types and insulations are texts shown as they are (Null shows
-// nothing); a second specific use Null or not a number is no second use. Sheet values that no
-// template computes with are shown as the catalogue has them.
+// Descripciones, ayudas, tipos de placa y aislaciones son textos que se muestran como están (Null
+// no muestra nada); un segundo uso específico Null o que no es número no es segundo uso. Los
+// valores de la ficha con los que ninguna plantilla calcula se muestran como los tiene el catálogo.
 inline const std::vector<Tabla> &tablas()
 {
     using R = Recorrido;
@@ -171,8 +171,8 @@ inline const std::vector<Tabla> &tablas()
     return t;
 }
 
-// Where the words of the message matter, beyond its being told: the row's name, then a piece of
-// one of the messages.
+// Donde importan las palabras del mensaje, además de que se avise: el nombre de la fila y después
+// un trozo de uno de los mensajes.
 inline const QMap<QString, QString> &fragmentos()
 {
     static const QMap<QString, QString> f = {
@@ -193,8 +193,8 @@ inline const QMap<QString, QString> &fragmentos()
     return f;
 }
 
-// The catalogue file: the shipped schema, the fixture and `extra`, written in one go without
-// waiting for the disk (the sweep makes some three hundred of them).
+// El archivo del catálogo: el esquema que se entrega, el de prueba y `extra`, escritos de una vez
+// sin esperar al disco (el barrido hace unos trescientos).
 inline std::unique_ptr<CatalogoPrueba> catalogo(const QString &extra = QString())
 {
     return std::make_unique<CatalogoPrueba>(QStringLiteral("PRAGMA synchronous = OFF; BEGIN;\n") + esquemaCatalogo()
@@ -207,7 +207,7 @@ inline const char *nombreFalla(Falla f)
     return f == Falla::Falta ? "falta" : f == Falla::Nula ? "nula" : "texto";
 }
 
-// The columns of every table of a catalogue file, in order.
+// Las columnas de cada tabla de un archivo de catálogo, en orden.
 inline QMap<QString, QStringList> columnasDe(const QString &archivo)
 {
     QMap<QString, QStringList> r;
@@ -226,8 +226,8 @@ inline QMap<QString, QStringList> columnasDe(const QString &archivo)
     return r;
 }
 
-// The SQL that spoils the good catalogue: a table dropped, or rebuilt without the column or with
-// `valor` in its place (rebuilding also drops the NOT NULL of the shipped schema).
+// El SQL que estropea el catálogo bueno: una tabla quitada, o rehecha sin la columna o con `valor`
+// en su lugar (al rehacerla también se pierde el NOT NULL del esquema que se entrega).
 inline QString mutacion(const QString &tabla, const QStringList &columnas, const QString &columna, const QString &valor)
 {
     if (columna.isEmpty())
@@ -260,11 +260,11 @@ inline std::vector<ListaPregunta *> listasDe(const frmTabicor &w, Recorrido r)
     }
 }
 
-// What a walk left behind.
+// Lo que dejó un recorrido.
 struct Resultado
 {
-    QStringList reporte;  // the report grid, when a calculation was shown
-    QStringList archivos; // the documents saved
+    QStringList reporte;  // la grilla del informe, si se mostró un cálculo
+    QStringList archivos; // los documentos guardados
 };
 
 inline QStringList textosReporte(const GrillaReporte &g)
@@ -276,12 +276,14 @@ inline QStringList textosReporte(const GrillaReporte &g)
     return r;
 }
 
-// A user's walk as far as the calculation page: the family, the first item of every list (the
-// second structure for a removable ceiling), the search and every result. Tells whether the
-// calculation page was reached. Every loop is bounded.
+// El recorrido de un usuario hasta la página de cálculo: la familia, el primer ítem de cada lista
+// (la segunda estructura para un cielorraso desmontable), la búsqueda y cada resultado. Dice si se
+// llegó a la página de cálculo. Todo bucle está acotado.
 inline bool irACalculo(frmTabicor &w, Recorrido r)
 {
-    const int opcion = r == Recorrido::Pared ? 0 : r == Recorrido::Revestimiento ? 2 : 1;
+    const int opcion = frmTabicor::indiceOpcion(r == Recorrido::Pared           ? frmTabicor::Familia::Paredes
+                                                : r == Recorrido::Revestimiento ? frmTabicor::Familia::Revestimientos
+                                                                                : frmTabicor::Familia::Cielorrasos);
     if (!w.cmdSiguiente->isEnabled())
         return false;
     QTest::mouseClick(w.optOpción[static_cast<size_t>(opcion)], Qt::LeftButton);
@@ -311,8 +313,7 @@ inline bool irACalculo(frmTabicor &w, Recorrido r)
     return esVisible(w.frmCalculo);
 }
 
-// The whole walk: as far as the calculation page, then the calculation for 10 m² and the print
-// run.
+// El recorrido entero: hasta la página de cálculo, después el cálculo para 10 m² y la impresión.
 inline Resultado recorrer(frmTabicor &w, Recorrido r, const QString &carpetaDocumentos)
 {
     Resultado res;
@@ -330,7 +331,7 @@ inline Resultado recorrer(frmTabicor &w, Recorrido r, const QString &carpetaDocu
     return res;
 }
 
-// The report grid of the good catalogue for 10 m²: the system's Tasa, and 10 times it rounded up.
+// La grilla del informe del catálogo bueno para 10 m²: la Tasa del sistema, y 10 veces ella redondeada hacia arriba.
 inline QStringList reporteBueno(Recorrido r)
 {
     static const QMap<Recorrido, QStringList> tasas = {{Recorrido::Pared, {"2,1", "21"}},

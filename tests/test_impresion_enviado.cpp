@@ -186,11 +186,9 @@ private slots:
                 // La página de resultados parada en este sistema, como la deja la búsqueda.
                 w->rsResultado = std::make_unique<Recordset>();
                 w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM %1 WHERE Id=?").arg(f.impresion), {id});
-                setTag(w->frmResultado, f.etiqueta);
-                setTag(w->frmFinalPared, f.cielorraso);
-                w->frmSeleccion1->setVisible(false);
-                w->frmCalculo->setVisible(false);
-                w->frmResultado->setVisible(true);
+                w->fijarFamilia(familiaDeCodigo(f.etiqueta));
+                w->fijarTipoCielorraso(tipoCielorrasoDeCodigo(f.cielorraso));
+                w->mostrarPagina(frmTabicor::Pagina::Resultado);
                 w->cmdSiguiente->setEnabled(true);
                 QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
                 QVERIFY2(esVisible(w->frmCalculo), qPrintable(sistema));

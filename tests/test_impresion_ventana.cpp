@@ -59,9 +59,8 @@ std::unique_ptr<frmTabicor> enCalculo(const prueba::CatalogoPrueba &cat, const V
     auto w = prueba::abrirVentana(cat.carpeta());
     w->rsResultado = std::make_unique<Recordset>();
     w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=?"), {sistema});
-    setTag(w->frmResultado, QStringLiteral("P"));
-    w->frmSeleccion1->setVisible(false);
-    w->frmResultado->setVisible(true);
+    w->fijarFamilia(frmTabicor::Familia::Paredes);
+    w->mostrarPagina(frmTabicor::Pagina::Resultado);
     QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
     if (!esVisible(w->frmCalculo))
         return nullptr;
@@ -104,9 +103,8 @@ private slots:
         auto w = prueba::abrirVentana(cat.carpeta());
         w->rsResultado = std::make_unique<Recordset>();
         w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=1"));
-        setTag(w->frmResultado, QStringLiteral("P"));
-        w->frmSeleccion1->setVisible(false);
-        w->frmResultado->setVisible(true);
+        w->fijarFamilia(frmTabicor::Familia::Paredes);
+        w->mostrarPagina(frmTabicor::Pagina::Resultado);
         QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
         QVERIFY(esVisible(w->frmCalculo));
         // La primera vez: las opciones de carátula y de "Especificación Técnica" marcadas, así se

@@ -33,12 +33,9 @@ void irAResultado(frmTabicor &v, const QString &familia, const QString &tipoCiel
 {
     v.rsResultado = std::make_unique<Recordset>();
     v.rsResultado->abrir(v.cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = 7"));
-    setTag(v.frmResultado, familia);
-    setTag(v.frmFinalPared, tipoCielorraso);
-    v.frmSeleccion1->setVisible(false);
-    v.frmSeleccion1->setEnabled(false);
-    v.frmResultado->setVisible(true);
-    v.frmResultado->setEnabled(true);
+    v.fijarFamilia(familiaDeCodigo(familia));
+    v.fijarTipoCielorraso(tipoCielorrasoDeCodigo(tipoCielorraso));
+    v.mostrarPagina(frmTabicor::Pagina::Resultado);
     v.cmdAnterior->setEnabled(true);
     v.cmdSiguiente->setText(QStringLiteral("&Cálculo >"));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the tests of the result page: small fixture rows and a way to stand on a question
-// page with every list answered, as the user would after the last choice.
+// Lo que comparten las pruebas de la página del resultado: filas chicas de catálogo y la manera de
+// quedar en una página de preguntas con todas las listas respondidas, como tras la última elección.
 
 #include "apoyo/apoyo.h"
 
@@ -8,8 +8,8 @@
 
 namespace resultados {
 
-// A wall system and its relation row. valores: Estructura, EspesorPlaca, EspesorFinal,
-// Separacion, TipoPlaca, Aislacion, Nro_Grafico. Every other answer of the relation is 1.
+// Un sistema de pared y su fila de relación. valores: Estructura, EspesorPlaca, EspesorFinal,
+// Separacion, TipoPlaca, Aislacion, Nro_Grafico. Las demás respuestas de la relación son 1.
 inline QString pared(int id, const QString &valores, int uso = 1, double altura = 3.0)
 {
     return QStringLiteral("INSERT INTO ParedesImpresion VALUES (%1, %2, %3, 1);"
@@ -20,8 +20,8 @@ inline QString pared(int id, const QString &valores, int uso = 1, double altura 
         .arg(uso);
 }
 
-// A covering system and its relation row. valores: Estructura, Separacion, SeparacionEst,
-// EspesorPlaca, EspesorFinal, TipoPlaca, Aislacion, Nro_Grafico.
+// Un sistema de revestimiento y su fila de relación. valores: Estructura, Separacion,
+// SeparacionEst, EspesorPlaca, EspesorFinal, TipoPlaca, Aislacion, Nro_Grafico.
 inline QString revestimiento(int id, const QString &valores, int uso = 1)
 {
     return QStringLiteral("INSERT INTO RevestimientosImpresion VALUES (%1, %2, 1);"
@@ -31,7 +31,7 @@ inline QString revestimiento(int id, const QString &valores, int uso = 1)
         .arg(uso);
 }
 
-// Ceilings of one structure. jt: Estructura, EspesorFinal, EspesorPlaca, Nro_Grafico;
+// Cielorrasos de una estructura. jt: Estructura, EspesorFinal, EspesorPlaca, Nro_Grafico;
 // des: Modulacion, Nro_Grafico.
 inline QString cielorrasoJT(int id, int estructura, const QString &valores)
 {
@@ -42,16 +42,12 @@ inline QString cielorrasoDes(int id, int estructura, const QString &valores)
     return QStringLiteral("INSERT INTO CielorrasoDesImpresion VALUES (%1, %2, %3, 1);\n").arg(id).arg(estructura).arg(valores);
 }
 
-// Shows one question page alone, as navigation leaves it, with one chosen item in each list.
-inline void responder(tabicor::frmTabicor &v, QWidget *pagina,
+// Muestra la página de preguntas de una familia, como la deja la navegación, con un ítem elegido
+// en cada lista.
+inline void responder(tabicor::frmTabicor &v, tabicor::frmTabicor::Familia familia,
                       const QList<QPair<tabicor::ListaPregunta *, QString>> &respuestas)
 {
-    for (QWidget *p : {v.frmSeleccion1, v.frmParedes, v.frmRevestimientos, v.frmCielorraso, v.frmResultado, v.frmCalculo}) {
-        p->setVisible(false);
-        p->setEnabled(false);
-    }
-    pagina->setVisible(true);
-    pagina->setEnabled(true);
+    v.mostrarPagina(tabicor::frmTabicor::paginaPreguntas(familia));
     for (const auto &[lista, clave] : respuestas) {
         lista->limpiar();
         lista->agregar(clave, clave.mid(1));
@@ -62,20 +58,28 @@ inline void responder(tabicor::frmTabicor &v, QWidget *pagina,
     v.cmdSiguiente->setText(QStringLiteral("Sigui&ente >"));
 }
 
-// Answers a family's page: walls and coverings with every list at "C1" but the first (the use),
-// ceilings with the structure. Walls ask for a height of 2,6 m, as the list writes it.
-inline void responderFamilia(tabicor::frmTabicor &v, const QString &familia, const QString &clave = QStringLiteral("C1"))
+// Responde la página de una familia (por su código "P", "R", "C"): paredes y revestimientos con
+// todas las listas en "C1" menos la primera (el uso), cielorrasos con la estructura. Las paredes
+// piden una altura de 2,6 m, como la escribe la lista.
+inline void responderFamilia(tabicor::frmTabicor &v, const QString &codigo, const QString &clave = QStringLiteral("C1"))
 {
+    using Familia = tabicor::frmTabicor::Familia;
     const QString uno = QStringLiteral("C1");
-    if (familia == u"P")
-        responder(v, v.frmParedes,
+    const Familia familia = tabicor::familiaDeCodigo(codigo);
+    switch (familia) {
+    case Familia::Paredes:
+        responder(v, familia,
                   {{v.cmbUso, clave}, {v.cmbSubUso, uno}, {v.cmbAltMaxima, QStringLiteral("C2,6")},
                    {v.cmbEspesor, uno}, {v.cmbResistFuego, uno}, {v.cmbAislacion, uno}});
-    else if (familia == u"R")
-        responder(v, v.frmRevestimientos,
+        break;
+    case Familia::Revestimientos:
+        responder(v, familia,
                   {{v.cmbRevUsoGral, clave}, {v.cmbRevUsoEsp, uno}, {v.cmbRevAltMax, uno}, {v.cmbRevEspFin, uno}});
-    else
-        responder(v, v.frmCielorraso, {{v.cmbCielUsoGral, uno}, {v.cmbEstruc, clave}});
+        break;
+    case Familia::Cielorrasos:
+        responder(v, familia, {{v.cmbCielUsoGral, uno}, {v.cmbEstruc, clave}});
+        break;
+    }
 }
 
 inline void siguiente(tabicor::frmTabicor &v)
@@ -83,7 +87,7 @@ inline void siguiente(tabicor::frmTabicor &v)
     QTest::mouseClick(v.cmdSiguiente, Qt::LeftButton);
 }
 
-// Answers and presses "Sigui&ente >".
+// Responde y oprime "Sigui&ente >".
 inline void buscar(tabicor::frmTabicor &v, const QString &familia, const QString &clave = QStringLiteral("C1"))
 {
     responderFamilia(v, familia, clave);

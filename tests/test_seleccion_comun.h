@@ -1,6 +1,6 @@
 #pragma once
-// What the question-list tests share: a small catalogue of the three families and the moves of a
-// user on the window.
+// Lo que comparten las pruebas de las listas de preguntas: un catálogo chico de las tres familias y
+// los movimientos de un usuario en la ventana.
 
 #include "apoyo/apoyo.h"
 
@@ -12,12 +12,12 @@ namespace prueba::listas {
 using tabicor::frmTabicor;
 using tabicor::ListaPregunta;
 
-// Walls: use 3 has no wall and is not offered; SubUso 0 exists, so a second specific use 0 taken
-// for a real one would show up; wall 101 serves specific use 10 as its second one; wall 103 (2.4 m)
-// is lower than the others and wall 102 serves another specific use, which tells which answers each
-// statement weighs.
-// Coverings: covering 2 serves specific use 5 as its second one; two heights share a description.
-// Ceilings: use 3 has no structure and is not offered.
+// Paredes: el uso 3 no tiene pared y no se ofrece; existe el SubUso 0, así que un segundo uso
+// específico 0 tomado por uno real se notaría; la pared 101 sirve al uso específico 10 como
+// segundo; la pared 103 (2,4 m) es más baja que las demás y la 102 sirve a otro uso específico, lo
+// que dice qué respuestas pesa cada sentencia.
+// Revestimientos: el 2 sirve al uso específico 5 como segundo; dos alturas comparten descripción.
+// Cielorrasos: el uso 3 no tiene estructura y no se ofrece.
 inline const char *kCatalogo = R"SQL(
 INSERT INTO Uso VALUES (1,'Interior','Ayuda interior'),(2,'Divisoria',NULL),(3,'Sin sistemas','nunca');
 INSERT INTO SubUso VALUES (0,'Ninguno','cero'),(10,'Dormitorio','Ayuda dormitorio'),(11,'Baño','Ayuda baño'),
@@ -42,32 +42,37 @@ INSERT INTO UsoCiel VALUES (1,'Vivienda','Ayuda vivienda'),(2,'Comercio',NULL),(
 INSERT INTO Estructuras VALUES (1,'Suspendida','Ayuda suspendida',1),(2,'Adherida',NULL,1),(3,'Metálica','Ayuda metálica',2);
 )SQL";
 
-// The family options of the start page: 0 walls, 1 ceilings, 2 coverings.
+// La familia del botón `opcion` de la página de inicio (ver frmTabicor::indiceOpcion).
+inline tabicor::frmTabicor::Familia familiaDeOpcion(int opcion)
+{
+    for (tabicor::frmTabicor::Familia f : tabicor::seleccion::familias())
+        if (frmTabicor::indiceOpcion(f) == opcion)
+            return f;
+    return tabicor::frmTabicor::Familia::Paredes;
+}
+
+// Las listas de la familia del botón `opcion`, en el orden de su cadena.
 inline std::vector<ListaPregunta *> listasDe(const frmTabicor &v, int opcion)
 {
-    switch (opcion) {
-    case 0:
-        return {v.cmbUso, v.cmbSubUso, v.cmbAltMaxima, v.cmbEspesor, v.cmbResistFuego, v.cmbAislacion};
-    case 1:
-        return {v.cmbCielUsoGral, v.cmbEstruc};
-    default:
-        return {v.cmbRevUsoGral, v.cmbRevUsoEsp, v.cmbRevAltMax, v.cmbRevEspFin};
-    }
+    std::vector<ListaPregunta *> listas;
+    for (const tabicor::seleccion::Pregunta &p : tabicor::seleccion::cadena(familiaDeOpcion(opcion)).preguntas)
+        listas.push_back(v.findChild<ListaPregunta *>(p.lista));
+    return listas;
 }
 
 inline QWidget *paginaDe(const frmTabicor &v, int opcion)
 {
-    return opcion == 0 ? v.frmParedes : opcion == 1 ? v.frmCielorraso : v.frmRevestimientos;
+    return v.marcoPagina(frmTabicor::paginaPreguntas(familiaDeOpcion(opcion)));
 }
 
-// From the start page to a family's page, as a user does it.
+// De la página de inicio a la de una familia, como lo hace un usuario.
 inline void irAFamilia(frmTabicor &v, int opcion)
 {
     QTest::mouseClick(v.optOpción[static_cast<size_t>(opcion)], Qt::LeftButton);
     QTest::mouseClick(v.cmdSiguiente, Qt::LeftButton);
 }
 
-// A user's choice of the item with the given key, as the list reports it.
+// La elección del usuario del ítem con la clave dada, como la informa la lista.
 inline void elegir(ListaPregunta *lista, const QString &clave)
 {
     const int i = lista->indiceClave(clave);
@@ -99,7 +104,7 @@ inline QStringList ordenadas(QStringList l)
     return l;
 }
 
-// Closed: disabled by its own flag, no items, an empty box.
+// Cerrada: deshabilitada por su propia marca, sin ítems, con la caja vacía.
 inline bool cerrada(const ListaPregunta *l)
 {
     return !tabicor::estaHabilitado(l) && l->count() == 0 && l->currentText().isEmpty();

@@ -4,10 +4,10 @@
 
 namespace tabicor {
 
-// The application object. Every handler that reads the catalogue or prints catches its own
-// failures; this is the last guard, so that a failure no handler foresaw becomes a message and
-// the program goes on instead of ending abruptly. Qt's own code is not written to be unwound by
-// exceptions, so this guard is a last resort, not a way of reporting errors.
+// El objeto aplicación. Cada manejador que lee el catálogo o imprime atrapa sus propias fallas;
+// esta es la última guardia, para que una falla que ningún manejador previó sea un mensaje y el
+// programa siga en vez de terminar de golpe. El código de Qt no está hecho para que lo atraviesen
+// excepciones: esta guardia es el último recurso, no una manera de informar errores.
 class Aplicacion : public QApplication
 {
 public:

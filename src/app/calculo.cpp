@@ -1,4 +1,4 @@
-// The surface entry, the template markers and the table of materials.
+// La superficie, las marcas de las plantillas y la tabla de materiales.
 #include "frmTabicor.h"
 
 #include "calc/calculo_sistema.h"
@@ -20,9 +20,9 @@ namespace tabicor {
 
 namespace {
 
-// A QLineEdit seen through the rules' text box: writing the text puts the caret at the start and
-// then raises the box's change signal, so that a repair connected to it runs nested, as the rules
-// expect (Qt would put the caret at the end before telling anyone).
+// Un QLineEdit visto como la caja de texto de las reglas: escribir el texto pone el cursor al
+// principio y después emite el cambio de la caja, para que una reparación conectada corra anidada,
+// como esperan las reglas (Qt pondría el cursor al final antes de avisar).
 class CajaLinea : public CajaTexto
 {
 public:
@@ -58,7 +58,7 @@ private:
     QLineEdit *m_caja;
 };
 
-// Sees the area box's keys and focus before the box does.
+// Ve las teclas y el foco de la caja de la superficie antes que ella.
 class FiltroEventos : public QObject
 {
 public:
@@ -69,9 +69,9 @@ private:
     std::function<bool(QEvent *)> m_f;
 };
 
-// The heading row of the materials table stays in place while the rows scroll: a view of the
-// same cells laid over the top of the grid, showing row 0 only. The grid scrolls by pixels, so
-// every row can come out from under it.
+// La fila de títulos de la tabla queda fija mientras las filas se desplazan: una vista de las
+// mismas celdas puesta sobre la grilla, que muestra solo la fila 0. La grilla se desplaza por
+// píxeles, así toda fila puede salir de debajo de ella.
 class FilaFija : public QTableView
 {
 public:
@@ -82,7 +82,7 @@ public:
         setAccessibleName(QStringLiteral("Títulos de la tabla de materiales"));
         setModel(grd->model());
         setFocusPolicy(Qt::NoFocus);
-        // Clicks and the wheel go through to the grid below.
+        // Los clics y la rueda pasan a la grilla de abajo.
         setAttribute(Qt::WA_TransparentForMouseEvents);
         horizontalHeader()->hide();
         verticalHeader()->hide();
@@ -97,7 +97,7 @@ public:
         hide();
     }
 
-    // After the grid's rows or size change.
+    // Después de un cambio de las filas o del tamaño de la grilla.
     void ajustar()
     {
         const int filas = m_grd->rowCount();
@@ -148,7 +148,7 @@ void mostrarGrillaVisible(QTableWidget *grd, const GrillaVisible &v)
         grd->setItem(r, 0, item);
         grd->setRowHeight(r, f.alto > 0 ? static_cast<int>(std::lround(f.alto / 15.0)) : altoNormal);
     }
-    // Each calculation is shown from its top.
+    // Cada cálculo se muestra desde arriba.
     grd->verticalScrollBar()->setValue(0);
     if (auto *fija = grd->findChild<FilaFija *>(QString(), Qt::FindDirectChildrenOnly))
         fija->ajustar();
@@ -169,7 +169,7 @@ void frmTabicor::conectarCalculo()
     connect(txtM2, &QLineEdit::textChanged, this, [this] { txtM2_Change(); });
     connect(cmdCalcular, &QPushButton::clicked, this, [this] { cmdCalcular_Click(); });
 
-    // The closing text comes wrapped by the calculation; the grid neither wraps nor elides it.
+    // El texto de cierre llega cortado por el cálculo; la grilla no lo corta ni lo abrevia.
     grdVisible->setColumnCount(1);
     grdVisible->horizontalHeader()->setStretchLastSection(true);
     grdVisible->setWordWrap(false);
@@ -178,7 +178,7 @@ void frmTabicor::conectarCalculo()
     grdVisible->setShowGrid(true);
     grdVisible->verticalHeader()->setMinimumSectionSize(1);
     grdVisible->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
-    // Tab and Enter leave the table for the next control of the page instead of walking its cells.
+    // Tab y Enter dejan la tabla por el control siguiente en vez de recorrer sus celdas.
     grdVisible->setTabKeyNavigation(false);
     new FilaFija(grdVisible);
 }
@@ -208,12 +208,12 @@ bool frmTabicor::txtM2_KeyPress(QKeyEvent *tecla)
 
 bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
 {
-    // Shortcuts (paste, select all) and keys that type nothing (arrows, Delete) go to the box.
+    // Los atajos (pegar, seleccionar todo) y las teclas que no escriben (flechas, Supr) van a la caja.
     if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     qint16 codigo = 0;
     if (tecla->key() == Qt::Key_Backspace)
-        codigo = 8;
+        codigo = kTeclaRetroceso;
     else if (tecla->text().size() == 1 && tecla->text().at(0).isPrint())
         codigo = static_cast<qint16>(tecla->text().at(0).unicode());
     else
@@ -221,9 +221,9 @@ bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
     codigo = ANumerico(caja, codigo, 3, 2);
     if (codigo == 0)
         return true;
-    if (codigo == 8 || codigo == 13)
+    if (codigo == kTeclaRetroceso || codigo == kTeclaEnter)
         return false;
-    // The character may have been rewritten ("." becoming the locale's ","): type what came back.
+    // El carácter pudo cambiar ("." por la "," del idioma): se escribe el que volvió.
     caja->insert(QString(QChar(static_cast<char16_t>(codigo))));
     return true;
 }
@@ -231,7 +231,7 @@ bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
 void frmTabicor::repararMetros(QLineEdit *caja)
 {
     ValidarTexto(caja, 3);
-    // A paste may bring more digits than typing lets in.
+    // Lo pegado puede traer más cifras de las que deja escribir el teclado.
     CajaLinea linea(caja);
     LimitarTexto(linea, 3, 2);
 }
@@ -242,8 +242,8 @@ void frmTabicor::txtM2_Change()
     grdVisible->hide();
     grdVisible->clear();
     cmdCalcular->setEnabled(valorNumerico(txtM2->text(), separadorDecimal()) > 0);
-    // The table of the last calculation belongs to the surface it was computed for: the report
-    // may not print it beside another one.
+    // La tabla del último cálculo es de la superficie para la que se calculó: el informe no
+    // puede imprimirla junto a otra.
     chkCalculo->setChecked(false);
     chkCalculo->setEnabled(false);
 }
@@ -263,7 +263,7 @@ void frmTabicor::cmdCalcular_Click()
     }
     const QString aviso = avisoAltura();
     if (!aviso.isEmpty())
-        MsgBox(aviso, 48, QStringLiteral("Altura de la pared"));
+        MsgBox(aviso, Icono::Advertencia, QStringLiteral("Altura de la pared"));
     grdVisible->show();
     chkCalculo->setChecked(true);
     chkCalculo->setEnabled(true);
@@ -271,8 +271,8 @@ void frmTabicor::cmdCalcular_Click()
 
 double frmTabicor::anchoTextoGrilla() const
 {
-    // The column fills the grid inside its frame; room is kept for a vertical scroll bar, which a
-    // long closing text brings, and for the cell's own margins.
+    // La columna llena la grilla dentro de su marco; queda lugar para una barra vertical, que trae
+    // un texto de cierre largo, y para los márgenes de la celda.
     const int margen = grdVisible->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdVisible) + 1;
     const int px = grdVisible->width() - 2 * grdVisible->frameWidth()
                    - grdVisible->verticalScrollBar()->sizeHint().width() - 2 * margen;
@@ -282,13 +282,13 @@ double frmTabicor::anchoTextoGrilla() const
 void frmTabicor::CalcularMateriales()
 {
     if (!rsCalculo)
-        throw ErrorCatalogo(0, QStringLiteral("el sistema elegido no tiene datos de cálculo"));
+        throw ErrorCatalogo(QStringLiteral("el sistema elegido no tiene datos de cálculo"));
     const PlantillaCalculo plantilla = leerPlantillaCalculo(cnBase, *rsCalculo);
     QString strGrilla = plantilla.grilla;
     QString strTexto2 = plantilla.texto2; // sin texto de cierre cuando es Null
     const bool conLongitud = usaLongitud({strGrilla, strTexto2});
-    CompletarPlantilla(strGrilla, 2, false);
-    CompletarPlantilla(strTexto2, 2, true);
+    CompletarPlantilla(strGrilla, Origen::Calculo, false);
+    CompletarPlantilla(strTexto2, Origen::Calculo, true);
     if (conLongitud)
         agregarAvisoLongitud(strTexto2);
 
@@ -301,20 +301,13 @@ void frmTabicor::CalcularMateriales()
     mostrarGrillaVisible(grdVisible, visible);
 }
 
-void frmTabicor::AjustarTextoGrilla(QString &strTexto)
+void frmTabicor::CompletarPlantilla(QString &strPlantilla, Origen origen, bool blnReparto)
 {
-    const QFontMetrics fm(font());
-    strTexto = ajustarTextoGrilla(strTexto, anchoTextoGrilla(),
-                                  [fm](const QString &t) { return 15.0 * fm.horizontalAdvance(t); });
-}
-
-void frmTabicor::CompletarPlantilla(QString &strPlantilla, quint8 bytOrigen, bool blnReparto)
-{
-    const Recordset *rs = bytOrigen == 1 ? rsResultado.get() : rsCalculo.get();
+    const Recordset *rs = origen == Origen::Resultado ? rsResultado.get() : rsCalculo.get();
     FuentePlantilla fuente;
     fuente.campo = [rs](const QString &columna) -> Valor {
         if (!rs)
-            throw ErrorCatalogo(0, QStringLiteral("no hay un sistema elegido"));
+            throw ErrorCatalogo(QStringLiteral("no hay un sistema elegido"));
         return rs->campo(columna);
     };
     fuente.evaluar = [this](const QString &sql) { return cnBase.evaluar(sql); };

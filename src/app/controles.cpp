@@ -43,8 +43,8 @@ QPixmap Imagen::dibujo()
     if (QPixmapCache::find(clave, &pm))
         return pm;
 
-    // A picture drawn at build time (same name, .bmp, and @2x for dense screens) is only
-    // scaled; drawing the SVG, whose texts are drawn as outlines, costs far more.
+    // Una imagen dibujada al compilar (mismo nombre, .bmp, y @2x para pantallas densas) solo se
+    // escala; dibujar el SVG, cuyos textos se dibujan como contornos, cuesta mucho más.
     QPixmap prehecho;
     qreal factorPrehecho = 1.0;
     if (m_recurso.endsWith(QLatin1String(".svg"))) {
@@ -120,7 +120,7 @@ int ListaPregunta::agregar(const QString &clave, const QString &texto)
     const QSignalBlocker bloqueo(this);
     const int anterior = currentIndex();
     addItem(texto, clave);
-    setCurrentIndex(anterior); // adding to an empty list would otherwise choose the first item
+    setCurrentIndex(anterior); // si no, agregar a una lista vacía elegiría el primer ítem
     return count() - 1;
 }
 
@@ -169,8 +169,8 @@ void ListaPregunta::focusInEvent(QFocusEvent *e)
 void ListaPregunta::focusOutEvent(QFocusEvent *e)
 {
     QComboBox::focusOutEvent(e);
-    // Opening the drop-down with the mouse takes the focus into it twice, the first time with
-    // an ordinary reason: the list is still the one being answered.
+    // Abrir la lista con el ratón le lleva el foco dos veces, la primera con un motivo común: la
+    // lista sigue siendo la que se responde.
     const QWidget *desplegable = view() ? view()->window() : nullptr;
     const bool abierta = desplegable && desplegable != window() && desplegable->isVisible();
     if (e->reason() != Qt::PopupFocusReason && !abierta)

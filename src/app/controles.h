@@ -6,14 +6,14 @@
 
 namespace tabicor {
 
-// A picture supplied with the program (an SVG resource), drawn stretched to the control or,
-// for the system drawings, kept in proportion and centred.
+// Una imagen que trae el programa (un recurso SVG), estirada al control o, en los dibujos de los
+// sistemas, en proporción y centrada.
 class Imagen : public QWidget
 {
     Q_OBJECT
 public:
     explicit Imagen(QWidget *parent = nullptr);
-    // An empty or unknown resource leaves the control blank.
+    // Un recurso vacío o desconocido deja el control en blanco.
     void setRecurso(const QString &recurso);
     const QString &recurso() const { return m_recurso; }
     void setMantenerProporcion(bool mantener);
@@ -22,31 +22,31 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    // Qt Svg draws every text of a picture as outlines, a few milliseconds a picture: each
-    // picture is drawn once per size and kept, so that repainting a page (a choice in a list, a
-    // typed digit) or coming back to a picture costs a copy. The resource is read on the first
-    // paint, so pages never shown cost nothing.
+    // Qt Svg dibuja cada texto de una imagen como contornos, unos milisegundos por imagen: cada
+    // imagen se dibuja una vez por tamaño y se guarda, así repintar una página (una elección, una
+    // cifra tecleada) o volver a una imagen cuesta una copia. El recurso se lee al primer
+    // pintado: las páginas que nunca se ven no cuestan nada.
     QPixmap dibujo();
 
     QString m_recurso;
     bool m_proporcion = false;
-    bool m_ilegible = false; // the resource could not be read: the control stays blank
+    bool m_ilegible = false; // no se pudo leer el recurso: el control queda en blanco
 };
 
-// A question list. Each item carries a key ("C" followed by its catalogue value) and a help text
-// (its Tag). Items are added with nothing chosen, and only a user's choice emits `eleccion`;
-// clearing, writing the text and adding items emit nothing. Only Up and Down reach the list, so
-// the user can neither type into it nor open it from the keyboard by accident.
+// Una lista de preguntas. Cada ítem lleva una clave ("C" y su valor del catálogo) y una ayuda (su
+// Tag). Los ítems se agregan sin elegir ninguno y solo una elección del usuario emite `eleccion`;
+// vaciar, escribir el texto y agregar ítems no emiten nada. Solo Arriba y Abajo llegan a la lista:
+// el usuario no puede escribir en ella ni abrirla desde el teclado por descuido.
 class ListaPregunta : public QComboBox
 {
     Q_OBJECT
 public:
     explicit ListaPregunta(QWidget *parent = nullptr);
 
-    void limpiar();                                        // Text "" and no items
-    int agregar(const QString &clave, const QString &texto); // returns the new item's index
+    void limpiar();                                        // texto "" y sin ítems
+    int agregar(const QString &clave, const QString &texto); // devuelve el índice del ítem nuevo
     int cantidad() const { return count(); }
-    int indiceClave(const QString &clave) const;           // -1 when no item has the key
+    int indiceClave(const QString &clave) const;           // -1 si ningún ítem tiene la clave
     void setTagItem(int indice, const QString &tag);
     QString tagItem(int indice) const;
     bool haySeleccion() const { return currentIndex() >= 0; }

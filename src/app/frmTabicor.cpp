@@ -1,3 +1,4 @@
+// La ventana: sus controles, su arranque y su cierre, y los mensajes al usuario.
 #include "frmTabicor.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ namespace tabicor {
 
 namespace {
 
-// Positions and sizes come in twips; 15 twips are one pixel at 96 dots per inch.
+// Posiciones y tamaños en twips; 15 twips son un píxel a 96 puntos por pulgada.
 QRect tw(int x, int y, int w, int h)
 {
     return QRect(x / 15, y / 15, w / 15, h / 15);
@@ -79,7 +80,7 @@ frmTabicor::frmTabicor(const QString &carpetaPrograma, QWidget *parent)
     setFixedSize(7290 / 15, 4275 / 15);
     crearControles();
     conectarEventos();
-    // Key preview: the window sees every key before the control that has the focus.
+    // La ventana ve cada tecla antes que el control que tiene el foco.
     qApp->installEventFilter(this);
 }
 
@@ -113,7 +114,7 @@ void frmTabicor::crearControles()
     cmdAnterior->setEnabled(false);
     cmdSiguiente->setDefault(true);
 
-    // Printing notice, over the calculation page.
+    // El aviso de impresión, sobre la página de cálculo.
     frmImprimiendo = crear<QFrame>(this, "frmImprimiendo", tw(120, 600, 7095, 3015));
     frmImprimiendo->setFrameShape(QFrame::Box);
     frmImprimiendo->setAutoFillBackground(true);
@@ -128,7 +129,7 @@ void frmTabicor::crearControles()
     lblImprimiendo->setStyleSheet(QStringLiteral("color: red;"));
     frmImprimiendo->hide();
 
-    // Tab order: the pages' controls in chain order, then the three window buttons.
+    // El orden de Tab: los controles de las páginas en el orden de las cadenas, después los tres botones.
     QWidget *orden[] = {optOpción[0], optOpción[1], optOpción[2],
                         cmbUso, cmbSubUso, cmbAltMaxima, cmbEspesor, cmbResistFuego, cmbAislacion,
                         cmbRevUsoGral, cmbRevUsoEsp, cmbRevAltMax, cmbRevEspFin,
@@ -162,7 +163,7 @@ void frmTabicor::crearPaginaInicio()
         opt->setIconSize(QSize(153, 40));
         opt->setAccessibleName(textos[i]);
         opt->setToolTip(textos[i]);
-        // A graphical option button: the chosen family must be plain to see.
+        // Un botón de opción gráfico: la familia elegida debe verse a simple vista.
         opt->setStyleSheet(QStringLiteral(
             "QPushButton { border: 1px solid #a0a0a0; border-radius: 3px; background: #f6f6f6; }"
             "QPushButton:checked { border: 2px solid #1f5fa8; background: #dbe7f7; }"
@@ -218,7 +219,7 @@ void frmTabicor::crearPaginasPreguntas()
 void frmTabicor::crearPaginaResultado()
 {
     frmResultado = pagina(this, "frmResultado", tw(120, 120, 7335, 3495));
-    // The frame starts above its page so that its top border stays out of sight.
+    // El marco empieza arriba de su página, para que su borde superior no se vea.
     frmFinalPared = crear<QFrame>(frmResultado, "frmFinalPared", tw(0, -120, 7095, 3660));
     frmFinalPared->setFrameShape(QFrame::Box);
     frmFinalPared->setFrameShadow(QFrame::Sunken);
@@ -227,9 +228,9 @@ void frmTabicor::crearPaginaResultado()
     imgPared = crear<Imagen>(frmSalidaPared, "imgPared", tw(780, 915, 5760, 1830));
     imgPared->setMantenerProporcion(true);
 
-    // Captions in one row at the top, values right beneath them. The five captions do not fit
-    // side by side on one line each in this font, so each caption and each value gets room for
-    // two lines: captions sit on the values, long values (board types, spacings) wrap.
+    // Los títulos en una fila arriba y los valores justo debajo. Los cinco títulos no caben uno
+    // al lado del otro en una línea cada uno con esta fuente: cada título y cada valor tiene lugar
+    // para dos líneas; los títulos se apoyan en los valores y los valores largos se cortan.
     struct Columna {
         const char *titulo;
         const char *valor;
@@ -273,7 +274,7 @@ void frmTabicor::crearPaginaResultado()
     cmdSiguienteReg = boton(frmFinalPared, "cmdSiguienteReg", QStringLiteral("Sigui&ente >"), tw(3540, 3270, 1215, 330));
     cmdAnteriorReg->setEnabled(false);
     cmdSiguienteReg->setEnabled(false);
-    // Room for six digits on each side of the "/": a catalogue may hold ten thousand systems.
+    // Lugar para seis cifras a cada lado de la "/": un catálogo puede tener diez mil sistemas.
     lblActual = etiqueta(frmFinalPared, "lblActual", QStringLiteral("0"), tw(4800, 3330, 690, 255));
     lblActual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1 = etiqueta(frmFinalPared, "Label1", QStringLiteral("/"), tw(5490, 3330, 150, 255));
@@ -323,7 +324,7 @@ void frmTabicor::crearPaginaCalculo()
     chkCalculo->setText(QStringLiteral("Imprimir Resultados del Calculo"));
     for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo})
         c->setChecked(true);
-    // The three options share the frame's width by their captions' length, so that none is cut.
+    // Las tres opciones se reparten el ancho del marco según el largo de su texto: ninguna se corta.
     for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo})
         c->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
     const int ancho = Frame3->width() - 2 * (90 / 15);
@@ -415,22 +416,22 @@ void frmTabicor::cmdCancelar_Click()
     close();
 }
 
-void frmTabicor::MsgBox(const QString &texto, int estilo, const QString &titulo)
+void frmTabicor::MsgBox(const QString &texto, Icono icono, const QString &titulo)
 {
     QMessageBox caja(this);
     caja.setWindowTitle(titulo.isEmpty() ? tituloAplicacion() : titulo);
     caja.setText(texto);
-    switch (estilo & 0x70) {
-    case 16:
+    switch (icono) {
+    case Icono::Critico:
         caja.setIcon(QMessageBox::Critical);
         break;
-    case 48:
+    case Icono::Advertencia:
         caja.setIcon(QMessageBox::Warning);
         break;
-    case 64:
+    case Icono::Informacion:
         caja.setIcon(QMessageBox::Information);
         break;
-    default:
+    case Icono::Ninguno:
         caja.setIcon(QMessageBox::NoIcon);
         break;
     }
@@ -445,8 +446,7 @@ bool frmTabicor::LeerCatalogo(const QString &que, const std::function<void()> &p
         paso();
         return true;
     } catch (const ErrorCatalogo &e) {
-        detalle = e.codigo() > 0 ? QStringLiteral("%1 (error %2)").arg(e.descripcion()).arg(e.codigo())
-                                 : e.descripcion();
+        detalle = e.textoParaUsuario();
     } catch (const std::exception &e) {
         detalle = QString::fromLocal8Bit(e.what());
     }
@@ -454,7 +454,7 @@ bool frmTabicor::LeerCatalogo(const QString &que, const std::function<void()> &p
                           "El catálogo respondió: %2\r\n"
                           "Puede elegir otra opción o volver atrás.")
                .arg(que, detalle),
-           48, QStringLiteral("Error al leer el catálogo"));
+           Icono::Advertencia, QStringLiteral("Error al leer el catálogo"));
     return false;
 }
 
@@ -464,7 +464,7 @@ namespace tabicor {
 
 void prepararAplicacion()
 {
-    // A metric twin of the dialog font the window was drawn for, so that captions fit their controls.
+    // Una gemela métrica de la fuente de diálogo para la que se dibujó la ventana: los textos caben.
     QFont fuente(QStringLiteral("Liberation Sans"));
     fuente.setPointSizeF(8.25);
     QApplication::setFont(fuente);

@@ -5,6 +5,7 @@
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 #include "catalog/recordset.h"
+#include "results/familia.h"
 #include "controles.h"
 
 #include <QCheckBox>
@@ -25,41 +26,68 @@ class QPrinter;
 
 namespace tabicor {
 
-// The assistant's only window. It owns the catalogue connection, the two recordsets that live
-// between events and every control; the wizard's state lives in the controls themselves (which
-// page is visible, the Tag of two frames, the chosen items, the ticks of the print options).
-// The handlers wire the logic of the core library to the controls; each subsystem's handlers
-// live in a file of their own (navegacion, teclado, seleccion, resultados, calculo, impresion).
+// La única ventana del asistente. Guarda la conexión al catálogo, los dos recordsets que viven
+// entre eventos y todos los controles. La página actual y la familia del sistema elegido viven
+// en un solo lugar cada una (m_pagina, m_familia); lo demás del asistente, en los
+// controles (los ítems elegidos, las marcas de las opciones de impresión). Los manejadores unen
+// la lógica del núcleo con los controles, cada subsistema en su archivo (navegacion, teclado,
+// seleccion, resultados, calculo, impresion...).
 class frmTabicor : public QWidget
 {
     Q_OBJECT
 
 public:
-    // carpetaPrograma: the folder that holds the catalogue; the executable's folder by default.
+    // carpetaPrograma: la carpeta del catálogo; por omisión, la del ejecutable.
     explicit frmTabicor(const QString &carpetaPrograma = QString(), QWidget *parent = nullptr);
     ~frmTabicor() override;
 
+    using Familia = seleccion::Familia;
+
     static QString tituloAplicacion() { return QStringLiteral("AsistenteTabicor"); }
 
-    // Start-up: opens the catalogue. On failure shows the start-up message and leaves the window
-    // in the failed-start state (only "Cancelar" leads on). Returns whether the catalogue opened.
+    // Arranque: abre el catálogo. Si falla, muestra el mensaje de arranque y deja la ventana en
+    // el estado de arranque fallido (solo "Cancelar" sigue). Dice si el catálogo se abrió.
     bool Form_Load();
-    // Shut-down: closes the connection and both recordsets, in that order. Runs once.
+    // Cierre: cierra la conexión y los dos recordsets, en ese orden. Corre una sola vez.
     void Form_Unload();
 
-    // A modal message box with an OK button only. estilo: 0 no icon, 16 critical, 48 warning,
-    // 64 information. An empty title gives the application title.
-    void MsgBox(const QString &texto, int estilo = 0, const QString &titulo = QString());
+    // El icono de un mensaje (los valores son los de los estilos de mensaje de siempre).
+    enum class Icono { Ninguno = 0, Critico = 16, Advertencia = 48, Informacion = 64 };
+    // Un mensaje modal con un solo botón Aceptar. Un título vacío da el de la aplicación.
+    void MsgBox(const QString &texto, Icono icono = Icono::Ninguno, const QString &titulo = QString());
 
-    // Runs one step that reads the catalogue. A failure of the engine (or of the catalogue's
-    // content) becomes a clear message saying what could not be read and the engine's own words;
-    // the window stays where it was. Returns false when the step failed.
+    // Corre un paso que lee el catálogo. Una falla del motor (o del contenido del catálogo) se
+    // vuelve un mensaje claro que dice qué no se pudo leer y con las palabras del motor; la
+    // ventana queda donde estaba. Devuelve false cuando el paso falló.
     bool LeerCatalogo(const QString &que, const std::function<void()> &paso);
 
-    // What unloading did, in order ("cnBase cerrada", "rsResultado liberado", ...).
+    // Lo que hizo la descarga, en orden ("cnBase cerrada", "rsResultado liberado", ...).
     const QStringList &registroDescarga() const { return m_registroDescarga; }
 
-    // ---- window-level state ----
+    // ---- las páginas del asistente (navegacion.cpp) ----
+    enum class Pagina { Inicio, Paredes, Revestimientos, Cielorrasos, Resultado, Calculo };
+    // La página que se ve: el único lugar que la guarda.
+    Pagina paginaActual() const { return m_pagina; }
+    // Muestra y habilita el marco de `pagina` y oculta y deshabilita los demás (la ficha del
+    // resultado sigue habilitada detrás del cálculo). El único lugar que cambia de página.
+    void mostrarPagina(Pagina pagina);
+    // El marco de una página.
+    QWidget *marcoPagina(Pagina pagina) const;
+    // La página de preguntas de una familia.
+    static Pagina paginaPreguntas(Familia familia);
+
+    // ---- la familia del sistema que se busca o se ve ----
+    // El botón de la página de inicio de cada familia: 0 paredes, 1 cielorrasos, 2 revestimientos.
+    static int indiceOpcion(Familia familia);
+    // La familia del botón marcado en la página de inicio.
+    Familia familiaElegida() const;
+    // Fijan la familia del sistema y el tipo de la última búsqueda de cielorrasos (que las otras
+    // familias no tocan ni leen); el Tag de frmResultado ("P", "R", "C") y el de frmFinalPared
+    // ("JT", "DES") los muestran a quien los lee.
+    void fijarFamilia(Familia familia);
+    void fijarTipoCielorraso(TipoCielorraso tipo);
+
+    // ---- estado de la ventana ----
     Conexion cnBase;
     bool cnBaseCreada = false;
     std::unique_ptr<Recordset> rsResultado;
@@ -67,19 +95,19 @@ public:
     double dblMargenIzq = 1.0;
     GrillaReporte grdReporte;
 
-    // ---- controls on the window ----
+    // ---- controles de la ventana ----
     QPushButton *cmdCancelar = nullptr;
     QPushButton *cmdAnterior = nullptr;
     QPushButton *cmdSiguiente = nullptr;
     QFrame *Frame2 = nullptr;
     QPlainTextEdit *txtAyuda = nullptr;
 
-    // start page
+    // página de inicio
     QWidget *frmSeleccion1 = nullptr;
     Imagen *Image1 = nullptr;
-    std::array<QPushButton *, 3> optOpción{}; // walls, ceilings, coverings
+    std::array<QPushButton *, 3> optOpción{}; // ver indiceOpcion
 
-    // question pages
+    // páginas de preguntas
     QWidget *frmParedes = nullptr;
     QWidget *frmRevestimientos = nullptr;
     QWidget *frmCielorraso = nullptr;
@@ -99,7 +127,7 @@ public:
     ListaPregunta *cmbCielUsoGral = nullptr;
     ListaPregunta *cmbEstruc = nullptr;
 
-    // result page
+    // página del resultado
     QWidget *frmResultado = nullptr;
     QFrame *frmFinalPared = nullptr;
     QWidget *frmSalidaPared = nullptr;
@@ -112,7 +140,7 @@ public:
     QPushButton *cmdSiguienteReg = nullptr;
     QLabel *lblActual = nullptr, *Label1 = nullptr, *lblTotal = nullptr;
 
-    // calculation page
+    // página de cálculo
     QWidget *frmCalculo = nullptr;
     Imagen *Image5 = nullptr;
     QWidget *Frame1 = nullptr;
@@ -132,21 +160,21 @@ public:
     QLineEdit *txtLongitud = nullptr;
     QLabel *lblLongitudM = nullptr;
 
-    // printing notice
+    // aviso de impresión
     QFrame *frmImprimiendo = nullptr;
     QLabel *lblImprimiendo = nullptr;
 
-    // ---- page navigation (navegacion.cpp) ----
+    // ---- navegación entre páginas (navegacion.cpp) ----
     void cmdSiguiente_Click();
     void cmdAnterior_Click();
     void cmdCancelar_Click();
 
-    // ---- question lists (seleccion.cpp) ----
+    // ---- listas de preguntas (seleccion.cpp) ----
     void CargarUsosParedes();
     void CargarUsosRevestimientos();
     void CargarUsosCielorrasos();
 
-    // ---- matching systems (resultados.cpp) ----
+    // ---- sistemas que cumplen las respuestas (resultados.cpp) ----
     void BuscarParedes();
     void BuscarRevestimientos();
     void BuscarCielorrasos();
@@ -155,38 +183,37 @@ public:
     void cmdSiguienteReg_Click();
     void cmdAnteriorReg_Click();
 
-    // ---- materials calculation (calculo.cpp) ----
+    // ---- cálculo de materiales (calculo.cpp) ----
     void txtM2_GotFocus();
     void txtM2_Change();
     void cmdCalcular_Click();
     void CalcularMateriales();
-    void AjustarTextoGrilla(QString &strTexto);
-    // Fills the markers of a template in place; bytOrigen 1 reads the current row of
-    // rsResultado, any other value that of rsCalculo; blnReparto splits the first two distinct
-    // expressions 80/20.
-    void CompletarPlantilla(QString &strPlantilla, quint8 bytOrigen, bool blnReparto);
+    // De qué recordset lee una plantilla sus campos.
+    enum class Origen : quint8 { Resultado = 1, Calculo = 2 };
+    // Llena las marcas de una plantilla en su lugar con los campos de la fila actual de `origen`;
+    // blnReparto reparte 80/20 las dos primeras expresiones distintas.
+    void CompletarPlantilla(QString &strPlantilla, Origen origen, bool blnReparto);
 
-    // ---- printing (impresion.cpp) ----
+    // ---- impresión (impresion.cpp) ----
     void HabilitarImpresion();
     void ImprimirCaratula();
     void ImprimirEspecificacion();
     void ImprimirCalculo();
-    void ImprimirGrilla();
 
-    // ---- the length of the wall or the perimeter of the room (longitud.cpp) ----
-    // The length the calculation uses: the one typed, or the estimate for the system on show.
+    // ---- la longitud de la pared o el perímetro del local (longitud.cpp) ----
+    // La longitud que usa el cálculo: la escrita, o la estimada para el sistema que se ve.
     LongitudCalculo longitudUsada() const;
-    // Puts first in the closing text what it must say of an estimated length.
+    // Pone primero en el texto de cierre lo que debe decir de una longitud estimada.
     void agregarAvisoLongitud(QString &texto2) const;
-    // A wall higher than its system allows: the warning shown before the table (empty if fit).
+    // Una pared más alta de lo que su sistema admite: el aviso antes de la tabla (vacío si cabe).
     QString avisoAltura() const;
 
-    // ---- the job beside the wizard (obra.cpp) ----
-    // Adds the system on show, with the surface of its calculation, to the open job.
+    // ---- la obra junto al asistente (obra.cpp) ----
+    // Agrega a la obra abierta el sistema que se ve, con la superficie de su cálculo.
     void cmdAgregarObra_Click();
-    // The job window, made the first time it is needed.
+    // La ventana de la obra, creada la primera vez que hace falta.
     class VentanaObra &ventanaObra();
-    // The short name of a new item, asked of the user; no value when the user cancels.
+    // El nombre corto de una partida nueva, pedido al usuario; sin valor si el usuario cancela.
     std::function<std::optional<QString>()> pedirNombrePartida;
 
 protected:
@@ -206,25 +233,25 @@ private:
     void conectarImpresion();
     void conectarObra();
     void conectarLongitud();
-    // Asks about the job's unsaved changes and closes its window; false when the user cancels.
+    // Pregunta por los cambios sin guardar de la obra y cierra su ventana; false si el usuario cancela.
     bool cerrarObra();
 
-    // Enter as Tab, Enter on a focused button, the default and cancel buttons (teclado.cpp).
+    // Enter como Tab, Enter sobre un botón enfocado, los botones predeterminado y de cancelar (teclado.cpp).
     bool Form_KeyPress(QWidget *destino, QKeyEvent *tecla);
 
-    // ---- printing (impresion.cpp) ----
+    // ---- impresión (impresion.cpp) ----
 public:
     void chkCaratula_Click();
     void chkTipologia_Click();
     void chkCalculo_Click();
-    // The print run around the ticked documents: ComenzarImpresion chooses where the jobs go
-    // (the default printer, or PDF files in the documents folder when there is none);
-    // ImprimirDocumento runs one document and keeps its failure instead of letting it escape;
-    // TerminarImpresion tells the user, in one message, what failed and where files went.
+    // La impresión de los documentos marcados: ComenzarImpresion elige adónde van los trabajos
+    // (la impresora predeterminada, o archivos PDF en la carpeta de documentos si no hay);
+    // ImprimirDocumento imprime uno y guarda su falla en vez de dejarla escapar;
+    // TerminarImpresion dice al usuario, en un mensaje, qué falló y dónde quedaron los archivos.
     void ComenzarImpresion();
     void ImprimirDocumento(const QString &documento, void (frmTabicor::*procedimiento)());
     void TerminarImpresion();
-    // The printer object, one for the whole run of the program (text attributes carry over).
+    // La impresora, una para toda la ejecución (los atributos del texto se conservan).
     class ImpresoraQt &impresora();
     // Los documentos marcados, en el orden de impresión, cada uno por ImprimirDocumento.
     void ImprimirMarcados();
@@ -262,10 +289,10 @@ private:
     QStringList m_archivosImpresos;
     QStringList m_fallasImpresion;
 
-    // ---- materials calculation: surface entry and table of materials (calculo.cpp) ----
+    // ---- cálculo de materiales: la superficie y la tabla de materiales (calculo.cpp) ----
 public:
-    // The numeric input rules on a text box of the window (the area box is their user): the
-    // character to let through for a typed one (0 swallows it), and the repair after a change.
+    // Las reglas de escritura numérica sobre una caja de la ventana (la de la superficie): el
+    // carácter que pasa por uno tecleado (0 lo traga), y la reparación después de un cambio.
     qint16 ANumerico(QLineEdit *Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint32 lngCantDec);
     void ValidarTexto(QLineEdit *Objeto, qint16 intEnteros);
 
@@ -274,17 +301,17 @@ private:
     // La reparación de una caja de metros (la superficie, la longitud) después de un cambio: las
     // reglas de escritura, y las mismas cifras como máximo para lo que se pegó.
     void repararMetros(QLineEdit *caja);
-    // A typed key in a box of metres (the surface, the length) under the numeric input rules.
+    // Una tecla en una caja de metros (la superficie, la longitud) bajo las reglas numéricas.
     bool teclaNumerica(QLineEdit *caja, QKeyEvent *tecla);
-    // The room for text in the column of grdVisible, in twips.
+    // El lugar para el texto en la columna de grdVisible, en twips.
     double anchoTextoGrilla() const;
 
-    // ---- matching systems (resultados.cpp) ----
-    // Opens rsResultado with abrir and shows the result page on its first row. A failing
-    // statement, an empty result or an unreadable row leaves the user on the question page
-    // with a message. Returns whether the result page is shown.
-    bool buscarSistemas(QWidget *preguntas, const QString &sinSistemas, const std::function<void()> &abrir);
-    // The sheet of the current row; false (with a message, nothing changed) when it could not be read.
+    // ---- sistemas que cumplen las respuestas (resultados.cpp) ----
+    // Abre rsResultado con `abrir` y muestra la página del resultado en su primera fila. Una
+    // sentencia que falla, un resultado vacío o una fila ilegible dejan al usuario en la página
+    // de preguntas con un mensaje. Dice si se muestra la página del resultado.
+    bool buscarSistemas(const QString &sinSistemas, const std::function<void()> &abrir);
+    // La ficha de la fila actual; false (con un mensaje, sin cambiar nada) si no se pudo leer.
     bool mostrarSistemaLeido();
     void pasarRegistro(bool adelante);
     void enfocarRegistro(QPushButton *primero, QPushButton *segundo);
@@ -293,13 +320,15 @@ private:
     QString m_carpetaPrograma;
     QStringList m_registroDescarga;
     bool m_descargado = false;
+    Pagina m_pagina = Pagina::Inicio;
+    Familia m_familia = Familia::Cielorrasos;
+    TipoCielorraso m_tipoCielorraso = TipoCielorraso::Ninguno;
 };
 
-// Page frames and controls keep their own Visible and Enabled, as the wizard reads them, whatever
-// their parents show.
+// Los marcos y controles guardan su propio Visible y Enabled, muestren lo que muestren sus padres.
 bool esVisible(const QWidget *w);
 
-// Application-wide settings the window relies on: the dialog font, the window icon.
+// Lo que la ventana espera de toda la aplicación: la fuente de los diálogos, el icono.
 void prepararAplicacion();
 bool estaHabilitado(const QWidget *w);
 QString tag(const QObject *o);

@@ -1,10 +1,12 @@
-// The print options and the three printed documents.
+// Las opciones de impresión y los tres documentos impresos.
 #include "frmTabicor.h"
 
+#include "calc/calculo_sistema.h"
 #include "catalog/valor.h"
 #include "print/documentos.h"
 #include "print/impresora_qt.h"
 #include "results/hoja_sistema.h"
+#include "results/textos_impresos.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,37 +16,16 @@ namespace tabicor {
 
 namespace {
 
-// A document that cannot be printed because the catalogue lacks what it needs; the other
-// documents of the run still come out.
+// Un documento que no se puede imprimir porque al catálogo le falta lo que necesita; los demás
+// documentos de la impresión salen igual.
 ErrorCatalogo faltaDato(const QString &texto)
 {
-    return ErrorCatalogo(0, texto);
+    return ErrorCatalogo(texto);
 }
 
-Recordset leerPlantilla(const Conexion &cn, const QString &sql, const Valor &id, const QString &tabla)
-{
-    Recordset rs;
-    rs.abrir(cn, sql, {id});
-    if (rs.eof())
-        throw faltaDato(QStringLiteral("el catálogo no tiene la fila %1 de la tabla %2.")
-                            .arg(esNulo(id) ? QStringLiteral("(sin número)") : textoValor(id), tabla));
-    return rs;
-}
-
-// The text of a template that a document consists of: a Null or blank one would print a page
-// that says nothing, as if the system had nothing to tell.
-QString textoPrincipal(const Recordset &rs, const QString &columna, const Valor &id, const QString &tabla)
-{
-    const QString texto = textoValor(rs.campo(columna));
-    if (texto.trimmed().isEmpty())
-        throw faltaDato(QStringLiteral("el texto %1 de la fila %2 de la tabla %3 está vacío.")
-                            .arg(columna, textoValor(id), tabla));
-    return texto;
-}
-
-// A file name made only of letters, digits, blanks, "-" and "_": whatever the catalogue holds
-// (control characters, "/", "..", a drive letter), the file stays in the documents folder and any
-// file system takes its name.
+// Un nombre de archivo hecho solo de letras, cifras, blancos, "-" y "_": tenga lo que tenga el
+// catálogo (caracteres de control, "/", "..", una unidad), el archivo queda en la carpeta de
+// documentos y cualquier sistema de archivos acepta su nombre.
 QString nombreSeguro(const QString &nombre)
 {
     QString r;
@@ -53,8 +34,8 @@ QString nombreSeguro(const QString &nombre)
     return r.simplified().left(100);
 }
 
-// The path of a new file in the folder: a run never replaces the files of an earlier one, so a
-// name already taken gets " (2)", " (3)"... before the extension.
+// La ruta de un archivo nuevo en la carpeta: una impresión nunca reemplaza los archivos de otra;
+// un nombre ya usado recibe " (2)", " (3)"... antes de la extensión.
 QString rutaNueva(const QDir &carpeta, const QString &nombre)
 {
     QString ruta = carpeta.filePath(nombre + QStringLiteral(".pdf"));
@@ -107,7 +88,7 @@ QString frmTabicor::sistemaImpreso() const
 void frmTabicor::PrepararTrabajo(const QString &documento)
 {
     const QString sistema = sistemaImpreso();
-    // The name also titles the job in the print queue: built from safe characters alike.
+    // El nombre también titula el trabajo en la cola de impresión: con los mismos caracteres seguros.
     const QString nombre = nombreSeguro(sistema.isEmpty() ? documento
                                                           : QStringLiteral("%1 - Sistema %2").arg(documento, sistema));
     ImpresoraQt &imp = impresora();
@@ -133,13 +114,12 @@ void frmTabicor::ImprimirDocumento(const QString &documento, void (frmTabicor::*
         (this->*procedimiento)();
         return;
     } catch (const ErrorImpresion &e) {
-        // The printer itself failed: the documents after this one would fail alike.
+        // Falló la impresora misma: los documentos siguientes fallarían igual.
         detalle = e.texto();
         m_impresionDetenida = true;
     } catch (const ErrorCatalogo &e) {
-        detalle = e.codigo() > 0 ? QStringLiteral("el catálogo respondió: %1 (error %2).")
-                                       .arg(e.descripcion()).arg(e.codigo())
-                                 : e.descripcion();
+        detalle = e.codigoDelMotor() ? QStringLiteral("el catálogo respondió: %1.").arg(e.textoParaUsuario())
+                                     : e.descripcion();
     } catch (const std::exception &e) {
         detalle = QString::fromLocal8Bit(e.what());
     } catch (...) {
@@ -169,12 +149,12 @@ void frmTabicor::TerminarImpresion()
             texto += QStringLiteral("\r\n\r\nNo hay una impresora instalada; los demás documentos se "
                                     "guardaron como archivos PDF en la carpeta %1:\r\n%2")
                          .arg(carpeta, archivos.join(QStringLiteral("\r\n")));
-        MsgBox(texto, 16, QStringLiteral("Error de impresión"));
+        MsgBox(texto, Icono::Critico, QStringLiteral("Error de impresión"));
     } else if (!archivos.isEmpty()) {
         MsgBox(QStringLiteral("No hay una impresora instalada. Los documentos se guardaron como "
                               "archivos PDF en la carpeta %1:\r\n%2")
                    .arg(carpeta, archivos.join(QStringLiteral("\r\n"))),
-               64, QStringLiteral("Impresión"));
+               Icono::Informacion, QStringLiteral("Impresión"));
     }
 }
 
@@ -182,19 +162,17 @@ void frmTabicor::ImprimirCaratula()
 {
     if (!rsResultado || rsResultado->eof() || rsResultado->bof())
         throw faltaDato(QStringLiteral("no hay un sistema elegido."));
-    const Valor hoja = rsResultado->campo(QStringLiteral("Nro_Hoja"));
-    Recordset rs = leerPlantilla(cnBase, QStringLiteral("Select Titulo,Composicion from Templates where Id = ?"),
-                                 hoja, QStringLiteral("Templates"));
+    const TextosCaratula textos = leerTextosCaratula(cnBase, rsResultado->campo(QStringLiteral("Nro_Hoja")));
     DatosCaratula datos;
-    datos.titulo = textoPrincipal(rs, QStringLiteral("Titulo"), hoja, QStringLiteral("Templates"));
-    datos.composicion = textoPrincipal(rs, QStringLiteral("Composicion"), hoja, QStringLiteral("Templates"));
+    datos.titulo = textos.titulo;
+    datos.composicion = textos.composicion;
     datos.detalle = textoValor(rsResultado->campo(QStringLiteral("Id")));
     const Valor grafico = rsResultado->campo(QStringLiteral("Nro_Grafico"));
     datos.dibujo = recursoGrafico(numeroGrafico(grafico));
     if (datos.dibujo.isEmpty() || tamanoImagen(datos.dibujo).isEmpty())
         throw faltaDato(QStringLiteral("el sistema pide el dibujo %1, que no está entre los dibujos del programa.")
                             .arg(textoValor(grafico)));
-    CompletarPlantilla(datos.composicion, 1, false);
+    CompletarPlantilla(datos.composicion, Origen::Resultado, false);
     PrepararTrabajo(QStringLiteral("Carátula"));
     imprimirCaratula(impresora(), dblMargenIzq, datos);
 }
@@ -203,11 +181,8 @@ void frmTabicor::ImprimirEspecificacion()
 {
     if (!rsResultado || rsResultado->eof() || rsResultado->bof())
         throw faltaDato(QStringLiteral("no hay un sistema elegido."));
-    const Valor hoja = rsResultado->campo(QStringLiteral("Nro_Hoja"));
-    Recordset rs = leerPlantilla(cnBase, QStringLiteral("Select Template from Templates where Id = ?"), hoja,
-                                 QStringLiteral("Templates"));
-    QString texto = textoPrincipal(rs, QStringLiteral("Template"), hoja, QStringLiteral("Templates"));
-    CompletarPlantilla(texto, 1, false);
+    QString texto = leerEspecificacion(cnBase, rsResultado->campo(QStringLiteral("Nro_Hoja")));
+    CompletarPlantilla(texto, Origen::Resultado, false);
     PrepararTrabajo(QStringLiteral("Especificación Técnica"));
     imprimirEspecificacion(impresora(), dblMargenIzq, texto);
 }
@@ -216,13 +191,15 @@ void frmTabicor::ImprimirCalculo()
 {
     if (!rsCalculo || !rsCalculo->abierto() || rsCalculo->eof() || rsCalculo->bof())
         throw faltaDato(QStringLiteral("no hay datos de cálculo del sistema."));
-    Recordset rs = leerPlantilla(cnBase, QStringLiteral("Select Texto1,Grilla,Texto2 from TemplatesCalculo where Id = ?"),
-                                 rsCalculo->campo(1), QStringLiteral("TemplatesCalculo"));
-    QString texto1 = textoValor(rs.campo(QStringLiteral("Texto1")));
-    QString texto2 = textoValor(rs.campo(QStringLiteral("Texto2")));
-    const bool conLongitud = usaLongitud({textoValor(rs.campo(QStringLiteral("Grilla"))), texto1, texto2});
-    CompletarPlantilla(texto1, 2, false);
-    CompletarPlantilla(texto2, 2, true);
+    const Valor id = rsCalculo->campo(1);
+    const std::optional<PlantillaCalculo> plantilla = buscarPlantillaCalculo(cnBase, id);
+    if (!plantilla)
+        throw faltaFila(id, QStringLiteral("TemplatesCalculo"));
+    QString texto1 = plantilla->texto1;
+    QString texto2 = plantilla->texto2;
+    const bool conLongitud = usaLongitud({plantilla->grilla, texto1, texto2});
+    CompletarPlantilla(texto1, Origen::Calculo, false);
+    CompletarPlantilla(texto2, Origen::Calculo, true);
     // La longitud usada, escrita o estimada, va junto a la superficie.
     if (conLongitud) {
         texto1 += QStringLiteral("\r\n") + lineaLongitud(longitudUsada());
@@ -230,11 +207,6 @@ void frmTabicor::ImprimirCalculo()
     }
     PrepararTrabajo(QStringLiteral("Cálculo de Materiales"));
     imprimirCalculo(impresora(), dblMargenIzq, texto1, grdReporte, texto2);
-}
-
-void frmTabicor::ImprimirGrilla()
-{
-    tabicor::ImprimirGrilla(impresora(), dblMargenIzq, grdReporte);
 }
 
 } // namespace tabicor

@@ -35,7 +35,7 @@ void frmTabicor::conectarLongitud()
     txtLongitud->setGeometry(4455 / 15, 210 / 15, 735 / 15, 315 / 15);
     txtLongitud->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtLongitud->setStyleSheet(txtM2->styleSheet());
-    txtLongitud->setAccessibleName(nombreLongitud(QStringLiteral("P")) + QStringLiteral(" en m (opcional)"));
+    txtLongitud->setAccessibleName(nombreLongitud(codigoFamilia(Familia::Paredes)) + QStringLiteral(" en m (opcional)"));
     lblLongitudM = new QLabel(QStringLiteral("m"), Frame1);
     lblLongitudM->setObjectName(QStringLiteral("lblLongitudM"));
     lblLongitudM->setGeometry(5220 / 15, 240 / 15, 180 / 15, 255 / 15);
@@ -63,8 +63,8 @@ void frmTabicor::conectarLongitud()
     // Cada vez que se entra en la página de cálculo la caja empieza vacía y dice qué pide.
     frmCalculo->installEventFilter(new Filtro(this, [this](QObject *, QEvent *e) {
         if (e->type() == QEvent::Show || e->type() == QEvent::ShowToParent) {
-            const QString familia = tag(frmResultado);
-            const bool cielorraso = familia == u"C";
+            const QString familia = codigoFamilia(m_familia);
+            const bool cielorraso = m_familia == Familia::Cielorrasos;
             lblLongitud->setText(cielorraso ? QStringLiteral("&Perímetro:") : QStringLiteral("&Longitud:"));
             const QString nombre = nombreLongitud(familia) + QStringLiteral(" en m (opcional)");
             txtLongitud->setAccessibleName(nombre);
@@ -78,14 +78,14 @@ void frmTabicor::conectarLongitud()
 
 LongitudCalculo frmTabicor::longitudUsada() const
 {
-    const QString familia = tag(frmResultado);
+    const QString familia = codigoFamilia(m_familia);
     const double superficie = valorNumerico(txtM2->text(), separadorDecimal());
     std::optional<double> escrita;
     if (!txtLongitud->text().isEmpty())
         escrita = valorNumerico(txtLongitud->text(), separadorDecimal());
     // Una pared se estima con la altura elegida en su lista, que es la que el usuario dijo tener.
     double altura = kAlturaHabitual;
-    if (familia == u"P") {
+    if (m_familia == Familia::Paredes) {
         const QVariant elegida = seleccion::valorAltura(cmbAltMaxima->idSeleccionado());
         if (elegida.typeId() == QMetaType::Double || elegida.typeId() == QMetaType::LongLong)
             altura = elegida.toDouble();
@@ -102,7 +102,7 @@ void frmTabicor::agregarAvisoLongitud(QString &texto2) const
 
 QString frmTabicor::avisoAltura() const
 {
-    if (tag(frmResultado) != u"P" || txtLongitud->text().isEmpty() || !rsResultado || rsResultado->eof() || rsResultado->bof())
+    if (m_familia != Familia::Paredes || txtLongitud->text().isEmpty() || !rsResultado || rsResultado->eof() || rsResultado->bof())
         return {};
     const LongitudCalculo l = longitudUsada();
     const double maxima = rsResultado->campo(QStringLiteral("AlturaMaxima")).toDouble();

@@ -1,5 +1,5 @@
-// The wizard's two stepping buttons: "Sigui&ente >" looks at the page shown and does its step,
-// "< A&nterior" walks back one page.
+// Las páginas del asistente y sus dos botones: "Sigui&ente >" da el paso de la página actual,
+// "< A&nterior" vuelve una página. La página actual se guarda y se cambia solo aquí.
 #include "frmTabicor.h"
 
 #include "calc/calculo_sistema.h"
@@ -13,47 +13,132 @@ const QString kSiguiente = QStringLiteral("Sigui&ente >");
 const QString kCalculo = QStringLiteral("&Cálculo >");
 const QString kImprimir = QStringLiteral("I&mprimir >");
 
-void mostrar(QWidget *pagina)
+constexpr frmTabicor::Pagina kPaginas[] = {frmTabicor::Pagina::Inicio,      frmTabicor::Pagina::Paredes,
+                                           frmTabicor::Pagina::Revestimientos, frmTabicor::Pagina::Cielorrasos,
+                                           frmTabicor::Pagina::Resultado,   frmTabicor::Pagina::Calculo};
+} // namespace
+
+QWidget *frmTabicor::marcoPagina(Pagina pagina) const
 {
-    pagina->setVisible(true);
-    pagina->setEnabled(true);
+    switch (pagina) {
+    case Pagina::Inicio:
+        return frmSeleccion1;
+    case Pagina::Paredes:
+        return frmParedes;
+    case Pagina::Revestimientos:
+        return frmRevestimientos;
+    case Pagina::Cielorrasos:
+        return frmCielorraso;
+    case Pagina::Resultado:
+        return frmResultado;
+    case Pagina::Calculo:
+        break;
+    }
+    return frmCalculo;
 }
 
-void ocultar(QWidget *pagina)
+frmTabicor::Pagina frmTabicor::paginaPreguntas(Familia familia)
 {
-    pagina->setVisible(false);
-    pagina->setEnabled(false);
+    switch (familia) {
+    case Familia::Paredes:
+        return Pagina::Paredes;
+    case Familia::Revestimientos:
+        return Pagina::Revestimientos;
+    case Familia::Cielorrasos:
+        break;
+    }
+    return Pagina::Cielorrasos;
 }
-} // namespace
+
+void frmTabicor::mostrarPagina(Pagina pagina)
+{
+    // La página cambia antes que los marcos: quien mira su aparición ya lee la nueva. Primero se
+    // ocultan las demás, para que el foco no quede en una página que se va.
+    m_pagina = pagina;
+    for (Pagina otra : kPaginas) {
+        if (otra == pagina)
+            continue;
+        QWidget *marco = marcoPagina(otra);
+        marco->setVisible(false);
+        // La ficha del resultado sigue habilitada detrás de la página de cálculo, que lee su fila.
+        marco->setEnabled(otra == Pagina::Resultado && pagina == Pagina::Calculo);
+    }
+    QWidget *marco = marcoPagina(pagina);
+    marco->setVisible(true);
+    marco->setEnabled(true);
+}
+
+int frmTabicor::indiceOpcion(Familia familia)
+{
+    switch (familia) {
+    case Familia::Paredes:
+        return 0;
+    case Familia::Cielorrasos:
+        return 1;
+    case Familia::Revestimientos:
+        break;
+    }
+    return 2;
+}
+
+frmTabicor::Familia frmTabicor::familiaElegida() const
+{
+    for (Familia familia : seleccion::familias())
+        if (optOpción[static_cast<size_t>(indiceOpcion(familia))]->isChecked())
+            return familia;
+    return Familia::Paredes;
+}
+
+void frmTabicor::fijarFamilia(Familia familia)
+{
+    m_familia = familia;
+    setTag(frmResultado, codigoFamilia(familia));
+}
+
+void frmTabicor::fijarTipoCielorraso(TipoCielorraso tipo)
+{
+    m_tipoCielorraso = tipo;
+    setTag(frmFinalPared, codigoTipoCielorraso(tipo));
+}
 
 void frmTabicor::cmdSiguiente_Click()
 {
     txtAyuda->hide();
     txtAyuda->clear();
     cmdSiguiente->setDefault(true);
-    if (!esVisible(frmResultado))
+    if (m_pagina != Pagina::Resultado)
         cmdSiguiente->setText(kSiguiente);
 
-    if (esVisible(frmSeleccion1)) {
-        if (optOpción[0]->isChecked())
+    switch (m_pagina) {
+    case Pagina::Inicio:
+        switch (familiaElegida()) {
+        case Familia::Paredes:
             CargarUsosParedes();
-        else if (optOpción[1]->isChecked())
+            break;
+        case Familia::Cielorrasos:
             CargarUsosCielorrasos();
-        else if (optOpción[2]->isChecked())
+            break;
+        case Familia::Revestimientos:
             CargarUsosRevestimientos();
-        if (!esVisible(frmSeleccion1))
+            break;
+        }
+        if (m_pagina != Pagina::Inicio)
             txtAyuda->show();
-    } else if (esVisible(frmParedes)) {
-        setTag(frmResultado, QStringLiteral("P"));
+        break;
+    case Pagina::Paredes:
+        fijarFamilia(Familia::Paredes);
         BuscarParedes();
-    } else if (esVisible(frmRevestimientos)) {
-        setTag(frmResultado, QStringLiteral("R"));
+        break;
+    case Pagina::Revestimientos:
+        fijarFamilia(Familia::Revestimientos);
         BuscarRevestimientos();
-    } else if (esVisible(frmCielorraso)) {
-        setTag(frmResultado, QStringLiteral("C"));
+        break;
+    case Pagina::Cielorrasos:
+        fijarFamilia(Familia::Cielorrasos);
         BuscarCielorrasos();
-    } else if (esVisible(frmResultado)) {
-        // Entry to the calculation page.
+        break;
+    case Pagina::Resultado: {
+        // La entrada a la página de cálculo.
         if (!rsCalculo)
             rsCalculo = std::make_unique<Recordset>();
         else
@@ -64,36 +149,35 @@ void frmTabicor::cmdSiguiente_Click()
         chkCalculo->setChecked(false);
         chkCalculo->setEnabled(false);
 
-        const QString sql = sentenciaFilaCalculo(tag(frmResultado), tag(frmFinalPared));
-        if (!sql.isEmpty()) {
-            const bool leido = LeerCatalogo(QStringLiteral("los datos de cálculo del sistema"), [&] {
-                rsCalculo->abrir(cnBase, sql, {rsResultado->campo(QStringLiteral("Id"))});
-            });
-            if (!leido)
-                return;
-        }
-        frmResultado->setVisible(false);
-        mostrar(frmCalculo);
+        const QString sql = sentenciaFilaCalculo(codigoFamilia(m_familia), codigoTipoCielorraso(m_tipoCielorraso));
+        const bool leido = LeerCatalogo(QStringLiteral("los datos de cálculo del sistema"), [&] {
+            rsCalculo->abrir(cnBase, sql, {rsResultado->campo(QStringLiteral("Id"))});
+        });
+        if (!leido)
+            return;
+        mostrarPagina(Pagina::Calculo);
         cmdSiguiente->setText(kImprimir);
         cmdSiguiente->setDefault(false);
-        // Unticking the report option runs no handler when it was already unticked; with the
-        // other two options unticked as well the button would offer a print run of nothing.
+        // Desmarcar la opción del informe no corre ningún manejador si ya estaba desmarcada; con
+        // las otras dos desmarcadas, el botón ofrecería imprimir nada.
         HabilitarImpresion();
         txtM2->setFocus();
-    } else if (esVisible(frmCalculo)) {
-        // The print run.
+        break;
+    }
+    case Pagina::Calculo:
         ConAvisoDeImpresion([this] {
             ComenzarImpresion();
             ImprimirMarcados();
         });
         TerminarImpresion();
+        break;
     }
 }
 
 void frmTabicor::ConAvisoDeImpresion(const std::function<void()> &trabajo)
 {
-    // Whatever a document does (ImprimirDocumento keeps its failure), the notice goes away and
-    // the buttons come back, so the window is never left locked.
+    // Haga lo que haga un documento (ImprimirDocumento guarda su falla), el aviso se va y los
+    // botones vuelven: la ventana nunca queda trabada.
     frmImprimiendo->raise();
     frmImprimiendo->show();
     cmdSiguiente->setEnabled(false);
@@ -123,35 +207,29 @@ void frmTabicor::cmdAnterior_Click()
     txtAyuda->clear();
     cmdSiguiente->setText(kSiguiente);
 
-    QWidget *preguntas[] = {frmParedes, frmRevestimientos, frmCielorraso};
-    for (QWidget *p : preguntas) {
-        if (esVisible(p)) {
-            ocultar(p);
-            mostrar(frmSeleccion1);
-            cmdAnterior->setEnabled(false);
-            cmdSiguiente->setEnabled(true);
-            return;
-        }
-    }
-    if (esVisible(frmResultado)) {
-        const QString familia = tag(frmResultado);
-        if (familia == u"P")
-            mostrar(frmParedes);
-        else if (familia == u"R")
-            mostrar(frmRevestimientos);
-        else
-            mostrar(frmCielorraso);
-        ocultar(frmResultado);
+    switch (m_pagina) {
+    case Pagina::Inicio:
+        break;
+    case Pagina::Paredes:
+    case Pagina::Revestimientos:
+    case Pagina::Cielorrasos:
+        mostrarPagina(Pagina::Inicio);
+        cmdAnterior->setEnabled(false);
+        cmdSiguiente->setEnabled(true);
+        break;
+    case Pagina::Resultado:
+        mostrarPagina(paginaPreguntas(m_familia));
         cmdAnterior->setEnabled(true);
         cmdSiguiente->setEnabled(true);
         txtAyuda->show();
-    } else if (esVisible(frmCalculo)) {
-        ocultar(frmCalculo);
-        frmResultado->setVisible(true);
+        break;
+    case Pagina::Calculo:
+        mostrarPagina(Pagina::Resultado);
         cmdSiguiente->setText(kCalculo);
-        // The print options may have left the button disabled; the step to the calculation is
-        // always open from the result page.
+        // Las opciones de impresión pueden haber dejado el botón deshabilitado; el paso al
+        // cálculo siempre está abierto desde la página del resultado.
         cmdSiguiente->setEnabled(true);
+        break;
     }
 }
 

@@ -66,8 +66,8 @@ void frmTabicor::cmdAgregarObra_Click()
     if (!chkCalculo->isEnabled() || !rsResultado || rsResultado->eof() || rsResultado->bof())
         return;
     Partida p;
-    p.familia = tag(frmResultado);
-    p.tipoCielorraso = p.familia == u"C" ? tag(frmFinalPared) : QString();
+    p.familia = codigoFamilia(m_familia);
+    p.tipoCielorraso = m_familia == Familia::Cielorrasos ? codigoTipoCielorraso(m_tipoCielorraso) : QString();
     if (!LeerCatalogo(QStringLiteral("el sistema elegido"), [&] { p.idSistema = rsResultado->campo(QStringLiteral("Id")); }))
         return;
     p.superficie = std::round(valorNumerico(txtM2->text(), separadorDecimal()) * 100) / 100;

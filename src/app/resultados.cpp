@@ -1,4 +1,4 @@
-// The searches of matching systems, browsing them and their data sheet.
+// La búsqueda de los sistemas que cumplen las respuestas, su recorrido y su ficha.
 #include "frmTabicor.h"
 
 #include "results/busqueda.h"
@@ -24,44 +24,44 @@ void frmTabicor::BuscarParedes()
     const Consulta c = consultaParedes(cmbUso->idSeleccionado(), cmbSubUso->idSeleccionado(),
                                        cmbEspesor->idSeleccionado(), cmbAislacion->idSeleccionado(),
                                        cmbResistFuego->idSeleccionado(), cmbAltMaxima->idSeleccionado());
-    buscarSistemas(frmParedes, kSinParedes, [&] { rsResultado->abrir(cnBase, c.sql, c.valores); });
+    buscarSistemas(kSinParedes, [&] { rsResultado->abrir(cnBase, c.sql, c.valores); });
 }
 
 void frmTabicor::BuscarRevestimientos()
 {
     const Consulta c = consultaRevestimientos(cmbRevUsoGral->idSeleccionado(), cmbRevUsoEsp->idSeleccionado(),
                                               cmbRevAltMax->idSeleccionado(), cmbRevEspFin->idSeleccionado());
-    buscarSistemas(frmRevestimientos, kSinRevestimientos, [&] { rsResultado->abrir(cnBase, c.sql, c.valores); });
+    buscarSistemas(kSinRevestimientos, [&] { rsResultado->abrir(cnBase, c.sql, c.valores); });
 }
 
 void frmTabicor::BuscarCielorrasos()
 {
     const QString estructura = cmbEstruc->idSeleccionado();
-    buscarSistemas(frmCielorraso, kSinCielorrasos, [&] {
+    buscarSistemas(kSinCielorrasos, [&] {
         const Consulta jt = consultaCielorrasosJT(estructura);
         rsResultado->abrir(cnBase, jt.sql, jt.valores);
-        setTag(frmFinalPared, QStringLiteral("JT"));
+        fijarTipoCielorraso(TipoCielorraso::JuntaTomada);
         if (rsResultado->eof()) {
             const Consulta des = consultaCielorrasosDes(estructura);
             rsResultado->abrir(cnBase, des.sql, des.valores);
-            setTag(frmFinalPared, QStringLiteral("DES"));
+            fijarTipoCielorraso(TipoCielorraso::Desmontable);
         }
     });
 }
 
-bool frmTabicor::buscarSistemas(QWidget *preguntas, const QString &sinSistemas, const std::function<void()> &abrir)
+bool frmTabicor::buscarSistemas(const QString &sinSistemas, const std::function<void()> &abrir)
 {
     if (!rsResultado)
         rsResultado = std::make_unique<Recordset>();
     else
         rsResultado->cerrar();
 
-    // Whatever goes wrong, the user stays on the question page with the answers, free to change
-    // them or to try again; the help box that the click hid comes back with the page.
+    // Falle lo que falle, el usuario queda en la página de preguntas con sus respuestas, libre de
+    // cambiarlas o de volver a intentar; la ayuda que el clic ocultó vuelve con la página.
     bool hallado = LeerCatalogo(QStringLiteral("la lista de sistemas que cumplen las respuestas"), abrir);
     if (hallado && rsResultado->eof()) {
-        // The lists do not narrow every answer by the others, so a combination may match nothing.
-        MsgBox(sinSistemas, 16, kTituloErrorDatos);
+        // Las listas no acotan cada respuesta por todas las demás: una combinación puede no dar nada.
+        MsgBox(sinSistemas, Icono::Critico, kTituloErrorDatos);
         hallado = false;
     }
     if (hallado)
@@ -71,10 +71,7 @@ bool frmTabicor::buscarSistemas(QWidget *preguntas, const QString &sinSistemas, 
         return false;
     }
 
-    preguntas->setVisible(false);
-    preguntas->setEnabled(false);
-    frmResultado->setVisible(true);
-    frmResultado->setEnabled(true);
+    mostrarPagina(Pagina::Resultado);
     frmFinalPared->setVisible(true);
     frmFinalPared->setEnabled(true);
     cmdSiguiente->setEnabled(true);
@@ -93,11 +90,11 @@ bool frmTabicor::mostrarSistemaLeido()
 {
     if (!rsResultado || !rsResultado->abierto())
         return false;
-    // Every field is read before anything is written, so a row that cannot be read leaves the
-    // sheet and the buttons as they were.
+    // Se leen todos los campos antes de escribir nada: una fila ilegible deja la ficha y los
+    // botones como estaban.
     std::optional<HojaSistema> hoja;
     const bool leida = LeerCatalogo(QStringLiteral("la ficha del sistema"), [&] {
-        hoja = hojaSistema(tag(frmResultado), tag(frmFinalPared),
+        hoja = hojaSistema(codigoFamilia(m_familia), codigoTipoCielorraso(m_tipoCielorraso),
                            [this](const QString &nombre) { return rsResultado->campo(nombre); });
     });
     if (!leida)
@@ -132,7 +129,7 @@ void frmTabicor::ActualizarNavegacion()
         cmdAnteriorReg->setEnabled(false);
         return;
     }
-    // Probe both neighbours and come back to the row where it started.
+    // Prueba las dos vecinas y vuelve a la fila de partida.
     rsResultado->moveNext();
     cmdSiguienteReg->setEnabled(!rsResultado->eof());
     rsResultado->movePrevious();
@@ -157,8 +154,7 @@ void frmTabicor::pasarRegistro(bool adelante)
         return;
     adelante ? rsResultado->moveNext() : rsResultado->movePrevious();
     if (rsResultado->eof() || rsResultado->bof()) {
-        // The buttons are enabled only where a move is possible; should one slip through, stay
-        // on the row that is shown.
+        // Los botones se habilitan solo donde se puede pasar; si uno se cuela, queda la fila que se ve.
         adelante ? rsResultado->movePrevious() : rsResultado->moveNext();
         ActualizarNavegacion();
         return;

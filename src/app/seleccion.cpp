@@ -1,5 +1,5 @@
-// The question lists of the three families. One mechanism serves every list: what sets a list
-// apart (its statement, the answers it reads, its message, its help) comes from the chain tables.
+// Las listas de preguntas de las tres familias. Un solo mecanismo sirve a todas: lo que distingue
+// a una lista (su sentencia, las respuestas que lee, su mensaje, su ayuda) sale de las cadenas.
 #include "frmTabicor.h"
 
 #include "selection/cadenas.h"
@@ -26,11 +26,6 @@ std::vector<ListaPregunta *> listasDe(const frmTabicor *f, const Cadena &c)
     return listas;
 }
 
-QWidget *paginaDe(const frmTabicor *f, const Cadena &c)
-{
-    return f->findChild<QWidget *>(c.pagina, Qt::FindDirectChildrenOnly);
-}
-
 void abrir(ListaPregunta *lista)
 {
     lista->limpiar();
@@ -43,9 +38,9 @@ void cerrar(ListaPregunta *lista)
     lista->setEnabled(false);
 }
 
-// Fills list `pos` from the answers above it. An empty answer is told and closes the list; a
-// statement the catalogue rejects is told by LeerCatalogo and closes it too, so that the page stays
-// usable. Returns false only in the second case.
+// Llena la lista `pos` con las respuestas de arriba. Una respuesta vacía se avisa y cierra la
+// lista; una sentencia que el catálogo rechaza la avisa LeerCatalogo y también la cierra, para que
+// la página siga usable. Devuelve false solo en el segundo caso.
 bool llenarLista(frmTabicor *f, const Cadena &c, int pos)
 {
     const auto listas = listasDe(f, c);
@@ -63,7 +58,7 @@ bool llenarLista(frmTabicor *f, const Cadena &c, int pos)
         return false;
     }
     if (items.empty()) {
-        f->MsgBox(p.mensaje, 16, kTituloDatos);
+        f->MsgBox(p.mensaje, frmTabicor::Icono::Critico, kTituloDatos);
         lista->setEnabled(false);
     }
     for (const seleccion::Item &item : items) {
@@ -73,7 +68,7 @@ bool llenarLista(frmTabicor *f, const Cadena &c, int pos)
     }
 
     if (p.ayuda == Ayuda::ItemSegundaSentencia) {
-        // The help statement reads the whole table; rows that are not in the list are skipped.
+        // La sentencia de ayuda lee toda la tabla; las filas que no están en la lista se saltan.
         std::vector<std::pair<QString, QString>> ayudas;
         f->LeerCatalogo(QStringLiteral("la ayuda de ") + p.que,
                         [&] { ayudas = seleccion::leerAyudas(f->cnBase, p); });
@@ -86,7 +81,7 @@ bool llenarLista(frmTabicor *f, const Cadena &c, int pos)
     return true;
 }
 
-// A user's choice in list `pos`; choosing the same item again counts as a choice too.
+// La elección del usuario en la lista `pos`; volver a elegir el mismo ítem también cuenta.
 void elegir(frmTabicor *f, Familia familia, int pos)
 {
     const Cadena &c = seleccion::cadena(familia);
@@ -118,8 +113,8 @@ void obtenerFoco(frmTabicor *f, const Pregunta &p, const ListaPregunta *lista)
         f->txtAyuda->setPlainText(lista->tagSeleccionado());
 }
 
-// The first fill of a family page: its first list is read once per run (again only while it
-// holds nothing); later visits find every list as the user left it.
+// El primer llenado de la página de una familia: su primera lista se lee una vez por ejecución
+// (otra vez solo mientras esté vacía); las visitas siguientes hallan las listas como quedaron.
 void cargarUsos(frmTabicor *f, Familia familia)
 {
     const Cadena &c = seleccion::cadena(familia);
@@ -135,19 +130,15 @@ void cargarUsos(frmTabicor *f, Familia familia)
         for (size_t i = 1; i < listas.size(); ++i)
             cerrar(listas[i]);
         if (!llenarLista(f, c, 0)) {
-            // The catalogue could not be read: stay on the start page, as before the click.
+            // No se pudo leer el catálogo: queda la página de inicio, como antes del clic.
             f->cmdAnterior->setEnabled(false);
             f->cmdSiguiente->setEnabled(true);
             return;
         }
     }
 
-    QWidget *pagina = paginaDe(f, c);
-    f->frmSeleccion1->setEnabled(false);
-    f->frmSeleccion1->setVisible(false);
-    pagina->setEnabled(true);
-    pagina->setVisible(true);
-    // A first list left empty cannot take the focus; "< A&nterior" is then the one way on.
+    f->mostrarPagina(frmTabicor::paginaPreguntas(familia));
+    // Una primera lista vacía no puede tomar el foco; "< A&nterior" es entonces la única salida.
     if (estaHabilitado(primera))
         primera->setFocus();
     else
@@ -167,8 +158,8 @@ void frmTabicor::conectarSeleccion()
             const int pos = static_cast<int>(i);
             connect(lista, &ListaPregunta::eleccion, this, [this, familia, pos] { elegir(this, familia, pos); });
             connect(lista, &ListaPregunta::obtuvoFoco, this, [this, p, lista] { obtenerFoco(this, *p, lista); });
-            // Only a move of the focus inside the window empties the help: a message box, or
-            // another window taking the activation, leaves it as it was.
+            // Solo un cambio del foco dentro de la ventana vacía la ayuda: un mensaje, u otra
+            // ventana que se activa, la dejan como estaba.
             connect(lista, &ListaPregunta::perdioFoco, this, [this] {
                 if (isActiveWindow())
                     txtAyuda->clear();

@@ -1,4 +1,4 @@
-// Key preview: Enter moves on like Tab unless a button takes it, Esc cancels.
+// Las teclas antes que los controles: Enter avanza como Tab salvo que lo tome un botón, Esc cancela.
 #include "frmTabicor.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ bool frmTabicor::Form_KeyPress(QWidget *destino, QKeyEvent *tecla)
     if (k != Qt::Key_Return && k != Qt::Key_Enter)
         return false;
 
-    // The dialog rule first: a focused command button takes Enter, then the default button.
+    // Primero la regla de los diálogos: un botón enfocado toma el Enter, después el predeterminado.
     auto *boton = qobject_cast<QPushButton *>(destino);
     if (boton && !boton->isCheckable() && boton->isEnabled() && boton->isVisible()) {
         boton->click();
@@ -39,7 +39,7 @@ bool frmTabicor::Form_KeyPress(QWidget *destino, QKeyEvent *tecla)
         cmdSiguiente->click();
         return true;
     }
-    // Only an Enter that no button takes moves on, as a Tab queued for after this handler.
+    // Solo un Enter que ningún botón toma avanza, como un Tab encolado para después de este manejador.
     QWidget *foco = QApplication::focusWidget();
     QCoreApplication::postEvent(foco ? foco : destino,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));

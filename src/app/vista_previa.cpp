@@ -90,7 +90,7 @@ void frmTabicor::crearControlesImpresion()
     setTabOrder(cmdVistaPrevia, cmdCancelar);
 
     auto *seguir = new SeguirImprimir(this, [this] {
-        const bool enCalculo = esVisible(frmCalculo);
+        const bool enCalculo = paginaActual() == Pagina::Calculo;
         for (QPushButton *b : {cmdVistaPrevia, cmdImprimirEn}) {
             b->setVisible(enCalculo);
             b->setEnabled(enCalculo && estaHabilitado(cmdSiguiente));
@@ -140,7 +140,7 @@ void frmTabicor::DibujarDocumentos(QPrinter &destino)
 
 void frmTabicor::cmdVistaPrevia_Click()
 {
-    if (!esVisible(frmCalculo) || !estaHabilitado(cmdSiguiente) || esVisible(frmImprimiendo))
+    if (paginaActual() != Pagina::Calculo || !estaHabilitado(cmdSiguiente) || esVisible(frmImprimiendo))
         return;
     const std::unique_ptr<QPrinter> papel = papelPredeterminado(nombreDocumentos(sistemaImpreso()));
     QPrintPreviewDialog dialogo(papel.get(), this);
@@ -155,7 +155,7 @@ void frmTabicor::cmdVistaPrevia_Click()
             return;
         ultimoAviso = aviso;
         QTimer::singleShot(0, this, [this, aviso] {
-            MsgBox(QStringLiteral("No se pudo incluir:\r\n") + aviso, 48, QStringLiteral("Vista previa de la impresión"));
+            MsgBox(QStringLiteral("No se pudo incluir:\r\n") + aviso, Icono::Advertencia, QStringLiteral("Vista previa de la impresión"));
         });
     });
     DialogosImpresion::mostrarVistaPrevia(dialogo);
@@ -163,7 +163,7 @@ void frmTabicor::cmdVistaPrevia_Click()
 
 void frmTabicor::cmdImprimirEn_Click()
 {
-    if (!esVisible(frmCalculo) || !estaHabilitado(cmdSiguiente) || esVisible(frmImprimiendo))
+    if (paginaActual() != Pagina::Calculo || !estaHabilitado(cmdSiguiente) || esVisible(frmImprimiendo))
         return;
     const std::unique_ptr<QPrinter> papel = papelPredeterminado(nombreDocumentos(sistemaImpreso()));
     if (!DialogosImpresion::elegirDestino(*papel, this))
@@ -177,7 +177,7 @@ void frmTabicor::cmdImprimirEn_Click()
         QFile::remove(papel->outputFileName()); // medio documento no sirve
     if (m_fallasImpresion.isEmpty()) {
         if (guardado)
-            MsgBox(QStringLiteral("Los documentos se guardaron en el archivo %1.").arg(archivo), 64,
+            MsgBox(QStringLiteral("Los documentos se guardaron en el archivo %1.").arg(archivo), Icono::Informacion,
                    QStringLiteral("Impresión"));
         return;
     }
@@ -186,7 +186,7 @@ void frmTabicor::cmdImprimirEn_Click()
         texto += QStringLiteral("\r\n\r\nNo se imprimió nada. Revise la impresora y vuelva a intentarlo.");
     else if (guardado)
         texto += QStringLiteral("\r\n\r\nLos demás documentos se guardaron en el archivo %1.").arg(archivo);
-    MsgBox(texto, 16, QStringLiteral("Error de impresión"));
+    MsgBox(texto, Icono::Critico, QStringLiteral("Error de impresión"));
 }
 
 } // namespace tabicor

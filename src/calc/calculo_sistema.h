@@ -3,6 +3,7 @@
 #include "catalog/recordset.h"
 
 #include <QString>
+#include <optional>
 
 namespace tabicor {
 
@@ -18,7 +19,11 @@ struct PlantillaCalculo
     QString texto1;
     QString grilla;
     QString texto2; // vacío cuando la plantilla no tiene texto de cierre
+    bool conGrilla = true; // false cuando la tabla de materiales es Null
 };
+
+// La fila `id` de TemplatesCalculo, la única lectura de esa tabla; sin valor si no existe.
+std::optional<PlantillaCalculo> buscarPlantillaCalculo(const Conexion &cn, const Valor &id);
 
 // Lee la plantilla de cálculo de la fila de cálculo de un sistema (su segundo campo). Lanza
 // ErrorCatalogo con un texto claro cuando la fila no indica plantilla, la plantilla no existe o

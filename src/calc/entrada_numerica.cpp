@@ -72,8 +72,8 @@ qint16 ANumerico(CajaTexto &Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint
     const QChar S = separadorDecimal();
     const qint16 codigoS = static_cast<qint16>(S.unicode());
     qint16 K = KeyCode;
-    if (K == 13)
-        return 13;
+    if (K == kTeclaEnter)
+        return kTeclaEnter;
     const bool digito = K >= '0' && K <= '9';
     if (!digito) {
         if (K == '.' || K == ',') {
@@ -82,12 +82,12 @@ qint16 ANumerico(CajaTexto &Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint
                 return 0;
             }
             KeyCode = K = codigoS;
-        } else if (K != 8) {
+        } else if (K != kTeclaRetroceso) {
             return 0;
         }
     }
-    if (K == 8)
-        return 8; // backspace is never refused
+    if (K == kTeclaRetroceso)
+        return kTeclaRetroceso; // el retroceso nunca se rechaza
 
     const QString T = Objeto.texto();
     const int C = Objeto.selStart();
@@ -97,14 +97,14 @@ qint16 ANumerico(CajaTexto &Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint
             Objeto.setTexto(QStringLiteral("0"));
             Objeto.setSelStart(1);
         }
-        return K; // a digit replaces the whole text
+        return K; // una cifra reemplaza todo el texto
     }
 
-    int P = static_cast<int>(T.indexOf(S)) + 1; // 1-based, 0 when there is none
+    int P = static_cast<int>(T.indexOf(S)) + 1; // desde 1, 0 si no hay
     if (K == codigoS) {
         if (P > 0)
-            return 0; // one separator at most
-        P = C - 1;    // as if it stood just before the caret
+            return 0; // a lo sumo un separador
+        P = C - 1;    // como si estuviera justo antes del cursor
     }
     if (P > 0 || K == codigoS) {
         if (C < P) {
@@ -121,9 +121,9 @@ qint16 ANumerico(CajaTexto &Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint
     }
 
     if (C == 0 && K == codigoS && lngCantDec > 0) {
-        // A lone "0" written in front would be taken away again as a leading zero by the change
-        // repair before the separator arrives (25 would end as 2,5); the zero and the separator
-        // go in together, ahead of the digits.
+        // Un "0" solo escrito delante lo quitaría la reparación como cero a la izquierda antes de
+        // que llegue el separador (25 terminaría en 2,5); el cero y el separador entran juntos,
+        // delante de las cifras.
         Objeto.setTexto(QStringLiteral("0") + S + T);
         Objeto.setSelStart(2);
         return 0;
@@ -134,7 +134,7 @@ qint16 ANumerico(CajaTexto &Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint
 void ValidarTexto(CajaTexto &Objeto, qint16 intEnteros)
 {
     const QChar S = separadorDecimal();
-    const int enteros = qMax<int>(1, intEnteros); // a limit of 0 would cut every text to nothing
+    const int enteros = qMax<int>(1, intEnteros); // un límite de 0 cortaría todo texto a nada
     const QString T = Objeto.texto();
     if (!esNumeroValido(T, S)) {
         Objeto.setTexto(QStringLiteral("0"));
@@ -145,7 +145,7 @@ void ValidarTexto(CajaTexto &Objeto, qint16 intEnteros)
     const int C = Objeto.selStart();
     const int P = static_cast<int>(T.indexOf(S)) + 1;
     if (P > 0 && C >= P)
-        return; // the user is typing decimals: leave them as typed
+        return; // el usuario escribe decimales: quedan como los escribe
 
     const QString propio = textoNumero(valorNumerico(T, S));
     if (!T.endsWith(S) && T != propio) {
@@ -169,7 +169,7 @@ void LimitarTexto(CajaTexto &Objeto, int enteros, int decimales)
     const QChar S = separadorDecimal();
     const QString T = Objeto.texto();
     if (!esNumeroValido(T, S))
-        return; // the change rules replace it
+        return; // las reglas del cambio lo reemplazan
     const qsizetype p = T.indexOf(S);
     QString entera = p < 0 ? T : T.left(p);
     QString decimal = p < 0 ? QString() : T.mid(p + 1);

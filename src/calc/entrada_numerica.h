@@ -5,23 +5,23 @@
 
 namespace tabicor {
 
-// A text box as the numeric input rules see it: its text, its caret and its selection.
-// Writing the text behaves as the box does: the caret goes to the start, the selection goes away
-// and, when the text really changed, the box's change event runs at once (so a change handler
-// that repairs the text runs nested inside the writer).
+// Una caja de texto como la ven las reglas numéricas: su texto, su cursor y su selección.
+// Escribir el texto se comporta como la caja: el cursor va al principio, la selección se pierde y,
+// si el texto cambió de verdad, el evento de cambio corre enseguida (un manejador de cambio que
+// repara el texto corre anidado dentro de quien escribe).
 class CajaTexto
 {
 public:
     virtual ~CajaTexto() = default;
     virtual QString texto() const = 0;
     virtual void setTexto(const QString &t) = 0;
-    virtual int selStart() const = 0;     // characters before the caret (or the selection)
-    virtual void setSelStart(int c) = 0;  // moves the caret, clamped to the text, no selection
+    virtual int selStart() const = 0;     // caracteres antes del cursor (o de la selección)
+    virtual void setSelStart(int c) = 0;  // mueve el cursor, dentro del texto, sin selección
     virtual int selLength() const = 0;
-    virtual void setSelLength(int n) = 0; // selects n characters from selStart, clamped
+    virtual void setSelLength(int n) = 0; // selecciona n caracteres desde selStart, dentro del texto
 };
 
-// A text box held in plain values, for the rules without a window. alCambiar is its change event.
+// Una caja de texto en valores simples, para las reglas sin ventana. alCambiar es su evento de cambio.
 class TextoPlano : public CajaTexto
 {
 public:
@@ -41,33 +41,37 @@ private:
     int m_largo = 0;
 };
 
-// The decimal separator of the current locale: the second character of the text of 1.2.
+// El separador decimal de la configuración regional: el segundo carácter del texto de 1.2.
 QChar separadorDecimal();
 
-// Whether the text is a number as the area box accepts it: ASCII digits with at most one
-// separator, at least one digit. Signs, blanks, exponents and group separators are not accepted.
+// Si el texto es un número como lo acepta la caja de la superficie: cifras ASCII con a lo sumo un
+// separador, al menos una cifra. No se aceptan signos, blancos, exponentes ni separadores de miles.
 bool esNumeroValido(const QString &texto, QChar separador);
 
-// The value of a text written with the given separator; 0 when it is not a valid number.
+// El valor de un texto escrito con el separador dado; 0 si no es un número válido.
 double valorNumerico(const QString &texto, QChar separador);
 
-// Filters one typed character for a numeric box of at most lngCantEnteros integer digits and
-// lngCantDec decimals. Returns the character code to let through, 0 to swallow the key. "." and
-// "," become the locale's separator (KeyCode is rewritten). May change the box's text and caret:
-// the separator typed on an empty or fully selected box gives "0" and the separator; typed in
-// front of the digits, it writes "0", the separator and the digits itself and returns 0.
+// Filtra un carácter tecleado en una caja numérica de a lo sumo lngCantEnteros cifras enteras y
+// lngCantDec decimales. Devuelve el código del carácter que pasa, 0 para tragar la tecla. "." y ","
+// pasan a ser el separador regional (se reescribe KeyCode). Puede cambiar el texto y el cursor: el
+// separador en una caja vacía o toda seleccionada da "0" y el separador; delante de las cifras,
+// escribe él mismo "0", el separador y las cifras, y devuelve 0.
 qint16 ANumerico(CajaTexto &Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint32 lngCantDec);
 
-// Repairs the box's text after a change: invalid text becomes a selected "0"; with the caret in
-// the integer part, leading zeros and trailing decimal zeros go away and an integer part longer
-// than intEnteros digits is cut (a limit below 1 counts as 1). The text is left alone while the
-// caret stands after the separator.
+// Los códigos de las dos teclas que no escriben un carácter y que ANumerico deja pasar.
+constexpr qint16 kTeclaRetroceso = 8;
+constexpr qint16 kTeclaEnter = 13;
+
+// Repara el texto de la caja después de un cambio: un texto inválido pasa a ser un "0"
+// seleccionado; con el cursor en la parte entera se quitan los ceros a la izquierda y los ceros
+// decimales finales, y una parte entera de más de intEnteros cifras se corta (un límite menor que
+// 1 cuenta como 1). El texto no se toca mientras el cursor está después del separador.
 void ValidarTexto(CajaTexto &Objeto, qint16 intEnteros);
 
-// Brings text that did not come from typing (a paste, a drop) within the limits typing keeps:
-// at most `enteros` integer digits and `decimales` decimals, wherever the caret stands; the
-// digits beyond are cut, so that the box shows exactly the number that is used. The caret goes
-// to the end of a text it cuts. Text typing can produce is left alone.
+// Lleva un texto que no vino del teclado (pegado, arrastrado) a los límites del teclado: a lo
+// sumo `enteros` cifras enteras y `decimales` decimales, esté donde esté el cursor; las cifras de
+// más se cortan, para que la caja muestre exactamente el número que se usa. El cursor va al final
+// de un texto cortado. Un texto que el teclado puede producir no se toca.
 void LimitarTexto(CajaTexto &Objeto, int enteros, int decimales);
 
 } // namespace tabicor

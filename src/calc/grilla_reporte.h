@@ -5,8 +5,8 @@
 
 namespace tabicor {
 
-// The table of materials as the calculation lays it out for the printed report. It is never
-// shown: it keeps the cells, the column widths (twips) and the attributes that the report reads.
+// La tabla de materiales como la arma el cálculo para el informe impreso. Nunca se muestra:
+// guarda las celdas, los anchos de columna (twips) y los atributos que lee el informe.
 struct GrillaReporte
 {
     enum Alineacion { Izquierda = 1, Centro = 4, Derecha = 7, General = 9 };
@@ -16,7 +16,7 @@ struct GrillaReporte
     int filasFijas = 1;
     int columnasFijas = 0;
     std::vector<std::vector<QString>> textos; // [fila][columna]
-    std::vector<int> anchoColumna;            // twips
+    std::vector<int> anchoColumna;            // en twips
     std::vector<int> alineacionColumna;       // Alineacion
 
     void dimensionar(int nFilas, int nColumnas);

@@ -18,10 +18,8 @@ std::function<QDateTime()> relojPlantilla = [] { return QDateTime::currentDateTi
 namespace {
 
 const QString kVacio = QStringLiteral("--------");
-// What all the expressions of one template may take together, in milliseconds.
+// Lo que pueden tardar juntas todas las expresiones de una plantilla, en milisegundos.
 constexpr qint64 kTiempoPlantilla = 2000;
-// The code told with a template stopped for its time (SQLite's "interrupted").
-constexpr int kCodigoInterrumpida = 9;
 
 QString fragmento(const QString &texto, qsizetype desde)
 {
@@ -29,9 +27,9 @@ QString fragmento(const QString &texto, qsizetype desde)
     return desde + 40 < texto.size() ? f + QStringLiteral("…") : f;
 }
 
-// The markers of one pass: where each pair of delimiters stands, and each marker once, in the
-// order it first occurs, letter case ignored (the form written first is the one kept). One
-// look-up per marker, so that the time grows with the text's length and nothing else.
+// Las marcas de una pasada: dónde está cada par de delimitadores, y cada marca una vez, en el
+// orden en que aparece primero, sin mirar mayúsculas (queda la forma escrita primero). Una búsqueda
+// por marca, para que el tiempo crezca con el largo del texto y nada más.
 struct Marcas
 {
     struct Sitio
@@ -53,7 +51,7 @@ Marcas marcas(const QString &texto, QChar delimitador, bool reglaTabicor)
         if (q < 0) {
             if (reglaTabicor && QStringView(texto).mid(p + 1, 7).compare(u"TABICOR", Qt::CaseInsensitive) == 0)
                 break;
-            throw ErrorCatalogo(0, QStringLiteral("la plantilla tiene un \"%1\" sin cerrar en «%2»")
+            throw ErrorCatalogo(QStringLiteral("la plantilla tiene un \"%1\" sin cerrar en «%2»")
                                        .arg(delimitador)
                                        .arg(fragmento(texto, p)));
         }
@@ -69,8 +67,8 @@ Marcas marcas(const QString &texto, QChar delimitador, bool reglaTabicor)
     return r;
 }
 
-// The text with each marker that has a value (its exact written form) replaced by it, in one pass.
-// A value put in is never read again as a marker of the same pass.
+// El texto con cada marca que tiene valor (en su forma exacta) reemplazada por él, en una pasada.
+// Un valor puesto nunca se vuelve a leer como marca de la misma pasada.
 QString reemplazar(const QString &texto, const Marcas &m, const QHash<QString, QString> &valores)
 {
     QString r;
@@ -87,13 +85,13 @@ QString reemplazar(const QString &texto, const Marcas &m, const QHash<QString, Q
     return r;
 }
 
-// A field whose value cannot take part in a calculation: Null or empty, or a text that is no
-// number. Inside an expression it would not fail clearly ("--------" turns the rest into an SQL
-// comment) or could even give a figure (a text that names a column), so it is told by name.
+// Un campo cuyo valor no puede entrar en un cálculo: Null o vacío, o un texto que no es número.
+// Dentro de una expresión no fallaría claro ("--------" vuelve comentario SQL el resto) o hasta
+// daría una cifra (un texto que nombra una columna): se avisa por su nombre.
 struct DatoDudoso
 {
     QString columna;
-    QString texto; // what the marker was replaced by
+    QString texto; // lo que reemplazó a la marca
     bool vacio = false;
 };
 
@@ -104,8 +102,8 @@ bool esTextoNumerico(QString t)
     return ok;
 }
 
-// Whether the value stands in the expression as a token of its own, not inside a longer name
-// or quoted as text.
+// Si el valor está en la expresión como pieza propia, no dentro de un nombre más largo ni entre
+// comillas como texto.
 bool aparece(const QString &expresion, const QString &valor)
 {
     auto esNombre = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
@@ -164,7 +162,7 @@ qlonglong valorExpresion(const QString &marca, const FuentePlantilla &fuente, co
     for (const DatoDudoso &d : dudosos) {
         if (!aparece(marca, d.texto))
             continue;
-        throw ErrorCatalogo(0, d.vacio ? QStringLiteral("en la expresión %1: los datos del sistema están incompletos, "
+        throw ErrorCatalogo(d.vacio ? QStringLiteral("en la expresión %1: los datos del sistema están incompletos, "
                                                         "falta el valor de %2.")
                                              .arg(marca, d.columna)
                                        : QStringLiteral("en la expresión %1: el valor de %2 («%3») no es un número.")
@@ -183,7 +181,7 @@ qlonglong valorExpresion(const QString &marca, const FuentePlantilla &fuente, co
     bool ok = false;
     const double d = numeroDe(v, &ok);
     if (!ok || std::fabs(d) >= 9e15)
-        throw ErrorCatalogo(0, QStringLiteral("la expresión %1 no dio un número").arg(marca));
+        throw ErrorCatalogo(QStringLiteral("la expresión %1 no dio un número").arg(marca));
     return static_cast<qlonglong>(redondearCantidad(d));
 }
 
@@ -198,24 +196,23 @@ void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bo
         valores.insert(marca, valorCampo(marca, fuente, dudosos));
     const QString texto = campos.sitios.empty() ? strPlantilla : reemplazar(strPlantilla, campos, valores);
 
-    // Each expression is bounded by the engine; so many of them that their sum would keep the
-    // window waiting are stopped here.
+    // Cada expresión la acota el motor; tantas que su suma haría esperar a la ventana se detienen aquí.
     QElapsedTimer reloj;
     reloj.start();
     const Marcas expresiones = marcas(texto, u'@', true);
     valores.clear();
     for (size_t i = 0; i < expresiones.distintas.size(); ++i) {
         if (reloj.elapsed() > kTiempoPlantilla)
-            throw ErrorCatalogo(kCodigoInterrumpida,
-                                QStringLiteral("la plantilla pide %1 cálculos, que no terminaron en el tiempo permitido "
+            // La detiene el programa, no el motor: sin código del motor.
+            throw ErrorCatalogo(QStringLiteral("la plantilla pide %1 cálculos, que no terminaron en el tiempo permitido "
                                                "(%2 s); se detuvo en la expresión %3")
                                     .arg(expresiones.distintas.size())
                                     .arg(kTiempoPlantilla / 1000)
                                     .arg(fragmento(expresiones.distintas[i], 0)));
         const qlonglong redondeado = valorExpresion(expresiones.distintas[i], fuente, dudosos);
         QString resultado;
-        // Whole numbers times 8 or 2, divided by 10: the nearest double to the decimal result,
-        // so 3 x 0.2 reads 0,6 and not 0,6000000000000001.
+        // Enteros por 8 o por 2, divididos por 10: el double más cercano al resultado decimal,
+        // así 3 x 0,2 da 0,6 y no 0,6000000000000001.
         if (blnReparto && i == 0)
             resultado = textoNumero(static_cast<double>(redondeado * 8) / 10.0);
         else if (blnReparto && i == 1)

@@ -8,35 +8,35 @@
 
 namespace tabicor {
 
-// What filling a template needs from outside, passed in so that the filling can run without a
-// window or a catalogue.
+// Lo que llenar una plantilla necesita de afuera, pasado como argumento para que el llenado corra
+// sin ventana ni catálogo.
 struct FuentePlantilla
 {
-    // The value of a column of the chosen row; throws ErrorCatalogo when there is no row or no such
-    // column. Called only for field markers other than the date and the surface.
+    // El valor de una columna de la fila elegida; lanza ErrorCatalogo si no hay fila o columna.
+    // Se llama solo por las marcas de campo que no son la fecha ni la superficie.
     std::function<Valor(const QString &columna)> campo;
-    // Runs one catalogue statement and returns its single value; throws ErrorCatalogo when the
-    // engine refuses or fails. Called only for expression markers.
+    // Corre una sentencia del catálogo y devuelve su único valor; lanza ErrorCatalogo si el motor
+    // la rechaza o falla. Se llama solo por las marcas de expresión.
     std::function<Valor(const QString &sql)> evaluar;
-    // The text of the surface box as the user typed it (locale separator).
+    // El texto de la caja de la superficie como lo escribió el usuario (separador regional).
     QString superficie;
     // La longitud de la pared o el perímetro del local en metros, escrita o estimada: llena
     // "|@LON@|".
     double longitud = 0;
 };
 
-// The clock of the date marker; tests replace it.
+// El reloj de la marca de fecha; las pruebas lo reemplazan.
 extern std::function<QDateTime()> relojPlantilla;
 
-// Fills the markers of a template in place: first the field markers between "|" (column values,
-// "|FECHA|", "|@SAC@|" and "|@LON@|"), then the expression markers between "@", evaluated by the catalogue's
-// engine and rounded up. Markers that differ only in letter case count as one, and only the form
-// written first is replaced. With blnReparto the first two distinct expressions are split 80/20.
-// A last "@" followed by "TABICOR" ends the expression scan (an address, not a formula).
-// Throws ErrorCatalogo, the text left as it was, for a "|" or "@" without its pair, a column the
-// row does not have, a field that is empty or no number standing in an expression (told by the
-// column's name, before the engine sees it), an expression the engine refuses or that gives no
-// number.
+// Llena en su lugar las marcas de una plantilla: primero las de campo entre "|" (valores de
+// columnas, "|FECHA|", "|@SAC@|" y "|@LON@|"), después las de expresión entre "@", que evalúa el
+// motor del catálogo y se redondean hacia arriba. Las marcas que difieren solo en mayúsculas son
+// una, y solo se reemplaza la forma escrita primero. Con blnReparto las dos primeras expresiones
+// distintas se reparten 80/20. Un último "@" seguido de "TABICOR" termina la búsqueda de
+// expresiones (es una dirección, no una fórmula).
+// Lanza ErrorCatalogo, con el texto como estaba, por un "|" o "@" sin pareja, una columna que la
+// fila no tiene, un campo vacío o que no es número dentro de una expresión (nombrado por su
+// columna, antes de que lo vea el motor), una expresión que el motor rechaza o que no da número.
 void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bool blnReparto);
 
 } // namespace tabicor

@@ -8,15 +8,15 @@ double redondearCantidad(double valor)
 {
     if (!std::isfinite(valor))
         return valor;
-    // Decimals kept: nine, but never so many that the scaled value passes 1e15.
+    // Decimales que se guardan: nueve, pero nunca tantos que el valor escalado pase de 1e15.
     double escala = 1e9;
     while (escala > 1.0 && std::fabs(valor) * escala >= 1e15)
         escala /= 10.0;
-    // The quotient of two whole doubles below 2^53 is exact when the division leaves no
-    // remainder, so a value that rounds to a whole number comes back as that whole number.
+    // El cociente de dos doubles enteros menores que 2^53 es exacto si la división no deja resto:
+    // un valor que se redondea a un entero vuelve como ese entero.
     const double decimal = std::nearbyint(valor * escala) / escala;
     const double resultado = std::ceil(decimal);
-    return resultado == 0.0 ? 0.0 : resultado; // no "-0"
+    return resultado == 0.0 ? 0.0 : resultado; // sin "-0"
 }
 
 } // namespace tabicor

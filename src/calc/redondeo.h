@@ -2,11 +2,11 @@
 
 namespace tabicor {
 
-// The smallest whole number not below the value, taken as the decimal figure it stands for: the
-// engine's binary result of an exact whole quantity (24 x 4.2 / 2.88 = 35) may land a hair
-// above it, and rounding that up would order one unit too many. The value is first rounded to
-// nine decimals (fewer for large values, so that the figure stays within the fifteen digits a
-// double holds exactly), far finer than any figure of the catalogue, then rounded up.
+// El menor entero no menor que el valor, tomado como la cifra decimal que representa: el
+// resultado binario del motor para una cantidad entera exacta (24 x 4,2 / 2,88 = 35) puede caer
+// apenas por encima, y redondear eso hacia arriba pediría una unidad de más. El valor se redondea
+// primero a nueve decimales (menos para valores grandes, para quedar en las quince cifras que un
+// double guarda exactas), mucho más fino que cualquier cifra del catálogo, y después hacia arriba.
 double redondearCantidad(double valor);
 
 } // namespace tabicor

@@ -13,7 +13,7 @@ constexpr int kColumnasReporte = 4;
 
 int redondearTwips(double valor)
 {
-    return static_cast<int>(std::nearbyint(valor)); // the default rounding mode sends halves to even
+    return static_cast<int>(std::nearbyint(valor)); // el redondeo por omisión lleva las mitades al par
 }
 
 QStringList lineasPlantilla(const QString &texto)
@@ -51,7 +51,7 @@ void armarTablaMateriales(const QString &grilla, const QString &texto2, const Me
 {
     const QStringList lineas = lineasPlantilla(grilla);
     if (lineas.isEmpty())
-        throw ErrorCatalogo(0, QStringLiteral("la plantilla de cálculo no tiene tabla de materiales"));
+        throw ErrorCatalogo(QStringLiteral("la plantilla de cálculo no tiene tabla de materiales"));
 
     std::vector<QStringList> campos;
     for (int k = 0; k < lineas.size(); ++k) {
@@ -61,7 +61,7 @@ void armarTablaMateriales(const QString &grilla, const QString &texto2, const Me
         while (f.size() > kColumnasReporte && f.last().isEmpty())
             f.removeLast();
         if (f.size() > kColumnasReporte)
-            throw ErrorCatalogo(0, QStringLiteral("la línea %1 de la tabla de materiales tiene %2 columnas y "
+            throw ErrorCatalogo(QStringLiteral("la línea %1 de la tabla de materiales tiene %2 columnas y "
                                                   "se admiten cuatro: «%3»")
                                        .arg(k + 1)
                                        .arg(f.size())
@@ -69,7 +69,7 @@ void armarTablaMateriales(const QString &grilla, const QString &texto2, const Me
         campos.push_back(f);
     }
 
-    GrillaReporte rep = reporte; // the widths a heading does not reach stay as they were
+    GrillaReporte rep = reporte; // los anchos que los títulos no alcanzan quedan como estaban
     rep.columnasFijas = 0;
     rep.filasFijas = 1;
     rep.dimensionar(static_cast<int>(campos.size()) + 1, kColumnasReporte);

@@ -9,43 +9,44 @@
 
 namespace tabicor {
 
-// Text measured in the window's font, in twips.
+// Un texto medido con la fuente de la ventana, en twips.
 struct MedidorTexto
 {
     std::function<double(const QString &)> ancho;
-    std::function<double(const QString &)> alto; // all the lines of a text with line breaks
+    std::function<double(const QString &)> alto; // todas las líneas de un texto con saltos
 };
 
-// The on-screen table of materials as plain values: one column, row 0 the fixed heading row.
+// La tabla de materiales en pantalla como valores simples: una columna, la fila 0 la de títulos fija.
 struct GrillaVisible
 {
     struct Fila
     {
-        QString texto;                                  // lines joined by CR LF
-        int alineacion = GrillaReporte::Izquierda;      // Izquierda or Centro (both centred vertically)
-        int alto = 0;                                   // twips; 0 keeps the grid's default height
+        QString texto;                                  // líneas unidas por CR LF
+        GrillaReporte::Alineacion alineacion = GrillaReporte::Izquierda; // Izquierda o Centro (centradas en vertical)
+        int alto = 0;                                   // twips; 0 deja la altura normal de la grilla
     };
     int filasFijas = 1;
-    std::vector<Fila> filas; // the column is as wide as the grid
+    std::vector<Fila> filas; // la columna es tan ancha como la grilla
 };
 
-// A length in whole twips: to the nearest, halves to the even neighbour.
+// Una longitud en twips enteros: al más cercano, las mitades al vecino par.
 int redondearTwips(double valor);
 
-// Lines of a template text: split at CR LF; an empty text has none.
+// Las líneas de un texto de plantilla: cortado en CR LF; un texto vacío no tiene ninguna.
 QStringList lineasPlantilla(const QString &texto);
 
-// Greedy wrapping at single blanks to lines no wider than anchoMaximo twips; a word wider than
-// that stays whole on a line of its own. Lines are joined by CR LF.
+// Corta en los blancos, llenando cada línea, a líneas no más anchas que anchoMaximo twips; una
+// palabra más ancha queda entera en una línea propia. Las líneas se unen con CR LF.
 QString ajustarTextoGrilla(const QString &strTexto, double anchoMaximo, const std::function<double(const QString &)> &ancho);
 
-// Lays out a filled table of materials (lines at CR LF, fields at TAB, trimmed) and its closing
-// text: the report keeps four columns, row 0 empty, the heading in row 1, widths 1.5 times the
-// widest text of each column (the heading line sets them afresh); the visible grid shows the
-// fourth field of every line, the heading centred, then the closing text wrapped to anchoTexto
-// twips (the room for text in the grid's column) with rows 1.3 times as tall as their lines. Both grids are written only on success.
-// Throws ErrorCatalogo for an empty table or a line with more than four fields (empty fields after
-// the fourth, from a trailing tab, are ignored).
+// Arma una tabla de materiales llena (líneas en CR LF, campos en TAB, sin blancos a los lados) y
+// su texto de cierre: el informe tiene cuatro columnas, la fila 0 vacía, los títulos en la fila 1
+// y anchos de 1,5 veces el texto más ancho de cada columna (la línea de títulos los vuelve a fijar);
+// la grilla visible muestra el cuarto campo de cada línea, los títulos centrados, y después el
+// texto de cierre cortado a anchoTexto twips (el lugar para texto en la columna) con filas 1,3
+// veces más altas que sus líneas. Las dos grillas se escriben solo si todo sale bien.
+// Lanza ErrorCatalogo por una tabla vacía o una línea de más de cuatro campos (los campos vacíos
+// después del cuarto, de un tabulador final, no cuentan).
 void armarTablaMateriales(const QString &grilla, const QString &texto2, const MedidorTexto &medidor,
                           double anchoTexto, GrillaReporte &reporte, GrillaVisible &visible);
 

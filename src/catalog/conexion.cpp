@@ -263,7 +263,7 @@ Valor Conexion::evaluar(const QString &sql) const
         throw ErrorCatalogo(SQLITE_AUTH, QStringLiteral("la expresión intenta modificar el catálogo"));
     const int rc = sqlite3_step(st.get());
     if (rc == SQLITE_DONE)
-        throw ErrorCatalogo(SQLITE_DONE, QStringLiteral("la expresión no dio ningún valor (¿la tabla Uso está vacía?)"));
+        throw ErrorCatalogo(QStringLiteral("la expresión no dio ningún valor (¿la tabla Uso está vacía?)"));
     if (rc != SQLITE_ROW)
         fallar(rc);
     return leerColumna(st.get(), 0);

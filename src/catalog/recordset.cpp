@@ -56,9 +56,9 @@ int Recordset::indiceCampo(const QString &nombre) const
 const std::vector<Valor> &Recordset::filaActual() const
 {
     if (!m_abierto)
-        throw ErrorCatalogo(-1, QStringLiteral("la consulta no está abierta"));
+        throw ErrorCatalogo(QStringLiteral("la consulta no está abierta"));
     if (m_pos < 0 || m_pos >= recordCount())
-        throw ErrorCatalogo(-1, QStringLiteral("no hay una fila actual (BOF o EOF)"));
+        throw ErrorCatalogo(QStringLiteral("no hay una fila actual (BOF o EOF)"));
     return m_filas[static_cast<size_t>(m_pos)];
 }
 
@@ -67,7 +67,7 @@ Valor Recordset::campo(const QString &nombre) const
     const auto &fila = filaActual();
     const int i = indiceCampo(nombre);
     if (i < 0)
-        throw ErrorCatalogo(-1, QStringLiteral("no existe el campo %1").arg(nombre));
+        throw ErrorCatalogo(QStringLiteral("no existe el campo %1").arg(nombre));
     return fila[static_cast<size_t>(i)];
 }
 
@@ -75,7 +75,7 @@ Valor Recordset::campo(int posicion) const
 {
     const auto &fila = filaActual();
     if (posicion < 0 || posicion >= static_cast<int>(fila.size()))
-        throw ErrorCatalogo(-1, QStringLiteral("no existe el campo en la posición %1").arg(posicion));
+        throw ErrorCatalogo(QStringLiteral("no existe el campo en la posición %1").arg(posicion));
     return fila[static_cast<size_t>(posicion)];
 }
 

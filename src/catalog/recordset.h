@@ -9,17 +9,18 @@ namespace tabicor {
 
 class Conexion;
 
-// The rows of one statement, held in memory with the meaning of a static cursor: the row count is
-// known at once, the cursor moves both ways, and BOF / EOF become true one step before the first
-// and one step after the last row. Fields are read by name without regard to case, or by position.
+// Las filas de una sentencia, en memoria, con el sentido de un cursor estático: la cantidad de
+// filas se sabe enseguida, el cursor va en los dos sentidos, y BOF / EOF valen un paso antes de la
+// primera y un paso después de la última. Los campos se leen por nombre sin mirar mayúsculas, o
+// por posición.
 class Recordset
 {
 public:
     Recordset() = default;
 
-    // Runs the statement on the connection and holds its rows; the cursor stands on the first row
-    // (or at EOF when there is none). A recordset that was open is closed first.
-    // Throws ErrorCatalogo when the engine rejects the statement.
+    // Corre la sentencia en la conexión y guarda sus filas; el cursor queda en la primera (o en
+    // EOF si no hay). Un recordset abierto se cierra antes. Lanza ErrorCatalogo si el motor
+    // rechaza la sentencia.
     void abrir(const Conexion &cn, const QString &sql, const QVariantList &valores = {});
     void cerrar();
     bool abierto() const { return m_abierto; }
@@ -29,13 +30,9 @@ public:
     void moveNext();
     void movePrevious();
     int recordCount() const { return static_cast<int>(m_filas.size()); }
-    int posicion() const { return m_pos; } // 0-based; -1 at BOF, recordCount() at EOF
+    int posicion() const { return m_pos; } // desde 0; -1 en BOF, recordCount() en EOF
 
-    int cantidadCampos() const { return m_nombres.size(); }
-    const QStringList &nombresCampos() const { return m_nombres; }
-    bool tieneCampo(const QString &nombre) const { return indiceCampo(nombre) >= 0; }
-
-    // Throw ErrorCatalogo when there is no current row or no such field.
+    // Lanzan ErrorCatalogo (sin código del motor) si no hay fila actual o no existe el campo.
     Valor campo(const QString &nombre) const;
     Valor campo(int posicion) const;
 

@@ -5,28 +5,28 @@
 
 namespace tabicor {
 
-// One search statement: its text, with a "?" where each answer goes, and the answers in the
-// order of the "?"s. The answers are bound, never pasted into the text.
+// Una sentencia de búsqueda: su texto, con un "?" donde va cada respuesta, y las respuestas en el
+// orden de los "?". Las respuestas se ligan, nunca se pegan en el texto.
 struct Consulta
 {
     QString sql;
     QVariantList valores;
 };
 
-// The answers are the selected Ids of the lists (the list key without its leading letter).
+// Las respuestas son los Id elegidos en las listas (la clave del ítem sin su letra inicial).
 
-// Walls that satisfy use, specific use (as first or non-zero second specific use), final
-// thickness, acoustic insulation, fire resistance and a maximum height not below the chosen one.
-// The height comes as the list wrote it (2,6 under a Spanish locale) and enters as a number.
+// Las paredes que cumplen uso, uso específico (como primero o como segundo distinto de cero),
+// espesor final, aislación acústica, resistencia al fuego y una altura máxima no menor que la
+// elegida. La altura llega como la escribió la lista (2,6 en castellano) y entra como número.
 Consulta consultaParedes(const QString &uso, const QString &subUso, const QString &espesor,
                          const QString &aislacion, const QString &resistFuego, const QString &altMaxima);
 
-// Coverings that satisfy general use, specific use, height (an identifier) and final thickness.
+// Los revestimientos que cumplen uso general, uso específico, altura (un Id) y espesor final.
 Consulta consultaRevestimientos(const QString &usoGral, const QString &usoEsp, const QString &altMax,
                                 const QString &espesorFinal);
 
-// Ceilings of one structure: joint-taped ones first; the removable table is read only when the
-// joint-taped one has none.
+// Los cielorrasos de una estructura: primero los de junta tomada; la tabla de los desmontables se
+// lee solo si la de junta tomada no tiene ninguno.
 Consulta consultaCielorrasosJT(const QString &estructura);
 Consulta consultaCielorrasosDes(const QString &estructura);
 

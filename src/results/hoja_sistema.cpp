@@ -7,7 +7,7 @@ namespace tabicor {
 
 namespace {
 
-// A value followed by its unit; a Null value leaves the unit alone.
+// Un valor seguido de su unidad; un valor Null no pone la unidad sola.
 QString conUnidad(const Valor &v, const QString &unidad)
 {
     return textoValor(v) + unidad;
@@ -28,8 +28,8 @@ bool esNumero(const Valor &v)
     }
 }
 
-// Two decimals with the locale's separator and no grouping; a text that is no number is shown
-// as it is, and Null gives nothing.
+// Dos decimales con el separador regional y sin separador de miles; un texto que no es número se
+// muestra como está, y Null no da nada.
 QString dosDecimales(const Valor &v)
 {
     if (esNulo(v))
@@ -43,6 +43,15 @@ QString dosDecimales(const Valor &v)
 
 const QString kTituloEstructura = QStringLiteral("A - Estructura:");
 
+// Lo que paredes y revestimientos muestran igual: el tipo de placa, la aislación y el dibujo.
+void placaAislacionYDibujo(HojaSistema &h, const LectorCampo &campo)
+{
+    h.tipoPlaca = textoValor(campo(QStringLiteral("TipoPlaca")));
+    const Valor ais = campo(QStringLiteral("Aislacion"));
+    h.aislacion = esNulo(ais) ? QStringLiteral("----") : textoValor(ais);
+    h.grafico = numeroGrafico(campo(QStringLiteral("Nro_Grafico")));
+}
+
 HojaSistema hojaPared(const LectorCampo &campo)
 {
     HojaSistema h;
@@ -52,10 +61,7 @@ HojaSistema hojaPared(const LectorCampo &campo)
     h.b = dosDecimales(campo(QStringLiteral("EspesorPlaca"))) + QStringLiteral("mm");
     h.c = dosDecimales(campo(QStringLiteral("EspesorFinal"))) + QStringLiteral("cm");
     h.d = conUnidad(campo(QStringLiteral("Separacion")), QStringLiteral("m"));
-    h.tipoPlaca = textoValor(campo(QStringLiteral("TipoPlaca")));
-    const Valor ais = campo(QStringLiteral("Aislacion"));
-    h.aislacion = esNulo(ais) ? QStringLiteral("----") : textoValor(ais);
-    h.grafico = numeroGrafico(campo(QStringLiteral("Nro_Grafico")));
+    placaAislacionYDibujo(h, campo);
     return h;
 }
 
@@ -75,15 +81,12 @@ HojaSistema hojaRevestimiento(const LectorCampo &campo)
     h.b = conUnidad(campo(QStringLiteral("EspesorPlaca")), QStringLiteral("mm"));
     h.c = conUnidad(campo(QStringLiteral("EspesorFinal")), QStringLiteral("cm"));
     h.d = conUnidad(campo(QStringLiteral("SeparacionEst")), QStringLiteral("m"));
-    h.tipoPlaca = textoValor(campo(QStringLiteral("TipoPlaca")));
-    const Valor ais = campo(QStringLiteral("Aislacion"));
-    h.aislacion = esNulo(ais) ? QStringLiteral("----") : textoValor(ais);
-    h.grafico = numeroGrafico(campo(QStringLiteral("Nro_Grafico")));
+    placaAislacionYDibujo(h, campo);
     return h;
 }
 
-// Ceilings have no spacing (D) and removable ones no final thickness (C): those values stay
-// empty rather than keep what an earlier sheet showed.
+// Los cielorrasos no tienen separación (D) y los desmontables no tienen espesor final (C): esos
+// valores quedan vacíos en vez de guardar lo que mostró una ficha anterior.
 HojaSistema hojaCielorraso(const QString &tipo, const LectorCampo &campo)
 {
     HojaSistema h;
@@ -123,10 +126,10 @@ int numeroGrafico(const Valor &nroGrafico)
 {
     if (esNulo(nroGrafico))
         return 0;
-    // A number is taken as it is (its text, 1E+300, would read as 1), a text from its start.
+    // Un número se toma como está (su texto, 1E+300, se leería 1), un texto por su comienzo.
     const double n = nroGrafico.typeId() == QMetaType::QString ? numeroInicial(nroGrafico.toString())
                                                                : nroGrafico.toDouble();
-    // A position in the list of drawings: 22.9 names none of them.
+    // Una posición en la lista de dibujos: 22,9 no nombra a ninguno.
     return (std::isfinite(n) && n == std::trunc(n) && n >= 1 && n <= cantidadGraficos) ? static_cast<int>(n) : 0;
 }
 

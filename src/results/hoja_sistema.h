@@ -8,38 +8,38 @@
 
 namespace tabicor {
 
-// What the data sheet of the result page shows for one system: the caption of field A, the
-// values under the captions A to D and "Tipo de placa: ", the insulation line, the system number
-// and the drawing. Every label is written, so a sheet never keeps a value of the one before.
+// Lo que la ficha de la página del resultado muestra de un sistema: el título del campo A, los
+// valores bajo los títulos A a D y "Tipo de placa: ", la línea de aislación, el número del sistema
+// y el dibujo. Se escriben todas las etiquetas: una ficha nunca guarda un valor de la anterior.
 struct HojaSistema
 {
     QString tituloA;        // Label18
     QString a, b, c, d;     // lblA .. lblD
     QString tipoPlaca;      // lblTP
     QString aislacion;      // lblAis
-    bool conAislacion = true; // Label21 and lblAis shown
-    QString hoja;           // lblHoja, the system number
-    int grafico = 0;        // drawing 1..cantidadGraficos, 0 = no drawing
+    bool conAislacion = true; // Label21 y lblAis visibles
+    QString hoja;           // lblHoja, el número del sistema
+    int grafico = 0;        // dibujo 1..cantidadGraficos, 0 = sin dibujo
 };
 
-// Drawings carried by the program, numbered from 1 (the last one is the logo).
+// Los dibujos que trae el programa, numerados desde 1 (el último es el logotipo).
 constexpr int cantidadGraficos = 31;
 
-// Reads one field of the current row by name; throws when the row has no such field.
+// Lee un campo de la fila actual por su nombre; lanza si la fila no tiene ese campo.
 using LectorCampo = std::function<Valor(const QString &nombre)>;
 
-// The sheet of the current row for the family code ("P", "R", "C") and, for ceilings, the
-// ceiling kind ("DES" removable, anything else joint-taped). Reads only the fields the family
-// shows. An unknown family code gives no sheet. Throws what the reader throws.
+// La ficha de la fila actual para el código de familia ("P", "R", "C") y, en los cielorrasos, su
+// tipo ("DES" desmontable, cualquier otro junta tomada). Lee solo los campos que la familia
+// muestra. Un código de familia desconocido no da ficha. Lanza lo que lance el lector.
 std::optional<HojaSistema> hojaSistema(const QString &familia, const QString &tipoCielorraso,
                                        const LectorCampo &campo);
 
-// The drawing number a row's Nro_Grafico names, the one rule of the sheet on screen and of the
-// printed cover: a number as it is, a text by the number it begins with; 0 when there is none,
-// it is not whole (22.9) or it lies outside the drawings carried (0, 23, 1e300).
+// El número de dibujo que nombra el Nro_Grafico de una fila, la única regla de la ficha en
+// pantalla y de la carátula impresa: un número tal cual, un texto por el número con que empieza;
+// 0 si no hay, si no es entero (22,9) o si cae fuera de los dibujos que trae (0, 23, 1e300).
 int numeroGrafico(const Valor &nroGrafico);
 
-// The resource of a drawing, empty for 0 or any number outside the drawings.
+// El recurso de un dibujo, vacío para 0 o cualquier número fuera de los dibujos.
 QString recursoGrafico(int numero);
 
 } // namespace tabicor
