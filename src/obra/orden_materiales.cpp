@@ -14,7 +14,7 @@ int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTe
         try {
             cn.abrirCatalogo(carpetaPrograma);
         } catch (const ErrorCatalogo &e) {
-            errores << QStringLiteral("No se pudo abrir el catálogo: %1 (error %2)\n").arg(e.descripcion()).arg(e.codigo());
+            errores << QStringLiteral("No se pudo abrir el catálogo: %1\n").arg(e.textoParaUsuario());
             return 2;
         }
         salida << csvMateriales(materialesObra(cn, obra));

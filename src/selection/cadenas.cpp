@@ -27,7 +27,7 @@ QString parrafos(const char *primero, const char *segundo)
 // mayúsculas.
 Cadena paredes()
 {
-    Cadena c{Familia::Paredes, QStringLiteral("frmParedes"), {}};
+    Cadena c{Familia::Paredes, {}};
     Pregunta uso;
     uso.lista = QStringLiteral("cmbUso");
     uso.sentencia = u("SELECT Uso.ID, Uso.Descripcion, Uso.Ayuda FROM Uso INNER JOIN RelacionParedes ON "
@@ -134,7 +134,7 @@ Cadena paredes()
 
 Cadena revestimientos()
 {
-    Cadena c{Familia::Revestimientos, QStringLiteral("frmRevestimientos"), {}};
+    Cadena c{Familia::Revestimientos, {}};
     Pregunta uso;
     uso.lista = QStringLiteral("cmbRevUsoGral");
     uso.sentencia = u("SELECT UsoRev.ID, UsoRev.Descripcion, UsoRev.Ayuda FROM UsoRev INNER JOIN RelacionRev ON "
@@ -189,7 +189,7 @@ Cadena revestimientos()
 
 Cadena cielorrasos()
 {
-    Cadena c{Familia::Cielorrasos, QStringLiteral("frmCielorraso"), {}};
+    Cadena c{Familia::Cielorrasos, {}};
     Pregunta uso;
     uso.lista = QStringLiteral("cmbCielUsoGral");
     uso.sentencia = u("SELECT UsoCiel.ID, UsoCiel.Descripcion, UsoCiel.Ayuda FROM UsoCiel INNER JOIN Estructuras "

@@ -38,7 +38,6 @@ struct Pregunta
 struct Cadena
 {
     Familia familia;
-    QString pagina; // nombre de objeto del marco de la página
     std::vector<Pregunta> preguntas;
 };
 
