@@ -66,24 +66,30 @@ void imprimirCaratula(Impresora &imp, double &dblMargenIzq, const DatosCaratula 
     imp.EndDoc();
 }
 
-void imprimirEspecificacion(Impresora &imp, double &dblMargenIzq, const QString &texto)
+namespace {
+
+// El comienzo de los documentos de texto: margen de 1 cm, Arial 8 desde arriba, y su primer texto.
+void comenzarTexto(Impresora &imp, double &dblMargenIzq, const QString &texto)
 {
     dblMargenIzq = 1.0;
     fuente(imp, kArial, 8);
     imp.setFontBold(false);
     imp.setCurrentY(twipsDeCm(0.8));
     ImprimirBloque(imp, dblMargenIzq, texto);
+}
+
+} // namespace
+
+void imprimirEspecificacion(Impresora &imp, double &dblMargenIzq, const QString &texto)
+{
+    comenzarTexto(imp, dblMargenIzq, texto);
     imp.EndDoc();
 }
 
 void imprimirCalculo(Impresora &imp, double &dblMargenIzq, const QString &texto1,
                      const GrillaReporte &grilla, const QString &texto2)
 {
-    dblMargenIzq = 1.0;
-    fuente(imp, kArial, 8);
-    imp.setFontBold(false);
-    imp.setCurrentY(twipsDeCm(0.8));
-    ImprimirBloque(imp, dblMargenIzq, texto1);
+    comenzarTexto(imp, dblMargenIzq, texto1);
     imp.Print();
     ImprimirGrilla(imp, dblMargenIzq, grilla);
     // El texto de cierre sigue a la tabla con la fuente que dejó la tabla.
