@@ -36,9 +36,9 @@ const QString kCatalogo = QStringLiteral(
     " 'Perimetral' || char(9) || 'barra 2,60 m' || char(9) || '@|@LON@|/2.6@' || char(9) || 'Perimetral: @|@LON@|/2.6@ u.',"
     " 'Cierre de cielorraso');");
 
-std::unique_ptr<frmTabicor> enCalculo(const prueba::CatalogoPrueba &cat, const QString &familia, int sistema)
+std::unique_ptr<frmTabicor> enCalculo(const QString &carpeta, const QString &familia, int sistema)
 {
-    auto w = prueba::abrirVentana(cat.carpeta());
+    auto w = prueba::abrirVentana(carpeta);
     w->rsResultado = std::make_unique<Recordset>();
     const QString tabla = familia == u"C" ? QStringLiteral("CielorrasoJTImpresion") : QStringLiteral("ParedesImpresion");
     w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM %1 WHERE Id=?").arg(tabla), {sistema});
@@ -80,7 +80,7 @@ private slots:
     void cielorrasoConPerimetro()
     {
         prueba::CatalogoPrueba cat(kCatalogo);
-        auto w = enCalculo(cat, QStringLiteral("C"), 201);
+        auto w = enCalculo(cat.carpeta(), QStringLiteral("C"), 201);
         QCOMPARE(w->lblLongitud->text(), QStringLiteral("&Perímetro:"));
         escribir(w->txtM2, QStringLiteral("12"));
         escribir(w->txtLongitud, QStringLiteral("14"));
@@ -103,7 +103,7 @@ private slots:
     void paredAltaPorSuLongitud()
     {
         prueba::CatalogoPrueba cat(kCatalogo);
-        auto w = enCalculo(cat, QStringLiteral("P"), 1);
+        auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 1);
         QCOMPARE(w->lblLongitud->text(), QStringLiteral("&Longitud:"));
         prueba::Mensajes mensajes;
         escribir(w->txtM2, QStringLiteral("100"));
@@ -123,7 +123,7 @@ private slots:
     void paredMasAltaQueSuSistema()
     {
         prueba::CatalogoPrueba cat(kCatalogo);
-        auto w = enCalculo(cat, QStringLiteral("P"), 2); // hasta 2,6 m
+        auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 2); // hasta 2,6 m
         prueba::Mensajes mensajes;
         escribir(w->txtM2, QStringLiteral("30"));
         escribir(w->txtLongitud, QStringLiteral("10"));
@@ -142,28 +142,16 @@ private slots:
     // (2 x 17,86 / 2,60 = 13,7 -> 14 barras).
     void catalogoEnviado()
     {
+        const QString enviado = QStringLiteral(TABICOR_DIR_COMPILACION);
         {
-            auto w = prueba::abrirVentana(QStringLiteral(TABICOR_DIR_COMPILACION));
-            w->rsResultado = std::make_unique<Recordset>();
-            w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM CielorrasoJTImpresion WHERE Id=201"));
-            w->fijarFamilia(frmTabicor::Familia::Cielorrasos);
-            w->fijarTipoCielorraso(TipoCielorraso::JuntaTomada);
-            w->mostrarPagina(frmTabicor::Pagina::Resultado);
-            w->cmdSiguiente->setEnabled(true);
-            QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+            auto w = enCalculo(enviado, QStringLiteral("C"), 201);
             escribir(w->txtM2, QStringLiteral("12"));
             escribir(w->txtLongitud, QStringLiteral("14"));
             QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
             QVERIFY2(filas(*w).contains(QStringLiteral("Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): 6 u.")),
                      qPrintable(filas(*w).join(u'\n')));
         }
-        auto w = prueba::abrirVentana(QStringLiteral(TABICOR_DIR_COMPILACION));
-        w->rsResultado = std::make_unique<Recordset>();
-        w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=12"));
-        w->fijarFamilia(frmTabicor::Familia::Paredes);
-        w->mostrarPagina(frmTabicor::Pagina::Resultado);
-        w->cmdSiguiente->setEnabled(true);
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        auto w = enCalculo(enviado, QStringLiteral("P"), 12);
         prueba::Mensajes mensajes;
         escribir(w->txtM2, QStringLiteral("100"));
         escribir(w->txtLongitud, QStringLiteral("17,86"));
@@ -196,7 +184,7 @@ private slots:
         QFETCH(QString, esperado);
         prueba::prepararEntorno(localidad.toLatin1().constData());
         prueba::CatalogoPrueba cat(kCatalogo);
-        auto w = enCalculo(cat, QStringLiteral("P"), 1);
+        auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 1);
         escribir(w->txtM2, teclas);
         escribir(w->txtLongitud, teclas);
         QCOMPARE(w->txtLongitud->text(), w->txtM2->text());
@@ -223,7 +211,7 @@ private slots:
         QFETCH(QString, esperado);
         prueba::prepararEntorno(localidad.toLatin1().constData());
         prueba::CatalogoPrueba cat(kCatalogo);
-        auto w = enCalculo(cat, QStringLiteral("P"), 1);
+        auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 1);
         for (QLineEdit *caja : {w->txtM2, w->txtLongitud}) {
             caja->setFocus();
             caja->selectAll();
@@ -237,7 +225,7 @@ private slots:
     void ordenDelTeclado()
     {
         prueba::CatalogoPrueba cat(kCatalogo);
-        auto w = enCalculo(cat, QStringLiteral("P"), 1);
+        auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 1);
         QApplication::setActiveWindow(w.get());
         escribir(w->txtM2, QStringLiteral("24"));
         QTest::keyClick(w->txtM2, Qt::Key_Tab);
@@ -262,7 +250,7 @@ private slots:
         ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); };
         ImpresoraQt::carpetaDocumentos = [&] { return documentos.path(); };
         prueba::CatalogoPrueba cat(kCatalogo);
-        auto w = enCalculo(cat, QStringLiteral("C"), 201);
+        auto w = enCalculo(cat.carpeta(), QStringLiteral("C"), 201);
         escribir(w->txtM2, QStringLiteral("12"));
         escribir(w->txtLongitud, QStringLiteral("14"));
         QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);

@@ -319,15 +319,7 @@ private slots:
     // La impresora predeterminada real: una cola CUPS cuyos trabajos terminan como archivos.
     void colaDeImpresion()
     {
-        const QString cola = qEnvironmentVariable("TABICOR_COLA_DIR");
-        if (cola.isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("TABICOR_COLA_DIR no está definida en CI: .ci/run debe iniciar la cola de impresión");
-            qWarning("*** SIN COLA DE IMPRESIÓN: se omite la impresión real (defina TABICOR_COLA_DIR "
-                     "con cola-impresion iniciar DIR) ***");
-            QSKIP("sin cola de impresión (TABICOR_COLA_DIR)");
-        }
-        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no hay impresora predeterminada");
+        PRUEBA_COLA_DE_IMPRESION(cola);
         const QStringList antes = QDir(cola).entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
 
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo) + especificacionLarga());

@@ -259,15 +259,7 @@ private slots:
     // de la impresora predeterminada real (una cola CUPS que guarda los trabajos como archivos).
     void imprimirEnImpresoraDelSistema()
     {
-        const QString cola = qEnvironmentVariable("TABICOR_COLA_DIR");
-        if (cola.isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("TABICOR_COLA_DIR no está definida en CI: .ci/run debe iniciar la cola de impresión");
-            qWarning("*** SIN COLA DE IMPRESIÓN: se omite la impresión real (defina TABICOR_COLA_DIR "
-                     "con cola-impresion iniciar DIR) ***");
-            QSKIP("sin cola de impresión (TABICOR_COLA_DIR)");
-        }
-        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no hay impresora predeterminada");
+        PRUEBA_COLA_DE_IMPRESION(cola);
         ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo::defaultPrinter(); };
         const auto restaurar = qScopeGuard([] { ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); }; });
         auto w = calculada(1, true, true, true);

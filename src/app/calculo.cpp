@@ -58,17 +58,6 @@ private:
     QLineEdit *m_caja;
 };
 
-// Ve las teclas y el foco de la caja de la superficie antes que ella.
-class FiltroEventos : public QObject
-{
-public:
-    FiltroEventos(QObject *padre, std::function<bool(QEvent *)> f) : QObject(padre), m_f(std::move(f)) {}
-    bool eventFilter(QObject *, QEvent *e) override { return m_f(e); }
-
-private:
-    std::function<bool(QEvent *)> m_f;
-};
-
 // La fila de títulos de la tabla queda fija mientras las filas se desplazan: una vista de las
 // mismas celdas puesta sobre la grilla, que muestra solo la fila 0. La grilla se desplaza por
 // píxeles, así toda fila puede salir de debajo de ella.
@@ -239,11 +228,16 @@ void frmTabicor::repararMetros(QLineEdit *caja)
 void frmTabicor::txtM2_Change()
 {
     repararMetros(txtM2);
+    cmdCalcular->setEnabled(valorNumerico(txtM2->text(), separadorDecimal()) > 0);
+    olvidarCalculo();
+}
+
+void frmTabicor::olvidarCalculo()
+{
     grdVisible->hide();
     grdVisible->clear();
-    cmdCalcular->setEnabled(valorNumerico(txtM2->text(), separadorDecimal()) > 0);
-    // La tabla del último cálculo es de la superficie para la que se calculó: el informe no
-    // puede imprimirla junto a otra.
+    // La tabla del último cálculo es de la superficie y la longitud para las que se calculó: el
+    // informe no puede imprimirla junto a otras.
     chkCalculo->setChecked(false);
     chkCalculo->setEnabled(false);
 }

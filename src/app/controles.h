@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 namespace tabicor {
 
@@ -64,6 +65,18 @@ protected:
     void wheelEvent(QWheelEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+};
+
+// Un filtro de eventos hecho de una función: ve los eventos de los objetos donde se instala antes
+// que ellos; si la función devuelve true, el evento no sigue.
+class FiltroEventos : public QObject
+{
+public:
+    FiltroEventos(QObject *padre, std::function<bool(QEvent *)> f) : QObject(padre), m_f(std::move(f)) {}
+    bool eventFilter(QObject *, QEvent *e) override { return m_f(e); }
+
+private:
+    std::function<bool(QEvent *)> m_f;
 };
 
 } // namespace tabicor

@@ -204,6 +204,8 @@ public:
     // La longitud que usa el cálculo: la escrita, o la estimada para el sistema que se ve.
     LongitudCalculo longitudUsada() const;
     // Pone primero en el texto de cierre lo que debe decir de una longitud estimada.
+    // Al entrar en la página de cálculo: la caja de la longitud vacía, diciendo qué pide.
+    void prepararLongitud();
     void agregarAvisoLongitud(QString &texto2) const;
     // Una pared más alta de lo que su sistema admite: el aviso antes de la tabla (vacío si cabe).
     QString avisoAltura() const;
@@ -298,6 +300,8 @@ public:
 
 private:
     bool txtM2_KeyPress(QKeyEvent *tecla);
+    // La tabla que se ve ya no corresponde a lo escrito: se oculta y el informe no la imprime.
+    void olvidarCalculo();
     // La reparación de una caja de metros (la superficie, la longitud) después de un cambio: las
     // reglas de escritura, y las mismas cifras como máximo para lo que se pegó.
     void repararMetros(QLineEdit *caja);

@@ -23,17 +23,6 @@ ErrorCatalogo faltaDato(const QString &texto)
     return ErrorCatalogo(texto);
 }
 
-// Un nombre de archivo hecho solo de letras, cifras, blancos, "-" y "_": tenga lo que tenga el
-// catálogo (caracteres de control, "/", "..", una unidad), el archivo queda en la carpeta de
-// documentos y cualquier sistema de archivos acepta su nombre.
-QString nombreSeguro(const QString &nombre)
-{
-    QString r;
-    for (const QChar c : nombre)
-        r += (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_') ? c : QChar(u'_');
-    return r.simplified().left(100);
-}
-
 // La ruta de un archivo nuevo en la carpeta: una impresión nunca reemplaza los archivos de otra;
 // un nombre ya usado recibe " (2)", " (3)"... antes de la extensión.
 QString rutaNueva(const QDir &carpeta, const QString &nombre)
@@ -89,7 +78,7 @@ void frmTabicor::PrepararTrabajo(const QString &documento)
 {
     const QString sistema = sistemaImpreso();
     // El nombre también titula el trabajo en la cola de impresión: con los mismos caracteres seguros.
-    const QString nombre = nombreSeguro(sistema.isEmpty() ? documento
+    const QString nombre = nombreArchivoSeguro(sistema.isEmpty() ? documento
                                                           : QStringLiteral("%1 - Sistema %2").arg(documento, sistema));
     ImpresoraQt &imp = impresora();
     if (m_impresionPdf) {

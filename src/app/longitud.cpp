@@ -9,21 +9,6 @@
 
 namespace tabicor {
 
-namespace {
-
-// Ve las teclas de la caja y la aparición de la página antes que ellas.
-class Filtro : public QObject
-{
-public:
-    Filtro(QObject *padre, std::function<bool(QObject *, QEvent *)> f) : QObject(padre), m_f(std::move(f)) {}
-    bool eventFilter(QObject *o, QEvent *e) override { return m_f(o, e); }
-
-private:
-    std::function<bool(QObject *, QEvent *)> m_f;
-};
-
-} // namespace
-
 void frmTabicor::conectarLongitud()
 {
     // Entre ">" y "Agregar a la obra", en la fila de la superficie; en twips como el resto.
@@ -43,7 +28,7 @@ void frmTabicor::conectarLongitud()
     setTabOrder(txtM2, txtLongitud);
     setTabOrder(txtLongitud, cmdCalcular);
 
-    txtLongitud->installEventFilter(new Filtro(this, [this](QObject *, QEvent *e) {
+    txtLongitud->installEventFilter(new FiltroEventos(this, [this](QEvent *e) {
         if (e->type() == QEvent::KeyPress)
             return teclaNumerica(txtLongitud, static_cast<QKeyEvent *>(e));
         if (e->type() == QEvent::FocusIn)
@@ -54,26 +39,19 @@ void frmTabicor::conectarLongitud()
         // Vacía es que no se escribió: solo lo escrito sigue las reglas.
         if (!txtLongitud->text().isEmpty())
             repararMetros(txtLongitud);
-        // La tabla que se ve fue calculada con la longitud de antes.
-        grdVisible->hide();
-        grdVisible->clear();
-        chkCalculo->setChecked(false);
-        chkCalculo->setEnabled(false);
+        olvidarCalculo();
     });
-    // Cada vez que se entra en la página de cálculo la caja empieza vacía y dice qué pide.
-    frmCalculo->installEventFilter(new Filtro(this, [this](QObject *, QEvent *e) {
-        if (e->type() == QEvent::Show || e->type() == QEvent::ShowToParent) {
-            const QString familia = codigoFamilia(m_familia);
-            const bool cielorraso = m_familia == Familia::Cielorrasos;
-            lblLongitud->setText(cielorraso ? QStringLiteral("&Perímetro:") : QStringLiteral("&Longitud:"));
-            const QString nombre = nombreLongitud(familia) + QStringLiteral(" en m (opcional)");
-            txtLongitud->setAccessibleName(nombre);
-            txtLongitud->setToolTip(nombre + QStringLiteral(": sin ella se estima y el informe lo dice"));
-            const QSignalBlocker bloqueo(txtLongitud);
-            txtLongitud->clear();
-        }
-        return false;
-    }));
+}
+
+void frmTabicor::prepararLongitud()
+{
+    const bool cielorraso = m_familia == Familia::Cielorrasos;
+    lblLongitud->setText(cielorraso ? QStringLiteral("&Perímetro:") : QStringLiteral("&Longitud:"));
+    const QString nombre = nombreLongitud(codigoFamilia(m_familia)) + QStringLiteral(" en m (opcional)");
+    txtLongitud->setAccessibleName(nombre);
+    txtLongitud->setToolTip(nombre + QStringLiteral(": sin ella se estima y el informe lo dice"));
+    const QSignalBlocker bloqueo(txtLongitud);
+    txtLongitud->clear();
 }
 
 LongitudCalculo frmTabicor::longitudUsada() const

@@ -144,6 +144,7 @@ void frmTabicor::cmdSiguiente_Click()
         else
             rsCalculo->cerrar();
         txtM2->setText(QStringLiteral("0"));
+        prepararLongitud();
         grdVisible->hide();
         grdVisible->clear();
         chkCalculo->setChecked(false);

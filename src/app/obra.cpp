@@ -10,27 +10,6 @@
 
 namespace tabicor {
 
-namespace {
-
-// Sigue el estado de la opción del informe de cálculo: está habilitada exactamente mientras la
-// tabla de materiales que se ve corresponde a la superficie escrita.
-class SeguirHabilitado : public QObject
-{
-public:
-    SeguirHabilitado(QObject *padre, std::function<void()> f) : QObject(padre), m_f(std::move(f)) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::EnabledChange)
-            m_f();
-        return false;
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
-} // namespace
-
 void frmTabicor::conectarObra()
 {
     cmdAgregarObra = new QPushButton(QStringLiteral("Agregar a la &obra..."), Frame1);
@@ -40,7 +19,13 @@ void frmTabicor::conectarObra()
     cmdAgregarObra->setEnabled(false);
     cmdAgregarObra->setAccessibleDescription(QStringLiteral("Agrega el sistema calculado y su superficie a la obra abierta"));
     connect(cmdAgregarObra, &QPushButton::clicked, this, [this] { cmdAgregarObra_Click(); });
-    chkCalculo->installEventFilter(new SeguirHabilitado(this, [this] { cmdAgregarObra->setEnabled(chkCalculo->isEnabled()); }));
+    // La opción del informe de cálculo está habilitada exactamente mientras la tabla que se ve es
+    // la de la superficie escrita: lo mismo vale para agregarla a la obra.
+    chkCalculo->installEventFilter(new FiltroEventos(this, [this](QEvent *e) {
+        if (e->type() == QEvent::EnabledChange)
+            cmdAgregarObra->setEnabled(chkCalculo->isEnabled());
+        return false;
+    }));
     setTabOrder(cmdCalcular, cmdAgregarObra);
 
     pedirNombrePartida = [this]() -> std::optional<QString> {

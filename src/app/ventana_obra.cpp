@@ -509,18 +509,9 @@ void VentanaObra::copiarMateriales()
 
 std::unique_ptr<QPrinter> VentanaObra::papel() const
 {
+    // El nombre lo escribe el usuario: el PDF que se propone no puede salir de su carpeta.
     const QString nombre = QStringLiteral("Obra - %1").arg(m_obra.nombre.isEmpty() ? QStringLiteral("sin nombre") : m_obra.nombre);
-    const QPrinterInfo predeterminada = ImpresoraQt::impresoraPredeterminada();
-    // Sin impresora se propone un PDF en la carpeta de documentos, con un nombre que no puede
-    // salir de ella.
-    QString seguro;
-    for (const QChar c : nombre)
-        seguro += c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' ? c : QChar(u'_');
-    const QString pdf = predeterminada.isNull() ? QDir(ImpresoraQt::carpetaDocumentos()).filePath(seguro + QStringLiteral(".pdf"))
-                                                : QString();
-    auto p = ImpresoraQt::nuevaImpresora(predeterminada, pdf);
-    p->setDocName(seguro);
-    return p;
+    return ImpresoraQt::papelPredeterminado(nombreArchivoSeguro(nombre));
 }
 
 QString VentanaObra::dibujarInforme(QPrinter &destino) const

@@ -33,30 +33,6 @@ std::function<bool(QPrinter &, QWidget *)> DialogosImpresion::elegirDestino = []
 
 namespace {
 
-// Los dos botones junto a "I&mprimir >" acompañan a la página del cálculo: visibles con ella y
-// habilitados cuando se puede imprimir (algún documento marcado, ninguna impresión en curso).
-class SeguirImprimir : public QObject
-{
-public:
-    SeguirImprimir(QObject *padre, std::function<void()> f) : QObject(padre), m_f(std::move(f)) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        switch (e->type()) {
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-        case QEvent::EnabledChange:
-            m_f();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
 QString nombreDocumentos(const QString &sistema)
 {
     QString limpio;
@@ -89,35 +65,23 @@ void frmTabicor::crearControlesImpresion()
     setTabOrder(cmdImprimirEn, cmdVistaPrevia);
     setTabOrder(cmdVistaPrevia, cmdCancelar);
 
-    auto *seguir = new SeguirImprimir(this, [this] {
+    // Los dos botones junto a "I&mprimir >" acompañan a la página del cálculo: visibles con ella y
+    // habilitados cuando se puede imprimir (algún documento marcado, ninguna impresión en curso).
+    auto *seguir = new FiltroEventos(this, [this](QEvent *e) {
+        if (e->type() != QEvent::ShowToParent && e->type() != QEvent::HideToParent && e->type() != QEvent::EnabledChange)
+            return false;
         const bool enCalculo = paginaActual() == Pagina::Calculo;
         for (QPushButton *b : {cmdVistaPrevia, cmdImprimirEn}) {
             b->setVisible(enCalculo);
             b->setEnabled(enCalculo && estaHabilitado(cmdSiguiente));
         }
+        return false;
     });
     frmCalculo->installEventFilter(seguir);
     cmdSiguiente->installEventFilter(seguir);
     connect(cmdVistaPrevia, &QPushButton::clicked, this, [this] { cmdVistaPrevia_Click(); });
     connect(cmdImprimirEn, &QPushButton::clicked, this, [this] { cmdImprimirEn_Click(); });
 }
-
-namespace {
-
-// Una impresora como la encontraría la impresión: la predeterminada o, si no hay ninguna, un
-// archivo PDF en la carpeta de documentos.
-std::unique_ptr<QPrinter> papelPredeterminado(const QString &nombre)
-{
-    const QPrinterInfo predeterminada = ImpresoraQt::impresoraPredeterminada();
-    const QString pdf = predeterminada.isNull()
-                            ? QDir(ImpresoraQt::carpetaDocumentos()).filePath(nombre + QStringLiteral(".pdf"))
-                            : QString();
-    auto papel = ImpresoraQt::nuevaImpresora(predeterminada, pdf);
-    papel->setDocName(nombre);
-    return papel;
-}
-
-} // namespace
 
 void frmTabicor::DibujarDocumentos(QPrinter &destino)
 {
@@ -142,7 +106,7 @@ void frmTabicor::cmdVistaPrevia_Click()
 {
     if (paginaActual() != Pagina::Calculo || !estaHabilitado(cmdSiguiente) || esVisible(frmImprimiendo))
         return;
-    const std::unique_ptr<QPrinter> papel = papelPredeterminado(nombreDocumentos(sistemaImpreso()));
+    const std::unique_ptr<QPrinter> papel = ImpresoraQt::papelPredeterminado(nombreDocumentos(sistemaImpreso()));
     QPrintPreviewDialog dialogo(papel.get(), this);
     dialogo.setWindowTitle(QStringLiteral("Vista previa de la impresión"));
     QString ultimoAviso;
@@ -165,7 +129,7 @@ void frmTabicor::cmdImprimirEn_Click()
 {
     if (paginaActual() != Pagina::Calculo || !estaHabilitado(cmdSiguiente) || esVisible(frmImprimiendo))
         return;
-    const std::unique_ptr<QPrinter> papel = papelPredeterminado(nombreDocumentos(sistemaImpreso()));
+    const std::unique_ptr<QPrinter> papel = ImpresoraQt::papelPredeterminado(nombreDocumentos(sistemaImpreso()));
     if (!DialogosImpresion::elegirDestino(*papel, this))
         return;
     const bool aPdf = papel->outputFormat() == QPrinter::PdfFormat && !papel->outputFileName().isEmpty();

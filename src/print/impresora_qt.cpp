@@ -74,6 +74,25 @@ std::unique_ptr<QPrinter> ImpresoraQt::nuevaImpresora(const QPrinterInfo &impres
     return p;
 }
 
+std::unique_ptr<QPrinter> ImpresoraQt::papelPredeterminado(const QString &nombre)
+{
+    const QPrinterInfo predeterminada = impresoraPredeterminada();
+    const QString pdf = predeterminada.isNull()
+                            ? QDir(carpetaDocumentos()).filePath(nombre + QStringLiteral(".pdf"))
+                            : QString();
+    auto papel = nuevaImpresora(predeterminada, pdf);
+    papel->setDocName(nombre);
+    return papel;
+}
+
+QString nombreArchivoSeguro(const QString &nombre)
+{
+    QString r;
+    for (const QChar c : nombre)
+        r += (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_') ? c : QChar(u'_');
+    return r.simplified().left(100);
+}
+
 QPrinter &ImpresoraQt::impresora()
 {
     if (m_externa)

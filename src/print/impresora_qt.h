@@ -40,6 +40,10 @@ public:
     // Una impresora como la encuentran los trabajos: la indicada o, para un archivo PDF, una
     // hoja A4 con los márgenes de una impresora de oficina común.
     static std::unique_ptr<QPrinter> nuevaImpresora(const QPrinterInfo &impresora, const QString &pdf);
+    // La impresora que encontraría la impresión directa para un documento: la predeterminada o,
+    // si no hay ninguna, un PDF con ese nombre en la carpeta de documentos. Es la que proponen la
+    // vista previa y la elección de destino.
+    static std::unique_ptr<QPrinter> papelPredeterminado(const QString &nombre);
 
     double ScaleWidth() override;
     double ScaleHeight() override;
@@ -77,5 +81,9 @@ private:
     bool m_enTrabajo = false;       // el trabajo en curso ya dibujó algo
     bool m_externaAbortada = false;
 };
+
+// Un nombre de archivo hecho solo de letras, cifras, blancos, "-" y "_": tenga lo que tenga (un
+// catálogo, el usuario), el archivo queda en su carpeta y cualquier sistema de archivos lo acepta.
+QString nombreArchivoSeguro(const QString &nombre);
 
 } // namespace tabicor

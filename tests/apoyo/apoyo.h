@@ -7,10 +7,25 @@
 #include "app/frmTabicor.h"
 
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QStringList>
 #include <QTimer>
 #include <memory>
 #include <vector>
+
+// La carpeta de la cola de impresión real que .ci/run pone como impresora predeterminada
+// (TABICOR_COLA_DIR). En CI tiene que estar; fuera de CI, sin ella la prueba se omite y lo dice
+// bien visible. Deja en `cola` la carpeta donde caen los trabajos.
+#define PRUEBA_COLA_DE_IMPRESION(cola)                                                                 \
+    const QString cola = qEnvironmentVariable("TABICOR_COLA_DIR");                                     \
+    if (cola.isEmpty()) {                                                                              \
+        if (qEnvironmentVariableIsSet("CI"))                                                           \
+            QFAIL("TABICOR_COLA_DIR no está definida en CI: .ci/run debe iniciar la cola de impresión"); \
+        qWarning("*** SIN COLA DE IMPRESIÓN: se omite la impresión real (defina TABICOR_COLA_DIR "     \
+                 "con cola-impresion iniciar DIR) ***");                                               \
+        QSKIP("sin cola de impresión (TABICOR_COLA_DIR)");                                             \
+    }                                                                                                  \
+    QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no hay impresora predeterminada")
 
 namespace prueba {
 
