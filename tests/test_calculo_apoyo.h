@@ -35,4 +35,13 @@ inline std::unique_ptr<tabicor::frmTabicor> abrirPaginaCalculo(const QString &ca
     return w;
 }
 
+// Escribe la superficie como un usuario (foco, todo seleccionado, las teclas) y pulsa ">".
+inline void calcular(tabicor::frmTabicor &w, const QString &superficie)
+{
+    w.txtM2->setFocus();
+    w.txtM2->selectAll();
+    QTest::keyClicks(w.txtM2, superficie);
+    QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+}
+
 } // namespace prueba

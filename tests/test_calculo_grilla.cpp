@@ -54,12 +54,6 @@ class PruebaGrilla : public QObject
     std::unique_ptr<prueba::CatalogoPrueba> m_cat;
     std::unique_ptr<frmTabicor> m_w;
 
-    void calcular(const QString &superficie)
-    {
-        m_w->txtM2->setText(superficie);
-        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
-    }
-
 private slots:
     void initTestCase()
     {

@@ -20,13 +20,6 @@ QString grillaLarga()
     return g;
 }
 
-void calcular(frmTabicor &w, const QString &superficie)
-{
-    w.txtM2->selectAll();
-    QTest::keyClicks(w.txtM2, superficie);
-    QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
-}
-
 // Lo que muestra la parte de arriba de la grilla: la franja de la altura de la fila de títulos.
 QImage franjaSuperior(const frmTabicor &w)
 {
@@ -52,7 +45,7 @@ private slots:
     void encabezadoFijo()
     {
         auto w = prueba::abrirPaginaCalculo(m_cat->carpeta());
-        calcular(*w, QStringLiteral("10"));
+        prueba::calcular(*w, QStringLiteral("10"));
         QVERIFY(esVisible(w->grdVisible));
         QCOMPARE(w->grdVisible->item(0, 0)->text(), QStringLiteral("Detalle"));
         QScrollBar *barra = w->grdVisible->verticalScrollBar();
@@ -71,11 +64,11 @@ private slots:
     void cadaCalculoDesdeArriba()
     {
         auto w = prueba::abrirPaginaCalculo(m_cat->carpeta());
-        calcular(*w, QStringLiteral("10"));
+        prueba::calcular(*w, QStringLiteral("10"));
         QScrollBar *barra = w->grdVisible->verticalScrollBar();
         barra->setValue(barra->maximum());
         QVERIFY(barra->value() > 0);
-        calcular(*w, QStringLiteral("12"));
+        prueba::calcular(*w, QStringLiteral("12"));
         QVERIFY(esVisible(w->grdVisible));
         QCOMPARE(w->grdVisible->item(1, 0)->text(), QStringLiteral("Material 1: 12 u."));
         QCOMPARE(barra->value(), 0);
@@ -95,7 +88,7 @@ private slots:
     {
         QFETCH(int, tecla);
         auto w = prueba::abrirPaginaCalculo(m_cat->carpeta());
-        calcular(*w, QStringLiteral("10"));
+        prueba::calcular(*w, QStringLiteral("10"));
         w->txtM2->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtM2));
         const std::vector<QWidget *> orden = {w->txtLongitud, w->cmdCalcular, w->cmdAgregarObra, w->grdVisible,

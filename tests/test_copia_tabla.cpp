@@ -36,12 +36,6 @@ class PruebaCopiaTabla : public QObject
     std::unique_ptr<prueba::CatalogoPrueba> m_cat;
     std::unique_ptr<frmTabicor> m_w;
 
-    void calcular(const QString &superficie)
-    {
-        m_w->txtM2->setText(superficie);
-        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -60,7 +54,7 @@ private slots:
 
     void ctrlC()
     {
-        calcular(QStringLiteral("10"));
+        prueba::calcular(*m_w, QStringLiteral("10"));
         QVERIFY(esVisible(m_w->grdVisible));
         m_w->grdVisible->setFocus();
         QTRY_VERIFY(m_w->grdVisible->hasFocus());
@@ -70,7 +64,7 @@ private slots:
 
     void menuContextual()
     {
-        calcular(QStringLiteral("10"));
+        prueba::calcular(*m_w, QStringLiteral("10"));
         QString ofrecido;
         QTimer::singleShot(0, this, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -94,7 +88,7 @@ private slots:
     // Una tabla que quitó una superficie nueva no se copia: es de la anterior.
     void sinTablaNoCopia()
     {
-        calcular(QStringLiteral("10"));
+        prueba::calcular(*m_w, QStringLiteral("10"));
         m_w->txtM2->setText(QStringLiteral("12"));
         QVERIFY(!esVisible(m_w->grdVisible));
         m_w->CopiarTablaMateriales();

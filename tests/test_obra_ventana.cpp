@@ -39,14 +39,6 @@ QString obraEscritaConSqlite(const QString &ruta, const QString &filas)
     return ruta;
 }
 
-void calcular(frmTabicor &w, const QString &superficie)
-{
-    w.txtM2->setFocus();
-    w.txtM2->selectAll();
-    QTest::keyClicks(w.txtM2, superficie);
-    QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
-}
-
 void agregar(frmTabicor &w, const QString &nombre)
 {
     w.pedirNombrePartida = [nombre]() -> std::optional<QString> { return nombre; };
@@ -73,7 +65,7 @@ private slots:
         prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
         auto w = prueba::abrirPaginaCalculo(catalogo.carpeta());
         QVERIFY(!w->cmdAgregarObra->isEnabled()); // sin cálculo no hay qué agregar
-        calcular(*w, QStringLiteral("24"));
+        prueba::calcular(*w, QStringLiteral("24"));
         agregar(*w, QStringLiteral("Tabique baño 1"));
         VentanaObra &obra = w->ventanaObra();
         QVERIFY(obra.isVisible());
@@ -88,7 +80,7 @@ private slots:
         // Cambiar la superficie deja sin agregar hasta volver a calcular.
         QTest::keyClick(w->txtM2, Qt::Key_Backspace);
         QVERIFY(!w->cmdAgregarObra->isEnabled());
-        calcular(*w, QStringLiteral("12,5"));
+        prueba::calcular(*w, QStringLiteral("12,5"));
         agregar(*w, QString());
         QCOMPARE(obra.grdPartidas->rowCount(), 2);
         // 12,5 x 2,5 / 2,88 = 10,85: 20,83 + 10,85 = 31,68 -> 32, donde por separado serían 21 + 11.
@@ -141,7 +133,7 @@ private slots:
     {
         prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
         auto w = prueba::abrirPaginaCalculo(catalogo.carpeta());
-        calcular(*w, QStringLiteral("24"));
+        prueba::calcular(*w, QStringLiteral("24"));
         // Con su tecla de acceso, como lo haría quien usa el teclado.
         w->pedirNombrePartida = []() -> std::optional<QString> { return QString(); };
         QTest::keyClick(w.get(), Qt::Key_O, Qt::AltModifier);
@@ -243,7 +235,7 @@ private slots:
     {
         prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
         auto w = prueba::abrirPaginaCalculo(catalogo.carpeta());
-        calcular(*w, QStringLiteral("24"));
+        prueba::calcular(*w, QStringLiteral("24"));
         agregar(*w, QStringLiteral("Tabique baño 1"));
         VentanaObra &obra = w->ventanaObra();
         QTest::keyClicks(obra.txtNombre, QStringLiteral("Casa"));
@@ -281,7 +273,7 @@ private slots:
     {
         prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
         auto w = prueba::abrirPaginaCalculo(catalogo.carpeta());
-        calcular(*w, QStringLiteral("24"));
+        prueba::calcular(*w, QStringLiteral("24"));
         agregar(*w, QString());
         VentanaObra &obra = w->ventanaObra();
         int preguntas = 0;
