@@ -45,7 +45,7 @@ INSERT INTO SubUso (Id, Descripcion, Ayuda) VALUES
   (2, 'Oficinas y consultorios',
    'Divisiones internas de oficinas, consultorios y locales de una misma unidad. En salas de reunión y consultorios conviene 42 dB o más.'),
   (3, 'Placares y plenos',
-   'Cierre de placares, nichos y plenos de instalaciones. Las paredes de 35 mm ahorran espacio hasta 2,60 m de altura; los plenos que recorren varios pisos llevan placa doble. Con lana mineral (42 dB o más) se oyen menos las cañerías del pleno. La pared con placa RF de 15 mm protege mejor plenos, cocinas y salas de calderas de la vivienda; con doble placa RF llega a F90.'),
+   'Placares, nichos y plenos de instalaciones. Las paredes de 35 mm ahorran espacio hasta 2,60 m; con lana mineral se oyen menos las cañerías; con placa RF protegen plenos de varios pisos, cocinas y salas de calderas (doble RF: F90).'),
   (4, 'Entre viviendas',
    'Pared entre departamentos o casas apareadas: lana mineral en su interior, F60 y 44 dB como mínimo (se recomiendan 50 dB). Entre baños o cocinas de dos viviendas elija la de placa RH; para más de 52 dB, la de doble estructura.'),
   (5, 'Entre oficinas o locales',
