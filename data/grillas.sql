@@ -8,6 +8,8 @@ CREATE TABLE Material (Clave TEXT PRIMARY KEY, Rubro TEXT NOT NULL, Unidad TEXT 
 CREATE TABLE LineaGrilla (Id_TemplateCalculo INTEGER NOT NULL, Clave TEXT NOT NULL REFERENCES Material, Tasa TEXT NOT NULL);
 
 -- Venta: lo que rinde una unidad de venta en unidades de uso (m² de una placa, m de una barra, tornillos de una caja).
+-- Detalle nombra solo el producto que se compra, nunca para qué se usa (eso lo dicen el rubro y la tasa): la obra
+-- suma un mismo producto de todas sus partidas por su nombre y su medida antes de redondear.
 INSERT INTO Material (Clave, Rubro, Unidad, Venta, Detalle) VALUES
   ('placa_std_95', 'Placas', 'm²', '2.88', 'Placa estándar 9,5 mm (1,20 x 2,40 m)'),
   ('placa_std_125', 'Placas', 'm²', '2.88', 'Placa estándar 12,5 mm (1,20 x 2,40 m)'),
@@ -22,14 +24,14 @@ INSERT INTO Material (Clave, Rubro, Unidad, Venta, Detalle) VALUES
   ('montante_100', 'Perfiles', 'm', '2.6', 'Montante 100 mm (barra de 2,60 m)'),
   ('perfil_cd', 'Perfiles', 'm', '2.6', 'Perfil CD 60 x 27 mm (barra de 2,60 m)'),
   ('perfil_ud', 'Perfiles', 'm', '2.6', 'Perfil UD 28 x 27 mm (barra de 2,60 m)'),
-  ('perfil_ud_per', 'Perfiles', 'm', '2.6', 'Perfil UD 28 x 27 mm perimetral (barra de 2,60 m)'),
+  ('perfil_ud_per', 'Perfiles', 'm', '2.6', 'Perfil UD 28 x 27 mm (barra de 2,60 m)'),
   ('union_cd', 'Suspensión', 'u.', '1', 'Uniones para empalmar perfiles CD'),
   ('principal_t', 'Perfiles', 'm', '3.66', 'Perfil principal T 24 mm (barra de 3,66 m)'),
   ('travesano_122', 'Perfiles', 'm', '1.22', 'Travesaño T 24 mm de 1,22 m'),
   ('travesano_061', 'Perfiles', 'm', '0.61', 'Travesaño T 24 mm de 0,61 m'),
   ('angulo', 'Perfiles', 'm', '3.05', 'Ángulo perimetral (barra de 3,05 m)'),
-  ('t1_perfiles', 'Tornillos', 'u.', '1000', 'Tornillos T1 13 mm para perfiles (caja x 1000)'),
-  ('t1_anclajes', 'Tornillos', 'u.', '1000', 'Tornillos T1 13 mm para anclajes (caja x 1000)'),
+  ('t1_perfiles', 'Tornillos', 'u.', '1000', 'Tornillos T1 13 mm (caja x 1000)'),
+  ('t1_anclajes', 'Tornillos', 'u.', '1000', 'Tornillos T1 13 mm (caja x 1000)'),
   ('t2_25', 'Tornillos', 'u.', '1000', 'Tornillos T2 25 mm para placa (caja x 1000)'),
   ('t2_35', 'Tornillos', 'u.', '1000', 'Tornillos T2 35 mm para placa (caja x 1000)'),
   ('t2_41', 'Tornillos', 'u.', '1000', 'Tornillos T2 41 mm, 2ª capa (caja x 1000)'),
@@ -51,9 +53,9 @@ INSERT INTO Material (Clave, Rubro, Unidad, Venta, Detalle) VALUES
   ('sell_elast', 'Sellado', 'm', '6', 'Sellador elástico (cartucho 300 ml, 6 m)'),
   ('sell_intum', 'Sellado', 'm', '6', 'Sellador intumescente (cartucho 300 ml, 6 m)'),
   ('membrana', 'Sellado', 'kg', '20', 'Membrana cementicia con banda (kit 20 kg)'),
-  ('t1_correas', 'Tornillos', 'u.', '1000', 'Tornillos T1 13 mm para las correas (caja x 1000)'),
-  ('solera_35_per', 'Perfiles', 'm', '2.6', 'Solera 35 mm perimetral (barra de 2,60 m)'),
-  ('montante_35_velas', 'Suspensión', 'm', '2.6', 'Montante 35 mm para velas (barra de 2,60 m)'),
+  ('t1_correas', 'Tornillos', 'u.', '1000', 'Tornillos T1 13 mm (caja x 1000)'),
+  ('solera_35_per', 'Perfiles', 'm', '2.6', 'Solera 35 mm (barra de 2,60 m)'),
+  ('montante_35_velas', 'Suspensión', 'm', '2.6', 'Montante 35 mm (barra de 2,60 m)'),
   ('lana_50_foil', 'Aislación', 'm²', '14.4', 'Lana mineral 50 mm con foil (rollo 1,20 x 12 m)'),
   ('lana_40', 'Aislación', 'm²', '18', 'Lana mineral 40 mm (rollo 1,20 x 15 m)'),
   ('adhesivo', 'Adhesivo', 'kg', '25', 'Adhesivo para placas de yeso (bolsa 25 kg)'),

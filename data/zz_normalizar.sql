@@ -22,6 +22,11 @@ UPDATE TemplatesCalculo SET Grilla = 'Rubro' || char(9) || 'Tasa' || char(9) || 
       LEFT JOIN LineaLongitud g ON g.Id_TemplateCalculo = l.Id_TemplateCalculo AND g.Clave = l.Clave
       WHERE l.Id_TemplateCalculo = TemplatesCalculo.Id ORDER BY l.rowid)))
 WHERE Id IN (SELECT Id_TemplateCalculo FROM LineaGrilla);
+-- Un mismo producto (el mismo Detalle) se vende siempre igual: la obra suma sus cantidades de distintas
+-- partidas, y sumar barras de largos distintos pediría de menos. La compilación se detiene si no.
+CREATE TEMP TABLE MismoProductoMismaVenta (Detalle TEXT CHECK (Detalle IS NULL));
+INSERT INTO MismoProductoMismaVenta SELECT Detalle FROM Material GROUP BY Detalle HAVING count(DISTINCT Venta || '|' || Unidad) > 1;
+DROP TABLE MismoProductoMismaVenta;
 DROP TABLE LineaLongitud;
 DROP TABLE LineaGrilla;
 DROP TABLE Material;

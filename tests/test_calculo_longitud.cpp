@@ -148,7 +148,7 @@ private slots:
             escribir(w->txtM2, QStringLiteral("12"));
             escribir(w->txtLongitud, QStringLiteral("14"));
             QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
-            QVERIFY2(filas(*w).contains(QStringLiteral("Perfil UD 28 x 27 mm perimetral (barra de 2,60 m): 6 u.")),
+            QVERIFY2(filas(*w).contains(QStringLiteral("Perfil UD 28 x 27 mm (barra de 2,60 m): 6 u.")),
                      qPrintable(filas(*w).join(u'\n')));
         }
         auto w = enCalculo(enviado, QStringLiteral("P"), 12);
