@@ -158,6 +158,10 @@ private slots:
         QCOMPARE(csvMateriales(ventana.materiales()), bien.salida);
         QVERIFY(bien.salida.startsWith(QStringLiteral("Material;Medida;Cantidad\n")));
         QVERIFY(bien.salida.count(u'\n') > 5);
+        // Un mismo producto es una sola línea aunque cada sistema lo use para otra cosa: los T1 de
+        // la pared y los del revestimiento, el UD del revestimiento y el perimetral del cielorraso.
+        QCOMPARE(bien.salida.count(QStringLiteral("\nTornillos T1 13 mm;")), 1);
+        QCOMPARE(bien.salida.count(QStringLiteral("\nPerfil UD 28 x 27 mm;")), 1);
 
         // Un archivo que no es una obra: una línea clara y código 2.
         const QString mala = dir.filePath(QStringLiteral("mala.obra"));
