@@ -10,12 +10,37 @@ bool esNulo(const Valor &v)
     return !v.isValid() || v.isNull();
 }
 
+bool esEntero(const Valor &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool esNumero(const Valor &v)
+{
+    return esEntero(v) || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
+
+std::optional<qlonglong> enteroExacto(double numero)
+{
+    if (std::isfinite(numero) && numero == std::trunc(numero) && std::fabs(numero) < 1e15)
+        return static_cast<qlonglong>(numero);
+    return std::nullopt;
+}
+
 QString textoNumero(double numero)
 {
     QLocale loc;
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (std::isfinite(numero) && numero == std::trunc(numero) && std::fabs(numero) < 1e15)
-        return loc.toString(static_cast<qlonglong>(numero));
+    if (const auto entero = enteroExacto(numero))
+        return loc.toString(*entero);
     return loc.toString(numero, 'g', QLocale::FloatingPointShortest);
 }
 
@@ -23,21 +48,14 @@ QString textoValor(const Valor &v)
 {
     if (esNulo(v))
         return QString();
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: {
+    if (esEntero(v)) {
         QLocale loc;
         loc.setNumberOptions(QLocale::OmitGroupSeparator);
         return loc.toString(v.toLongLong());
     }
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (esNumero(v))
         return textoNumero(v.toDouble());
-    default:
-        return v.toString();
-    }
+    return v.toString();
 }
 
 double numeroInicial(const QString &texto)

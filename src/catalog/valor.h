@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace tabicor {
 
@@ -10,6 +11,15 @@ namespace tabicor {
 using Valor = QVariant;
 
 bool esNulo(const Valor &v);
+
+// Si el valor es un número entero, o un número cualquiera (entero o real), según su tipo: un texto
+// con cifras no es un número.
+bool esEntero(const Valor &v);
+bool esNumero(const Valor &v);
+
+// El entero que un real representa exactamente, si lo hay y entra en las cifras que un double
+// guarda exactas (3.0 -> 3; 2.5, 1e300 o NaN -> ninguno).
+std::optional<qlonglong> enteroExacto(double numero);
 
 // Un número en la forma habitual de la configuración regional: el texto más corto que se vuelve a
 // leer como el mismo número, con su separador decimal y sin separadores de miles (2.6 -> "2,6" en

@@ -1,7 +1,6 @@
 #include "hoja_sistema.h"
 
 #include <QLocale>
-#include <cmath>
 
 namespace tabicor {
 
@@ -11,21 +10,6 @@ namespace {
 QString conUnidad(const Valor &v, const QString &unidad)
 {
     return textoValor(v) + unidad;
-}
-
-bool esNumero(const Valor &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Dos decimales con el separador regional y sin separador de miles; un texto que no es número se
@@ -130,7 +114,8 @@ int numeroGrafico(const Valor &nroGrafico)
     const double n = nroGrafico.typeId() == QMetaType::QString ? numeroInicial(nroGrafico.toString())
                                                                : nroGrafico.toDouble();
     // Una posición en la lista de dibujos: 22,9 no nombra a ninguno.
-    return (std::isfinite(n) && n == std::trunc(n) && n >= 1 && n <= cantidadGraficos) ? static_cast<int>(n) : 0;
+    const auto posicion = enteroExacto(n);
+    return posicion && *posicion >= 1 && *posicion <= cantidadGraficos ? static_cast<int>(*posicion) : 0;
 }
 
 QString recursoGrafico(int numero)

@@ -5,7 +5,6 @@
 #include "catalog/recordset.h"
 
 #include <QLocale>
-#include <cmath>
 
 namespace tabicor::seleccion {
 
@@ -234,26 +233,16 @@ namespace {
 // alturas; los textos tal cual.
 QString textoClave(const Valor &v)
 {
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
+    if (esEntero(v))
         return QString::number(v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = v.toDouble();
-        QString t = std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15
-                        ? QString::number(static_cast<qlonglong>(d))
-                        : QLocale::c().toString(d, 'g', QLocale::FloatingPointShortest);
-        const QString separador = QLocale().decimalPoint();
-        if (separador == u",")
-            t.replace(u'.', u',');
-        return t;
-    }
-    default:
+    if (!esNumero(v))
         return textoValor(v);
-    }
+    const double d = v.toDouble();
+    const auto entero = enteroExacto(d);
+    QString t = entero ? QString::number(*entero) : QLocale::c().toString(d, 'g', QLocale::FloatingPointShortest);
+    if (QLocale().decimalPoint() == u",")
+        t.replace(u'.', u',');
+    return t;
 }
 
 } // namespace
