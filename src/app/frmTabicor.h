@@ -261,6 +261,8 @@ public:
     // ---- vista previa y elección de impresora o PDF (vista_previa.cpp) ----
     QPushButton *cmdVistaPrevia = nullptr;
     QPushButton *cmdImprimirEn = nullptr;
+    // Si la página deja imprimir ahora: el cálculo a la vista, algo marcado y ninguna impresión en curso.
+    bool sePuedeImprimir() const;
     // Las páginas de los documentos marcados, en el orden de impresión, en la vista previa; su
     // botón de imprimir deja elegir cualquier impresora o un archivo PDF.
     void cmdVistaPrevia_Click();

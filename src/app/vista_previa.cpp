@@ -102,9 +102,14 @@ void frmTabicor::DibujarDocumentos(QPrinter &destino)
     }
 }
 
+bool frmTabicor::sePuedeImprimir() const
+{
+    return paginaActual() == Pagina::Calculo && estaHabilitado(cmdSiguiente) && !esVisible(frmImprimiendo);
+}
+
 void frmTabicor::cmdVistaPrevia_Click()
 {
-    if (paginaActual() != Pagina::Calculo || !estaHabilitado(cmdSiguiente) || esVisible(frmImprimiendo))
+    if (!sePuedeImprimir())
         return;
     const std::unique_ptr<QPrinter> papel = ImpresoraQt::papelPredeterminado(nombreDocumentos(sistemaImpreso()));
     QPrintPreviewDialog dialogo(papel.get(), this);
@@ -127,7 +132,7 @@ void frmTabicor::cmdVistaPrevia_Click()
 
 void frmTabicor::cmdImprimirEn_Click()
 {
-    if (paginaActual() != Pagina::Calculo || !estaHabilitado(cmdSiguiente) || esVisible(frmImprimiendo))
+    if (!sePuedeImprimir())
         return;
     const std::unique_ptr<QPrinter> papel = ImpresoraQt::papelPredeterminado(nombreDocumentos(sistemaImpreso()));
     if (!DialogosImpresion::elegirDestino(*papel, this))
