@@ -59,9 +59,9 @@ private slots:
         Obra obra;
         obra.nombre = QStringLiteral("Casa López");
         obra.fecha = QDateTime(QDate(2026, 12, 13), QTime(10, 30));
-        obra.partidas.push_back({QStringLiteral("P"), {}, QVariant(qlonglong(2)), 24, 6.5, QStringLiteral("Tabique baño 1")});
-        obra.partidas.push_back({QStringLiteral("C"), QStringLiteral("DES"), QVariant(QStringLiteral("301")), 12.34, {}, {}});
-        obra.partidas.push_back({QStringLiteral("R"), {}, QVariant(qlonglong(101)), 999.99, 0.01, {}});
+        obra.partidas.push_back({QStringLiteral("P"), {}, QVariant(qlonglong(2)), 24, 6.5, QStringLiteral("Tabique baño 1"), {}});
+        obra.partidas.push_back({QStringLiteral("C"), QStringLiteral("DES"), QVariant(QStringLiteral("301")), 12.34, {}, {}, {}});
+        obra.partidas.push_back({QStringLiteral("R"), {}, QVariant(qlonglong(101)), 999.99, 0.01, {}, {}});
         guardarObra(obra, ruta);
 
         // Otra herramienta lo lee con SQLite sin saber nada de este programa.

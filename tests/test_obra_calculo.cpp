@@ -35,7 +35,7 @@ const QString kCatalogo = QStringLiteral(
 
 Partida partida(const char *familia, const char *tipo, qlonglong id, double superficie)
 {
-    return {QString::fromLatin1(familia), QString::fromLatin1(tipo), QVariant(id), superficie, {}, {}};
+    return {QString::fromLatin1(familia), QString::fromLatin1(tipo), QVariant(id), superficie, {}, {}, {}};
 }
 
 void crearObraConSqlite(const QString &ruta, const QString &filas)

@@ -3,6 +3,7 @@
 
 #include "calc/calculo_sistema.h"
 #include "calc/entrada_numerica.h"
+#include "calc/medida.h"
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
 
@@ -207,7 +208,7 @@ bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
         codigo = static_cast<qint16>(tecla->text().at(0).unicode());
     else
         return false;
-    codigo = ANumerico(caja, codigo, 3, 2);
+    codigo = ANumerico(caja, codigo, kMedidaMetros.enteros, kMedidaMetros.decimales);
     if (codigo == 0)
         return true;
     if (codigo == kTeclaRetroceso || codigo == kTeclaEnter)
@@ -219,10 +220,10 @@ bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
 
 void frmTabicor::repararMetros(QLineEdit *caja)
 {
-    ValidarTexto(caja, 3);
+    ValidarTexto(caja, kMedidaMetros.enteros);
     // Lo pegado puede traer más cifras de las que deja escribir el teclado.
     CajaLinea linea(caja);
-    LimitarTexto(linea, 3, 2);
+    LimitarTexto(linea, kMedidaMetros.enteros, kMedidaMetros.decimales);
 }
 
 void frmTabicor::txtM2_Change()

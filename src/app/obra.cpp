@@ -3,6 +3,7 @@
 #include "ventana_obra.h"
 
 #include "calc/entrada_numerica.h"
+#include "calc/medida.h"
 
 #include <QEvent>
 #include <QInputDialog>
@@ -55,14 +56,14 @@ void frmTabicor::cmdAgregarObra_Click()
     p.tipoCielorraso = m_familia == Familia::Cielorrasos ? codigoTipoCielorraso(m_tipoCielorraso) : QString();
     if (!LeerCatalogo(QStringLiteral("el sistema elegido"), [&] { p.idSistema = rsResultado->campo(QStringLiteral("Id")); }))
         return;
-    p.superficie = std::round(valorNumerico(txtM2->text(), separadorDecimal()) * 100) / 100;
+    p.superficie = redondearMedida(valorNumerico(txtM2->text(), separadorDecimal()));
     // Solo la longitud escrita: la obra estima la que falta con su propia regla y lo dice.
     if (!txtLongitud->text().isEmpty())
-        p.longitud = std::round(valorNumerico(txtLongitud->text(), separadorDecimal()) * 100) / 100;
+        p.longitud = redondearMedida(valorNumerico(txtLongitud->text(), separadorDecimal()));
     const std::optional<QString> nombre = pedirNombrePartida();
     if (!nombre)
         return;
-    p.nombre = nombre->simplified().left(60);
+    p.nombre = nombre->simplified().left(kLargoNombrePartida);
     ventanaObra().agregarPartida(p);
 }
 

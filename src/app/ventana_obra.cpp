@@ -2,6 +2,7 @@
 
 #include "catalog/conexion.h"
 #include "calc/longitud.h"
+#include "calc/medida.h"
 #include "catalog/error_catalogo.h"
 #include "obra/calculo_obra.h"
 #include "dialogos_impresion.h"
@@ -58,9 +59,9 @@ public:
     QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &, const QModelIndex &indice) const override
     {
         auto *caja = new QDoubleSpinBox(padre);
-        caja->setDecimals(2);
-        caja->setMaximum(999.99);
-        caja->setMinimum(indice.column() == cpSuperficie ? 0.01 : 0.0);
+        caja->setDecimals(kMedidaMetros.decimales);
+        caja->setMaximum(kMedidaMetros.maximo);
+        caja->setMinimum(indice.column() == cpSuperficie ? kMedidaMetros.minimo : 0.0);
         if (indice.column() == cpLongitud)
             caja->setSpecialValueText(QStringLiteral("sin escribir"));
         caja->setAccessibleName(indice.column() == cpSuperficie ? QStringLiteral("Superficie en m²")
@@ -111,7 +112,7 @@ void VentanaObra::crearControles()
     auto *nombre = new QLabel(QStringLiteral("&Nombre de la obra:"), this);
     txtNombre = new QLineEdit(this);
     txtNombre->setObjectName(QStringLiteral("txtNombre"));
-    txtNombre->setMaxLength(120);
+    txtNombre->setMaxLength(kLargoNombreObra);
     txtNombre->setAccessibleName(QStringLiteral("Nombre de la obra"));
     nombre->setBuddy(txtNombre);
     connect(txtNombre, &QLineEdit::textEdited, this, [this](const QString &t) {
@@ -142,7 +143,7 @@ void VentanaObra::crearControles()
         if (item->column() == cpSuperficie || item->column() == cpLongitud)
             cambiarMedida(item->row(), item->column(), item->data(Qt::UserRole).toDouble());
         else if (item->column() == cpNombre) {
-            m_obra.partidas[static_cast<size_t>(item->row())].nombre = item->text().simplified().left(60);
+            m_obra.partidas[static_cast<size_t>(item->row())].nombre = item->text().simplified().left(kLargoNombrePartida);
             marcarModificada(true);
         }
     });
@@ -396,15 +397,15 @@ void VentanaObra::quitarPartida()
 void VentanaObra::cambiarMedida(int fila, int columna, double valor)
 {
     Partida &p = m_obra.partidas[static_cast<size_t>(fila)];
-    const double redondeado = std::round(valor * 100) / 100;
+    const std::optional<double> medida = medidaValida(redondearMedida(valor));
     if (columna == cpSuperficie) {
-        if (redondeado < 0.01 || redondeado > 999.99)
+        if (!medida)
             return recalcular(); // se vuelve a mostrar el valor que tenía
-        p.superficie = redondeado;
-    } else if (redondeado <= 0) {
-        p.longitud.reset();
+        p.superficie = *medida;
+    } else if (!medida) {
+        p.longitud.reset(); // una longitud en 0 queda sin escribir
     } else {
-        p.longitud = qMin(redondeado, 999.99);
+        p.longitud = medida;
     }
     marcarModificada(true);
     recalcular();

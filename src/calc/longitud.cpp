@@ -1,6 +1,7 @@
 #include "longitud.h"
 
 #include "catalog/valor.h"
+#include "medida.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ LongitudCalculo longitudCalculo(const QString &familia, double superficie, std::
     }
     l.estimada = true;
     const double m = familia == u"C" ? 4 * std::sqrt(superficie) : superficie / l.altura;
-    l.metros = std::round(m * 100) / 100;
+    l.metros = redondearMedida(m);
     return l;
 }
 

@@ -1,5 +1,7 @@
 #include "obra.h"
 
+#include "calc/medida.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -77,16 +79,12 @@ bool textoLimpio(const QString &t)
     return true;
 }
 
-// Un número de metros como los que se escriben en la caja: más de 0 y hasta 999,99, con dos
-// decimales a lo sumo.
+// Un número de metros como los que se escriben en la caja.
 std::optional<double> metros(const QVariant &v)
 {
     if (v.typeId() != QMetaType::LongLong && v.typeId() != QMetaType::Double)
         return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d < 0.01 || d > 999.99 || std::fabs(d * 100 - std::round(d * 100)) > 1e-6)
-        return std::nullopt;
-    return std::round(d * 100) / 100;
+    return medidaValida(v.toDouble());
 }
 
 Partida leerPartida(sqlite3_stmt *st, const QString &archivo)
@@ -122,7 +120,7 @@ Partida leerPartida(sqlite3_stmt *st, const QString &archivo)
     const QVariant nombre = valorColumna(st, 6);
     if (!nombre.isNull() && (nombre.typeId() != QMetaType::QString || !textoLimpio(nombre.toString())))
         throw mala(QStringLiteral("su nombre no es un texto"));
-    p.nombre = nombre.toString();
+    p.nombre = nombre.toString().left(kLargoNombrePartida);
     return p;
 }
 

@@ -19,6 +19,7 @@ struct Partida
     double superficie = 0;  // m²
     std::optional<double> longitud; // m de pared o perímetro del local; sin valor si no se escribió
     QString nombre;         // nombre corto que le da el usuario, puede quedar vacío
+    std::optional<double> altura;   // m de una pared o un revestimiento, la elegida; sin valor si no se conoce
 };
 
 struct Obra
@@ -27,6 +28,11 @@ struct Obra
     QDateTime fecha;
     std::vector<Partida> partidas;
 };
+
+// Los largos de los nombres que escribe el usuario: la ventana corta ahí lo que se escribe y el
+// lector corta ahí lo que trae un archivo, así la obra nunca tiene un nombre más largo que otro.
+inline constexpr int kLargoNombrePartida = 60;
+inline constexpr int kLargoNombreObra = 120;
 
 // La versión del formato que escribe este programa; abre también las anteriores.
 inline constexpr int kVersionFormatoObra = 1;
