@@ -15,12 +15,12 @@ bool lectorMdbDisponible();
 // datos binarios, blobs; y Null queda nulo. Los nombres de tablas y columnas conservan su grafía.
 // El archivo de Access solo se lee. Lanza ErrorCatalogo cuando no se puede leer entero. El archivo
 // puede venir de cualquiera y el lector puede quedar en un ciclo o caerse con uno dañado, así que
-// se lee en un proceso hijo con límites de tiempo y de memoria; un archivo que cicla, hace caer al
-// lector o pasa un límite se rechaza como dañado, y los avisos del propio lector no llegan a la
-// terminal. `destino` recibe la copia entera, en lugar de lo que tenía.
+// se lee en un programa aparte (tabicor-lector-mdb, junto al asistente) con límites de tiempo y de
+// memoria; un archivo que cicla, hace caer al lector o pasa un límite se rechaza como dañado, y los
+// avisos del propio lector no llegan a la terminal. `destino` recibe la copia entera, en lugar de lo que tenía.
 void importarMdb(const QString &rutaMdb, sqlite3 *destino);
 
-// La misma lectura en este proceso, sin límites: solo para el hijo.
+// La misma lectura en este proceso, sin límites: solo para el lector aparte.
 void importarMdbEnProceso(const QString &rutaMdb, sqlite3 *destino);
 
 } // namespace tabicor

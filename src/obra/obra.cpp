@@ -266,7 +266,7 @@ Obra abrirObra(const QString &ruta)
         const QVariant nombre = valorColumna(*st, 0);
         if (!nombre.isNull() && (nombre.typeId() != QMetaType::QString || !textoLimpio(nombre.toString())))
             throw ErrorObra(QStringLiteral("El nombre de la obra del archivo «%1» no es un texto.").arg(archivo));
-        obra.nombre = nombre.toString();
+        obra.nombre = nombre.toString().left(kLargoNombreObra);
         obra.fecha = QDateTime::fromString(valorColumna(*st, 1).toString(), Qt::ISODate);
     }
     {

@@ -1,0 +1,78 @@
+// El lector de archivos .obra con cualquier contenido: un archivo de obra puede venir de
+// cualquiera. Abrirlo nunca cae ni cuelga; o lo rechaza con ErrorObra o entrega una obra cuyas
+// partidas tienen sentido, y esa obra guardada y vuelta a abrir es la misma.
+#include "comun.h"
+
+#include "calc/medida.h"
+#include "obra/obra.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace tabicor;
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::iniciarQt();
+    return 0;
+}
+
+namespace {
+
+void revisar(const Obra &obra)
+{
+    fuzz::exigir(obra.partidas.size() <= static_cast<size_t>(kMaximoPartidas), "demasiadas partidas");
+    fuzz::exigir(obra.nombre.size() <= kLargoNombreObra, "nombre de obra más largo que el límite", obra.nombre);
+    for (const Partida &p : obra.partidas) {
+        fuzz::exigir(p.familia == u"P" || p.familia == u"R" || p.familia == u"C", "familia desconocida", p.familia);
+        fuzz::exigir(medidaValida(p.superficie).has_value(), "superficie fuera de la regla",
+                     QString::number(p.superficie, 'g', 17));
+        fuzz::exigir(!p.longitud || medidaValida(*p.longitud).has_value(), "longitud fuera de la regla");
+        fuzz::exigir(p.nombre.size() <= kLargoNombrePartida, "nombre de partida más largo que el límite", p.nombre);
+    }
+}
+
+bool mismas(const Obra &a, const Obra &b)
+{
+    if (a.nombre != b.nombre || a.partidas.size() != b.partidas.size())
+        return false;
+    for (size_t i = 0; i < a.partidas.size(); ++i) {
+        const Partida &x = a.partidas[i];
+        const Partida &y = b.partidas[i];
+        if (x.familia != y.familia || x.tipoCielorraso != y.tipoCielorraso || x.idSistema != y.idSistema
+            || x.superficie != y.superficie || x.longitud != y.longitud || x.nombre != y.nombre || x.altura != y.altura)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
+{
+    static QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("entrada.obra"));
+    {
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            fuzz::falla("no se pudo escribir la entrada");
+        f.write(reinterpret_cast<const char *>(datos), static_cast<qint64>(largo));
+    }
+    Obra obra;
+    try {
+        obra = abrirObra(ruta);
+    } catch (const ErrorObra &e) {
+        fuzz::exigir(!e.mensaje().isEmpty(), "rechazo sin mensaje");
+        return 0;
+    }
+    revisar(obra);
+    const QString copia = dir.filePath(QStringLiteral("copia.obra"));
+    QFile::remove(copia);
+    try {
+        guardarObra(obra, copia);
+        fuzz::exigir(mismas(obra, abrirObra(copia)), "la obra guardada y vuelta a abrir cambió");
+    } catch (const ErrorObra &e) {
+        fuzz::falla("una obra leída no se pudo guardar y volver a abrir", e.mensaje());
+    }
+    return 0;
+}
