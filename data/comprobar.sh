@@ -179,6 +179,24 @@ verificar "estructura con cielorrasos de junta tomada y desmontables (los desmon
 verificar "cielorraso de junta tomada con placa fuera de 9,5, 12,5 o 15 mm" \
   "SELECT Id FROM CielorrasoJTImpresion WHERE EspesorPlaca NOT IN (9.5, 12.5, 15);"
 
+# ---------------------------------------------------------------- textos contra tablas
+verificar "texto de una pared sin lana que promete F120 sin decir que hace falta la lana" \
+  "SELECT p.Id FROM ParedesImpresion p JOIN Templates t ON t.Id = p.Nro_Hoja
+   WHERE p.Aislacion IS NULL AND t.Template LIKE '%F120%' AND t.Template NOT LIKE '%lana mineral%F120%';"
+verificar "texto de pared o revestimiento que empalma montantes sin decir qué largos los evitan" \
+  "SELECT t.Id FROM Templates t WHERE t.Id < 200 AND t.Template LIKE '%solape%' AND t.Template NOT LIKE '%3,00 m%4,00 m%'
+   UNION ALL SELECT c.Id FROM TemplatesCalculo c WHERE c.Id < 200 AND c.Texto2 LIKE '%solape%' AND c.Texto2 NOT LIKE '%3,00 m%4,00 m%';"
+verificar "cielorraso colgado de correas con tornillos de punta aguja (no perforan la chapa de una correa)" \
+  "SELECT t.Id FROM Templates t JOIN TemplatesCalculo c ON c.Id = t.Id
+   WHERE t.Template LIKE '%correas%' AND t.Template LIKE '%tornillos T1%' AND c.Grilla NOT LIKE '%punta mecha%';"
+# Cinta: tablas publicadas de 2,8 a 3,0 m por m² de pared de dos caras (1,4 a 1,5 por cara); masilla: 0,6 a 0,64 kg
+# por m² de pared de una placa por cara (0,3 a 0,32 por cara).
+verificar "cinta de paredes o revestimientos fuera de 1,4 a 1,5 m por m² de cara" \
+  "SELECT 'P', Id, CintaM FROM ParedesCalculo WHERE CintaM / round(CintaM / 1.45) NOT BETWEEN 1.4 AND 1.5
+   UNION ALL SELECT 'R', Id, CintaM FROM RevestimientosCalculo WHERE CintaM NOT BETWEEN 1.4 AND 1.5;"
+verificar "masilla de paredes de una placa por cara fuera de 0,3 a 0,32 kg por m² de cara" \
+  "SELECT Id, MasillaKg FROM ParedesCalculo WHERE TornillosT3 = 0 AND MasillaKg / round(CintaM / 1.45) NOT BETWEEN 0.3 AND 0.32;"
+
 echo "consultas: $consultas comprobaciones, $fallas fallas"
 
 # ---------------------------------------------------------------- recorrido, textos y dibujos

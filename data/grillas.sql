@@ -53,7 +53,8 @@ INSERT INTO Material (Clave, Rubro, Unidad, Venta, Detalle) VALUES
   ('sell_elast', 'Sellado', 'm', '6', 'Sellador elástico (cartucho 300 ml, 6 m)'),
   ('sell_intum', 'Sellado', 'm', '6', 'Sellador intumescente (cartucho 300 ml, 6 m)'),
   ('membrana', 'Sellado', 'kg', '20', 'Membrana cementicia con banda (kit 20 kg)'),
-  ('t1_correas', 'Tornillos', 'u.', '1000', 'Tornillos T1 13 mm (caja x 1000)'),
+  -- Las correas de chapa de un techo no se perforan con punta aguja: los cuelgues van con punta mecha.
+  ('t1_correas', 'Tornillos', 'u.', '1000', 'Tornillos T1 punta mecha 13 mm (caja x 1000)'),
   ('solera_35_per', 'Perfiles', 'm', '2.6', 'Solera 35 mm (barra de 2,60 m)'),
   ('montante_35_velas', 'Suspensión', 'm', '2.6', 'Montante 35 mm (barra de 2,60 m)'),
   ('lana_50_foil', 'Aislación', 'm²', '14.4', 'Lana mineral 50 mm con foil (rollo 1,20 x 12 m)'),
@@ -180,10 +181,10 @@ INSERT INTO LineaLongitud (Id_TemplateCalculo, Clave, PorMetro, Resto) VALUES
   (22, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (22, 'sell_intum', 2, ', más los arranques'), -- juntas superior e inferior de una cara
   (101, 'perfil_ud', 2, ''), -- solera o UD arriba y abajo
-  (101, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
+  (101, 'tarugo', 3.33, ', más los de los anclajes'), -- UD arriba y abajo fijados c/0,60 m, como dice la especificación
   (101, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (102, 'perfil_ud', 2, ''), -- solera o UD arriba y abajo
-  (102, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
+  (102, 'tarugo', 3.33, ', más los de los anclajes'), -- UD arriba y abajo fijados c/0,60 m, como dice la especificación
   (102, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (102, 'sell_elast', 1, ''), -- junta inferior
   (103, 'solera_35', 2, ''), -- solera o UD arriba y abajo
@@ -200,7 +201,7 @@ INSERT INTO LineaLongitud (Id_TemplateCalculo, Clave, PorMetro, Resto) VALUES
   (107, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (107, 'sell_elast', 1, ''), -- junta inferior
   (108, 'perfil_ud', 2, ''), -- solera o UD arriba y abajo
-  (108, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
+  (108, 'tarugo', 3.33, ', más los de los anclajes'), -- UD arriba y abajo fijados c/0,60 m, como dice la especificación
   (108, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (201, 'perfil_ud_per', 1, ''), -- todo el perímetro
   (201, 'anclaje_met', 1.67, ', más los cuelgues'), -- perfil perimetral fijado c/0,60 m

@@ -13,12 +13,13 @@
 --   LanaM2, AdhesivoKg   lana mineral (5 % de desperdicio) y adhesivo para placas
 --   SelladorM, MembranaKg  sellador elástico de la junta inferior y membrana cementicia (revestimiento RH)
 -- Sobre perfiles CD cada 0,50 m: CD 2,0 m, UD 0,8 m, banda 0,8 m, anclajes directos 1,1, tarugos 1,9,
--- tornillos 15, masilla 0,25 kg. Cada 0,40 m con anclajes cada 1,20 m: CD 2,5 m y 2,5 / 1,2 anclajes.
+-- tornillos 15, masilla 0,25 kg. El UD de piso y techo se fija cada 0,60 m, como el de paredes (W623 lo deja en 1,00 m). Cada 0,40 m con anclajes cada 1,20 m: CD 2,5 m y 2,5 / 1,2 anclajes.
 -- Autoportantes: montantes como en paredes (2,7 m cada 0,40 m, 2,1 m cada 0,60 m), una sola cara; fijaciones
 -- del perímetro en un paño de 4 x 2,60 m, como en paredes.
 -- Al lado de cada fila, la fuente de cada tasa o la separación de la que sale (valores en referencias.tsv).
 -- Placa adherida: masilla 0,3 kg y adhesivo de 3 a 5 kg según la planeidad del muro (se toma 4).
--- Cinta: todas las juntas, 1,2 m por m² de placa, como en el resto del catálogo.
+-- Cinta: todas las juntas y el ángulo con el techo, 1,45 m por m² de cara, como en las paredes (tablas publicadas:
+-- 2,8 a 3,0 m por m² de pared de dos caras). El ángulo con los muros de un cielorraso lo cuentan los muros.
 CREATE TABLE RevestimientosCalculo (
   Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL, PlacaM2 REAL NOT NULL, PerfilM REAL NOT NULL,
   SoleraM REAL NOT NULL, Anclajes REAL NOT NULL, Fijaciones REAL NOT NULL, TornillosT1 REAL NOT NULL,
@@ -60,7 +61,7 @@ INSERT INTO EspesoresRev (ID, Descripcion) VALUES
   (2, '4,5 cm'),
   (3, '6 cm'),
   (4, '9,5 cm'),
-  (5, '8 cm');
+  (5, '9 cm');
 
 -- Nro_Hoja y el Id de la fila de cálculo coinciden con el ID del revestimiento (plantillas 100 a 199).
 INSERT INTO RevestimientosImpresion (ID, Estructura, Separacion, SeparacionEst, EspesorPlaca, EspesorFinal, TipoPlaca, Aislacion, Nro_Grafico, Nro_Hoja) VALUES
@@ -71,8 +72,8 @@ INSERT INTO RevestimientosImpresion (ID, Estructura, Separacion, SeparacionEst, 
   (105, 70, 1.5, 0.6, 12.5, 9.5, 'Estándar', 'Lana mineral 50 mm', 16, 105),
   (106, NULL, NULL, 0.4, 12.5, 2.5, 'Estándar', NULL, 17, 106),
   (107, 70, NULL, 0.4, 12.5, 9.5, 'Resistente a la Humedad (RH)', NULL, 31, 107),
-  -- Anclajes directos largos: 5 cm de cámara para la lana, 2,7 cm de perfil y la placa.
-  (108, 27, 1.5, 0.5, 12.5, 8.0, 'Estándar', 'Lana mineral 40 mm', 30, 108);
+  -- Anclajes directos largos: 5 cm de cámara para la lana, 2,7 cm de perfil y 1,25 cm de placa: 8,95 cm, 9 cm.
+  (108, 27, 1.5, 0.5, 12.5, 9.0, 'Estándar', 'Lana mineral 40 mm', 30, 108);
 
 -- Un revestimiento aparece en una fila por cada altura hasta la que sirve: la altura se elige por igualdad.
 INSERT INTO RelacionRev (ID_Rev, Id_Uso, Id_SubUsoRev, Id_SubUso2Rev, ID_AltMaxRev, Id_EspesorRev) VALUES
@@ -101,19 +102,19 @@ INSERT INTO RelacionRev (ID_Rev, Id_Uso, Id_SubUsoRev, Id_SubUso2Rev, ID_AltMaxR
   (108, 2, 4, 5, 4, 5);
 
 INSERT INTO RevestimientosCalculo (Id, Id_TemplateCalculo, PlacaM2, PerfilM, SoleraM, Anclajes, Fijaciones, TornillosT1, TornillosT2, BandaM, CintaM, MasillaKg, LanaM2, AdhesivoKg, SelladorM, MembranaKg) VALUES
-  (101, 101, 1.05, 2.0, 0.77, 1.1, 1.9, 2.2, 15.0, 0.8, 1.2, 0.25, 0.0, 0.0, 0.0, 0.0),
-   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM Knauf W623, CD c/0,50 m; SoleraM UD arriba y abajo: dos por metro de largo (2 / 2,60 m); Anclajes Knauf W623; Fijaciones Knauf W623; TornillosT1 Knauf W623: 2 por anclaje; TornillosT2 Knauf W623; BandaM Knauf W623; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior; MasillaKg Knauf W623
-  (102, 102, 1.05, 2.5, 0.77, 2.1, 2.9, 4.2, 19.0, 0.8, 1.2, 0.25, 0.0, 0.0, 0.4, 0.75),
-   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM 1/0,40 m de CD; SoleraM UD arriba y abajo: dos por metro de largo (2 / 2,60 m); Anclajes 2,5 m de CD / anclaje c/1,20 m; Fijaciones uno por anclaje + UD a 1 por m (Knauf W623); TornillosT1 2 por anclaje; TornillosT2 Knauf W623 x 0,50/0,40; BandaM Knauf W623; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior; MasillaKg Knauf W623; SelladorM junta inferior: 0,8 m de UD / 2; MembranaKg salpicado 1/4 de la cara, 2 manos de 1,5 kg/m²
-  (103, 103, 1.05, 2.7, 0.77, 0.0, 2.7, 4.0, 15.0, 0.8, 1.2, 0.25, 0.0, 0.0, 0.0, 0.0),
-   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM batiunit.fr, tabique 72/48, c/0,40 m; SoleraM dos soleras por metro de largo (2 / 2,60 m); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, una cara; BandaM bajo las soleras (Knauf W623); CintaM USG: 1,21 m de cinta por m² de placa, capa exterior; MasillaKg Knauf W623
-  (104, 104, 1.05, 2.7, 0.77, 0.0, 2.7, 4.0, 15.0, 0.8, 1.2, 0.25, 1.05, 0.0, 0.0, 0.0),
-   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM batiunit.fr, tabique 72/48, c/0,40 m; SoleraM dos soleras por metro de largo (2 / 2,60 m); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, una cara; BandaM bajo las soleras (Knauf W623); CintaM USG: 1,21 m de cinta por m² de placa, capa exterior; MasillaKg Knauf W623; LanaM2 una capa más 5 % de desperdicio
-  (105, 105, 1.05, 2.1, 0.77, 1.4, 4.1, 5.8, 12.0, 0.8, 1.2, 0.25, 1.05, 0.0, 0.0, 0.0),
-   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM batiunit.fr, tabique 72/48, c/0,60 m; SoleraM dos soleras por metro de largo (2 / 2,60 m); Anclajes 2,1 m de montante / escuadra c/1,50 m; Fijaciones paño de 4 x 2,60 m + una por escuadra; TornillosT1 4 por montante + 2 por escuadra; TornillosT2 c/0,25 m sobre montantes c/0,60 m, una cara; BandaM bajo las soleras (Knauf W623); CintaM USG: 1,21 m de cinta por m² de placa, capa exterior; MasillaKg Knauf W623; LanaM2 una capa más 5 % de desperdicio
-  (106, 106, 1.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.2, 0.3, 0.0, 4.0, 0.0, 0.0),
-   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior; MasillaKg Knauf C611; AdhesivoKg Knauf C611: 3 a 5 kg
-  (107, 107, 1.05, 2.7, 0.77, 0.0, 2.7, 4.0, 15.0, 0.8, 1.2, 0.25, 0.0, 0.0, 0.4, 0.75),
-   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM batiunit.fr, tabique 72/48, c/0,40 m; SoleraM dos soleras por metro de largo (2 / 2,60 m); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, una cara; BandaM bajo las soleras (Knauf W623); CintaM USG: 1,21 m de cinta por m² de placa, capa exterior; MasillaKg Knauf W623; SelladorM junta inferior: 0,8 m de solera / 2; MembranaKg salpicado 1/4 de la cara, 2 manos de 1,5 kg/m²
-  (108, 108, 1.05, 2.0, 0.77, 1.1, 1.9, 2.2, 15.0, 0.8, 1.2, 0.25, 1.05, 0.0, 0.0, 0.0);
-   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM Knauf W623, CD c/0,50 m; SoleraM UD arriba y abajo: dos por metro de largo (2 / 2,60 m); Anclajes Knauf W623; Fijaciones Knauf W623; TornillosT1 Knauf W623: 2 por anclaje; TornillosT2 Knauf W623; BandaM Knauf W623; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior; MasillaKg Knauf W623; LanaM2 una capa más 5 % de desperdicio
+  (101, 101, 1.05, 2.0, 0.77, 1.1, 2.4, 2.2, 15.0, 0.8, 1.45, 0.25, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM Knauf W623, CD c/0,50 m; SoleraM UD arriba y abajo: dos por metro de largo (2 / 2,60 m); Anclajes Knauf W623; Fijaciones Knauf W623: 1,1 por los anclajes directos + UD arriba y abajo c/0,60 m (2 / 0,60 / 2,60 m = 1,28); TornillosT1 Knauf W623: 2 por anclaje; TornillosT2 Knauf W623; BandaM Knauf W623; CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo); MasillaKg Knauf W623
+  (102, 102, 1.05, 2.5, 0.77, 2.1, 3.4, 4.2, 19.0, 0.8, 1.45, 0.25, 0.0, 0.0, 0.4, 0.75),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM 1/0,40 m de CD; SoleraM UD arriba y abajo: dos por metro de largo (2 / 2,60 m); Anclajes 2,5 m de CD / anclaje c/1,20 m; Fijaciones uno por anclaje + UD arriba y abajo c/0,60 m (2 / 0,60 / 2,60 m = 1,28); TornillosT1 2 por anclaje; TornillosT2 Knauf W623 x 0,50/0,40; BandaM Knauf W623; CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo); MasillaKg Knauf W623; SelladorM junta inferior: 0,8 m de UD / 2; MembranaKg salpicado 1/4 de la cara, 2 manos de 1,5 kg/m²
+  (103, 103, 1.05, 2.7, 0.77, 0.0, 2.7, 4.0, 15.0, 0.8, 1.45, 0.25, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM batiunit.fr, tabique 72/48, c/0,40 m; SoleraM dos soleras por metro de largo (2 / 2,60 m); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, una cara; BandaM bajo las soleras (Knauf W623); CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo); MasillaKg Knauf W623
+  (104, 104, 1.05, 2.7, 0.77, 0.0, 2.7, 4.0, 15.0, 0.8, 1.45, 0.25, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM batiunit.fr, tabique 72/48, c/0,40 m; SoleraM dos soleras por metro de largo (2 / 2,60 m); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, una cara; BandaM bajo las soleras (Knauf W623); CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo); MasillaKg Knauf W623; LanaM2 una capa más 5 % de desperdicio
+  (105, 105, 1.05, 2.1, 0.77, 1.4, 4.1, 5.8, 12.0, 0.8, 1.45, 0.25, 1.05, 0.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM batiunit.fr, tabique 72/48, c/0,60 m; SoleraM dos soleras por metro de largo (2 / 2,60 m); Anclajes 2,1 m de montante / escuadra c/1,50 m; Fijaciones paño de 4 x 2,60 m + una por escuadra; TornillosT1 4 por montante + 2 por escuadra; TornillosT2 c/0,25 m sobre montantes c/0,60 m, una cara; BandaM bajo las soleras (Knauf W623); CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo); MasillaKg Knauf W623; LanaM2 una capa más 5 % de desperdicio
+  (106, 106, 1.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.45, 0.3, 0.0, 4.0, 0.0, 0.0),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo); MasillaKg Knauf C611; AdhesivoKg Knauf C611: 3 a 5 kg
+  (107, 107, 1.05, 2.7, 0.77, 0.0, 2.7, 4.0, 15.0, 0.8, 1.45, 0.25, 0.0, 0.0, 0.4, 0.75),
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM batiunit.fr, tabique 72/48, c/0,40 m; SoleraM dos soleras por metro de largo (2 / 2,60 m); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, una cara; BandaM bajo las soleras (Knauf W623); CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo); MasillaKg Knauf W623; SelladorM junta inferior: 0,8 m de solera / 2; MembranaKg salpicado 1/4 de la cara, 2 manos de 1,5 kg/m²
+  (108, 108, 1.05, 2.0, 0.77, 1.1, 2.4, 2.2, 15.0, 0.8, 1.45, 0.25, 1.05, 0.0, 0.0, 0.0);
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM Knauf W623, CD c/0,50 m; SoleraM UD arriba y abajo: dos por metro de largo (2 / 2,60 m); Anclajes Knauf W623; Fijaciones Knauf W623: 1,1 por los anclajes directos + UD arriba y abajo c/0,60 m (2 / 0,60 / 2,60 m = 1,28); TornillosT1 Knauf W623: 2 por anclaje; TornillosT2 Knauf W623; BandaM Knauf W623; CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo); MasillaKg Knauf W623; LanaM2 una capa más 5 % de desperdicio

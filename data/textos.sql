@@ -145,7 +145,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -169,7 +169,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 4. Pared simple 70 mm c/0,60 m - estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (4, 'Pared simple 70 mm c/0,60 m - estándar 12,5 mm',
@@ -252,7 +252,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -277,7 +277,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 6. Pared simple 70 mm c/0,48 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (6, 'Pared simple 70 mm c/0,48 m con lana mineral',
@@ -308,7 +308,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -333,7 +333,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 7. Pared doble 70 mm - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (7, 'Pared doble 70 mm - placa estándar 12,5 mm',
@@ -363,7 +363,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -388,7 +388,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 8. Pared doble 70 mm c/0,40 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (8, 'Pared doble 70 mm c/0,40 m con lana mineral',
@@ -421,7 +421,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -448,7 +448,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 9. Pared doble 70 mm c/0,60 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (9, 'Pared doble 70 mm c/0,60 m con lana mineral',
@@ -481,7 +481,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -508,7 +508,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 10. Pared simple 100 mm c/0,40 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (10, 'Pared simple 100 mm c/0,40 m con lana mineral',
@@ -539,7 +539,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -564,7 +564,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 11. Pared simple 100 mm c/0,60 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (11, 'Pared simple 100 mm c/0,60 m con lana mineral',
@@ -595,7 +595,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -620,7 +620,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 12. Pared doble 100 mm con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (12, 'Pared doble 100 mm con lana mineral',
@@ -653,7 +653,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -680,7 +680,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 13. Pared simple 70 mm - placa RH con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (13, 'Pared simple 70 mm - placa RH con lana mineral',
@@ -712,7 +712,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -740,7 +740,7 @@ Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los de
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 14. Pared simple 70 mm - placas RH y estándar
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (14, 'Pared simple 70 mm - placas RH y estándar',
@@ -771,7 +771,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta. La placa RH va siempre en la cara del local húmedo.
@@ -798,7 +798,7 @@ Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de la cara húmeda como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 15. Pared doble 70 mm - placa RF 12,5 mm (F90)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (15, 'Pared doble 70 mm - placa RF 12,5 mm (F90)',
@@ -831,7 +831,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -859,7 +859,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 16. Pared doble 70 mm - placa RF 15 mm (F120)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (16, 'Pared doble 70 mm - placa RF 15 mm (F120)',
@@ -892,7 +892,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -920,7 +920,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 17. Pared doble 100 mm - placa RF 15 mm (F120)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (17, 'Pared doble 100 mm - placa RF 15 mm (F120)',
@@ -953,7 +953,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -981,7 +981,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 18. Pared de doble estructura 35 mm - 55 dB
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (18, 'Pared de doble estructura 35 mm - 55 dB',
@@ -1024,7 +1024,7 @@ Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa ext
 Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
-- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no unir las dos estructuras entre sí: una sola unión rígida (un tornillo, una caja pasante, una cañería empotrada en ambas) transmite el ruido de una cara a la otra.
+- Para conservar la aislación acústica de 55 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no unir las dos estructuras entre sí: una sola unión rígida (un tornillo, una caja pasante, una cañería empotrada en ambas) transmite el ruido de una cara a la otra.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
 
@@ -1072,7 +1072,7 @@ Pared no portante para locales húmedos y entre unidades de construcción en sec
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -1101,7 +1101,7 @@ Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los de
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 20. Pared simple 70 mm - placa RF 15 mm con lana
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (20, 'Pared simple 70 mm - placa RF 15 mm con lana',
@@ -1132,7 +1132,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 35 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -1158,7 +1158,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 21. Pared doble 100 mm - placa RF 12,5 mm (F90)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (21, 'Pared doble 100 mm - placa RF 12,5 mm (F90)',
@@ -1191,7 +1191,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -1219,7 +1219,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 22. Pared de pleno 70 mm - dos placas RF 15 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (22, 'Pared de pleno 70 mm - dos placas RF 15 mm',
@@ -1250,7 +1250,7 @@ Pared de cierre de plenos y ductos de instalaciones, no portante, que se levanta
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Pasar y fijar las instalaciones del pleno antes de cerrarlo. Colocar la primera capa de placas en posición vertical del lado del pasillo, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel.
@@ -1260,7 +1260,7 @@ Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa ext
 Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
-- Para conservar la clasificación F60 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y cerrar los pasos de cañerías con elementos de igual resistencia. Con las mismas placas en las dos caras la pared llegaría a F120; de un solo lado se clasifica F60.
+- Para conservar la clasificación F60 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y cerrar los pasos de cañerías con elementos de igual resistencia. Con las mismas placas en las dos caras y lana mineral de 50 mm en la cavidad (la pared doble 70 mm con placa RF 15 mm) se llega a F120; de un solo lado y sin lana, esta pared se clasifica F60.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Las cañerías y los equipos del pleno se fijan a la losa o a los muros, nunca a la pared de pleno.
 
@@ -1276,7 +1276,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones y el sellador, éste de una sola cara) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 101. Revestimiento sobre perfiles CD - placa estándar
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (101, 'Revestimiento sobre perfiles CD - placa estándar',
@@ -1326,7 +1326,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 102. Revestimiento sobre perfiles CD - placa RH
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (102, 'Revestimiento sobre perfiles CD - placa RH',
@@ -1378,7 +1378,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 103. Revestimiento autoportante 35 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (103, 'Revestimiento autoportante 35 mm',
@@ -1427,7 +1427,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 104. Revestimiento autoportante 70 mm con lana
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (104, 'Revestimiento autoportante 70 mm con lana',
@@ -1479,7 +1479,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 105. Revestimiento autoportante 70 mm arriostrado
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (105, 'Revestimiento autoportante 70 mm arriostrado',
@@ -1531,7 +1531,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 106. Placa estándar adherida al muro
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (106, 'Placa estándar adherida al muro',
@@ -1631,7 +1631,7 @@ Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se
 Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Las soleras y sus fijaciones se computan con la longitud del revestimiento, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 108. Revestimiento sobre perfiles CD con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (108, 'Revestimiento sobre perfiles CD con lana mineral',
@@ -1683,7 +1683,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 201. Cielorraso suspendido - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (201, 'Cielorraso suspendido - placa estándar 12,5 mm',
@@ -1989,7 +1989,7 @@ Cielorraso de junta tomada suspendido, con estructura de un nivel: perfiles CD d
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a las correas con tornillos T1 de 13 mm (correas de madera: tirafondos).
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a las correas metálicas con dos tornillos T1 punta mecha de 13 mm: la punta aguja no perfora la chapa de una correa. A correas de madera se fijan con dos tornillos para madera de 5 x 40 mm, que reemplazan a los T1 en la misma cantidad.
 - Anclajes metálicos de expansión de 6 mm para fijar el perfil UD a los muros.
 - Lana mineral de 50 mm con foil de aluminio, en rollos de 1,20 x 12 m.
 - Conectores de un nivel para perfil CD y uniones para empalmar los perfiles.
@@ -2020,7 +2020,8 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-La lana lleva un 5 % de desperdicio. El perfil perimetral UD y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+La lana lleva un 5 % de desperdicio. El perfil perimetral UD y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.
+Los tornillos T1 punta mecha son los de los cuelgues a correas metálicas, dos por cuelgue; si las correas son de madera, pida en su lugar la misma cantidad de tornillos para madera de 5 x 40 mm.');
 
 -- 208. Cielorraso suspendido con montantes de 35 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (208, 'Cielorraso suspendido con montantes de 35 mm',
