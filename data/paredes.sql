@@ -20,6 +20,11 @@
 --   BandaM               banda acústica bajo las soleras y tras los montantes de arranque
 --   SelladorM            m de cordón de sellador (elástico, o intumescente en las paredes RF)
 --   MembranaKg           membrana cementicia de las zonas de salpicado
+--   TornillosPC          tornillos de la placa cementicia (pared exterior), c/0,25 m como en la placa de yeso
+--   MallaCintaM          cinta de malla de fibra de vidrio en las juntas de la placa cementicia (USG 1,21 m por m² de placa)
+--   MallaM2, BasecoatKg  malla de refuerzo y basecoat de la cara exterior (Knauf Aquapanel: malla con solapes de
+--                        10 cm, 1,1 m²; basecoat 0,7 kg en juntas y 7 kg en la capa de refuerzo)
+--   BarreraM2            barrera de agua y viento bajo la placa cementicia, con solapes de 10 cm (1,1 m²)
 -- Placas y lana llevan 5 % de desperdicio (1,05 m² por cara y capa); el resto, ninguno.
 -- Lo que va por el perímetro (tarugos, banda, sellador) se cuenta en un paño de 4 m de largo y 2,60 m de alto
 -- (10,4 m²): 8 fijaciones por solera y 6 por montante de arranque = 28; banda 13,2 m; perímetro de las dos caras 26,4 m.
@@ -29,7 +34,9 @@ CREATE TABLE ParedesCalculo (
   Id INTEGER PRIMARY KEY, Id_TemplateCalculo INTEGER NOT NULL, PlacaM2 REAL NOT NULL, Placa2M2 REAL NOT NULL,
   SoleraM REAL NOT NULL, MontanteM REAL NOT NULL, TornillosT1 REAL NOT NULL, TornillosT2 REAL NOT NULL,
   TornillosT3 REAL NOT NULL, Fijaciones REAL NOT NULL, CintaM REAL NOT NULL, MasillaKg REAL NOT NULL,
-  LanaM2 REAL NOT NULL, BandaM REAL NOT NULL, SelladorM REAL NOT NULL, MembranaKg REAL NOT NULL);
+  LanaM2 REAL NOT NULL, BandaM REAL NOT NULL, SelladorM REAL NOT NULL, MembranaKg REAL NOT NULL,
+  TornillosPC REAL NOT NULL DEFAULT 0, MallaCintaM REAL NOT NULL DEFAULT 0, MallaM2 REAL NOT NULL DEFAULT 0,
+  BasecoatKg REAL NOT NULL DEFAULT 0, BarreraM2 REAL NOT NULL DEFAULT 0);
 
 INSERT INTO Uso (ID, Descripcion, Ayuda) VALUES
   (1, 'Interior de una unidad funcional',
@@ -41,7 +48,9 @@ INSERT INTO Uso (ID, Descripcion, Ayuda) VALUES
   (4, 'Protección contra incendio',
    'Paredes de medios exigidos de salida (pasillos, escaleras) y de locales con riesgo de incendio. Son de doble placa; con placas resistentes al fuego (RF) alcanzan F90 y F120.'),
   (5, 'Locales de gran altura',
-   'Paredes de más de 4 m de altura en halls, salones, locales comerciales y depósitos, con montantes de 100 mm.');
+   'Paredes de más de 4 m de altura en halls, salones, locales comerciales y depósitos: con montantes de 100 mm hasta 5,80 m, con montantes de 150 mm hasta 8 m.'),
+  (6, 'Muros exteriores',
+   'Cerramientos exteriores no portantes de construcción en seco: placa cementicia con barrera de agua y viento hacia afuera, lana mineral y placa de yeso hacia adentro.');
 
 INSERT INTO SubUso (Id, Descripcion, Ayuda) VALUES
   (1, 'Dormitorios y estar',
@@ -65,7 +74,9 @@ INSERT INTO SubUso (Id, Descripcion, Ayuda) VALUES
   (10, 'Halls y locales comerciales',
    'Paredes altas de halls de acceso, salones y locales comerciales.'),
   (11, 'Depósitos y naves',
-   'Divisiones interiores de depósitos y naves de gran altura. Donde haya golpes frecuentes conviene la pared de placa doble.');
+   'Divisiones interiores de depósitos y naves de gran altura. Donde haya golpes frecuentes conviene la pared de placa doble.'),
+  (12, 'Cerramientos de viviendas y locales',
+   'Paredes exteriores de viviendas, ampliaciones y locales, y cierres de galerías: la placa cementicia queda a la intemperie con basecoat y malla, lista para pintar o texturar.');
 
 INSERT INTO EspesoresFinales (Id, Descripcion) VALUES
   (1, '6 cm'),
@@ -77,7 +88,9 @@ INSERT INTO EspesoresFinales (Id, Descripcion) VALUES
   (7, '15 cm'),
   (8, '16 cm'),
   (9, '10 cm'),
-  (10, '14 cm');
+  (10, '14 cm'),
+  (11, '20 cm'),
+  (12, '21 cm');
 
 INSERT INTO ResistenciaAlFuego (Id, Descripcion) VALUES
   (1, 'F30'),
@@ -95,7 +108,8 @@ INSERT INTO AislacionAcustica (Id, Descripcion) VALUES
   (7, '50 dB'),
   (8, '51 dB'),
   (9, '52 dB'),
-  (10, '55 dB');
+  (10, '55 dB'),
+  (11, '60 dB');
 
 -- Nro_Hoja y el Id de la fila de cálculo coinciden con el Id de la pared (plantillas 1 a 99).
 INSERT INTO ParedesImpresion (Id, AlturaMaxima, Estructura, EspesorPlaca, EspesorFinal, Separacion, TipoPlaca, Aislacion, Nro_Grafico, Nro_Hoja) VALUES
@@ -127,7 +141,15 @@ INSERT INTO ParedesImpresion (Id, AlturaMaxima, Estructura, EspesorPlaca, Espeso
   -- Pared de pleno: dos placas RF en una sola cara, levantada desde el pasillo; un escalón de fuego menos que con
   -- las mismas placas en las dos caras. La altura es la de la pared 20, del mismo espesor: las listas de fuego y
   -- aislación no miran la altura.
-  (22, 3.5,  70, 15, 10.0, 0.4, 'Resistente al Fuego (RF)', NULL, 29, 22);
+  (22, 3.5,  70, 15, 10.0, 0.4, 'Resistente al Fuego (RF)', NULL, 29, 22),
+  -- Gran altura: montantes de 150 mm cada 0,40 m con dos placas por cara, hasta 8 m. Su espesor es sólo suyo.
+  (23, 8.0, 150, 12.5, 20.0, 0.4, 'Estándar', 'Lana mineral 100 mm', 34, 23),
+  -- Dos estructuras de 70 mm separadas 2 cm, lana en cada una. Cada estructura lleva placas de una sola cara:
+  -- se toma la altura de la pared simple de 70 mm cada 0,40 m (3,50 m), no la de la doble placa.
+  (24, 3.5,  70, 12.5, 21.0, 0.4, 'Estándar', 'Lana mineral 50 mm en cada estructura', 35, 24),
+  -- Exterior: placa cementicia afuera y placa de yeso adentro; 12,5 cm de perfil y placas más 5 mm de basecoat.
+  -- Más baja que la interior de 100 mm (5,00 m) por el viento; más alta que la de 70 mm (3,50 m).
+  (25, 4.0, 100, 12.5, 13.0, 0.4, 'Cementicia (exterior) y Estándar (interior)', 'Lana mineral 100 mm con foil', 36, 25);
 
 -- Una fila por uso y uso(s) específico(s); el espesor, el fuego y la aislación son los de la pared.
 INSERT INTO RelacionParedes (Id_Pared, Id_Uso, Id_SubUso, Id_SubUso2, Id_Espesor, Id_ResistFuego, Id_Aislacion) VALUES
@@ -171,7 +193,10 @@ INSERT INTO RelacionParedes (Id_Pared, Id_Uso, Id_SubUso, Id_SubUso2, Id_Espesor
   (21, 2,  4,  5, 7, 3, 9),
   (21, 4,  8,  9, 7, 3, 9),
   (21, 5, 10, 11, 7, 3, 9),
-  (22, 1,  3,  0, 9, 2, 2);
+  (22, 1,  3,  0, 9, 2, 2),
+  (23, 5, 10, 11, 11, 2, 9),
+  (24, 2,  4,  5, 12, 2, 11),
+  (25, 6, 12,  0, 6, 1, 5);
 
 INSERT INTO ParedesCalculo (Id, Id_TemplateCalculo, PlacaM2, Placa2M2, SoleraM, MontanteM, TornillosT1, TornillosT2, TornillosT3, Fijaciones, CintaM, MasillaKg, LanaM2, BandaM, SelladorM, MembranaKg) VALUES
   (1, 1, 2.1, 0.0, 0.77, 2.7, 4.0, 30.0, 0.0, 2.7, 2.9, 0.6, 0.0, 0.0, 0.0, 0.0),
@@ -218,3 +243,10 @@ INSERT INTO ParedesCalculo (Id, Id_TemplateCalculo, PlacaM2, Placa2M2, SoleraM, 
    -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM dos soleras por metro de largo (2 / 2,60 m); MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM tablas publicadas: 2,8 a 3,0 m por m² de pared, dos caras (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo), capa exterior; MasillaKg 0,6 kg de la pared de una placa x 0,6/0,4 (Knauf serie rusa, doble placa); LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
   (22, 22, 2.1, 0.0, 0.77, 2.7, 4.0, 9.0, 17.0, 2.7, 1.45, 0.45, 0.0, 0.0, 1.3, 0.0);
    -- PlacaM2 m² por capa y cara más 5 % de desperdicio, dos capas en una cara; SoleraM dos soleras por metro de largo (2 / 2,60 m); MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo), capa exterior; MasillaKg 0,6 kg de la pared de una placa x 0,6/0,4 (Knauf serie rusa, doble placa), una cara; SelladorM paño de 4 x 2,60 m: perímetro de una cara
+INSERT INTO ParedesCalculo (Id, Id_TemplateCalculo, PlacaM2, Placa2M2, SoleraM, MontanteM, TornillosT1, TornillosT2, TornillosT3, Fijaciones, CintaM, MasillaKg, LanaM2, BandaM, SelladorM, MembranaKg, TornillosPC, MallaCintaM, MallaM2, BasecoatKg, BarreraM2) VALUES
+  (23, 23, 4.2, 0.0, 0.77, 2.7, 4.0, 18.0, 34.0, 2.7, 2.9, 0.9, 1.05, 1.3, 2.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM dos soleras por metro de largo (2 / 2,60 m); MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM tablas publicadas: 2,8 a 3,0 m por m² de pared, dos caras (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo), capa exterior; MasillaKg 0,6 kg de la pared de una placa x 0,6/0,4 (Knauf serie rusa, doble placa); LanaM2 una capa más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (24, 24, 4.2, 0.0, 1.54, 5.4, 8.0, 18.0, 34.0, 5.4, 2.9, 0.9, 2.1, 2.6, 2.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0),
+   -- PlacaM2 Knauf D131: 4,0 m² + 5 %; SoleraM dos soleras por metro de largo en cada una de las dos estructuras (4 / 2,60 m); MontanteM batiunit.fr, tabique 72/48, c/0,40 m, por cada una de las dos estructuras; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto, por cada una de las dos estructuras; TornillosT2 Knauf serie rusa, doble placa: 9 por cara (1ª capa); TornillosT3 Knauf serie rusa, doble placa: 17 por cara (2ª capa); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m, por cada una de las dos estructuras; CintaM tablas publicadas: 2,8 a 3,0 m por m² de pared, dos caras (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo), capa exterior; MasillaKg 0,6 kg de la pared de una placa x 0,6/0,4 (Knauf serie rusa, doble placa); LanaM2 una capa en cada estructura más 5 % de desperdicio; BandaM paño de 4 x 2,60 m: 2 soleras y 2 arranques por estructura; SelladorM paño de 4 x 2,60 m: perímetro de las dos caras
+  (25, 25, 1.05, 1.05, 0.77, 2.7, 4.0, 15.0, 0.0, 2.7, 1.45, 0.3, 1.05, 0.0, 0.8, 0.0, 15.0, 1.21, 1.1, 7.7, 1.1);
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio (cara interior); Placa2M2 m² por capa y cara más 5 % de desperdicio (cara exterior, placa cementicia); SoleraM dos soleras por metro de largo (2 / 2,60 m); MontanteM batiunit.fr, tabique 72/48, c/0,40 m; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, una cara; Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques c/0,60 m; CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo); MasillaKg tablas publicadas: 0,6 a 0,64 kg por m² de pared de una placa por cara, una cara; LanaM2 una capa más 5 % de desperdicio; SelladorM paño de 4 x 2,60 m: junta inferior de las dos caras; TornillosPC Knauf Aquapanel: c/0,25 m sobre montantes c/0,40 m, una cara; MallaCintaM USG: 1,21 m de juntas por m² de placa, cara exterior; MallaM2 Knauf Aquapanel: malla de refuerzo con solapes de 10 cm; BasecoatKg Knauf Aquapanel: 0,7 kg en juntas + 7 kg en la capa de refuerzo; BarreraM2 barrera de agua y viento con solapes de 10 cm
