@@ -2400,7 +2400,7 @@ Revestimiento de construcción en seco para muros existentes planos y secos, for
 - Cantoneras metálicas para las aristas salientes.
 
 3. PREPARACIÓN Y ESTRUCTURA
-Verificar que el muro esté sano, seco y sin desplomes de más de 5 mm en 2 m; los perfiles Omega siguen al muro y no corrigen su plomo (para muros desplomados, revestimiento sobre perfiles CD y anclajes directos). Resolver antes cualquier filtración o humedad.
+Verificar que el muro esté sano, seco y sin desplomes de más de 5 mm en 2 m; los perfiles Omega siguen al muro y no corrigen su plomo (para muros desplomados elija un revestimiento con estructura que se aplome). Resolver antes cualquier filtración o humedad.
 Marcar los ejes de los perfiles cada |SeparacionEst| m, con el primero y el último a 5 cm de los rincones. Presentar cada perfil Omega en vertical, aplomarlo calzando donde haga falta y fijarlo al muro con tarugos cada |Separacion| m como máximo, alternando las alas, y a 0,05 m de cada extremo. Colocar perfiles horizontales de Omega donde vayan zócalos, muebles colgados o bordes de placa sin apoyo.
 Los perfiles se venden en barras de 2,60 m: en muros más altos se colocan a tope, con el encuentro sobre una fijación, o se piden en barras de 3,00 m o 4,00 m del largo de la altura.
 
@@ -2494,12 +2494,12 @@ Cielorraso de junta tomada aplicado bajo losa: perfiles Omega de 70 x |Estructur
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Perfiles Omega de 70 x |Estructura| mm de chapa de acero galvanizado, en barras de 2,60 m.
-- Anclajes metálicos de expansión de 6 mm para fijar los perfiles a la losa: nada se cuelga de tarugos plásticos.
+- Anclajes metálicos de expansión de 6 mm para fijar los perfiles a la losa: en un cielorraso ninguna fijación es plástica.
 - Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
 - Cinta de papel microperforada y masilla lista para usar.
 
 3. ESTRUCTURA
-Verificar que la losa no tenga desniveles de más de 5 mm en 2 m; donde los tenga, elija un cielorraso aplicado con anclajes directos o suspendido. Marcar en la losa los ejes de los perfiles cada 0,40 m, perpendiculares al lado largo de las placas, con el primero y el último a 5 cm de los muros. Fijar cada perfil Omega con anclajes metálicos cada 0,60 m como máximo, alternando las alas, y a 0,05 m de cada extremo; calzar donde haga falta para que queden en un mismo plano. Los perfiles se empalman a tope, con el encuentro sobre una fijación y alternado entre perfiles vecinos.
+Verificar que la losa no tenga desniveles de más de 5 mm en 2 m; donde los tenga, elija un cielorraso que se nivela con su estructura (aplicado bajo losa o suspendido). Marcar en la losa los ejes de los perfiles cada 0,40 m, perpendiculares al lado largo de las placas, con el primero y el último a 5 cm de los muros. Fijar cada perfil Omega con anclajes metálicos cada 0,60 m como máximo, alternando las alas, y a 0,05 m de cada extremo; calzar donde haga falta para que queden en un mismo plano. Los perfiles se empalman a tope, con el encuentro sobre una fijación y alternado entre perfiles vecinos.
 Las luminarias, ventiladores y equipos pesados se fijan a la losa con fijaciones propias, nunca de la placa.
 
 4. COLOCACIÓN DE LAS PLACAS

@@ -526,6 +526,30 @@ private slots:
         QTest::newRow("cielorraso: cuelgues") << cielo << 201LL << QStringLiteral("Cuelgues regulables") << 7;
         // una unión en cada cruce de la retícula de 1,20 x 0,40 m: 2,08 por m², 2,1 en catálogo: 21
         QTest::newRow("cielorraso: conectores") << cielo << 201LL << QStringLiteral("Conectores") << 21;
+
+        // Revestimiento 109: perfiles Omega cada 0,40 m; en un paño de 4 x 2,60 m van 11 (2,75 m/m²):
+        // 10 x 2,75 / 2,60 = 10,58 -> 11 barras; 6 tarugos por perfil (c/0,60 m y extremos), 6,3/m²:
+        // 63 / 100 la bolsa -> 1
+        const QString rev = QStringLiteral("RevestimientosImpresion");
+        QTest::newRow("omega: perfiles") << rev << 109LL << QStringLiteral("Perfil Omega") << 11;
+        QTest::newRow("omega: tarugos") << rev << 109LL << QStringLiteral("Tarugos") << 1;
+        // Revestimiento 110: basecoat 0,7 kg en juntas + 7 kg de capa de refuerzo: 77 kg / 25 = 3,08 -> 4
+        // bolsas; malla con solapes, 1,1 m²/m²: 11 / 50 el rollo -> 1
+        QTest::newRow("cementicio: basecoat") << rev << 110LL << QStringLiteral("Basecoat") << 4;
+        QTest::newRow("cementicio: malla") << rev << 110LL << QStringLiteral("Malla de fibra") << 1;
+        // Cielorraso 209: Omega cada 0,40 m, 2,6 m/m² en un local de 10 x 10 m: 26 / 2,60 = 10 barras
+        QTest::newRow("omega bajo losa: perfiles") << cielo << 209LL << QStringLiteral("Perfil Omega") << 10;
+        // Pared 23: montantes de 150 mm cada 0,40 m, 2,7 m/m²: 10 x 2,7 / 2,60 = 10,38 -> 11
+        QTest::newRow("150 mm: montantes") << pared << 23LL << QStringLiteral("Montante 150 mm") << 11;
+        // Pared 24: dos estructuras de 70 mm, 5,4 m/m² de montantes: 54 / 2,60 = 20,77 -> 21; una capa de lana
+        // de 50 mm en cada una, 2,1 m²/m²: 21 / 14,4 el rollo = 1,46 -> 2
+        QTest::newRow("doble estructura 70: montantes") << pared << 24LL << QStringLiteral("Montante 70 mm") << 21;
+        QTest::newRow("doble estructura 70: lana") << pared << 24LL << QStringLiteral("Lana mineral 50 mm") << 2;
+        // Pared 25: placa cementicia en una cara, 1,05 m²/m²: 10,5 / 2,88 = 3,65 -> 4; la placa de yeso, igual;
+        // barrera con solapes de 10 cm, 1,1 m²/m²: 11 / 45 el rollo -> 1
+        QTest::newRow("exterior: placa cementicia") << pared << 25LL << QStringLiteral("Placa cementicia") << 4;
+        QTest::newRow("exterior: placa de yeso") << pared << 25LL << QStringLiteral("Placa estándar 12,5 mm") << 4;
+        QTest::newRow("exterior: barrera") << pared << 25LL << QStringLiteral("Barrera de agua") << 1;
     }
 
     // El pedido de una línea de material de la tabla llenada, contra la tasa publicada resuelta
