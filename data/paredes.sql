@@ -60,7 +60,7 @@ INSERT INTO SubUso (Id, Descripcion, Ayuda) VALUES
   (3, 'Placares y plenos',
    'Placares, nichos y plenos de instalaciones. Las paredes de 35 mm ahorran espacio hasta 2,60 m; con lana mineral se oyen menos las cañerías; con placa RF protegen plenos de varios pisos, cocinas y salas de calderas (doble RF: F90).'),
   (4, 'Entre viviendas',
-   'Pared entre departamentos o casas apareadas: lana mineral en su interior, F60 y 44 dB como mínimo (se recomiendan 50 dB). Entre baños o cocinas de dos viviendas elija la de placa RH; para más de 52 dB, la de doble estructura.'),
+   'Pared entre departamentos o casas apareadas: lana mineral en su interior, F60 y 44 dB como mínimo (se recomiendan 50 dB). Entre baños o cocinas de dos viviendas elija la de placa RH; para 55 o 60 dB, las de doble estructura.'),
   (5, 'Entre oficinas o locales',
    'Separación entre oficinas o locales comerciales de distintas unidades: F60 como mínimo y lana mineral en su interior.'),
   (6, 'Baños y cocinas',
