@@ -149,7 +149,7 @@ INSERT INTO ParedesImpresion (Id, AlturaMaxima, Estructura, EspesorPlaca, Espeso
   (24, 3.5,  70, 12.5, 21.0, 0.4, 'Estándar', 'Lana mineral 50 mm en cada estructura', 35, 24),
   -- Exterior: placa cementicia afuera y placa de yeso adentro; 12,5 cm de perfil y placas más 5 mm de basecoat.
   -- Más baja que la interior de 100 mm (5,00 m) por el viento; más alta que la de 70 mm (3,50 m).
-  (25, 4.0, 100, 12.5, 13.0, 0.4, 'Cementicia (exterior) y Estándar (interior)', 'Lana mineral 100 mm con foil', 36, 25);
+  (25, 4.0, 100, 12.5, 13.0, 0.4, 'Cementicia y Estándar', 'Lana mineral 100 mm con foil', 36, 25);
 
 -- Una fila por uso y uso(s) específico(s); el espesor, el fuego y la aislación son los de la pared.
 INSERT INTO RelacionParedes (Id_Pared, Id_Uso, Id_SubUso, Id_SubUso2, Id_Espesor, Id_ResistFuego, Id_Aislacion) VALUES
