@@ -7,6 +7,10 @@
 -- y al 20 %: por eso la masilla se escribe dos veces con formas distintas de la misma cuenta.
 -- La Grilla queda vacía aquí: zz_normalizar.sql la arma con los materiales y las líneas de grillas.sql.
 -- El Template termina con la dirección de consultas: su '@' es el último del texto y va seguido de 'tabicor'.
+-- Paredes y revestimientos de más de 2,60 m: los textos dicen qué largos de venta (3,00 m y 4,00 m) evitan los
+-- empalmes; el solape de 0,30 m queda sólo para alturas mayores, que el promedio por m² no suma.
+-- Lo que un texto afirma de su sistema (aislación, fuego, separación de las fijaciones, espesor) lo comparan con
+-- sus filas la prueba del catálogo enviado y comprobar.sh.
 
 -- 1. Pared simple 35 mm - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (1, 'Pared simple 35 mm - placa estándar 12,5 mm',
@@ -984,6 +988,7 @@ Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los r
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 18. Pared de doble estructura 35 mm - 55 dB
+-- Las observaciones nombran la aislación de esta pared, 55 dB, como el título y la ficha.
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (18, 'Pared de doble estructura 35 mm - 55 dB',
 'Estructura: dos estructuras independientes de soleras y montantes de |Estructura| mm, separadas 2 cm, montantes cada |Separacion| m.
 Placas: dos por cara, de |EspesorPlaca| mm.
@@ -1222,6 +1227,7 @@ Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los r
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 22. Pared de pleno 70 mm - dos placas RF 15 mm
+-- F120 con las mismas placas en las dos caras pide además la lana de 50 mm de la pared 16: el texto lo dice.
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (22, 'Pared de pleno 70 mm - dos placas RF 15 mm',
 'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
 Placas: dos, de |EspesorPlaca| mm, sólo del lado del pasillo.
@@ -1972,6 +1978,8 @@ Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se
 El perfil perimetral UD, sus anclajes y el sellador intumescente se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 207. Cielorraso bajo techo liviano con lana mineral
+-- Los cuelgues van a correas de chapa con tornillos punta mecha (la punta aguja no las perfora); con correas de
+-- madera, tornillos para madera en la misma cantidad, como dice el cierre del cómputo.
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (207, 'Cielorraso bajo techo liviano con lana mineral',
 'Estructura: perfiles CD de 60 x |Estructura| mm en un nivel; secundarios cada 0,40 m.
 Suspensión: cuelgues regulables cada 1,20 m como máximo, fijados a las correas del techo.
