@@ -770,6 +770,15 @@ private slots:
             {"cinta de papel", "Cinta de papel"},
             {"masilla", "Masilla"},
             {"cantoneras", "Cantoneras"},
+            {"perfiles Omega", "Perfil Omega"},
+            {"placa cementicia", "Placa cementicia"},
+            {"placas cementicias", "Placa cementicia"},
+            {"tornillos para placa cementicia", "Tornillos para placa cementicia"},
+            {"cinta de malla", "Cinta de malla"},
+            {"malla de fibra de vidrio", "Malla de fibra de vidrio"},
+            {"basecoat", "Basecoat"},
+            {"barrera de agua y viento", "Barrera de agua y viento"},
+            {"con foil", "con foil"},
         };
         QStringList fallas;
         for (const TablaSistemas &t : tablasSistemas()) {
