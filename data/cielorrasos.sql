@@ -71,7 +71,9 @@ INSERT INTO Estructuras (Id, Descripcion, Ayuda, Id_Uso) VALUES
   (9, 'Bajo techo de chapa o tejas, con lana',
    'Perfiles CD de un nivel colgados de las correas del techo, con lana mineral de 50 mm con foil sobre las placas: aislación térmica bajo techos livianos.', 1),
   (10, 'Suspendida con montantes de 35 mm',
-   'Montantes de 35 mm cada 0,40 m bajo maestras cada 1,20 m, colgadas con velas rígidas de montante: la práctica local con los perfiles de las paredes.', 1);
+   'Montantes de 35 mm cada 0,40 m bajo maestras cada 1,20 m, colgadas con velas rígidas de montante: la práctica local con los perfiles de las paredes.', 1),
+  (11, 'Aplicada bajo losa con perfiles Omega',
+   'Perfiles Omega de 13 mm fijados directamente a la losa: el cielorraso más económico y el que menos altura ocupa (2,6 cm), sobre losas planas y sin desniveles.', 1);
 
 -- Nro_Hoja y el Id de la fila de cálculo coinciden con el Id del sistema (plantillas 200 a 299).
 INSERT INTO CielorrasoJTImpresion (Id, Id_Estructura, Estructura, EspesorFinal, EspesorPlaca, Nro_Grafico, Nro_Hoja) VALUES
@@ -82,7 +84,9 @@ INSERT INTO CielorrasoJTImpresion (Id, Id_Estructura, Estructura, EspesorFinal, 
   (205, 4, 27, 4.0, 12.5, 18, 205),
   (206, 8, 27, 7.0, 15, 19, 206),
   (207, 9, 27, 4.0, 12.5, 26, 207),
-  (208, 10, 35, 8.5, 12.5, 27, 208);
+  (208, 10, 35, 8.5, 12.5, 27, 208),
+  -- Perfil Omega de 13 mm y placa de 12,5 mm: 2,55 cm, 2,6 cm.
+  (209, 11, 13, 2.6, 12.5, 33, 209);
 
 -- Plantillas 300 a 399.
 INSERT INTO CielorrasoDesImpresion (Id, Id_Estructura, Modulacion, Nro_Grafico, Nro_Hoja) VALUES
@@ -107,6 +111,12 @@ INSERT INTO CielorrasoJTCalculo (Id, Id_TemplateCalculo, PlacaM2, PerfilCDM, Per
    -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilCDM portantes c/1,20 m + secundarios c/0,40 m; PerfilUDM Knauf D112; Cuelgues cuelgues c/1,20 m en ambos sentidos; Conectores un cruce cada 1,20 x 0,40 m; Fijaciones UD c/0,60 m (los cuelgues van a las correas); TornillosT1 2 por cuelgue a la correa; TornillosT2 Knauf P113; CintaM Knauf P113; MasillaKg Knauf P113; Uniones una por barra de CD de 2,60 m; LanaM2 una capa más 5 % de desperdicio
   (208, 208, 1.05, 3.3, 0.4, 0.42, 0.0, 1.5, 3.7, 17.0, 1.2, 0.4, 0.0, 0.0, 0.0);
    -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilCDM maestras c/1,20 m + montantes c/0,40 m; PerfilUDM Knauf D112; Cuelgues velas de 0,50 m c/1,00 m sobre maestras c/1,20 m; Fijaciones una por vela + solera c/0,60 m; TornillosT1 2 por vela + 1 por cruce de 1,20 x 0,40 m; TornillosT2 Knauf D112; CintaM Knauf P113; MasillaKg Knauf P113
+
+-- Aplicado con perfiles Omega cada 0,40 m en un local de 10 x 10 m: 26 perfiles de 10 m (2,6 m por m²), cada
+-- uno fijado a la losa con anclajes metálicos cada 0,60 m (18 por perfil: 4,7 por m²); sin perfil perimetral.
+INSERT INTO CielorrasoJTCalculo (Id, Id_TemplateCalculo, PlacaM2, PerfilCDM, PerfilUDM, Cuelgues, Conectores, Fijaciones, TornillosT1, TornillosT2, CintaM, MasillaKg, Uniones, SelladorM, LanaM2) VALUES
+  (209, 209, 1.05, 2.6, 0.0, 0.0, 0.0, 4.7, 0.0, 19.0, 1.2, 0.4, 0.0, 0.0, 0.0);
+   -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilCDM local de 10 x 10 m: 26 perfiles Omega c/0,40 m; Fijaciones USG, canal omega: fijaciones c/0,60 m, 18 por perfil de 10 m; TornillosT2 c/0,17 m sobre perfiles c/0,40 m: 7 x 8 por placa de 2,88 m²; CintaM Knauf P113; MasillaKg Knauf P113
 
 INSERT INTO CielorrasoDesCalculo (Id, Id_TemplateCalculo, PlacasU, PerfilPrincipalM, Travesano122M, Travesano061M, Cuelgues, Fijaciones, AnguloM, Tarugos) VALUES
   (301, 301, 2.82, 0.85, 1.67, 0.85, 0.7, 0.7, 0.4, 1.0),

@@ -62,8 +62,8 @@ for f in $familias; do
   verificar "$imp: Nro_Hoja o plantilla de cálculo fuera de las de la familia ($desde a $hasta)" \
     "SELECT i.Id, i.Nro_Hoja, c.Id_TemplateCalculo FROM $imp i JOIN $calc c ON c.Id = i.Id
      WHERE i.Nro_Hoja NOT BETWEEN $desde AND $hasta OR c.Id_TemplateCalculo NOT BETWEEN $desde AND $hasta;"
-  verificar "$imp: Nro_Grafico fuera de los dibujos de sistemas (1..21 y 23..31; el 22 es el logo)" \
-    "SELECT Id, Nro_Grafico FROM $imp WHERE Nro_Grafico NOT BETWEEN 1 AND 31 OR Nro_Grafico = 22;"
+  verificar "$imp: Nro_Grafico fuera de los dibujos de sistemas (1..21 y 23..37; el 22 es el logo)" \
+    "SELECT Id, Nro_Grafico FROM $imp WHERE Nro_Grafico NOT BETWEEN 1 AND 37 OR Nro_Grafico = 22;"
 done
 
 sistemas="SELECT 'P' AS F, Id, Nro_Hoja, Nro_Grafico FROM ParedesImpresion
@@ -74,7 +74,7 @@ calculos="SELECT Id_TemplateCalculo AS T FROM ParedesCalculo UNION ALL SELECT Id
   UNION ALL SELECT Id_TemplateCalculo FROM CielorrasoJTCalculo UNION ALL SELECT Id_TemplateCalculo FROM CielorrasoDesCalculo"
 
 verificar "dibujo de sistema que ningún sistema usa" \
-  "WITH RECURSIVE n(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM n WHERE g < 31)
+  "WITH RECURSIVE n(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM n WHERE g < 37)
    SELECT g FROM n WHERE g <> 22 AND g NOT IN (SELECT Nro_Grafico FROM ($sistemas));"
 verificar "dibujo compartido por familias distintas" \
   "SELECT Nro_Grafico, group_concat(DISTINCT F) FROM ($sistemas) GROUP BY Nro_Grafico HAVING count(DISTINCT replace(F, 'DES', 'JT')) > 1;"
@@ -110,18 +110,20 @@ verificar "espesor de la relación distinto del EspesorFinal de la pared" \
   "SELECT p.Id, p.EspesorFinal, e.Descripcion FROM ParedesImpresion p JOIN RelacionParedes r ON r.Id_Pared = p.Id
    JOIN EspesoresFinales e ON e.Id = r.Id_Espesor WHERE e.Descripcion <> $(es p.EspesorFinal) || ' cm';"
 verificar "pared con valores fuera de los de obra" \
-  "SELECT Id FROM ParedesImpresion WHERE Estructura NOT IN (35, 70, 100) OR Separacion NOT IN (0.4, 0.48, 0.6)
-     OR EspesorPlaca NOT IN (9.5, 12.5, 15) OR AlturaMaxima NOT BETWEEN 2.4 AND 6;"
+  "SELECT Id FROM ParedesImpresion WHERE Estructura NOT IN (35, 70, 100, 150) OR Separacion NOT IN (0.4, 0.48, 0.6)
+     OR EspesorPlaca NOT IN (9.5, 12.5, 15) OR AlturaMaxima NOT BETWEEN 2.4 AND 8;"
 
-# Caras con placa, según la cinta (1,2 m por cara), y capas por cara, según los m² de placa por m² de pared
+# Caras con placa, según la cinta (1,45 m por cara; la cara de placa cementicia, por su cinta de malla), y capas por cara, según los m² de placa por m² de pared
 # (1,05 por cara y capa). La pared de pleno tiene una sola cara.
-caras="(SELECT CAST(round(c.CintaM / 1.2) AS INTEGER) FROM ParedesCalculo c WHERE c.Id = p.Id)"
-capas="(SELECT CAST(round((c.PlacaM2 + c.Placa2M2) / (1.05 * round(c.CintaM / 1.2))) AS INTEGER) FROM ParedesCalculo c WHERE c.Id = p.Id)"
+caras="(SELECT CAST(round(c.CintaM / 1.45) + (c.MallaCintaM > 0) AS INTEGER) FROM ParedesCalculo c WHERE c.Id = p.Id)"
+capas="(SELECT CAST(round((c.PlacaM2 + c.Placa2M2) / (1.05 * (round(c.CintaM / 1.45) + (c.MallaCintaM > 0)))) AS INTEGER) FROM ParedesCalculo c WHERE c.Id = p.Id)"
+# La capa de basecoat con malla de la placa cementicia suma 5 mm.
+basecoat="(SELECT CASE WHEN c.BasecoatKg > 1 THEN 5 ELSE 0 END FROM ParedesCalculo c WHERE c.Id = p.Id)"
 # Estructuras: las soleras (0,8 m por m² cada una) dicen si son una o dos; entre dos quedan 20 mm.
 estructuras="(SELECT CAST(round(c.SoleraM / 0.8) AS INTEGER) FROM ParedesCalculo c WHERE c.Id = p.Id)"
 verificar "espesor final distinto de montantes + placas de ambas caras" \
   "SELECT p.Id, p.Estructura, p.EspesorPlaca, $capas AS capas, $estructuras AS est, p.EspesorFinal FROM ParedesImpresion p
-   WHERE abs(p.EspesorFinal * 10 - (est * p.Estructura + (est - 1) * 20 + $caras * capas * p.EspesorPlaca)) > 0.01;"
+   WHERE abs(p.EspesorFinal * 10 - (est * p.Estructura + (est - 1) * 20 + $caras * capas * p.EspesorPlaca + $basecoat)) > 0.01;"
 verificar "resistencia al fuego distinta de la regla: simple F30, doble F60, doble RF F90 (12,5 mm) o F120 (15 mm), doble de una cara F60" \
   "SELECT p.Id, $capas AS capas, p.TipoPlaca, p.EspesorPlaca, f.Descripcion FROM ParedesImpresion p
    JOIN RelacionParedes r ON r.Id_Pared = p.Id JOIN ResistenciaAlFuego f ON f.Id = r.Id_ResistFuego
@@ -132,9 +134,10 @@ verificar "pared divisoria sin lana mineral, con menos de 44 dB o con menos de F
   "SELECT p.Id FROM ParedesImpresion p JOIN RelacionParedes r ON r.Id_Pared = p.Id JOIN Uso u ON u.ID = r.Id_Uso
    JOIN AislacionAcustica a ON a.Id = r.Id_Aislacion JOIN ResistenciaAlFuego f ON f.Id = r.Id_ResistFuego
    WHERE u.Descripcion LIKE 'Divisoria%' AND (p.Aislacion IS NULL OR CAST(a.Descripcion AS INTEGER) < 44 OR f.Descripcion = 'F30');"
+# Una pared exterior carga viento: su altura se compara sólo con la de otras exteriores.
 verificar "altura máxima que no crece con el montante o no baja con la separación" \
   "SELECT a.Id, b.Id FROM ParedesImpresion a JOIN ParedesImpresion b ON a.Id <> b.Id AND a.EspesorPlaca = b.EspesorPlaca
-   JOIN ParedesCalculo ca ON ca.Id = a.Id JOIN ParedesCalculo cb ON cb.Id = b.Id AND ca.PlacaM2 + ca.Placa2M2 = cb.PlacaM2 + cb.Placa2M2
+   JOIN ParedesCalculo ca ON ca.Id = a.Id JOIN ParedesCalculo cb ON cb.Id = b.Id AND ca.PlacaM2 + ca.Placa2M2 = cb.PlacaM2 + cb.Placa2M2 AND (ca.MallaCintaM > 0) = (cb.MallaCintaM > 0)
    WHERE (a.Estructura = b.Estructura AND a.Separacion < b.Separacion AND a.AlturaMaxima < b.AlturaMaxima)
       OR (a.Separacion = b.Separacion AND a.Estructura < b.Estructura AND a.AlturaMaxima >= b.AlturaMaxima);"
 verificar "lana mineral en la pared que no coincide con la lana del cálculo" \
@@ -178,6 +181,24 @@ verificar "estructura con cielorrasos de junta tomada y desmontables (los desmon
      AND Id IN (SELECT Id_Estructura FROM CielorrasoDesImpresion);"
 verificar "cielorraso de junta tomada con placa fuera de 9,5, 12,5 o 15 mm" \
   "SELECT Id FROM CielorrasoJTImpresion WHERE EspesorPlaca NOT IN (9.5, 12.5, 15);"
+
+# ---------------------------------------------------------------- textos contra tablas
+verificar "texto de una pared sin lana que promete F120 sin decir que hace falta la lana" \
+  "SELECT p.Id FROM ParedesImpresion p JOIN Templates t ON t.Id = p.Nro_Hoja
+   WHERE p.Aislacion IS NULL AND t.Template LIKE '%F120%' AND t.Template NOT LIKE '%lana mineral%F120%';"
+verificar "texto de pared o revestimiento que empalma montantes sin decir qué largos los evitan" \
+  "SELECT t.Id FROM Templates t WHERE t.Id < 200 AND t.Template LIKE '%solape%' AND t.Template NOT LIKE '%3,00 m%4,00 m%'
+   UNION ALL SELECT c.Id FROM TemplatesCalculo c WHERE c.Id < 200 AND c.Texto2 LIKE '%solape%' AND c.Texto2 NOT LIKE '%3,00 m%4,00 m%';"
+verificar "cielorraso colgado de correas con tornillos de punta aguja (no perforan la chapa de una correa)" \
+  "SELECT t.Id FROM Templates t JOIN TemplatesCalculo c ON c.Id = t.Id
+   WHERE t.Template LIKE '%correas%' AND t.Template LIKE '%tornillos T1%' AND c.Grilla NOT LIKE '%punta mecha%';"
+# Cinta: tablas publicadas de 2,8 a 3,0 m por m² de pared de dos caras (1,4 a 1,5 por cara); masilla: 0,6 a 0,64 kg
+# por m² de pared de una placa por cara (0,3 a 0,32 por cara).
+verificar "cinta de paredes o revestimientos fuera de 1,4 a 1,5 m por m² de cara" \
+  "SELECT 'P', Id, CintaM FROM ParedesCalculo WHERE CintaM / round(CintaM / 1.45) NOT BETWEEN 1.4 AND 1.5
+   UNION ALL SELECT 'R', Id, CintaM FROM RevestimientosCalculo WHERE CintaM > 0 AND CintaM NOT BETWEEN 1.4 AND 1.5;"
+verificar "masilla de paredes de una placa por cara fuera de 0,3 a 0,32 kg por m² de cara" \
+  "SELECT Id, MasillaKg FROM ParedesCalculo WHERE TornillosT3 = 0 AND MasillaKg / round(CintaM / 1.45) NOT BETWEEN 0.3 AND 0.32;"
 
 echo "consultas: $consultas comprobaciones, $fallas fallas"
 

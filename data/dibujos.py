@@ -30,7 +30,7 @@ ESPERADOS = {"graficos/22.svg": (246, 49),
              "imagenes/cabecera_calculo.svg": (470, 29),
              "imagenes/fondo_calculo.svg": (471, 153)}
 # Los dibujos de sistemas, 1 a 21 y desde 23 (el 22 es el logo): 380 x 134, alguno más alto.
-for n in list(range(1, 22)) + list(range(23, 32)):
+for n in list(range(1, 22)) + list(range(23, 38)):
     ESPERADOS["graficos/%d.svg" % n] = (380, None)
 
 fallas = []

@@ -53,7 +53,8 @@ INSERT INTO Material (Clave, Rubro, Unidad, Venta, Detalle) VALUES
   ('sell_elast', 'Sellado', 'm', '6', 'Sellador elástico (cartucho 300 ml, 6 m)'),
   ('sell_intum', 'Sellado', 'm', '6', 'Sellador intumescente (cartucho 300 ml, 6 m)'),
   ('membrana', 'Sellado', 'kg', '20', 'Membrana cementicia con banda (kit 20 kg)'),
-  ('t1_correas', 'Tornillos', 'u.', '1000', 'Tornillos T1 13 mm (caja x 1000)'),
+  -- Las correas de chapa de un techo no se perforan con punta aguja: los cuelgues van con punta mecha.
+  ('t1_correas', 'Tornillos', 'u.', '1000', 'Tornillos T1 punta mecha 13 mm (caja x 1000)'),
   ('solera_35_per', 'Perfiles', 'm', '2.6', 'Solera 35 mm (barra de 2,60 m)'),
   ('montante_35_velas', 'Suspensión', 'm', '2.6', 'Montante 35 mm (barra de 2,60 m)'),
   ('lana_50_foil', 'Aislación', 'm²', '14.4', 'Lana mineral 50 mm con foil (rollo 1,20 x 12 m)'),
@@ -61,7 +62,17 @@ INSERT INTO Material (Clave, Rubro, Unidad, Venta, Detalle) VALUES
   ('adhesivo', 'Adhesivo', 'kg', '25', 'Adhesivo para placas de yeso (bolsa 25 kg)'),
   ('placa_des_61', 'Placas', 'u.', '1', 'Placa desmontable 0,61 x 0,61 m'),
   ('placa_des_122', 'Placas', 'u.', '1', 'Placa desmontable 0,61 x 1,22 m'),
-  ('placa_vin_61', 'Placas', 'u.', '1', 'Placa vinílica 0,61 x 0,61 m');
+  ('placa_vin_61', 'Placas', 'u.', '1', 'Placa vinílica 0,61 x 0,61 m'),
+  ('omega', 'Perfiles', 'm', '2.6', 'Perfil Omega 70 x 13 mm (barra de 2,60 m)'),
+  ('solera_150', 'Perfiles', 'm', '2.6', 'Solera 150 mm (barra de 2,60 m)'),
+  ('montante_150', 'Perfiles', 'm', '2.6', 'Montante 150 mm (barra de 2,60 m)'),
+  ('placa_cem_125', 'Placas', 'm²', '2.88', 'Placa cementicia 12,5 mm (1,20 x 2,40 m)'),
+  ('tornillo_pc', 'Tornillos', 'u.', '500', 'Tornillos para placa cementicia 25 mm (caja x 500)'),
+  ('cinta_malla', 'Juntas', 'm', '50', 'Cinta de malla de fibra de vidrio 10 cm (rollo 50 m)'),
+  ('malla', 'Juntas', 'm²', '50', 'Malla de fibra de vidrio (rollo 1 x 50 m)'),
+  ('basecoat', 'Juntas', 'kg', '25', 'Basecoat cementicio (bolsa 25 kg)'),
+  ('barrera', 'Aislación', 'm²', '45', 'Barrera de agua y viento (rollo 1,50 x 30 m)'),
+  ('lana_100_foil', 'Aislación', 'm²', '7.2', 'Lana mineral 100 mm con foil (rollo 1,20 x 6 m)');
 
 -- En el orden en que se imprimen.
 INSERT INTO LineaGrilla (Id_TemplateCalculo, Clave, Tasa) VALUES
@@ -86,6 +97,9 @@ INSERT INTO LineaGrilla (Id_TemplateCalculo, Clave, Tasa) VALUES
   (19, 'placa_rh_125', 'PlacaM2'), (19, 'solera_70', 'SoleraM'), (19, 'montante_70', 'MontanteM'), (19, 't1_perfiles', 'TornillosT1'), (19, 't2_25', 'TornillosT2'), (19, 't2_41', 'TornillosT3'), (19, 'anclaje_met', 'Fijaciones'), (19, 'banda_acus', 'BandaM'), (19, 'lana_50', 'LanaM2'), (19, 'sell_elast', 'SelladorM'), (19, 'membrana', 'MembranaKg'), (19, 'cinta', 'CintaM'), (19, 'masilla', 'MasillaKg'),
   (20, 'placa_rf_15', 'PlacaM2'), (20, 'solera_70', 'SoleraM'), (20, 'montante_70', 'MontanteM'), (20, 't1_perfiles', 'TornillosT1'), (20, 't2_35', 'TornillosT2'), (20, 'tarugo', 'Fijaciones'), (20, 'lana_50', 'LanaM2'), (20, 'cinta', 'CintaM'), (20, 'masilla', 'MasillaKg'),
   (21, 'placa_rf_125', 'PlacaM2'), (21, 'solera_100', 'SoleraM'), (21, 'montante_100', 'MontanteM'), (21, 't1_perfiles', 'TornillosT1'), (21, 't2_25', 'TornillosT2'), (21, 't2_41', 'TornillosT3'), (21, 'anclaje_met', 'Fijaciones'), (21, 'banda_acus', 'BandaM'), (21, 'lana_100', 'LanaM2'), (21, 'sell_intum', 'SelladorM'), (21, 'cinta', 'CintaM'), (21, 'masilla', 'MasillaKg'),
+  (23, 'placa_std_125', 'PlacaM2'), (23, 'solera_150', 'SoleraM'), (23, 'montante_150', 'MontanteM'), (23, 't1_perfiles', 'TornillosT1'), (23, 't2_25', 'TornillosT2'), (23, 't2_41', 'TornillosT3'), (23, 'anclaje_met', 'Fijaciones'), (23, 'banda_acus', 'BandaM'), (23, 'lana_100', 'LanaM2'), (23, 'sell_elast', 'SelladorM'), (23, 'cinta', 'CintaM'), (23, 'masilla', 'MasillaKg'),
+  (24, 'placa_std_125', 'PlacaM2'), (24, 'solera_70', 'SoleraM'), (24, 'montante_70', 'MontanteM'), (24, 't1_perfiles', 'TornillosT1'), (24, 't2_25', 'TornillosT2'), (24, 't2_41', 'TornillosT3'), (24, 'anclaje_met', 'Fijaciones'), (24, 'banda_acus', 'BandaM'), (24, 'lana_50', 'LanaM2'), (24, 'sell_elast', 'SelladorM'), (24, 'cinta', 'CintaM'), (24, 'masilla', 'MasillaKg'),
+  (25, 'placa_std_125', 'PlacaM2'), (25, 'placa_cem_125', 'Placa2M2'), (25, 'solera_100', 'SoleraM'), (25, 'montante_100', 'MontanteM'), (25, 't1_perfiles', 'TornillosT1'), (25, 't2_25', 'TornillosT2'), (25, 'tornillo_pc', 'TornillosPC'), (25, 'anclaje_met', 'Fijaciones'), (25, 'lana_100_foil', 'LanaM2'), (25, 'barrera', 'BarreraM2'), (25, 'sell_elast', 'SelladorM'), (25, 'cinta', 'CintaM'), (25, 'masilla', 'MasillaKg'), (25, 'cinta_malla', 'MallaCintaM'), (25, 'malla', 'MallaM2'), (25, 'basecoat', 'BasecoatKg'),
   (22, 'placa_rf_15', 'PlacaM2'), (22, 'solera_70', 'SoleraM'), (22, 'montante_70', 'MontanteM'), (22, 't1_perfiles', 'TornillosT1'), (22, 't2_35', 'TornillosT2'), (22, 't2_55', 'TornillosT3'), (22, 'anclaje_met', 'Fijaciones'), (22, 'sell_intum', 'SelladorM'), (22, 'cinta', 'CintaM'), (22, 'masilla', 'MasillaKg'),
   (101, 'placa_std_125', 'PlacaM2'), (101, 'perfil_cd', 'PerfilM'), (101, 'perfil_ud', 'SoleraM'), (101, 'anclaje_dir', 'Anclajes'), (101, 'tarugo', 'Fijaciones'), (101, 't1_anclajes', 'TornillosT1'), (101, 't2_25', 'TornillosT2'), (101, 'banda_sell', 'BandaM'), (101, 'cinta', 'CintaM'), (101, 'masilla', 'MasillaKg'),
   (102, 'placa_rh_125', 'PlacaM2'), (102, 'perfil_cd', 'PerfilM'), (102, 'perfil_ud', 'SoleraM'), (102, 'anclaje_dir', 'Anclajes'), (102, 'tarugo', 'Fijaciones'), (102, 't1_anclajes', 'TornillosT1'), (102, 't2_25', 'TornillosT2'), (102, 'banda_sell', 'BandaM'), (102, 'sell_elast', 'SelladorM'), (102, 'membrana', 'MembranaKg'), (102, 'cinta', 'CintaM'), (102, 'masilla', 'MasillaKg'),
@@ -95,6 +109,8 @@ INSERT INTO LineaGrilla (Id_TemplateCalculo, Clave, Tasa) VALUES
   (106, 'placa_std_125', 'PlacaM2'), (106, 'adhesivo', 'AdhesivoKg'), (106, 'cinta', 'CintaM'), (106, 'masilla', 'MasillaKg'),
   (107, 'placa_rh_125', 'PlacaM2'), (107, 'montante_70', 'PerfilM'), (107, 'solera_70', 'SoleraM'), (107, 'tarugo', 'Fijaciones'), (107, 't1_perfiles', 'TornillosT1'), (107, 't2_25', 'TornillosT2'), (107, 'banda_sell', 'BandaM'), (107, 'sell_elast', 'SelladorM'), (107, 'membrana', 'MembranaKg'), (107, 'cinta', 'CintaM'), (107, 'masilla', 'MasillaKg'),
   (108, 'placa_std_125', 'PlacaM2'), (108, 'perfil_cd', 'PerfilM'), (108, 'perfil_ud', 'SoleraM'), (108, 'anclaje_dir', 'Anclajes'), (108, 'tarugo', 'Fijaciones'), (108, 't1_anclajes', 'TornillosT1'), (108, 't2_25', 'TornillosT2'), (108, 'banda_sell', 'BandaM'), (108, 'lana_40', 'LanaM2'), (108, 'cinta', 'CintaM'), (108, 'masilla', 'MasillaKg'),
+  (109, 'placa_std_125', 'PlacaM2'), (109, 'omega', 'PerfilM'), (109, 'tarugo', 'Fijaciones'), (109, 't2_25', 'TornillosT2'), (109, 'cinta', 'CintaM'), (109, 'masilla', 'MasillaKg'),
+  (110, 'placa_cem_125', 'PlacaM2'), (110, 'omega', 'PerfilM'), (110, 'tarugo', 'Fijaciones'), (110, 'tornillo_pc', 'TornillosT2'), (110, 'sell_elast', 'SelladorM'), (110, 'cinta_malla', 'MallaCintaM'), (110, 'malla', 'MallaM2'), (110, 'basecoat', 'BasecoatKg'),
   (201, 'placa_std_125', 'PlacaM2'), (201, 'perfil_cd', 'PerfilCDM'), (201, 'perfil_ud_per', 'PerfilUDM'), (201, 'cuelgue_reg', 'Cuelgues'), (201, 'conector_1', 'Conectores'), (201, 'union_cd', 'Uniones'), (201, 'anclaje_met', 'Fijaciones'), (201, 't2_25', 'TornillosT2'), (201, 'cinta', 'CintaM'), (201, 'masilla', 'MasillaKg'),
   (202, 'placa_std_95', 'PlacaM2'), (202, 'perfil_cd', 'PerfilCDM'), (202, 'perfil_ud_per', 'PerfilUDM'), (202, 'cuelgue_reg', 'Cuelgues'), (202, 'conector_1', 'Conectores'), (202, 'union_cd', 'Uniones'), (202, 'anclaje_met', 'Fijaciones'), (202, 't2_25', 'TornillosT2'), (202, 'cinta', 'CintaM'), (202, 'masilla', 'MasillaKg'),
   (203, 'placa_std_125', 'PlacaM2'), (203, 'perfil_cd', 'PerfilCDM'), (203, 'perfil_ud_per', 'PerfilUDM'), (203, 'cuelgue_reg', 'Cuelgues'), (203, 'conector_2', 'Conectores'), (203, 'union_cd', 'Uniones'), (203, 'anclaje_met', 'Fijaciones'), (203, 't2_25', 'TornillosT2'), (203, 'cinta', 'CintaM'), (203, 'masilla', 'MasillaKg'),
@@ -103,6 +119,7 @@ INSERT INTO LineaGrilla (Id_TemplateCalculo, Clave, Tasa) VALUES
   (206, 'placa_rf_15', 'PlacaM2'), (206, 'perfil_cd', 'PerfilCDM'), (206, 'perfil_ud_per', 'PerfilUDM'), (206, 'cuelgue_reg', 'Cuelgues'), (206, 'conector_2', 'Conectores'), (206, 'union_cd', 'Uniones'), (206, 'anclaje_met', 'Fijaciones'), (206, 't2_35', 'TornillosT2'), (206, 'sell_intum', 'SelladorM'), (206, 'cinta', 'CintaM'), (206, 'masilla', 'MasillaKg'),
   (207, 'placa_std_125', 'PlacaM2'), (207, 'perfil_cd', 'PerfilCDM'), (207, 'perfil_ud_per', 'PerfilUDM'), (207, 'cuelgue_reg', 'Cuelgues'), (207, 'conector_1', 'Conectores'), (207, 'union_cd', 'Uniones'), (207, 't1_correas', 'TornillosT1'), (207, 'anclaje_met', 'Fijaciones'), (207, 't2_25', 'TornillosT2'), (207, 'lana_50_foil', 'LanaM2'), (207, 'cinta', 'CintaM'), (207, 'masilla', 'MasillaKg'),
   (208, 'placa_std_125', 'PlacaM2'), (208, 'montante_35', 'PerfilCDM'), (208, 'solera_35_per', 'PerfilUDM'), (208, 'montante_35_velas', 'Cuelgues'), (208, 'anclaje_met', 'Fijaciones'), (208, 't1_perfiles', 'TornillosT1'), (208, 't2_25', 'TornillosT2'), (208, 'cinta', 'CintaM'), (208, 'masilla', 'MasillaKg'),
+  (209, 'placa_std_125', 'PlacaM2'), (209, 'omega', 'PerfilCDM'), (209, 'anclaje_met', 'Fijaciones'), (209, 't2_25', 'TornillosT2'), (209, 'cinta', 'CintaM'), (209, 'masilla', 'MasillaKg'),
   (301, 'placa_des_61', 'PlacasU'), (301, 'principal_t', 'PerfilPrincipalM'), (301, 'travesano_122', 'Travesano122M'), (301, 'travesano_061', 'Travesano061M'), (301, 'angulo', 'AnguloM'), (301, 'cuelgue_alam', 'Cuelgues'), (301, 'anclaje_met', 'Fijaciones'), (301, 'tarugo', 'Tarugos'),
   (302, 'placa_des_122', 'PlacasU'), (302, 'principal_t', 'PerfilPrincipalM'), (302, 'travesano_122', 'Travesano122M'), (302, 'angulo', 'AnguloM'), (302, 'cuelgue_alam', 'Cuelgues'), (302, 'anclaje_met', 'Fijaciones'), (302, 'tarugo', 'Tarugos'),
   (303, 'placa_vin_61', 'PlacasU'), (303, 'principal_t', 'PerfilPrincipalM'), (303, 'travesano_122', 'Travesano122M'), (303, 'travesano_061', 'Travesano061M'), (303, 'angulo', 'AnguloM'), (303, 'cuelgue_alam', 'Cuelgues'), (303, 'anclaje_met', 'Fijaciones'), (303, 'tarugo', 'Tarugos');
@@ -179,11 +196,23 @@ INSERT INTO LineaLongitud (Id_TemplateCalculo, Clave, PorMetro, Resto) VALUES
   (22, 'solera_70', 2, ''), -- dos soleras por estructura
   (22, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
   (22, 'sell_intum', 2, ', más los arranques'), -- juntas superior e inferior de una cara
+  (23, 'solera_150', 2, ''), -- dos soleras por estructura
+  (23, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (23, 'banda_acus', 2, ', más los arranques'), -- bajo las dos soleras
+  (23, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (24, 'solera_70', 4, ''), -- dos soleras por estructura
+  (24, 'anclaje_met', 6.67, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (24, 'banda_acus', 4, ', más los arranques'), -- bajo las dos soleras
+  (24, 'sell_elast', 4, ', más los arranques'), -- juntas superior e inferior de las dos caras
+  (25, 'solera_100', 2, ''), -- dos soleras por estructura
+  (25, 'anclaje_met', 3.33, ', más los arranques'), -- las dos soleras fijadas c/0,60 m
+  (25, 'sell_elast', 2, ''), -- junta inferior de las dos caras
+  (110, 'sell_elast', 1, ''), -- junta inferior
   (101, 'perfil_ud', 2, ''), -- solera o UD arriba y abajo
-  (101, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
+  (101, 'tarugo', 3.33, ', más los de los anclajes'), -- UD arriba y abajo fijados c/0,60 m, como dice la especificación
   (101, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (102, 'perfil_ud', 2, ''), -- solera o UD arriba y abajo
-  (102, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
+  (102, 'tarugo', 3.33, ', más los de los anclajes'), -- UD arriba y abajo fijados c/0,60 m, como dice la especificación
   (102, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (102, 'sell_elast', 1, ''), -- junta inferior
   (103, 'solera_35', 2, ''), -- solera o UD arriba y abajo
@@ -200,7 +229,7 @@ INSERT INTO LineaLongitud (Id_TemplateCalculo, Clave, PorMetro, Resto) VALUES
   (107, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (107, 'sell_elast', 1, ''), -- junta inferior
   (108, 'perfil_ud', 2, ''), -- solera o UD arriba y abajo
-  (108, 'tarugo', 2, ', más los arranques'), -- UD arriba y abajo fijados c/1,00 m
+  (108, 'tarugo', 3.33, ', más los de los anclajes'), -- UD arriba y abajo fijados c/0,60 m, como dice la especificación
   (108, 'banda_sell', 2, ''), -- bajo la solera o UD de arriba y de abajo
   (201, 'perfil_ud_per', 1, ''), -- todo el perímetro
   (201, 'anclaje_met', 1.67, ', más los cuelgues'), -- perfil perimetral fijado c/0,60 m

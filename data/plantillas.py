@@ -133,7 +133,7 @@ RUBROS = {"Placas", "Perfiles", "Suspensión", "Tornillos", "Fijaciones", "Junta
 # pantalla. Las tres últimas nombran la misma tasa.
 LINEA = re.compile(r"\|(\w+)\| (m²|m|kg|u\.) por m²\t@\|@SAC@\|\*\|(\w+)\|@ (m²|m|kg|u\.)\t(.+): @\|@SAC@\|\*\|(\w+)\|/([0-9.]+)@ u\.")
 # Una línea que va a lo largo de la pared o del perímetro: su tasa por metro, y el resto por m².
-LINEA_LON = re.compile(r"[0-9,]+ (m²|m|kg|u\.) por m de (?:largo|perímetro)(?:, más los (?:arranques|cuelgues))?\t"
+LINEA_LON = re.compile(r"[0-9,]+ (m²|m|kg|u\.) por m de (?:largo|perímetro)(?:, más los (?:arranques|cuelgues|de los anclajes))?\t"
                        r"@\|@SAC@\|\*\(\|(\w+)\|-[0-9.]+\)\+\|@LON@\|\*[0-9.]+@ (m²|m|kg|u\.)\t"
                        r"(.+): @\(\|@SAC@\|\*\(\|(\w+)\|-[0-9.]+\)\+\|@LON@\|\*[0-9.]+\)/([0-9.]+)@ u\.")
 

@@ -7,6 +7,10 @@
 -- y al 20 %: por eso la masilla se escribe dos veces con formas distintas de la misma cuenta.
 -- La Grilla queda vacía aquí: zz_normalizar.sql la arma con los materiales y las líneas de grillas.sql.
 -- El Template termina con la dirección de consultas: su '@' es el último del texto y va seguido de 'tabicor'.
+-- Paredes y revestimientos de más de 2,60 m: los textos dicen qué largos de venta (3,00 m y 4,00 m) evitan los
+-- empalmes; el solape de 0,30 m queda sólo para alturas mayores, que el promedio por m² no suma.
+-- Lo que un texto afirma de su sistema (aislación, fuego, separación de las fijaciones, espesor) lo comparan con
+-- sus filas la prueba del catálogo enviado y comprobar.sh.
 
 -- 1. Pared simple 35 mm - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (1, 'Pared simple 35 mm - placa estándar 12,5 mm',
@@ -145,7 +149,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -169,7 +173,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 4. Pared simple 70 mm c/0,60 m - estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (4, 'Pared simple 70 mm c/0,60 m - estándar 12,5 mm',
@@ -252,7 +256,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -277,7 +281,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 6. Pared simple 70 mm c/0,48 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (6, 'Pared simple 70 mm c/0,48 m con lana mineral',
@@ -308,7 +312,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -333,7 +337,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 7. Pared doble 70 mm - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (7, 'Pared doble 70 mm - placa estándar 12,5 mm',
@@ -363,7 +367,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -388,7 +392,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 8. Pared doble 70 mm c/0,40 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (8, 'Pared doble 70 mm c/0,40 m con lana mineral',
@@ -421,7 +425,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -448,7 +452,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 9. Pared doble 70 mm c/0,60 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (9, 'Pared doble 70 mm c/0,60 m con lana mineral',
@@ -481,7 +485,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -508,7 +512,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 10. Pared simple 100 mm c/0,40 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (10, 'Pared simple 100 mm c/0,40 m con lana mineral',
@@ -539,7 +543,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -564,7 +568,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 11. Pared simple 100 mm c/0,60 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (11, 'Pared simple 100 mm c/0,60 m con lana mineral',
@@ -595,7 +599,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -620,7 +624,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 12. Pared doble 100 mm con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (12, 'Pared doble 100 mm con lana mineral',
@@ -653,7 +657,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -680,7 +684,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 13. Pared simple 70 mm - placa RH con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (13, 'Pared simple 70 mm - placa RH con lana mineral',
@@ -712,7 +716,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -740,7 +744,7 @@ Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los de
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 14. Pared simple 70 mm - placas RH y estándar
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (14, 'Pared simple 70 mm - placas RH y estándar',
@@ -771,7 +775,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta. La placa RH va siempre en la cara del local húmedo.
@@ -798,7 +802,7 @@ Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de la cara húmeda como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 15. Pared doble 70 mm - placa RF 12,5 mm (F90)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (15, 'Pared doble 70 mm - placa RF 12,5 mm (F90)',
@@ -831,7 +835,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -859,7 +863,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 16. Pared doble 70 mm - placa RF 15 mm (F120)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (16, 'Pared doble 70 mm - placa RF 15 mm (F120)',
@@ -892,7 +896,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -920,7 +924,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 17. Pared doble 100 mm - placa RF 15 mm (F120)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (17, 'Pared doble 100 mm - placa RF 15 mm (F120)',
@@ -953,7 +957,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -981,9 +985,10 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 18. Pared de doble estructura 35 mm - 55 dB
+-- Las observaciones nombran la aislación de esta pared, 55 dB, como el título y la ficha.
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (18, 'Pared de doble estructura 35 mm - 55 dB',
 'Estructura: dos estructuras independientes de soleras y montantes de |Estructura| mm, separadas 2 cm, montantes cada |Separacion| m.
 Placas: dos por cara, de |EspesorPlaca| mm.
@@ -1024,7 +1029,7 @@ Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa ext
 Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
-- Para conservar la aislación acústica de 50 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no unir las dos estructuras entre sí: una sola unión rígida (un tornillo, una caja pasante, una cañería empotrada en ambas) transmite el ruido de una cara a la otra.
+- Para conservar la aislación acústica de 55 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no unir las dos estructuras entre sí: una sola unión rígida (un tornillo, una caja pasante, una cañería empotrada en ambas) transmite el ruido de una cara a la otra.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Los elementos pesados (alacenas, termotanques, estanterías) se fijan a refuerzos de madera o de chapa colocados entre montantes antes de cerrar la pared.
 
@@ -1072,7 +1077,7 @@ Pared no portante para locales húmedos y entre unidades de construcción en sec
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -1101,7 +1106,7 @@ Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los de
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 20. Pared simple 70 mm - placa RF 15 mm con lana
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (20, 'Pared simple 70 mm - placa RF 15 mm con lana',
@@ -1132,7 +1137,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con tarugos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con tarugos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar las placas en posición vertical, con los bordes rebajados unidos sobre el eje de un montante y separadas 1 cm del piso. Atornillarlas con tornillos T2 de 35 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, hundiendo apenas la cabeza sin romper el papel. Las juntas de una cara deben quedar desplazadas un montante respecto de las de la cara opuesta.
@@ -1158,7 +1163,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 21. Pared doble 100 mm - placa RF 12,5 mm (F90)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (21, 'Pared doble 100 mm - placa RF 12,5 mm (F90)',
@@ -1191,7 +1196,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel. Las juntas de una cara deben quedar desplazadas respecto de las de la cara opuesta.
@@ -1219,9 +1224,10 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 22. Pared de pleno 70 mm - dos placas RF 15 mm
+-- F120 con las mismas placas en las dos caras pide además la lana de 50 mm de la pared 16: el texto lo dice.
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (22, 'Pared de pleno 70 mm - dos placas RF 15 mm',
 'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
 Placas: dos, de |EspesorPlaca| mm, sólo del lado del pasillo.
@@ -1250,7 +1256,7 @@ Pared de cierre de plenos y ductos de instalaciones, no portante, que se levanta
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
 En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1.
-Para alturas mayores a 2,60 m empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos; también pueden pedirse montantes en largos especiales.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: para alturas mayores a 2,60 m pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes; las placas de 1,20 x 2,60 m y 3,00 m evitan del mismo modo las juntas horizontales. Sólo por encima de 4,00 m, o si no consigue el largo, empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m, unidos con tornillos T1, y alternar la altura de los empalmes entre montantes vecinos.
 
 4. COLOCACIÓN DE LAS PLACAS
 Pasar y fijar las instalaciones del pleno antes de cerrarlo. Colocar la primera capa de placas en posición vertical del lado del pasillo, separadas 1 cm del piso, atornillada con tornillos T2 de 35 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 55 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel.
@@ -1260,7 +1266,7 @@ Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa ext
 Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
 
 6. OBSERVACIONES
-- Para conservar la clasificación F60 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y cerrar los pasos de cañerías con elementos de igual resistencia. Con las mismas placas en las dos caras la pared llegaría a F120; de un solo lado se clasifica F60.
+- Para conservar la clasificación F60 no reemplazar placas RF por estándar, tratar las juntas de ambas capas, sellar los encuentros con losa, piso y muros con sellador intumescente y cerrar los pasos de cañerías con elementos de igual resistencia. Con las mismas placas en las dos caras y lana mineral de 50 mm en la cavidad (la pared doble 70 mm con placa RF 15 mm) se llega a F120; de un solo lado y sin lana, esta pared se clasifica F60.
 - No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
 - Las cañerías y los equipos del pleno se fijan a la losa o a los muros, nunca a la pared de pleno.
 
@@ -1276,7 +1282,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones y el sellador, éste de una sola cara) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en paredes más altas los montantes se empalman con un solape de 0,30 m o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 101. Revestimiento sobre perfiles CD - placa estándar
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (101, 'Revestimiento sobre perfiles CD - placa estándar',
@@ -1326,7 +1332,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 102. Revestimiento sobre perfiles CD - placa RH
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (102, 'Revestimiento sobre perfiles CD - placa RH',
@@ -1378,7 +1384,7 @@ Superficie: |@SAC@| m²',
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 103. Revestimiento autoportante 35 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (103, 'Revestimiento autoportante 35 mm',
@@ -1427,7 +1433,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 104. Revestimiento autoportante 70 mm con lana
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (104, 'Revestimiento autoportante 70 mm con lana',
@@ -1479,7 +1485,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 105. Revestimiento autoportante 70 mm arriostrado
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (105, 'Revestimiento autoportante 70 mm arriostrado',
@@ -1531,7 +1537,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 106. Placa estándar adherida al muro
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (106, 'Placa estándar adherida al muro',
@@ -1631,7 +1637,7 @@ Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se
 Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Las soleras y sus fijaciones se computan con la longitud del revestimiento, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 108. Revestimiento sobre perfiles CD con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (108, 'Revestimiento sobre perfiles CD con lana mineral',
@@ -1683,7 +1689,7 @@ Superficie: |@SAC@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-Perfiles en barras de 2,60 m: en muros más altos se empalman o se piden en largos especiales.');
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 201. Cielorraso suspendido - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (201, 'Cielorraso suspendido - placa estándar 12,5 mm',
@@ -1972,6 +1978,8 @@ Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se
 El perfil perimetral UD, sus anclajes y el sellador intumescente se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
 
 -- 207. Cielorraso bajo techo liviano con lana mineral
+-- Los cuelgues van a correas de chapa con tornillos punta mecha (la punta aguja no las perfora); con correas de
+-- madera, tornillos para madera en la misma cantidad, como dice el cierre del cómputo.
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (207, 'Cielorraso bajo techo liviano con lana mineral',
 'Estructura: perfiles CD de 60 x |Estructura| mm en un nivel; secundarios cada 0,40 m.
 Suspensión: cuelgues regulables cada 1,20 m como máximo, fijados a las correas del techo.
@@ -1989,7 +1997,7 @@ Cielorraso de junta tomada suspendido, con estructura de un nivel: perfiles CD d
 2. MATERIALES
 - Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
 - Perfiles CD de 60 x |Estructura| mm y perfiles UD perimetrales de 28 x 27 mm, de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m.
-- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a las correas con tornillos T1 de 13 mm (correas de madera: tirafondos).
+- Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a las correas metálicas con dos tornillos T1 punta mecha de 13 mm: la punta aguja no perfora la chapa de una correa. A correas de madera se fijan con dos tornillos para madera de 5 x 40 mm, que reemplazan a los T1 en la misma cantidad.
 - Anclajes metálicos de expansión de 6 mm para fijar el perfil UD a los muros.
 - Lana mineral de 50 mm con foil de aluminio, en rollos de 1,20 x 12 m.
 - Conectores de un nivel para perfil CD y uniones para empalmar los perfiles.
@@ -2020,7 +2028,8 @@ Superficie: |@SAC@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-La lana lleva un 5 % de desperdicio. El perfil perimetral UD y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.');
+La lana lleva un 5 % de desperdicio. El perfil perimetral UD y sus anclajes se computan con el perímetro del local, escrito o estimado, sin descontar las aberturas para luminarias y tapas de inspección. Verifíquelo según los planos.
+Los tornillos T1 punta mecha son los de los cuelgues a correas metálicas, dos por cuelgue; si las correas son de madera, pida en su lugar la misma cantidad de tornillos para madera de 5 x 40 mm.');
 
 -- 208. Cielorraso suspendido con montantes de 35 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (208, 'Cielorraso suspendido con montantes de 35 mm',
@@ -2193,3 +2202,331 @@ Superficie: |@SAC@| m²',
 'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El ángulo perimetral y sus tarugos, 2,5 por metro, se computan con el perímetro del local, escrito o estimado; agregue los recortes de las esquinas.
 Un promedio por m² no descuenta las luminarias y rejillas que ocupan módulos enteros.');
+
+-- 23. Pared doble 150 mm con lana mineral - hasta 8 m
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (23, 'Pared doble 150 mm con lana - hasta 8 m',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 52 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared doble 150 mm con lana - hasta 8 m
+
+1. DESCRIPCIÓN
+Pared interior no portante de gran altura, de construcción en seco, formada por una estructura de perfiles de acero galvanizado de |Estructura| mm y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara, con lana mineral en la cavidad. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 52 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado; las soleras en barras de 2,60 m y los montantes del largo de la altura de la pared.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque.
+- |Aislacion| de espesor, en rollos, colocada entre montantes.
+- Banda acústica de espuma bajo las soleras y tras los montantes de arranque.
+- Sellador elástico para los encuentros perimetrales.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa o a la estructura del techo con nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo; la solera superior se fija a una losa, a una viga o a una estructura metálica capaz de recibir el empuje de la pared, nunca a un cielorraso. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
+Los montantes se piden del largo de la altura de la pared (por encima de 4,00 m, en largos especiales a pedido del fabricante) y se colocan enteros: en esta pared no se empalman. Las placas de 1,20 x 3,00 m reducen las juntas horizontales, que se desplazan al menos 0,40 m entre placas vecinas.
+En los vanos de puertas colocar montantes dobles a cada lado y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1; en vanos de más de 0,90 m, el dintel se refuerza con un montante dentro de la solera.
+
+4. COLOCACIÓN DE LAS PLACAS
+Trabajar desde andamios firmes. Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre los montantes, cubriendo toda la cavidad sin huecos, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la aislación acústica de 52 dB: no enfrentar cajas eléctricas de una y otra cara y sellar todos los encuentros perimetrales con sellador elástico.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; con cargas de viento (portones abiertos, naves) o alturas mayores consulte a nuestro Departamento Técnico.
+- Los elementos pesados se fijan a refuerzos de chapa colocados entre montantes antes de cerrar la pared.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (23,
+'Cómputo de materiales para: Pared doble 150 mm con lana - hasta 8 m
+Detalle Nº 23
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
+El cómputo cuenta barras de 2,60 m: pida los montantes en piezas del largo de la altura de la pared, que no llevan empalmes (hasta 4,00 m, en barras de 3,00 m o 4,00 m; por encima, en largos especiales).
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+
+-- 24. Pared de doble estructura 70 mm - 60 dB
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (24, 'Pared de doble estructura 70 mm - 60 dB',
+'Estructura: dos estructuras independientes de soleras y montantes de |Estructura| mm, separadas 2 cm, montantes cada |Separacion| m.
+Placas: dos por cara, de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion|.
+Espesor final: |EspesorFinal| cm.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F60. Aislación acústica: 60 dB.
+Juntas: primera capa con masilla; capa exterior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared de doble estructura 70 mm - 60 dB
+
+1. DESCRIPCIÓN
+Pared divisoria no portante de construcción en seco, formada por dos estructuras independientes de perfiles de acero galvanizado de |Estructura| mm, separadas 2 cm entre sí, cada una con lana mineral de 50 mm, y dos placas de yeso estándar de |EspesorPlaca| mm en cada cara. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F60. Aislación acústica: 60 dB.
+
+2. MATERIALES
+- Placas de yeso de |EspesorPlaca| mm estándar; de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado de 0,5 mm, en barras de 2,60 m, 3,00 m y 4,00 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos T2 de 25 mm para la primera capa y de 41 mm para la segunda capa (cabeza trompeta, punta aguja).
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque de las dos estructuras.
+- Lana mineral de 50 mm en rollos, una capa entre los montantes de cada estructura.
+- Banda acústica de espuma para apoyar las soleras y los montantes perimetrales de ambas estructuras.
+- Sellador elástico para los encuentros perimetrales.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. ESTRUCTURA
+Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. Repetir la segunda estructura paralela a la primera, a 2 cm de ella, sin ninguna unión rígida entre ambas. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque en cada estructura, fijado con anclajes metálicos cada 0,60 m.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes.
+En los vanos de puertas colocar montantes dobles a cada lado en cada estructura y un dintel de solera con sus alas cortadas y dobladas, unido con tornillos T1; el marco se fija a una sola de las estructuras.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar la primera capa de placas en posición vertical, separadas 1 cm del piso, atornillada con tornillos T2 de 25 mm cada 0,50 m. La segunda capa se coloca con sus juntas desplazadas como mínimo un montante respecto de las de la primera y se atornilla con tornillos T2 de 41 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, sin romper el papel.
+Antes de cerrar la segunda cara pasar las instalaciones y colocar la lana mineral entre los montantes de cada estructura, sin huecos ni compresiones, sujeta en su parte superior para que no se deslice.
+
+5. TRATAMIENTO DE JUNTAS
+Las juntas de la primera capa se rellenan con masilla, sin cinta. En la capa exterior, tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas de la capa exterior, también en las juntas de testa y en los bordes cortados.
+Una vez seca, aplicar una mano final de masilla más ancha, lijar suavemente y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas tomadas con masilla. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- Para conservar la aislación acústica de 60 dB: no enfrentar cajas eléctricas de una y otra cara, sellar todos los encuentros perimetrales con sellador elástico y no unir las dos estructuras entre sí: una sola unión rígida transmite el ruido de una cara a la otra.
+- Pared para salas de ensayo, consultorios, cines en casa y divisorias entre viviendas que pidan más que 55 dB; la cavidad de 70 mm de cada estructura permite pasar cañerías de cada lado sin perforar la otra.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; para alturas mayores consulte a nuestro Departamento Técnico.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (24,
+'Cómputo de materiales para: Pared de doble estructura 70 mm - 60 dB
+Detalle Nº 24
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada, para cada una de las dos estructuras; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+
+-- 25. Pared exterior 100 mm - placa cementicia y placa de yeso
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (25, 'Pared exterior 100 mm - placa cementicia',
+'Estructura: soleras y montantes de |Estructura| mm de acero galvanizado, montantes cada |Separacion| m.
+Placas: placa cementicia de |EspesorPlaca| mm hacia afuera, sobre barrera de agua y viento; placa de yeso estándar de |EspesorPlaca| mm hacia adentro.
+Tipo de placa: |TipoPlaca|.
+Aislación: |Aislacion| en la cavidad, con el foil hacia el interior.
+Espesor final: |EspesorFinal| cm, con el basecoat exterior.
+Altura máxima: |AlturaMaxima| m.
+Resistencia al fuego: F30. Aislación acústica: 44 dB.
+Juntas: exterior con cinta de malla y basecoat, más una capa de basecoat con malla; interior con cinta de papel y masilla.',
+'ESPECIFICACIÓN TÉCNICA
+Pared exterior 100 mm - placa cementicia
+
+1. DESCRIPCIÓN
+Cerramiento exterior no portante de construcción en seco: una estructura de perfiles de acero galvanizado de |Estructura| mm; hacia afuera, barrera de agua y viento y una placa cementicia de |EspesorPlaca| mm con sus juntas tomadas y una capa de basecoat armada con malla; en la cavidad, lana mineral de 100 mm con foil; hacia adentro, una placa de yeso estándar de |EspesorPlaca| mm. Espesor final: |EspesorFinal| cm. Altura máxima: |AlturaMaxima| m, con montantes cada |Separacion| m. Resistencia al fuego: F30. Aislación acústica: 44 dB.
+
+2. MATERIALES
+- Placas cementicias de |EspesorPlaca| mm, de 1,20 x 2,40 m, para la cara exterior.
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados, para la cara interior.
+- Soleras y montantes de |Estructura| mm de chapa de acero galvanizado, en barras de 2,60 m, 3,00 m y 4,00 m.
+- Tornillos T1 de 13 mm (cabeza tanque, punta aguja) para unir los perfiles entre sí.
+- Tornillos para placa cementicia de 25 mm (cabeza fresada con alas, resistentes a la corrosión) y tornillos T2 de 25 mm para la placa de yeso.
+- Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque a la estructura del edificio.
+- Barrera de agua y viento en rollos, permeable al vapor.
+- Lana mineral de 100 mm con foil, en rollos.
+- Cinta de malla de fibra de vidrio de 10 cm, basecoat cementicio y malla de fibra de vidrio para la cara exterior.
+- Cinta de papel microperforada y masilla lista para usar para la cara interior.
+- Sellador elástico para las juntas inferiores y los encuentros con la estructura y las aberturas.
+
+3. ESTRUCTURA
+Replantear la pared sobre la platea o la viga de apoyo, que debe quedar al menos 0,15 m sobre el terreno o el piso exterior. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo, sobre un cordón de sellador elástico. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
+Los montantes se venden en barras de 2,60 m, 3,00 m y 4,00 m: pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes.
+En los vanos de puertas y ventanas colocar montantes dobles a cada lado y un dintel de solera reforzado con un montante, unido con tornillos T1.
+
+4. COLOCACIÓN DE LAS PLACAS
+Cara exterior: engrampar la barrera de agua y viento a los montantes en fajas horizontales de abajo hacia arriba, con solapes de 10 cm, la faja superior sobre la inferior. Colocar las placas cementicias en posición vertical, separadas 1 cm del apoyo, dejando 3 a 4 mm entre placas, y atornillarlas con los tornillos para placa cementicia cada 0,25 m como máximo sobre cada montante, a 1,5 cm del canto.
+Cara interior: colocar la lana mineral entre los montantes con el foil hacia el interior, sin huecos. Atornillar las placas de yeso con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada montante, a 1 cm del canto, con sus juntas desplazadas un montante respecto de las de la cara exterior.
+
+5. TRATAMIENTO DE JUNTAS Y TERMINACIÓN
+Cara exterior: llenar las juntas con basecoat, embeber la cinta de malla de 10 cm y cubrirla. Una vez seco, aplicar sobre toda la superficie una capa de basecoat de 4 a 5 mm con la malla de fibra de vidrio embebida en su tercio exterior, con solapes de 10 cm. La superficie queda lista para pintar con pintura para exteriores o para recibir un revestimiento texturado.
+Cara interior: tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras metálicas.
+Sellar con sellador elástico la junta inferior de ambas caras y los encuentros con la estructura del edificio y con los marcos de las aberturas.
+
+6. OBSERVACIONES
+- La barrera de agua y viento va siempre hacia afuera y el foil de la lana hacia adentro: invertirlos atrapa la humedad en la cavidad.
+- Las aberturas llevan premarco y babetas; el alféizar se inclina hacia afuera y se sella con sellador elástico.
+- No superar la altura máxima de |AlturaMaxima| m con montantes cada |Separacion| m; en zonas de viento fuerte o en edificios de más de dos plantas consulte a nuestro Departamento Técnico.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (25,
+'Cómputo de materiales para: Pared exterior 100 mm - placa cementicia
+Detalle Nº 25
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos de la cara interior (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
+Basecoat de la cara exterior: 0,7 kg por m² para las juntas con cinta de malla y 7 kg por m² para la capa de refuerzo con malla.
+Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; la malla y la barrera, sus solapes de 10 cm; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Las soleras y lo que va a lo largo de ellas (sus fijaciones y el sellador de la junta inferior) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
+El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los premarcos, las babetas, los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
+
+-- 109. Revestimiento con perfiles Omega - placa estándar
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (109, 'Revestimiento con perfiles Omega',
+'Estructura: perfiles Omega de |Estructura| mm cada |SeparacionEst| m, fijados al muro cada |Separacion| m.
+Placa: una placa de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: sin lana mineral.
+Espesor final: |EspesorFinal| cm desde la cara del muro.
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento con perfiles Omega
+
+1. DESCRIPCIÓN
+Revestimiento de construcción en seco para muros existentes planos y secos, formado por perfiles Omega de 70 x |Estructura| mm de acero galvanizado colocados en vertical cada |SeparacionEst| m, fijados directamente al muro cada |Separacion| m, y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final: |EspesorFinal| cm desde la cara del muro. Es el revestimiento sobre perfiles que menos espacio ocupa.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles Omega de 70 x |Estructura| mm de chapa de acero galvanizado, en barras de 2,60 m.
+- Tarugos de nylon de 8 mm con tornillo para fijar los perfiles al muro.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para fijar las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+- Cantoneras metálicas para las aristas salientes.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Verificar que el muro esté sano, seco y sin desplomes de más de 5 mm en 2 m; los perfiles Omega siguen al muro y no corrigen su plomo (para muros desplomados elija un revestimiento con estructura que se aplome). Resolver antes cualquier filtración o humedad.
+Marcar los ejes de los perfiles cada |SeparacionEst| m, con el primero y el último a 5 cm de los rincones. Presentar cada perfil Omega en vertical, aplomarlo calzando donde haga falta y fijarlo al muro con tarugos cada |Separacion| m como máximo, alternando las alas, y a 0,05 m de cada extremo. Colocar perfiles horizontales de Omega donde vayan zócalos, muebles colgados o bordes de placa sin apoyo.
+Los perfiles se venden en barras de 2,60 m: en muros más altos se colocan a tope, con el encuentro sobre una fijación, o se piden en barras de 3,00 m o 4,00 m del largo de la altura.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, con los bordes rebajados unidos sobre el eje de un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,25 m como máximo sobre cada perfil, a 1 cm del canto, sin romper el papel.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa, en los bordes cortados y en el ángulo con el techo. Una vez seca, aplicar una mano final más ancha y lijar; masillar las cabezas de los tornillos. Proteger las aristas salientes con cantoneras. La superficie queda lista para pintar.
+
+6. OBSERVACIONES
+- La cámara de |Estructura| mm admite sólo cables en caño corrugado delgado; las cajas eléctricas se amuran en el muro.
+- Los elementos pesados se fijan directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (109,
+'Cómputo de materiales para: Revestimiento con perfiles Omega
+Detalle Nº 109
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Los perfiles Omega y sus tarugos se computan para paños de 4 m de largo, con un perfil en cada extremo: en paños más cortos aumentan. No incluye los perfiles horizontales de refuerzo.
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que se colocan enteros.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
+
+-- 110. Revestimiento cementicio con perfiles Omega
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (110, 'Revestimiento cementicio con perfiles Omega',
+'Estructura: perfiles Omega de |Estructura| mm cada |SeparacionEst| m, fijados al muro cada |Separacion| m.
+Placa: una placa cementicia de |EspesorPlaca| mm.
+Tipo de placa: |TipoPlaca|.
+Aislación: sin lana mineral.
+Espesor final: |EspesorFinal| cm desde la cara del muro, con el basecoat.
+Juntas: cinta de malla y basecoat; capa de basecoat con malla en toda la superficie.',
+'ESPECIFICACIÓN TÉCNICA
+Revestimiento cementicio con perfiles Omega
+
+1. DESCRIPCIÓN
+Revestimiento de construcción en seco para muros de galerías, semicubiertos, fachadas y locales que se lavan con agua: perfiles Omega de 70 x |Estructura| mm de acero galvanizado colocados en vertical cada |SeparacionEst| m y fijados al muro cada |Separacion| m, una placa cementicia de |EspesorPlaca| mm y una capa de basecoat armada con malla de fibra de vidrio. Espesor final: |EspesorFinal| cm desde la cara del muro.
+
+2. MATERIALES
+- Placas cementicias de |EspesorPlaca| mm, de 1,20 x 2,40 m.
+- Perfiles Omega de 70 x |Estructura| mm de chapa de acero galvanizado, en barras de 2,60 m.
+- Tarugos de nylon de 8 mm con tornillo para fijar los perfiles al muro.
+- Tornillos para placa cementicia de 25 mm (cabeza fresada con alas, resistentes a la corrosión).
+- Cinta de malla de fibra de vidrio de 10 cm, basecoat cementicio y malla de fibra de vidrio.
+- Sellador elástico para la junta inferior y los encuentros con marcos y otros materiales.
+
+3. PREPARACIÓN Y ESTRUCTURA
+Verificar que el muro esté sano y sin desplomes de más de 5 mm en 2 m; resolver antes las filtraciones que vengan del propio muro. Marcar los ejes de los perfiles cada |SeparacionEst| m, con el primero y el último a 5 cm de los rincones. Fijar cada perfil Omega en vertical con tarugos cada |Separacion| m como máximo, alternando las alas, y a 0,05 m de cada extremo. A la intemperie, el revestimiento arranca al menos 0,15 m sobre el piso exterior.
+Los perfiles se venden en barras de 2,60 m: en muros más altos se colocan a tope, con el encuentro sobre una fijación, o se piden en barras de 3,00 m o 4,00 m del largo de la altura.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas en posición vertical, separadas 1 cm del piso, dejando 3 a 4 mm entre placas, con sus bordes sobre el eje de un perfil. Atornillarlas con los tornillos para placa cementicia cada 0,25 m como máximo sobre cada perfil, a 1,5 cm del canto.
+
+5. TRATAMIENTO DE JUNTAS Y TERMINACIÓN
+Llenar las juntas con basecoat, embeber la cinta de malla de 10 cm y cubrirla. Una vez seco, aplicar sobre toda la superficie una capa de basecoat de 4 mm con la malla de fibra de vidrio embebida, con solapes de 10 cm. Queda lista para pintar con pintura para exteriores o para recibir un revestimiento texturado.
+Donde el revestimiento reciba cerámicos (locales que se lavan con agua), las juntas se toman igual y las piezas se pegan sobre la placa con adhesivo cementicio, sin la capa de basecoat con malla.
+Sellar con sellador elástico la junta inferior y los encuentros con marcos, carpinterías y otros materiales.
+
+6. OBSERVACIONES
+- No reemplaza la aislación hidrófuga del muro: un muro con humedad de cimientos se repara antes de revestirlo.
+- Los elementos pesados se fijan directamente al muro con anclajes pasantes.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (110,
+'Cómputo de materiales para: Revestimiento cementicio con perfiles Omega
+Detalle Nº 110
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Basecoat: 0,7 kg por m² para las juntas con cinta de malla y 7 kg por m² para la capa de refuerzo con malla. Si la superficie lleva cerámicos, descuente la capa de refuerzo y la malla: quedan el basecoat de las juntas y la cinta de malla.
+Desperdicio: las placas incluyen un 5 % de desperdicio y la malla sus solapes de 10 cm; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Los perfiles Omega y sus tarugos se computan para paños de 4 m de largo, con un perfil en cada extremo: en paños más cortos aumentan. El sellador de la junta inferior se computa con la longitud del muro, escrita o estimada.
+El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que se colocan enteros.
+Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni los perfiles de terminación: ajústelos según los planos.');
+
+-- 209. Cielorraso aplicado con perfiles Omega
+INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (209, 'Cielorraso aplicado con perfiles Omega',
+'Estructura: perfiles Omega de 70 x |Estructura| mm cada 0,40 m, fijados a la losa cada 0,60 m.
+Suspensión: ninguna; los perfiles van directamente contra la losa.
+Placa: estándar de |EspesorPlaca| mm.
+Espesor final: |EspesorFinal| cm (perfilería y placa).
+Juntas: cinta de papel y masilla en todas las juntas.',
+'ESPECIFICACIÓN TÉCNICA
+Cielorraso aplicado con perfiles Omega
+
+1. DESCRIPCIÓN
+Cielorraso de junta tomada aplicado bajo losa: perfiles Omega de 70 x |Estructura| mm de acero galvanizado, paralelos cada 0,40 m, fijados directamente a la losa con anclajes metálicos, y una placa de yeso estándar de |EspesorPlaca| mm. Espesor final de perfilería y placa: |EspesorFinal| cm. Es el cielorraso más económico y el que menos altura ocupa; sigue el plano de la losa, que debe estar nivelada.
+
+2. MATERIALES
+- Placas de yeso estándar de |EspesorPlaca| mm, de 1,20 x 2,40 m, con bordes longitudinales rebajados.
+- Perfiles Omega de 70 x |Estructura| mm de chapa de acero galvanizado, en barras de 2,60 m.
+- Anclajes metálicos de expansión de 6 mm para fijar los perfiles a la losa: en un cielorraso ninguna fijación es plástica.
+- Tornillos T2 de 25 mm (cabeza trompeta, punta aguja) para las placas.
+- Cinta de papel microperforada y masilla lista para usar.
+
+3. ESTRUCTURA
+Verificar que la losa no tenga desniveles de más de 5 mm en 2 m; donde los tenga, elija un cielorraso que se nivela con su estructura (aplicado bajo losa o suspendido). Marcar en la losa los ejes de los perfiles cada 0,40 m, perpendiculares al lado largo de las placas, con el primero y el último a 5 cm de los muros. Fijar cada perfil Omega con anclajes metálicos cada 0,60 m como máximo, alternando las alas, y a 0,05 m de cada extremo; calzar donde haga falta para que queden en un mismo plano. Los perfiles se empalman a tope, con el encuentro sobre una fijación y alternado entre perfiles vecinos.
+Las luminarias, ventiladores y equipos pesados se fijan a la losa con fijaciones propias, nunca de la placa.
+
+4. COLOCACIÓN DE LAS PLACAS
+Colocar las placas con su lado largo perpendicular a los perfiles, con las juntas de testa desplazadas como mínimo 0,40 m entre filas vecinas y apoyadas sobre un perfil. Atornillarlas con tornillos T2 de 25 mm cada 0,17 m, a 1 cm del canto, empezando por el centro de la placa y sin romper el papel. Dejar 5 mm entre las placas y los muros.
+
+5. TRATAMIENTO DE JUNTAS
+Tomar las juntas con masilla, embeber la cinta de papel microperforada y cubrirla con una segunda mano; la cinta va en todas las juntas, también en las juntas de testa y en los bordes cortados. Una vez seca, aplicar una mano final más ancha, lijar y masillar las cabezas de los tornillos. El encuentro con los muros se resuelve con buña perimetral o con cinta y masilla.
+
+6. OBSERVACIONES
+- La cámara de |Estructura| mm no admite instalaciones: las cajas de luminarias se amuran en la losa antes de colocar los perfiles.
+- No apto para losas con humedad o filtraciones, ni para locales húmedos sin placa RH.
+
+Consultas técnicas: asistencia@tabicor.com.ar');
+INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (209,
+'Cómputo de materiales para: Cielorraso aplicado con perfiles Omega
+Detalle Nº 209
+Fecha: |FECHA|
+Superficie: |@SAC@| m²',
+'',
+'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
+Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
+Los perfiles Omega y sus anclajes se computan para un local de 10 x 10 m, con un perfil junto a cada muro: en locales más chicos aumentan. No lleva perfil perimetral.');

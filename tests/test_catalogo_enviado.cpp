@@ -526,6 +526,30 @@ private slots:
         QTest::newRow("cielorraso: cuelgues") << cielo << 201LL << QStringLiteral("Cuelgues regulables") << 7;
         // una unión en cada cruce de la retícula de 1,20 x 0,40 m: 2,08 por m², 2,1 en catálogo: 21
         QTest::newRow("cielorraso: conectores") << cielo << 201LL << QStringLiteral("Conectores") << 21;
+
+        // Revestimiento 109: perfiles Omega cada 0,40 m; en un paño de 4 x 2,60 m van 11 (2,75 m/m²):
+        // 10 x 2,75 / 2,60 = 10,58 -> 11 barras; 6 tarugos por perfil (c/0,60 m y extremos), 6,3/m²:
+        // 63 / 100 la bolsa -> 1
+        const QString rev = QStringLiteral("RevestimientosImpresion");
+        QTest::newRow("omega: perfiles") << rev << 109LL << QStringLiteral("Perfil Omega") << 11;
+        QTest::newRow("omega: tarugos") << rev << 109LL << QStringLiteral("Tarugos") << 1;
+        // Revestimiento 110: basecoat 0,7 kg en juntas + 7 kg de capa de refuerzo: 77 kg / 25 = 3,08 -> 4
+        // bolsas; malla con solapes, 1,1 m²/m²: 11 / 50 el rollo -> 1
+        QTest::newRow("cementicio: basecoat") << rev << 110LL << QStringLiteral("Basecoat") << 4;
+        QTest::newRow("cementicio: malla") << rev << 110LL << QStringLiteral("Malla de fibra") << 1;
+        // Cielorraso 209: Omega cada 0,40 m, 2,6 m/m² en un local de 10 x 10 m: 26 / 2,60 = 10 barras
+        QTest::newRow("omega bajo losa: perfiles") << cielo << 209LL << QStringLiteral("Perfil Omega") << 10;
+        // Pared 23: montantes de 150 mm cada 0,40 m, 2,7 m/m²: 10 x 2,7 / 2,60 = 10,38 -> 11
+        QTest::newRow("150 mm: montantes") << pared << 23LL << QStringLiteral("Montante 150 mm") << 11;
+        // Pared 24: dos estructuras de 70 mm, 5,4 m/m² de montantes: 54 / 2,60 = 20,77 -> 21; una capa de lana
+        // de 50 mm en cada una, 2,1 m²/m²: 21 / 14,4 el rollo = 1,46 -> 2
+        QTest::newRow("doble estructura 70: montantes") << pared << 24LL << QStringLiteral("Montante 70 mm") << 21;
+        QTest::newRow("doble estructura 70: lana") << pared << 24LL << QStringLiteral("Lana mineral 50 mm") << 2;
+        // Pared 25: placa cementicia en una cara, 1,05 m²/m²: 10,5 / 2,88 = 3,65 -> 4; la placa de yeso, igual;
+        // barrera con solapes de 10 cm, 1,1 m²/m²: 11 / 45 el rollo -> 1
+        QTest::newRow("exterior: placa cementicia") << pared << 25LL << QStringLiteral("Placa cementicia") << 4;
+        QTest::newRow("exterior: placa de yeso") << pared << 25LL << QStringLiteral("Placa estándar 12,5 mm") << 4;
+        QTest::newRow("exterior: barrera") << pared << 25LL << QStringLiteral("Barrera de agua") << 1;
     }
 
     // El pedido de una línea de material de la tabla llenada, contra la tasa publicada resuelta
@@ -616,6 +640,92 @@ private slots:
         QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
     }
 
+    // Lo que el texto impreso de un sistema afirma de sí mismo coincide con sus filas: la aislación
+    // acústica y la resistencia al fuego que nombra son las de la pared; la separación a la que dice
+    // fijar las soleras o los perfiles UD es la que computa su tabla por metro de largo; el espesor
+    // final alcanza para las capas que describe (perfil, cámara que dice dejar y placa).
+    void textosDeAcuerdoConSuSistema()
+    {
+        static const QRegularExpression acustica(QStringLiteral("aislación acústica(?: de|:) (\\d+) dB"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression fuego(QStringLiteral("(?:resistencia al fuego:|clasificación) (F\\d+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression fijacion(
+            QStringLiteral("(?:soleras|perfiles UD)[^.]*? con (tarugos|anclajes metálicos) cada (\\d+,\\d+) m"));
+        static const QRegularExpression camara(QStringLiteral("separan (\\d+) cm del muro"));
+        static const QRegularExpression porMetro(QStringLiteral("^(\\d+(?:,\\d+)?) u\\. por m de largo"));
+        const QLocale es(QStringLiteral("es_AR"));
+        QStringList fallas;
+        for (const TablaSistemas &t : {tablaSistemas(QStringLiteral("ParedesImpresion")),
+                                       tablaSistemas(QStringLiteral("RevestimientosImpresion"))}) {
+            const bool pared = t.impresion == u"ParedesImpresion";
+            for (const Valor &id : idsDe(m_cn, t.impresion)) {
+                const QString sistema = QStringLiteral("%1 %2").arg(t.impresion, textoValor(id));
+                const Recordset fila = filaPorId(m_cn, t.impresion, id);
+                const Recordset calculo = filaPorId(m_cn, t.calculo, id);
+                const Recordset hoja = m_cn.consultar(QStringLiteral("SELECT Composicion || Template FROM Templates WHERE Id = ?"),
+                                                      {fila.campo(QStringLiteral("Nro_Hoja"))});
+                const Recordset grilla = m_cn.consultar(QStringLiteral("SELECT Grilla FROM TemplatesCalculo WHERE Id = ?"),
+                                                        {calculo.campo(1)});
+                if (hoja.eof() || grilla.eof()) {
+                    fallas << sistema + QStringLiteral(": sin textos");
+                    continue;
+                }
+                const QString texto = textoValor(hoja.campo(0));
+                if (pared) {
+                    const Recordset propias = m_cn.consultar(
+                        QStringLiteral("SELECT a.Descripcion, f.Descripcion FROM RelacionParedes r "
+                                       "JOIN AislacionAcustica a ON a.Id = r.Id_Aislacion "
+                                       "JOIN ResistenciaAlFuego f ON f.Id = r.Id_ResistFuego WHERE r.Id_Pared = ?"),
+                        {id});
+                    const QString dB = textoValor(propias.campo(0)), clase = textoValor(propias.campo(1));
+                    for (auto it = acustica.globalMatch(texto); it.hasNext();) {
+                        const QString dicho = it.next().captured(1) + QStringLiteral(" dB");
+                        if (dicho != dB)
+                            fallas << QStringLiteral("%1: el texto dice %2 y la pared tiene %3").arg(sistema, dicho, dB);
+                    }
+                    for (auto it = fuego.globalMatch(texto); it.hasNext();) {
+                        const QString dicho = it.next().captured(1);
+                        if (dicho != clase)
+                            fallas << QStringLiteral("%1: el texto dice %2 y la pared es %3").arg(sistema, dicho, clase);
+                    }
+                }
+                // Fijaciones: una solera o un UD fijado cada s metros, arriba y abajo, pide 2 / s por m de largo
+                // (más, en la pared de doble estructura).
+                const QRegularExpressionMatch f = fijacion.match(texto);
+                if (f.hasMatch()) {
+                    const double separacion = es.toDouble(f.captured(2));
+                    const QString pedido = f.captured(1) == u"tarugos" ? QStringLiteral("Tarugos") : QStringLiteral("Anclajes metálicos");
+                    bool hallada = false;
+                    for (const QStringList &c : celdas(textoValor(grilla.campo(0)))) {
+                        if (!c.value(3).startsWith(pedido))
+                            continue;
+                        const QRegularExpressionMatch m = porMetro.match(c.value(1));
+                        hallada = m.hasMatch();
+                        if (hallada && es.toDouble(m.captured(1)) < 2 / separacion - 0.01)
+                            fallas << QStringLiteral("%1: el texto fija cada %2 m y la tabla computa %3 por m de largo")
+                                          .arg(sistema, f.captured(2), m.captured(1));
+                    }
+                    if (!hallada)
+                        fallas << QStringLiteral("%1: el texto fija con %2 y la tabla no los computa por metro de largo")
+                                      .arg(sistema, f.captured(1));
+                }
+                if (!pared) {
+                    // Capas en mm; el espesor final se escribe en cm redondeado al medio centímetro.
+                    double capas = fila.campo(QStringLiteral("Estructura")).toDouble()
+                                   + fila.campo(QStringLiteral("EspesorPlaca")).toDouble();
+                    const QRegularExpressionMatch c = camara.match(texto);
+                    if (c.hasMatch())
+                        capas += 10 * c.captured(1).toDouble();
+                    const double espesor = 10 * fila.campo(QStringLiteral("EspesorFinal")).toDouble();
+                    if (espesor < capas - 2.5)
+                        fallas << QStringLiteral("%1: espesor final de %2 mm para %3 mm de capas").arg(sistema).arg(espesor).arg(capas);
+                }
+            }
+        }
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
+    }
+
     // Cada material que pide un texto de especificación está en la tabla de materiales del sistema,
     // o su texto de cierre dice por qué no se calcula (elementos que siguen esquinas y aberturas).
     void materialesNombrados()
@@ -636,6 +746,7 @@ private slots:
             {"travesaños T", "Travesaño"},
             {"ángulo perimetral", "Ángulo perimetral"},
             {"tornillos T1", "Tornillos T1"},
+            {"punta mecha", "punta mecha"},
             {"tornillos T2 de 25 mm", "Tornillos T2 25 mm"},
             {"tornillos T2 de 35 mm", "Tornillos T2 35 mm"},
             {"41 mm", "Tornillos T2 41 mm"},
@@ -659,6 +770,15 @@ private slots:
             {"cinta de papel", "Cinta de papel"},
             {"masilla", "Masilla"},
             {"cantoneras", "Cantoneras"},
+            {"perfiles Omega", "Perfil Omega"},
+            {"placa cementicia", "Placa cementicia"},
+            {"placas cementicias", "Placa cementicia"},
+            {"tornillos para placa cementicia", "Tornillos para placa cementicia"},
+            {"cinta de malla", "Cinta de malla"},
+            {"malla de fibra de vidrio", "Malla de fibra de vidrio"},
+            {"basecoat", "Basecoat"},
+            {"barrera de agua y viento", "Barrera de agua y viento"},
+            {"con foil", "con foil"},
         };
         QStringList fallas;
         for (const TablaSistemas &t : tablasSistemas()) {

@@ -23,7 +23,7 @@ struct HojaSistema
 };
 
 // Los dibujos que trae el programa, numerados desde 1 (el último es el logotipo).
-constexpr int cantidadGraficos = 31;
+constexpr int cantidadGraficos = 37;
 
 // Lee un campo de la fila actual por su nombre; lanza si la fila no tiene ese campo.
 using LectorCampo = std::function<Valor(const QString &nombre)>;
