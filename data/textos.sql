@@ -2,7 +2,8 @@
 -- Un Templates y un TemplatesCalculo por sistema, con el mismo número que el sistema:
 -- paredes 1 a 99, revestimientos 100 a 199, cielorrasos de junta tomada 200 a 299, desmontables 300 a 399.
 -- Marcadores: |Columna| toma el valor de la fila ...Impresion (Titulo, Composicion, Template) o de la fila
--- ...Calculo (Texto1, Grilla, Texto2); |FECHA| y |@SAC@| son la fecha y la superficie; @expresión@ se
+-- ...Calculo (Texto1, Grilla, Texto2); |FECHA| y |@SAC@| son la fecha y la superficie (|@SUP@|, la superficie
+-- como se lee, con el separador regional, en la prosa; |@SAC@|, con punto, en las expresiones); @expresión@ se
 -- calcula y se redondea hacia arriba. En Texto2 las dos primeras expresiones distintas se muestran al 80 %
 -- y al 20 %: por eso la masilla se escribe dos veces con formas distintas de la misma cuenta.
 -- La Grilla queda vacía aquí: zz_normalizar.sql la arma con los materiales y las líneas de grillas.sql.
@@ -55,7 +56,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (1,
 'Cómputo de materiales para: Pared simple 35 mm - placa estándar 12,5 mm
 Detalle Nº 1
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -109,7 +110,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (2,
 'Cómputo de materiales para: Pared doble 35 mm - placa estándar 12,5 mm
 Detalle Nº 2
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -163,7 +164,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (3,
 'Cómputo de materiales para: Pared simple 70 mm c/0,40 m - estándar 12,5 mm
 Detalle Nº 3
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -216,7 +217,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (4,
 'Cómputo de materiales para: Pared simple 70 mm c/0,60 m - estándar 12,5 mm
 Detalle Nº 4
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -271,7 +272,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (5,
 'Cómputo de materiales para: Pared simple 70 mm c/0,40 m con lana mineral
 Detalle Nº 5
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -327,7 +328,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (6,
 'Cómputo de materiales para: Pared simple 70 mm c/0,48 m con lana mineral
 Detalle Nº 6
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -381,7 +382,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (7,
 'Cómputo de materiales para: Pared doble 70 mm - placa estándar 12,5 mm
 Detalle Nº 7
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -441,7 +442,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (8,
 'Cómputo de materiales para: Pared doble 70 mm c/0,40 m con lana mineral
 Detalle Nº 8
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -501,7 +502,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (9,
 'Cómputo de materiales para: Pared doble 70 mm c/0,60 m con lana mineral
 Detalle Nº 9
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -558,7 +559,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (10,
 'Cómputo de materiales para: Pared simple 100 mm c/0,40 m con lana mineral
 Detalle Nº 10
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -614,7 +615,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (11,
 'Cómputo de materiales para: Pared simple 100 mm c/0,60 m con lana mineral
 Detalle Nº 11
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -673,7 +674,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (12,
 'Cómputo de materiales para: Pared doble 100 mm con lana mineral
 Detalle Nº 12
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -733,7 +734,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (13,
 'Cómputo de materiales para: Pared simple 70 mm - placa RH con lana mineral
 Detalle Nº 13
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -791,7 +792,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (14,
 'Cómputo de materiales para: Pared simple 70 mm - placas RH y estándar
 Detalle Nº 14
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -852,7 +853,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (15,
 'Cómputo de materiales para: Pared doble 70 mm - placa RF 12,5 mm (F90)
 Detalle Nº 15
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -913,7 +914,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (16,
 'Cómputo de materiales para: Pared doble 70 mm - placa RF 15 mm (F120)
 Detalle Nº 16
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -974,7 +975,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (17,
 'Cómputo de materiales para: Pared doble 100 mm - placa RF 15 mm (F120)
 Detalle Nº 17
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -1033,7 +1034,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (18,
 'Cómputo de materiales para: Pared de doble estructura 35 mm - 55 dB
 Detalle Nº 18
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -1093,7 +1094,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (19,
 'Cómputo de materiales para: Pared doble 70 mm - placa RH con lana mineral
 Detalle Nº 19
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -1152,7 +1153,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (20,
 'Cómputo de materiales para: Pared simple 70 mm - placa RF 15 mm con lana
 Detalle Nº 20
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1212,7 +1213,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (21,
 'Cómputo de materiales para: Pared doble 100 mm - placa RF 12,5 mm (F90)
 Detalle Nº 21
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -1269,7 +1270,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (22,
 'Cómputo de materiales para: Pared de pleno 70 mm - dos placas RF 15 mm
 Detalle Nº 22
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior.
@@ -1321,7 +1322,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (101,
 'Cómputo de materiales para: Revestimiento sobre perfiles CD - placa estándar
 Detalle Nº 101
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1372,7 +1373,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (102,
 'Cómputo de materiales para: Revestimiento sobre perfiles CD - placa RH
 Detalle Nº 102
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1422,7 +1423,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (103,
 'Cómputo de materiales para: Revestimiento autoportante 35 mm
 Detalle Nº 103
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1474,7 +1475,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (104,
 'Cómputo de materiales para: Revestimiento autoportante 70 mm con lana
 Detalle Nº 104
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1526,7 +1527,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (105,
 'Cómputo de materiales para: Revestimiento autoportante 70 mm arriostrado
 Detalle Nº 105
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1573,7 +1574,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (106,
 'Cómputo de materiales para: Placa estándar adherida al muro
 Detalle Nº 106
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Adhesivo: se computan 4 kg por m², el término medio entre 3 y 5 kg; en muros muy irregulares el consumo llega al máximo.
@@ -1624,7 +1625,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (107,
 'Cómputo de materiales para: Revestimiento autoportante 70 mm - placa RH
 Detalle Nº 107
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1678,7 +1679,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (108,
 'Cómputo de materiales para: Revestimiento sobre perfiles CD con lana mineral
 Detalle Nº 108
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1726,7 +1727,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (201,
 'Cómputo de materiales para: Cielorraso suspendido - placa estándar 12,5 mm
 Detalle Nº 201
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1773,7 +1774,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (202,
 'Cómputo de materiales para: Cielorraso suspendido - placa estándar 9,5 mm
 Detalle Nº 202
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1821,7 +1822,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (203,
 'Cómputo de materiales para: Cielorraso de dos niveles - placa 12,5 mm
 Detalle Nº 203
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1867,7 +1868,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (204,
 'Cómputo de materiales para: Cielorraso aplicado bajo losa - placa 12,5 mm
 Detalle Nº 204
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1915,7 +1916,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (205,
 'Cómputo de materiales para: Cielorraso suspendido - placa RH 12,5 mm
 Detalle Nº 205
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1965,7 +1966,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (206,
 'Cómputo de materiales para: Cielorraso de dos niveles - placa RF 15 mm
 Detalle Nº 206
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -2016,7 +2017,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (207,
 'Cómputo de materiales para: Cielorraso bajo techo liviano con lana mineral
 Detalle Nº 207
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -2064,7 +2065,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (208,
 'Cómputo de materiales para: Cielorraso suspendido con montantes de 35 mm
 Detalle Nº 208
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -2105,7 +2106,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (301,
 'Cómputo de materiales para: Cielorraso desmontable 0,61 x 0,61 m
 Detalle Nº 301
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El ángulo perimetral y sus tarugos, 2,5 por metro, se computan con el perímetro del local, escrito o estimado; agregue los recortes de las esquinas.
@@ -2146,7 +2147,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (302,
 'Cómputo de materiales para: Cielorraso desmontable 0,61 x 1,22 m
 Detalle Nº 302
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El ángulo perimetral y sus tarugos, 2,5 por metro, se computan con el perímetro del local, escrito o estimado; agregue los recortes de las esquinas.
@@ -2188,7 +2189,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (303,
 'Cómputo de materiales para: Cielorraso desmontable vinílico 0,61 x 0,61 m
 Detalle Nº 303
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El ángulo perimetral y sus tarugos, 2,5 por metro, se computan con el perímetro del local, escrito o estimado; agregue los recortes de las esquinas.
