@@ -393,6 +393,14 @@ private slots:
     void tituloYSuperficieConElCatalogoEnviado()
     {
         auto w = prueba::abrirVentana(QStringLiteral(TABICOR_DIR_COMPILACION));
+        if (const QString carpeta = qEnvironmentVariable("TABICOR_CAPTURAS"); !carpeta.isEmpty()) {
+            w->grab().save(QDir(carpeta).filePath(QStringLiteral("inicio.png")));
+            QPixmap doble(w->size() * 2);
+            doble.setDevicePixelRatio(2);
+            w->render(&doble);
+            doble.save(QDir(carpeta).filePath(QStringLiteral("inicio2x.png")));
+
+        }
         w->fijarFamilia(frmTabicor::Familia::Paredes);
         w->rsResultado = std::make_unique<Recordset>();
         w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=12"));

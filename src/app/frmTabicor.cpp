@@ -157,11 +157,13 @@ void frmTabicor::crearPaginaInicio()
                               QStringLiteral("Revestimientos")};
     auto *grupo = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        auto *opt = crear<QPushButton>(frmSeleccion1, nombres[i], tw(2370 * i, 2685, 2325, 615));
+        // El dibujo (153 x 40, con su fondo blanco) se muestra un poco más chico, para que quepa
+        // dentro del borde de 2 px del botón elegido: del tamaño del botón, tapaba su borde de abajo.
+        auto *opt = crear<QPushButton>(frmSeleccion1, nombres[i], tw(2370 * i, 2670, 2325, 630));
         opt->setCheckable(true);
         opt->setAutoDefault(false);
         opt->setIcon(QIcon(QStringLiteral(":/imagenes/%1.bmp").arg(QString::fromLatin1(imagenes[i]))));
-        opt->setIconSize(QSize(153, 40));
+        opt->setIconSize(QSize(145, 38));
         opt->setAccessibleName(textos[i]);
         opt->setToolTip(textos[i]);
         // Un botón de opción gráfico: la familia elegida debe verse a simple vista.
