@@ -2,6 +2,8 @@
 #include "apoyo/apoyo.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace tabicor;
@@ -113,8 +115,12 @@ private slots:
         }
         QVERIFY(v->optOpción[0]->geometry().right() < v->optOpción[1]->geometry().left());
         QVERIFY(v->optOpción[1]->geometry().right() < v->optOpción[2]->geometry().left());
-        // La línea que separa los botones de abajo no pasa por la caja de ayuda.
+        // La línea que separa los botones de abajo no pasa por la caja de ayuda, y la caja muestra
+        // líneas enteras: ninguna asoma cortada abajo.
         QVERIFY(v->Frame2->geometry().top() >= v->txtAyuda->geometry().bottom());
+        const int texto = v->txtAyuda->contentsRect().height() - 2 * static_cast<int>(v->txtAyuda->document()->documentMargin());
+        const int renglon = QFontMetrics(v->txtAyuda->font()).lineSpacing();
+        QVERIFY2(texto >= 2 * renglon && texto % renglon <= 1, qPrintable(QStringLiteral("%1 %2").arg(texto).arg(renglon)));
     }
 
     // Descargar cierra la conexión, después los sistemas que coinciden, después la fila de cálculo.

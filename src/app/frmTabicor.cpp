@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMessageBox>
 
@@ -107,6 +108,18 @@ void frmTabicor::crearControles()
     txtAyuda->setFocusPolicy(Qt::NoFocus);
     txtAyuda->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtAyuda->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(255, 248, 217); color: black; }"));
+    // Tan alta como un número entero de líneas, con el mismo borde abajo: la última línea a la
+    // vista se ve entera y la que sigue no asoma cortada (se llega a ella desplazando).
+    txtAyuda->ensurePolished();
+    txtAyuda->document()->setDocumentMargin(2);
+    {
+        const int interno = 2 * txtAyuda->frameWidth() + 2 * 2;
+        const int renglon = QFontMetrics(txtAyuda->font()).lineSpacing();
+        const int lineas = qMax(1, (txtAyuda->height() - interno) / renglon);
+        QRect g = txtAyuda->geometry();
+        g.setTop(g.bottom() + 1 - (interno + lineas * renglon));
+        txtAyuda->setGeometry(g);
+    }
     txtAyuda->hide();
 
     cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("Cancelar"), tw(120, 3840, 1215, 330));
