@@ -351,10 +351,12 @@ private slots:
     // termina una línea con "u." al principio de la siguiente.
     void cantidadConSuUnidad()
     {
-        for (int palabras = 20; palabras < 60; ++palabras) {
+        for (int letras = 1; letras < 60; ++letras) {
             ImpresoraGrabadora imp;
             arial8(imp);
-            const QString detalle = QStringList(palabras, QStringLiteral("placa")).join(u' ') + QStringLiteral(": 16 u.");
+            // El largo de la última palabra corre el corte de a una letra.
+            const QString detalle = QStringList(30, QStringLiteral("placa")).join(u' ') + u' ' + QString(letras, u'x')
+                                    + QStringLiteral(": 16 u.");
             const auto g = grilla({3000, 2000, 1300, 14000}, {9, 9, 9, 9},
                                   {{"Material", "Medida", "Cantidad", "Pedido"}, {"Placa", "unidad", "16", detalle}});
             imp.setCurrentY(1000);
@@ -362,7 +364,7 @@ private slots:
             QStringList piezas;
             for (const auto &op : imp.textos())
                 piezas << op.texto;
-            const QString todo = QString::number(palabras) + u' ' + piezas.join(u'|');
+            const QString todo = QString::number(letras) + u' ' + piezas.join(u'|');
             QVERIFY2(piezas.filter(QStringLiteral("placa")).size() > 1, qPrintable(todo)); // la celda se corta en líneas
             QVERIFY2(piezas.filter(QStringLiteral("16 u.")).size() == 1, qPrintable(todo));
             for (const QString &p : piezas)
