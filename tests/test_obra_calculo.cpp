@@ -122,6 +122,8 @@ private slots:
     {
         prueba::CatalogoPrueba catalogo(kCatalogo + QStringLiteral(
             "INSERT INTO ParedesImpresion VALUES (1, 2.6, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 1);"
+            "INSERT INTO ParedesImpresion VALUES (3, 2.4, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 1);"
+            "INSERT INTO ParedesCalculo VALUES (3, 1, 1.2);"
             "INSERT INTO AlturasRev VALUES (1, 'Hasta 2,60 m', NULL);"
             "INSERT INTO AlturasRev VALUES (2, 'Hasta 4,00 m', NULL);"
             "INSERT INTO AlturasRev VALUES (3, 'Muros altos', NULL);"
@@ -137,12 +139,14 @@ private slots:
         QVERIFY(!alturaMaximaSistema(cn, QStringLiteral("P"), qlonglong(99)));
 
         Obra obra;
-        obra.partidas = {partida("R", "", 101, 40), partida("R", "", 101, 40), partida("P", "", 1, 20), partida("P", "", 1, 20)};
+        obra.partidas = {partida("R", "", 101, 40), partida("R", "", 101, 40), partida("P", "", 1, 20), partida("P", "", 3, 20)};
         obra.partidas[0].longitud = 8;  // 5 m de alto
         obra.partidas[1].longitud = 10; // 4 m
         obra.partidas[2].altura = 3.0;  // sin longitud, con 3 m elegidos: más que 2,6
         obra.partidas[3].nombre = QStringLiteral("Baño");
         const QStringList noAptas = partidasNoAptas(cn, obra);
+        // La cuarta, sin longitud ni altura: su alto no se conoce y no se juzga, aunque la altura
+        // habitual de 2,6 m con que se estima su longitud pase los 2,4 m de su sistema.
         QCOMPARE(noAptas.size(), 2);
         QVERIFY2(noAptas[0].startsWith(QStringLiteral("La partida 1 (sistema 101) no es apta: con 40 m² y 8 m de largo el revestimiento tiene 5 m")),
                  qPrintable(noAptas[0]));

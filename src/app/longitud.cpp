@@ -92,6 +92,9 @@ QString frmTabicor::razonNoAptaPagina() const
     if (!rsResultado || rsResultado->eof() || rsResultado->bof())
         return {};
     const QString familia = codigoFamilia(m_familia);
+    // Como en la obra: sin longitud ni altura elegida, el alto no se conoce y no se juzga.
+    if (m_familia != Familia::Cielorrasos && txtLongitud->text().isEmpty() && !alturaElegida())
+        return {};
     return razonNoApta(longitudUsada(), alturaMaximaSistema(cnBase, familia, rsResultado->campo(QStringLiteral("Id"))));
 }
 

@@ -158,6 +158,10 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
 
 QString razonNoApta(const Conexion &cn, const Partida &partida)
 {
+    // Sin longitud ni altura elegida el alto de una pared no se conoce: la habitual sirve para
+    // estimar la longitud, no para decir que no cabe.
+    if (partida.familia != u"C" && !partida.longitud && !partida.altura)
+        return {};
     return razonNoApta(longitudPartida(partida), alturaMaximaSistema(cn, partida.familia, partida.idSistema));
 }
 
