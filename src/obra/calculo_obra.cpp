@@ -66,6 +66,8 @@ public:
         m_fuente.superficie = textoNumero(partida.superficie);
         m_fuente.longitud = longitudPartida(partida).metros;
     }
+    Llenador(const Llenador &) = delete; // su fuente se refiere a él mismo
+    Llenador &operator=(const Llenador &) = delete;
 
     // El texto llenado como en la página; en crudos, los valores de sus expresiones sin redondear.
     QString llenar(QString texto, std::vector<double> *crudos = nullptr)
