@@ -412,8 +412,15 @@ private slots:
         QCOMPARE(w->lblHoja->text(), QStringLiteral("12"));
         QCOMPARE(w->lblTitulo->text(), textoValor(titulo.campo(0)).simplified());
         QVERIFY(w->lblTitulo->isVisible());
-        // Entero a la vista, en una línea, al lado del número.
-        QVERIFY(w->lblTitulo->fontMetrics().horizontalAdvance(w->lblTitulo->text()) <= w->lblTitulo->contentsRect().width());
+        // Cada título del catálogo enviado cabe entero, en una línea, al lado del número y en la
+        // página del cálculo.
+        for (Recordset todos = w->cnBase.consultar(QStringLiteral("SELECT Id, Titulo FROM Templates")); !todos.eof(); todos.moveNext()) {
+            const QString t = textoValor(todos.campo(1)).simplified();
+            QVERIFY2(w->lblTitulo->fontMetrics().horizontalAdvance(t) <= w->lblTitulo->contentsRect().width(), qPrintable(t));
+            const QString calculo = QStringLiteral("Sistema %1: %2").arg(textoValor(todos.campo(0)), t);
+            QVERIFY2(w->lblSistemaCalculo->fontMetrics().horizontalAdvance(calculo) <= w->lblSistemaCalculo->contentsRect().width(),
+                     qPrintable(calculo));
+        }
         if (const QString carpeta = qEnvironmentVariable("TABICOR_CAPTURAS"); !carpeta.isEmpty())
             w->grab().save(QDir(carpeta).filePath(QStringLiteral("resultado.png")));
 

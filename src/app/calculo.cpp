@@ -8,6 +8,7 @@
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -260,6 +261,9 @@ void frmTabicor::avisarMedida(QLineEdit *caja, const QString &aviso)
     lblAvisoMedida->setGeometry(x, caja->geometry().bottom() + 3, ancho, lblAvisoMedida->heightForWidth(ancho));
     lblAvisoMedida->show();
     lblAvisoMedida->raise();
+    // Un lector de pantalla lo dice enseguida, sin que el foco deje la caja.
+    QAccessibleEvent alerta(lblAvisoMedida, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerta);
 }
 
 void frmTabicor::txtM2_Change()
