@@ -272,8 +272,8 @@ void VentanaObra::recalcular()
             if (!titulo) {
                 falla = QStringLiteral("su sistema ya no está en el catálogo");
             } else if (auto m = materialesPartida(m_cn, p)) {
+                noApta = razonNoApta(m_cn, p); // antes de sumarla: si falla, la partida no entra
                 cantidades.push_back(std::move(*m));
-                noApta = razonNoApta(m_cn, p);
             } else {
                 falla = QStringLiteral("su sistema no tiene datos de cálculo en el catálogo");
             }
