@@ -279,6 +279,36 @@ private slots:
         QVERIFY(p.readAllStandardError().isEmpty());
     }
 
+    // En la ventana de la obra: la superficie de una pared que cabía, cambiada en su celda a 125 m²
+    // sobre sus 10 m de largo, la deja con 12,5 m de alto y marcada.
+    void cambiadaEnLaObra()
+    {
+        prueba::CatalogoPrueba cat(kCatalogo);
+        auto w = prueba::abrirVentana(cat.carpeta());
+        aCalculo(*w, frmTabicor::Familia::Paredes, 5);
+        escribir(w->txtM2, QStringLiteral("26"));
+        escribir(w->txtLongitud, QStringLiteral("10"));
+        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        agregar(*w, QString());
+        VentanaObra &obra = w->ventanaObra();
+        QVERIFY(!obra.grdPartidas->item(0, 2)->text().contains(QStringLiteral("NO APTA")));
+        QVERIFY(obra.lblAvisos->text().isEmpty());
+
+        const QModelIndex superficie = obra.grdPartidas->model()->index(0, 3);
+        obra.grdPartidas->setCurrentIndex(superficie);
+        obra.grdPartidas->edit(superficie);
+        QWidget *editor = obra.grdPartidas->indexWidget(superficie);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("125"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(obra.obra().partidas[0].superficie, 125.0);
+        QVERIFY(obra.grdPartidas->item(0, 2)->text().startsWith(QStringLiteral("NO APTA - ")));
+        QVERIFY2(obra.lblAvisos->text().contains(QStringLiteral("12,5 m de alto, y su sistema admite hasta 5 m")),
+                 qPrintable(obra.lblAvisos->text()));
+        obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
+    }
+
     // Una pared de 20 m² sin longitud, con 5,00 m elegidos en la lista: 4 m de pared en la página y
     // en la obra, también después de guardarla y abrirla; un archivo de la versión 1, sin altura,
     // sigue calculándose con la habitual de 2,60 m, como siempre.
