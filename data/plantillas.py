@@ -70,6 +70,8 @@ def llenar_campos(texto, fila, donde, sac):
             valor = "13/12/2026 09:30"
         elif nombre.upper() == "@SAC@":
             valor = sac
+        elif nombre.upper() == "@SUP@":
+            valor = sac.replace(".", ",")   # la superficie como se lee en es_AR
         elif nombre.upper() == "@LON@":
             # El largo de referencia: superficie / 2,60 m, o 0,4 m de perímetro por m² de cielorraso.
             valor = "%.2f" % (float(sac) * 0.4 if "Cielorraso" in donde else float(sac) / 2.6)
@@ -228,7 +230,7 @@ def comprobar_calculo(tc, calc, titulo, donde):
     """Texto1, grilla y Texto2: se llenan con la fila ...Calculo del sistema."""
     t1 = tc["Texto1"]
     lineas_crlf(t1, donde + " Texto1")
-    if "|FECHA|" not in t1 or "|@SAC@|" not in t1:
+    if "|FECHA|" not in t1 or ("|@SAC@|" not in t1 and "|@SUP@|" not in t1):
         falla(donde + " Texto1", "debe nombrar la fecha y la superficie")
     if titulo not in t1:
         falla(donde + " Texto1", "debe nombrar el sistema")

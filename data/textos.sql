@@ -2,7 +2,8 @@
 -- Un Templates y un TemplatesCalculo por sistema, con el mismo número que el sistema:
 -- paredes 1 a 99, revestimientos 100 a 199, cielorrasos de junta tomada 200 a 299, desmontables 300 a 399.
 -- Marcadores: |Columna| toma el valor de la fila ...Impresion (Titulo, Composicion, Template) o de la fila
--- ...Calculo (Texto1, Grilla, Texto2); |FECHA| y |@SAC@| son la fecha y la superficie; @expresión@ se
+-- ...Calculo (Texto1, Grilla, Texto2); |FECHA| y |@SAC@| son la fecha y la superficie (|@SUP@|, la superficie
+-- como se lee, con el separador regional, en la prosa; |@SAC@|, con punto, en las expresiones); @expresión@ se
 -- calcula y se redondea hacia arriba. En Texto2 las dos primeras expresiones distintas se muestran al 80 %
 -- y al 20 %: por eso la masilla se escribe dos veces con formas distintas de la misma cuenta.
 -- La Grilla queda vacía aquí: zz_normalizar.sql la arma con los materiales y las líneas de grillas.sql.
@@ -59,7 +60,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (1,
 'Cómputo de materiales para: Pared simple 35 mm - placa estándar 12,5 mm
 Detalle Nº 1
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -113,7 +114,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (2,
 'Cómputo de materiales para: Pared doble 35 mm - placa estándar 12,5 mm
 Detalle Nº 2
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -167,7 +168,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (3,
 'Cómputo de materiales para: Pared simple 70 mm c/0,40 m - estándar 12,5 mm
 Detalle Nº 3
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -220,7 +221,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (4,
 'Cómputo de materiales para: Pared simple 70 mm c/0,60 m - estándar 12,5 mm
 Detalle Nº 4
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -275,7 +276,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (5,
 'Cómputo de materiales para: Pared simple 70 mm c/0,40 m con lana mineral
 Detalle Nº 5
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -331,7 +332,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (6,
 'Cómputo de materiales para: Pared simple 70 mm c/0,48 m con lana mineral
 Detalle Nº 6
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -385,7 +386,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (7,
 'Cómputo de materiales para: Pared doble 70 mm - placa estándar 12,5 mm
 Detalle Nº 7
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -445,7 +446,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (8,
 'Cómputo de materiales para: Pared doble 70 mm c/0,40 m con lana mineral
 Detalle Nº 8
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -505,7 +506,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (9,
 'Cómputo de materiales para: Pared doble 70 mm c/0,60 m con lana mineral
 Detalle Nº 9
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -562,7 +563,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (10,
 'Cómputo de materiales para: Pared simple 100 mm c/0,40 m con lana mineral
 Detalle Nº 10
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -618,7 +619,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (11,
 'Cómputo de materiales para: Pared simple 100 mm c/0,60 m con lana mineral
 Detalle Nº 11
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -677,7 +678,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (12,
 'Cómputo de materiales para: Pared doble 100 mm con lana mineral
 Detalle Nº 12
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -737,7 +738,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (13,
 'Cómputo de materiales para: Pared simple 70 mm - placa RH con lana mineral
 Detalle Nº 13
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -795,7 +796,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (14,
 'Cómputo de materiales para: Pared simple 70 mm - placas RH y estándar
 Detalle Nº 14
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -856,7 +857,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (15,
 'Cómputo de materiales para: Pared doble 70 mm - placa RF 12,5 mm (F90)
 Detalle Nº 15
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -917,7 +918,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (16,
 'Cómputo de materiales para: Pared doble 70 mm - placa RF 15 mm (F120)
 Detalle Nº 16
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -978,7 +979,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (17,
 'Cómputo de materiales para: Pared doble 100 mm - placa RF 15 mm (F120)
 Detalle Nº 17
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -1038,7 +1039,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (18,
 'Cómputo de materiales para: Pared de doble estructura 35 mm - 55 dB
 Detalle Nº 18
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -1098,7 +1099,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (19,
 'Cómputo de materiales para: Pared doble 70 mm - placa RH con lana mineral
 Detalle Nº 19
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -1157,7 +1158,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (20,
 'Cómputo de materiales para: Pared simple 70 mm - placa RF 15 mm con lana
 Detalle Nº 20
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1217,7 +1218,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (21,
 'Cómputo de materiales para: Pared doble 100 mm - placa RF 12,5 mm (F90)
 Detalle Nº 21
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -1275,7 +1276,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (22,
 'Cómputo de materiales para: Pared de pleno 70 mm - dos placas RF 15 mm
 Detalle Nº 22
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior.
@@ -1327,7 +1328,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (101,
 'Cómputo de materiales para: Revestimiento sobre perfiles CD - placa estándar
 Detalle Nº 101
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1378,7 +1379,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (102,
 'Cómputo de materiales para: Revestimiento sobre perfiles CD - placa RH
 Detalle Nº 102
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1428,7 +1429,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (103,
 'Cómputo de materiales para: Revestimiento autoportante 35 mm
 Detalle Nº 103
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1480,7 +1481,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (104,
 'Cómputo de materiales para: Revestimiento autoportante 70 mm con lana
 Detalle Nº 104
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1532,7 +1533,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (105,
 'Cómputo de materiales para: Revestimiento autoportante 70 mm arriostrado
 Detalle Nº 105
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1579,7 +1580,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (106,
 'Cómputo de materiales para: Placa estándar adherida al muro
 Detalle Nº 106
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Adhesivo: se computan 4 kg por m², el término medio entre 3 y 5 kg; en muros muy irregulares el consumo llega al máximo.
@@ -1630,7 +1631,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (107,
 'Cómputo de materiales para: Revestimiento autoportante 70 mm - placa RH
 Detalle Nº 107
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1684,7 +1685,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (108,
 'Cómputo de materiales para: Revestimiento sobre perfiles CD con lana mineral
 Detalle Nº 108
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1732,7 +1733,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (201,
 'Cómputo de materiales para: Cielorraso suspendido - placa estándar 12,5 mm
 Detalle Nº 201
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1779,7 +1780,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (202,
 'Cómputo de materiales para: Cielorraso suspendido - placa estándar 9,5 mm
 Detalle Nº 202
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1827,7 +1828,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (203,
 'Cómputo de materiales para: Cielorraso de dos niveles - placa 12,5 mm
 Detalle Nº 203
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1873,7 +1874,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (204,
 'Cómputo de materiales para: Cielorraso aplicado bajo losa - placa 12,5 mm
 Detalle Nº 204
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1921,7 +1922,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (205,
 'Cómputo de materiales para: Cielorraso suspendido - placa RH 12,5 mm
 Detalle Nº 205
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -1971,7 +1972,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (206,
 'Cómputo de materiales para: Cielorraso de dos niveles - placa RF 15 mm
 Detalle Nº 206
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -2024,7 +2025,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (207,
 'Cómputo de materiales para: Cielorraso bajo techo liviano con lana mineral
 Detalle Nº 207
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -2073,7 +2074,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (208,
 'Cómputo de materiales para: Cielorraso suspendido con montantes de 35 mm
 Detalle Nº 208
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -2114,7 +2115,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (301,
 'Cómputo de materiales para: Cielorraso desmontable 0,61 x 0,61 m
 Detalle Nº 301
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El ángulo perimetral y sus tarugos, 2,5 por metro, se computan con el perímetro del local, escrito o estimado; agregue los recortes de las esquinas.
@@ -2155,7 +2156,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (302,
 'Cómputo de materiales para: Cielorraso desmontable 0,61 x 1,22 m
 Detalle Nº 302
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El ángulo perimetral y sus tarugos, 2,5 por metro, se computan con el perímetro del local, escrito o estimado; agregue los recortes de las esquinas.
@@ -2197,7 +2198,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (303,
 'Cómputo de materiales para: Cielorraso desmontable vinílico 0,61 x 0,61 m
 Detalle Nº 303
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Desperdicio: las placas incluyen un 5 % para los recortes perimetrales; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 El ángulo perimetral y sus tarugos, 2,5 por metro, se computan con el perímetro del local, escrito o estimado; agregue los recortes de las esquinas.

@@ -347,6 +347,31 @@ private slots:
                 QCOMPARE(op.y, std::nearbyint(cantidad[0].y + piezas.size() * alto + 50));
     }
 
+    // Una cantidad y su unidad van juntas: con el corte en cualquier lugar de la línea, "16" nunca
+    // termina una línea con "u." al principio de la siguiente.
+    void cantidadConSuUnidad()
+    {
+        for (int letras = 1; letras < 60; ++letras) {
+            ImpresoraGrabadora imp;
+            arial8(imp);
+            // El largo de la última palabra corre el corte de a una letra.
+            const QString detalle = QStringList(30, QStringLiteral("placa")).join(u' ') + u' ' + QString(letras, u'x')
+                                    + QStringLiteral(": 16 u.");
+            const auto g = grilla({3000, 2000, 1300, 14000}, {9, 9, 9, 9},
+                                  {{"Material", "Medida", "Cantidad", "Pedido"}, {"Placa", "unidad", "16", detalle}});
+            imp.setCurrentY(1000);
+            ImprimirGrilla(imp, 1.0, g);
+            QStringList piezas;
+            for (const auto &op : imp.textos())
+                piezas << op.texto;
+            const QString todo = QString::number(letras) + u' ' + piezas.join(u'|');
+            QVERIFY2(piezas.filter(QStringLiteral("placa")).size() > 1, qPrintable(todo)); // la celda se corta en líneas
+            QVERIFY2(piezas.filter(QStringLiteral("16 u.")).size() == 1, qPrintable(todo));
+            for (const QString &p : piezas)
+                QVERIFY2(!p.startsWith(QStringLiteral("u.")), qPrintable(todo));
+        }
+    }
+
     void alineacionDeCeldas()
     {
         ImpresoraGrabadora imp(2 * 4000 + 454 + 567, 16118); // factor 2

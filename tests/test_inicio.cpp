@@ -2,6 +2,8 @@
 #include "apoyo/apoyo.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace tabicor;
@@ -104,6 +106,21 @@ private slots:
         QVERIFY(!esVisible(v->frmImprimiendo));
         QVERIFY(v->chkCaratula->isChecked() && v->chkTipologia->isChecked() && v->chkCalculo->isChecked());
         QVERIFY(!v->chkCalculo->isEnabled());
+        // El dibujo de cada familia cabe dentro del borde del botón elegido (2 px), que así se ve
+        // entero, y los tres botones no se tocan ni salen de su página.
+        for (QPushButton *b : v->optOpción) {
+            QVERIFY(b->rect().adjusted(2, 2, -2, -2).height() >= b->iconSize().height());
+            QVERIFY(b->rect().adjusted(2, 2, -2, -2).width() >= b->iconSize().width());
+            QVERIFY(v->rect().contains(b->mapTo(v.get(), b->rect().bottomRight())));
+        }
+        QVERIFY(v->optOpción[0]->geometry().right() < v->optOpción[1]->geometry().left());
+        QVERIFY(v->optOpción[1]->geometry().right() < v->optOpción[2]->geometry().left());
+        // La línea que separa los botones de abajo no pasa por la caja de ayuda, y la caja muestra
+        // líneas enteras: ninguna asoma cortada abajo.
+        QVERIFY(v->Frame2->geometry().top() >= v->txtAyuda->geometry().bottom());
+        const int texto = v->txtAyuda->contentsRect().height() - 2 * static_cast<int>(v->txtAyuda->document()->documentMargin());
+        const int renglon = QFontMetrics(v->txtAyuda->font()).lineSpacing();
+        QVERIFY2(texto >= 2 * renglon && texto % renglon <= 1, qPrintable(QStringLiteral("%1 %2").arg(texto).arg(renglon)));
     }
 
     // Descargar cierra la conexión, después los sistemas que coinciden, después la fila de cálculo.

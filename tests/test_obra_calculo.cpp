@@ -2,6 +2,7 @@
 // orden --materiales las entrega como CSV a otra herramienta.
 #include "apoyo/apoyo.h"
 #include "app/ventana_obra.h"
+#include "calc/aptitud.h"
 #include "obra/calculo_obra.h"
 #include "obra/consolidacion.h"
 #include "obra/obra.h"
@@ -113,6 +114,46 @@ private slots:
         QCOMPARE(bill[1].cantidad, 5.0); // 12 x 0,9 / 2,6 = 4,15
         QCOMPARE(bill[2].material, QStringLiteral("Perfil 0,5"));
         QCOMPARE(bill[2].cantidad, 1.0);
+    }
+
+    // La altura que admite cada sistema sale del catálogo: la de la pared, y la mayor de las alturas
+    // con que se elige el revestimiento; la partida la juzga con su longitud o con su altura guardada.
+    void aptitudConElCatalogo()
+    {
+        prueba::CatalogoPrueba catalogo(kCatalogo + QStringLiteral(
+            "INSERT INTO ParedesImpresion VALUES (1, 2.6, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 1);"
+            "INSERT INTO ParedesImpresion VALUES (3, 2.4, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 1);"
+            "INSERT INTO ParedesCalculo VALUES (3, 1, 1.2);"
+            "INSERT INTO AlturasRev VALUES (1, 'Hasta 2,60 m', NULL);"
+            "INSERT INTO AlturasRev VALUES (2, 'Hasta 4,00 m', NULL);"
+            "INSERT INTO AlturasRev VALUES (3, 'Muros altos', NULL);"
+            "INSERT INTO RevestimientosImpresion VALUES (101, 35, NULL, 0.6, 12.5, 10, 'ST', NULL, 2, 1);"
+            "INSERT INTO RelacionRev VALUES (101, 1, 1, 0, 1, 1);"
+            "INSERT INTO RelacionRev VALUES (101, 1, 2, 0, 2, 1);"
+            "INSERT INTO RelacionRev VALUES (101, 1, 3, 0, 3, 1);"));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QCOMPARE(alturaMaximaSistema(cn, QStringLiteral("P"), qlonglong(1)), std::optional<double>(2.6));
+        QCOMPARE(alturaMaximaSistema(cn, QStringLiteral("R"), qlonglong(101)), std::optional<double>(4.0));
+        QVERIFY(!alturaMaximaSistema(cn, QStringLiteral("C"), qlonglong(201)));
+        QVERIFY(!alturaMaximaSistema(cn, QStringLiteral("P"), qlonglong(99)));
+
+        Obra obra;
+        obra.partidas = {partida("R", "", 101, 40), partida("R", "", 101, 40), partida("P", "", 1, 20), partida("P", "", 3, 20)};
+        obra.partidas[0].longitud = 8;  // 5 m de alto
+        obra.partidas[1].longitud = 10; // 4 m
+        obra.partidas[2].altura = 3.0;  // sin longitud, con 3 m elegidos: más que 2,6
+        obra.partidas[3].nombre = QStringLiteral("Baño");
+        const QStringList noAptas = partidasNoAptas(cn, obra);
+        // La cuarta, sin longitud ni altura: su alto no se conoce y no se juzga, aunque la altura
+        // habitual de 2,6 m con que se estima su longitud pase los 2,4 m de su sistema.
+        QCOMPARE(noAptas.size(), 2);
+        QVERIFY2(noAptas[0].startsWith(QStringLiteral("La partida 1 (sistema 101) no es apta: con 40 m² y 8 m de largo el revestimiento tiene 5 m")),
+                 qPrintable(noAptas[0]));
+        QVERIFY2(noAptas[1].startsWith(QStringLiteral("La partida 3 (sistema 1) no es apta: con la altura elegida de 3 m")), qPrintable(noAptas[1]));
+        // Sin altura guardada, la habitual: 20 / 2,6 = 7,69 m; con 3 m, 6,67 m.
+        QCOMPARE(longitudPartida(obra.partidas[3]).metros, 7.69);
+        QCOMPARE(longitudPartida(obra.partidas[2]).metros, 6.67);
     }
 
     void sistemaQueYaNoEsta()

@@ -89,7 +89,8 @@ private slots:
         // Las cajas: 0,6 + 0,3125 = 0,91 -> 1, por separado 2.
         QCOMPARE(celda(obra.grdMateriales, 1, 2), QStringLiteral("1"));
         QCOMPARE(celda(obra.grdMateriales, 1, 3), QStringLiteral("2"));
-        QVERIFY(obra.lblAhorro->text().contains(QStringLiteral("ahorra 1 unidades en 1 de los 2")));
+        QVERIFY2(obra.lblAhorro->text().contains(QStringLiteral("pide menos en 1 de los 2 materiales")), qPrintable(obra.lblAhorro->text()));
+        QVERIFY(!obra.lblAhorro->text().contains(QStringLiteral("unidades")));
 
         // La superficie de la segunda partida se cambia en su celda, con el editor real.
         obra.grdPartidas->setCurrentCell(1, 3);
@@ -210,6 +211,7 @@ private slots:
         imprimirObra(imp, margen, datos);
 
         QStringList textos;
+        QStringList primeraHoja;
         int paginas = 1;
         for (const auto &op : imp.operaciones()) {
             if (op.tipo == ImpresoraGrabadora::NuevaPagina)
@@ -217,9 +219,14 @@ private slots:
             if (op.tipo != ImpresoraGrabadora::Texto || op.texto.isEmpty())
                 continue;
             textos << op.texto;
+            if (paginas == 1)
+                primeraHoja << op.texto;
             QVERIFY2(op.x >= 0 && op.x + imp.TextWidth(op.texto) <= imp.ScaleWidth(), qPrintable(op.texto));
         }
-        QCOMPARE(paginas, 2);
+        // La carátula no ocupa sola una hoja: la tabla empieza debajo de ella.
+        QCOMPARE(paginas, 1);
+        QVERIFY2(primeraHoja.join(u'|').contains(QStringLiteral("1.  Materiales de toda la obra|Material|Medida")),
+                 qPrintable(primeraHoja.join(u'|')));
         QCOMPARE(imp.operaciones().back().tipo, ImpresoraGrabadora::FinDocumento);
         const QString todo = textos.join(u'|');
         for (const char *esperado : {"Obra: Edificio", "Fecha: 13/12/2026", "Partidas: 3", "Placa ST 12,5 mm|1,20 x 2,40 m|32|32",
@@ -247,7 +254,7 @@ private slots:
             paginas = vista->pageCount();
         };
         QTest::mouseClick(obra.cmdVistaPrevia, Qt::LeftButton);
-        QCOMPARE(paginas, 2);
+        QCOMPARE(paginas, 1);
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("obra.pdf"));

@@ -167,8 +167,9 @@ void PruebaResultados::sentencias()
     siguiente(*v);
     QCOMPARE(mensajes.textos(), QStringList());
 
-    QCOMPARE(sentencias.textos(), textos);
-    QCOMPARE(sentencias.valores().back(), valores);
+    // La búsqueda, y después el título del sistema que se muestra, de su texto impreso.
+    QCOMPARE(sentencias.textos(), textos + QStringList{QStringLiteral("SELECT Titulo FROM Templates WHERE Id = ?")});
+    QCOMPARE(sentencias.valores()[static_cast<size_t>(textos.size()) - 1], valores);
     QCOMPARE(tag(v->frmFinalPared), tipo);
     QCOMPARE(tag(v->frmResultado), familia);
     QVERIFY(esVisible(v->frmResultado) && estaHabilitado(v->frmResultado));

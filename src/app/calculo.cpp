@@ -1,12 +1,14 @@
 // La superficie, las marcas de las plantillas y la tabla de materiales.
 #include "frmTabicor.h"
 
+#include "calc/aptitud.h"
 #include "calc/calculo_sistema.h"
 #include "calc/entrada_numerica.h"
 #include "calc/medida.h"
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -156,6 +158,12 @@ void frmTabicor::conectarCalculo()
         return false;
     });
     txtM2->installEventFilter(filtro);
+    lblAvisoMedida = new QLabel(Frame1);
+    lblAvisoMedida->setObjectName(QStringLiteral("lblAvisoMedida"));
+    lblAvisoMedida->setWordWrap(true);
+    lblAvisoMedida->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 255, 225); color: rgb(128, 0, 0); "
+                                                 "border: 1px solid rgb(160, 160, 160); padding: 2px; }"));
+    lblAvisoMedida->hide();
     connect(txtM2, &QLineEdit::textChanged, this, [this] { txtM2_Change(); });
     connect(cmdCalcular, &QPushButton::clicked, this, [this] { cmdCalcular_Click(); });
 
@@ -208,22 +216,54 @@ bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
         codigo = static_cast<qint16>(tecla->text().at(0).unicode());
     else
         return false;
+    const QChar escrita(static_cast<char16_t>(codigo));
+    const QString antes = caja->text();
+    const int cursor = caja->hasSelectedText() ? caja->selectionStart() : caja->cursorPosition();
     codigo = ANumerico(caja, codigo, kMedidaMetros.enteros, kMedidaMetros.decimales);
-    if (codigo == 0)
-        return true;
     if (codigo == kTeclaRetroceso || codigo == kTeclaEnter)
         return false;
     // El carácter pudo cambiar ("." por la "," del idioma): se escribe el que volvió.
-    caja->insert(QString(QChar(static_cast<char16_t>(codigo))));
+    if (codigo != 0)
+        caja->insert(QString(QChar(static_cast<char16_t>(codigo))));
+    // Lo que la tecla no escribió tal cual se dice enseguida; una tecla que entró borra el aviso.
+    const QString aviso = avisoTecla(escrita, codigo, antes, cursor, caja->text(), kMedidaMetros.enteros,
+                                     kMedidaMetros.decimales, caja == txtM2 ? QStringLiteral("m²") : QStringLiteral("m"));
+    if (!aviso.isEmpty() || codigo != 0)
+        avisarMedida(caja, aviso);
     return true;
 }
 
 void frmTabicor::repararMetros(QLineEdit *caja)
 {
+    const QString antes = caja->text();
     ValidarTexto(caja, kMedidaMetros.enteros);
     // Lo pegado puede traer más cifras de las que deja escribir el teclado.
     CajaLinea linea(caja);
     LimitarTexto(linea, kMedidaMetros.enteros, kMedidaMetros.decimales);
+    // Una reparación anidada ve su propio texto ya reparado: el aviso lo da la de afuera, al final.
+    avisarMedida(caja, avisoReparacion(antes, caja->text(), kMedidaMetros.enteros, kMedidaMetros.decimales,
+                                       caja == txtM2 ? QStringLiteral("m²") : QStringLiteral("m")));
+}
+
+void frmTabicor::avisarMedida(QLineEdit *caja, const QString &aviso)
+{
+    if (aviso.isEmpty()) {
+        if (lblAvisoMedida->property("caja").value<QObject *>() == caja)
+            lblAvisoMedida->hide();
+        return;
+    }
+    // Debajo de la fila de las cajas, sobre la tabla (que un cambio de la caja ya ocultó).
+    lblAvisoMedida->setProperty("caja", QVariant::fromValue<QObject *>(caja));
+    lblAvisoMedida->setText(aviso);
+    lblAvisoMedida->setAccessibleName(aviso);
+    const int x = Label2->x();
+    const int ancho = Frame1->width() - 2 * x;
+    lblAvisoMedida->setGeometry(x, caja->geometry().bottom() + 3, ancho, lblAvisoMedida->heightForWidth(ancho));
+    lblAvisoMedida->show();
+    lblAvisoMedida->raise();
+    // Un lector de pantalla lo dice enseguida, sin que el foco deje la caja.
+    QAccessibleEvent alerta(lblAvisoMedida, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerta);
 }
 
 void frmTabicor::txtM2_Change()
@@ -237,6 +277,7 @@ void frmTabicor::olvidarCalculo()
 {
     grdVisible->hide();
     grdVisible->clear();
+    m_noApta.clear();
     // La tabla del último cálculo es de la superficie y la longitud para las que se calculó: el
     // informe no puede imprimirla junto a otras.
     chkCalculo->setChecked(false);
@@ -256,10 +297,11 @@ void frmTabicor::cmdCalcular_Click()
         chkCalculo->setEnabled(false);
         return;
     }
-    const QString aviso = avisoAltura();
-    if (!aviso.isEmpty())
-        MsgBox(aviso, Icono::Advertencia, QStringLiteral("Altura de la pared"));
+    // La tabla ocupa el lugar del aviso de la caja: lo que dijo ya se leyó.
+    lblAvisoMedida->hide();
     grdVisible->show();
+    if (!m_noApta.isEmpty())
+        MsgBox(textoNoApto(m_noApta), Icono::Advertencia, QStringLiteral("Sistema no apto"));
     chkCalculo->setChecked(true);
     chkCalculo->setEnabled(true);
 }
@@ -293,7 +335,19 @@ void frmTabicor::CalcularMateriales()
     medidor.alto = [fm](const QString &t) { return 15.0 * fm.height() * (t.count(QStringLiteral("\r\n")) + 1); };
     GrillaVisible visible;
     armarTablaMateriales(strGrilla, strTexto2, medidor, anchoTextoGrilla(), grdReporte, visible);
+    m_noApta = razonNoAptaPagina();
+    if (!m_noApta.isEmpty()) {
+        // Arriba de los materiales, para que nadie los pida sin saberlo.
+        GrillaVisible::Fila fila;
+        fila.texto = ajustarTextoGrilla(textoNoApto(m_noApta), anchoTextoGrilla(), medidor.ancho);
+        fila.alto = redondearTwips(1.3 * medidor.alto(fila.texto));
+        visible.filas.insert(visible.filas.begin() + visible.filasFijas, fila);
+    }
     mostrarGrillaVisible(grdVisible, visible);
+    if (!m_noApta.isEmpty()) {
+        QTableWidgetItem *fila = grdVisible->item(visible.filasFijas, 0);
+        fila->setForeground(QColor(0xa0, 0, 0));
+    }
 }
 
 void frmTabicor::CompletarPlantilla(QString &strPlantilla, Origen origen, bool blnReparto)

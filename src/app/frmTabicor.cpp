@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMessageBox>
 
@@ -97,7 +98,8 @@ void frmTabicor::crearControles()
     crearPaginaResultado();
     crearPaginaCalculo();
 
-    Frame2 = crear<QFrame>(this, "Frame2", tw(120, 3600, 7095, 135));
+    // La línea va debajo de la caja de ayuda (que termina en 3675), no sobre su última línea.
+    Frame2 = crear<QFrame>(this, "Frame2", tw(120, 3690, 7095, 90));
     Frame2->setFrameShape(QFrame::HLine);
     Frame2->setFrameShadow(QFrame::Sunken);
 
@@ -106,6 +108,18 @@ void frmTabicor::crearControles()
     txtAyuda->setFocusPolicy(Qt::NoFocus);
     txtAyuda->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtAyuda->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(255, 248, 217); color: black; }"));
+    // Tan alta como un número entero de líneas, con el mismo borde abajo: la última línea a la
+    // vista se ve entera y la que sigue no asoma cortada (se llega a ella desplazando).
+    txtAyuda->ensurePolished();
+    txtAyuda->document()->setDocumentMargin(2);
+    {
+        const int interno = 2 * txtAyuda->frameWidth() + 2 * 2;
+        const int renglon = QFontMetrics(txtAyuda->font()).lineSpacing();
+        const int lineas = qMax(1, (txtAyuda->height() - interno) / renglon);
+        QRect g = txtAyuda->geometry();
+        g.setTop(g.bottom() + 1 - (interno + lineas * renglon));
+        txtAyuda->setGeometry(g);
+    }
     txtAyuda->hide();
 
     cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("Cancelar"), tw(120, 3840, 1215, 330));
@@ -156,11 +170,13 @@ void frmTabicor::crearPaginaInicio()
                               QStringLiteral("Revestimientos")};
     auto *grupo = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        auto *opt = crear<QPushButton>(frmSeleccion1, nombres[i], tw(2370 * i, 2685, 2325, 615));
+        // El dibujo (153 x 40, con su fondo blanco) se muestra un poco más chico, para que quepa
+        // dentro del borde de 2 px del botón elegido: del tamaño del botón, tapaba su borde de abajo.
+        auto *opt = crear<QPushButton>(frmSeleccion1, nombres[i], tw(2370 * i, 2670, 2325, 630));
         opt->setCheckable(true);
         opt->setAutoDefault(false);
         opt->setIcon(QIcon(QStringLiteral(":/imagenes/%1.bmp").arg(QString::fromLatin1(imagenes[i]))));
-        opt->setIconSize(QSize(153, 40));
+        opt->setIconSize(QSize(145, 38));
         opt->setAccessibleName(textos[i]);
         opt->setToolTip(textos[i]);
         // Un botón de opción gráfico: la familia elegida debe verse a simple vista.
@@ -225,7 +241,7 @@ void frmTabicor::crearPaginaResultado()
     frmFinalPared->setFrameShadow(QFrame::Sunken);
     frmSalidaPared = crear<QWidget>(frmFinalPared, "frmSalidaPared", tw(45, 120, 7005, 3105));
 
-    imgPared = crear<Imagen>(frmSalidaPared, "imgPared", tw(780, 915, 5760, 1830));
+    imgPared = crear<Imagen>(frmSalidaPared, "imgPared", tw(60, 1350, 6885, 1410));
     imgPared->setMantenerProporcion(true);
 
     // Los títulos en una fila arriba y los valores justo debajo. Los cinco títulos no caben uno
@@ -262,13 +278,20 @@ void frmTabicor::crearPaginaResultado()
     Label21->setFont(negrita);
     lblAis = etiqueta(frmSalidaPared, "lblAis", QString(), tw(1050, 2790, 5850, 255));
 
-    lblHoja = etiqueta(frmSalidaPared, "lblHoja", QStringLiteral("5"), tw(60, 1605, 690, 435));
+    lblHoja = etiqueta(frmSalidaPared, "lblHoja", QStringLiteral("5"), tw(60, 915, 690, 435));
     QFont hoja = lblHoja->font();
     hoja.setPointSize(18);
     hoja.setBold(true);
     lblHoja->setFont(hoja);
     lblHoja->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
     lblHoja->setAlignment(Qt::AlignCenter);
+    // El título del sistema junto a su número, arriba del dibujo: el número solo no dice qué sistema es.
+    lblTitulo = etiqueta(frmSalidaPared, "lblTitulo", QString(), tw(780, 915, 6165, 435));
+    QFont titulo = lblTitulo->font();
+    titulo.setBold(true);
+    lblTitulo->setFont(titulo);
+    lblTitulo->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     cmdAnteriorReg = boton(frmFinalPared, "cmdAnteriorReg", QStringLiteral("< A&nterior"), tw(2295, 3270, 1215, 330));
     cmdSiguienteReg = boton(frmFinalPared, "cmdSiguienteReg", QStringLiteral("Sigui&ente >"), tw(3540, 3270, 1215, 330));
@@ -306,7 +329,12 @@ void frmTabicor::crearPaginaCalculo()
     cmdCalcular = boton(Frame1, "cmdCalcular", QStringLiteral(">"), tw(3195, 210, 255, 255));
     Label2->setBuddy(txtM2);
 
-    grdVisible = crear<QTableWidget>(Frame1, "grdVisible", tw(75, 585, 6885, 1680));
+    lblSistemaCalculo = etiqueta(Frame1, "lblSistemaCalculo", QString(), tw(120, 570, 6840, 255));
+    QFont sistema = lblSistemaCalculo->font();
+    sistema.setBold(true);
+    lblSistemaCalculo->setFont(sistema);
+    lblSistemaCalculo->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    grdVisible = crear<QTableWidget>(Frame1, "grdVisible", tw(75, 840, 6885, 1425));
     grdVisible->horizontalHeader()->hide();
     grdVisible->verticalHeader()->hide();
     grdVisible->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -159,6 +159,12 @@ public:
     QLabel *lblLongitud = nullptr;
     QLineEdit *txtLongitud = nullptr;
     QLabel *lblLongitudM = nullptr;
+    // Junto a las cajas de metros: qué quedó y por qué, cuando no quedó lo escrito o pegado.
+    QLabel *lblAvisoMedida = nullptr;
+    // El número y el título del sistema en la página del cálculo.
+    QLabel *lblSistemaCalculo = nullptr;
+    // El título del sistema junto a su número en la página del resultado.
+    QLabel *lblTitulo = nullptr;
 
     // aviso de impresión
     QFrame *frmImprimiendo = nullptr;
@@ -207,8 +213,10 @@ public:
     // Al entrar en la página de cálculo: la caja de la longitud vacía, diciendo qué pide.
     void prepararLongitud();
     void agregarAvisoLongitud(QString &texto2) const;
-    // Una pared más alta de lo que su sistema admite: el aviso antes de la tabla (vacío si cabe).
-    QString avisoAltura() const;
+    // La altura elegida en la lista de la pared o del revestimiento; sin valor si no se conoce.
+    std::optional<double> alturaElegida() const;
+    // Por qué el sistema que se ve no puede construir lo escrito (razonNoApta); vacío si puede.
+    QString razonNoAptaPagina() const;
 
     // ---- la obra junto al asistente (obra.cpp) ----
     // Agrega a la obra abierta el sistema que se ve, con la superficie de su cálculo.
@@ -309,6 +317,8 @@ private:
     void repararMetros(QLineEdit *caja);
     // Una tecla en una caja de metros (la superficie, la longitud) bajo las reglas numéricas.
     bool teclaNumerica(QLineEdit *caja, QKeyEvent *tecla);
+    // Muestra el aviso debajo de la caja, o lo oculta si está vacío.
+    void avisarMedida(QLineEdit *caja, const QString &aviso);
     // El lugar para el texto en la columna de grdVisible, en twips.
     double anchoTextoGrilla() const;
 
@@ -328,6 +338,9 @@ private:
     bool m_descargado = false;
     Pagina m_pagina = Pagina::Inicio;
     Familia m_familia = Familia::Cielorrasos;
+    // Por qué el sistema no puede construir lo del último cálculo; vacío si puede. Lo dicen la
+    // tabla de la página y el informe impreso.
+    QString m_noApta;
     TipoCielorraso m_tipoCielorraso = TipoCielorraso::Ninguno;
 };
 

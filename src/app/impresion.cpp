@@ -1,6 +1,8 @@
 // Las opciones de impresión y los tres documentos impresos.
 #include "frmTabicor.h"
 
+#include "calc/aptitud.h"
+
 #include "calc/calculo_sistema.h"
 #include "catalog/valor.h"
 #include "print/documentos.h"
@@ -194,6 +196,8 @@ void frmTabicor::ImprimirCalculo()
         texto1 += QStringLiteral("\r\n") + lineaLongitud(longitudUsada());
         agregarAvisoLongitud(texto2);
     }
+    if (!m_noApta.isEmpty())
+        texto1 += QStringLiteral("\r\n") + textoNoApto(m_noApta);
     PrepararTrabajo(QStringLiteral("Cálculo de Materiales"));
     imprimirCalculo(impresora(), dblMargenIzq, texto1, grdReporte, texto2);
 }

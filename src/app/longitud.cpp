@@ -2,6 +2,7 @@
 // mismas reglas de escritura que la superficie.
 #include "frmTabicor.h"
 
+#include "calc/aptitud.h"
 #include "calc/entrada_numerica.h"
 #include "selection/cadenas.h"
 
@@ -52,6 +53,21 @@ void frmTabicor::prepararLongitud()
     txtLongitud->setToolTip(nombre + QStringLiteral(": sin ella se estima y el informe lo dice"));
     const QSignalBlocker bloqueo(txtLongitud);
     txtLongitud->clear();
+    lblAvisoMedida->hide();
+}
+
+std::optional<double> frmTabicor::alturaElegida() const
+{
+    // La que el usuario dijo tener: en las paredes la lista es de alturas; en los revestimientos,
+    // de textos que la dicen ("Hasta 3,00 m").
+    if (m_familia == Familia::Paredes) {
+        const QVariant elegida = seleccion::valorAltura(cmbAltMaxima->idSeleccionado());
+        if ((elegida.typeId() == QMetaType::Double || elegida.typeId() == QMetaType::LongLong) && elegida.toDouble() > 0)
+            return elegida.toDouble();
+    } else if (m_familia == Familia::Revestimientos && cmbRevAltMax->currentIndex() >= 0) {
+        return alturaDeTexto(cmbRevAltMax->currentText());
+    }
+    return std::nullopt;
 }
 
 LongitudCalculo frmTabicor::longitudUsada() const
@@ -61,14 +77,7 @@ LongitudCalculo frmTabicor::longitudUsada() const
     std::optional<double> escrita;
     if (!txtLongitud->text().isEmpty())
         escrita = valorNumerico(txtLongitud->text(), separadorDecimal());
-    // Una pared se estima con la altura elegida en su lista, que es la que el usuario dijo tener.
-    double altura = kAlturaHabitual;
-    if (m_familia == Familia::Paredes) {
-        const QVariant elegida = seleccion::valorAltura(cmbAltMaxima->idSeleccionado());
-        if (elegida.typeId() == QMetaType::Double || elegida.typeId() == QMetaType::LongLong)
-            altura = elegida.toDouble();
-    }
-    return longitudCalculo(familia, superficie, escrita, altura);
+    return longitudCalculo(familia, superficie, escrita, alturaElegida().value_or(kAlturaHabitual));
 }
 
 void frmTabicor::agregarAvisoLongitud(QString &texto2) const
@@ -78,20 +87,15 @@ void frmTabicor::agregarAvisoLongitud(QString &texto2) const
         texto2 = texto2.isEmpty() ? aviso : aviso + QStringLiteral("\r\n") + texto2;
 }
 
-QString frmTabicor::avisoAltura() const
+QString frmTabicor::razonNoAptaPagina() const
 {
-    if (m_familia != Familia::Paredes || txtLongitud->text().isEmpty() || !rsResultado || rsResultado->eof() || rsResultado->bof())
+    if (!rsResultado || rsResultado->eof() || rsResultado->bof())
         return {};
-    const LongitudCalculo l = longitudUsada();
-    const double maxima = rsResultado->campo(QStringLiteral("AlturaMaxima")).toDouble();
-    if (l.metros <= 0 || maxima <= 0)
+    const QString familia = codigoFamilia(m_familia);
+    // Como en la obra: sin longitud ni altura elegida, el alto no se conoce y no se juzga.
+    if (m_familia != Familia::Cielorrasos && txtLongitud->text().isEmpty() && !alturaElegida())
         return {};
-    const double altura = std::round(l.superficie / l.metros * 100) / 100;
-    if (altura <= maxima)
-        return {};
-    return QStringLiteral("Con %1 m² y %2 m de largo la pared tiene %3 m de alto, y el sistema elegido admite hasta %4 m: "
-                          "no sirve para esa pared. Elija un sistema de mayor altura máxima.")
-        .arg(textoNumero(l.superficie), textoNumero(l.metros), textoNumero(altura), textoNumero(maxima));
+    return razonNoApta(longitudUsada(), alturaMaximaSistema(cnBase, familia, rsResultado->campo(QStringLiteral("Id"))));
 }
 
 } // namespace tabicor

@@ -145,6 +145,10 @@ void frmTabicor::cmdSiguiente_Click()
             rsCalculo->cerrar();
         txtM2->setText(QStringLiteral("0"));
         prepararLongitud();
+        // El sistema que se calcula, como lo nombra la página del resultado.
+        lblSistemaCalculo->setText(lblTitulo->text().isEmpty()
+                                       ? QStringLiteral("Sistema %1").arg(lblHoja->text())
+                                       : QStringLiteral("Sistema %1: %2").arg(lblHoja->text(), lblTitulo->text()));
         grdVisible->hide();
         grdVisible->clear();
         chkCalculo->setChecked(false);

@@ -57,9 +57,12 @@ void frmTabicor::cmdAgregarObra_Click()
     if (!LeerCatalogo(QStringLiteral("el sistema elegido"), [&] { p.idSistema = rsResultado->campo(QStringLiteral("Id")); }))
         return;
     p.superficie = redondearMedida(valorNumerico(txtM2->text(), separadorDecimal()));
-    // Solo la longitud escrita: la obra estima la que falta con su propia regla y lo dice.
+    // Solo la longitud escrita, y la altura elegida: la obra estima la que falta con la misma regla
+    // que esta página, y lo dice.
     if (!txtLongitud->text().isEmpty())
         p.longitud = redondearMedida(valorNumerico(txtLongitud->text(), separadorDecimal()));
+    if (const std::optional<double> altura = alturaElegida())
+        p.altura = medidaValida(redondearMedida(*altura));
     const std::optional<QString> nombre = pedirNombrePartida();
     if (!nombre)
         return;

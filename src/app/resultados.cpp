@@ -1,6 +1,8 @@
 // La búsqueda de los sistemas que cumplen las respuestas, su recorrido y su ficha.
 #include "frmTabicor.h"
 
+#include "results/textos_impresos.h"
+
 #include "results/busqueda.h"
 #include "results/hoja_sistema.h"
 
@@ -109,6 +111,12 @@ bool frmTabicor::mostrarSistemaLeido()
         return true;
 
     lblHoja->setText(hoja->hoja);
+    // El título es de la tabla de textos impresos: si no se puede leer, la ficha se muestra igual.
+    QString titulo;
+    LeerCatalogo(QStringLiteral("el título del sistema"),
+                 [&] { titulo = leerTituloHoja(cnBase, rsResultado->campo(QStringLiteral("Nro_Hoja"))); });
+    lblTitulo->setText(titulo);
+    lblTitulo->setAccessibleName(QStringLiteral("Sistema %1: %2").arg(hoja->hoja, titulo));
     Label18->setText(hoja->tituloA);
     lblA->setText(hoja->a);
     lblB->setText(hoja->b);

@@ -1,6 +1,7 @@
 #include "ventana_obra.h"
 
 #include "catalog/conexion.h"
+#include "calc/aptitud.h"
 #include "calc/longitud.h"
 #include "calc/medida.h"
 #include "catalog/error_catalogo.h"
@@ -27,6 +28,7 @@
 #include <QPrinterInfo>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
@@ -259,15 +261,18 @@ void VentanaObra::recalcular()
 {
     m_titulos.clear();
     m_fallas.clear();
+    m_noAptas.clear();
     std::vector<std::vector<CantidadMaterial>> cantidades;
     for (const Partida &p : m_obra.partidas) {
         std::optional<QString> titulo;
         QString falla;
+        QString noApta;
         try {
             titulo = tituloSistema(m_cn, p);
             if (!titulo) {
                 falla = QStringLiteral("su sistema ya no está en el catálogo");
             } else if (auto m = materialesPartida(m_cn, p)) {
+                noApta = razonNoApta(m_cn, p); // antes de sumarla: si falla, la partida no entra
                 cantidades.push_back(std::move(*m));
             } else {
                 falla = QStringLiteral("su sistema no tiene datos de cálculo en el catálogo");
@@ -277,6 +282,7 @@ void VentanaObra::recalcular()
         }
         m_titulos.push_back(titulo);
         m_fallas.push_back(falla);
+        m_noAptas.push_back(noApta);
     }
     m_materiales = consolidar(cantidades);
     mostrarPartidas();
@@ -300,12 +306,20 @@ void VentanaObra::mostrarPartidas()
         auto *itemSistema = celda(sistema);
         if (!m_fallas[static_cast<size_t>(r)].isEmpty())
             itemSistema->setForeground(QColor(0xa0, 0, 0));
+        if (const QString &noApta = m_noAptas[static_cast<size_t>(r)]; !noApta.isEmpty()) {
+            // La partida queda en la tabla, marcada con su razón a la vista y para el lector de pantalla.
+            itemSistema->setText(QStringLiteral("NO APTA - ") + sistema);
+            itemSistema->setForeground(QColor(0xa0, 0, 0));
+            itemSistema->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            itemSistema->setToolTip(textoNoApto(noApta));
+            itemSistema->setData(Qt::AccessibleDescriptionRole, textoNoApto(noApta));
+        }
         grdPartidas->setItem(r, cpSistema, itemSistema);
         auto *superficie = celda(textoNumero(p.superficie), true);
         superficie->setData(Qt::UserRole, p.superficie);
         superficie->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPartidas->setItem(r, cpSuperficie, superficie);
-        const LongitudCalculo usada = longitudCalculo(p.familia, p.superficie, p.longitud);
+        const LongitudCalculo usada = longitudPartida(p);
         auto *longitud = celda(usada.estimada ? QStringLiteral("≈ %1").arg(textoNumero(usada.metros)) : textoNumero(usada.metros), true);
         if (usada.estimada) {
             longitud->setForeground(QColor(0x70, 0x70, 0x70));
@@ -329,7 +343,6 @@ void VentanaObra::mostrarPartidas()
 void VentanaObra::mostrarMateriales()
 {
     grdMateriales->setRowCount(static_cast<int>(m_materiales.size()));
-    double ahorro = 0;
     int conAhorro = 0;
     for (int r = 0; r < grdMateriales->rowCount(); ++r) {
         const MaterialObra &m = m_materiales[static_cast<size_t>(r)];
@@ -340,19 +353,17 @@ void VentanaObra::mostrarMateriales()
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grdMateriales->setItem(r, c, item);
         }
-        if (m.porSeparado > m.cantidad) {
-            ahorro += m.porSeparado - m.cantidad;
+        if (m.porSeparado > m.cantidad)
             ++conAhorro;
-        }
     }
     if (m_materiales.empty())
         lblAhorro->setText(QStringLiteral("La obra no tiene materiales todavía: agregue partidas desde la página de cálculo del asistente."));
     else if (conAhorro == 0)
         lblAhorro->setText(QStringLiteral("Sumar antes de redondear no cambia ninguna cantidad de esta obra."));
     else
-        lblAhorro->setText(QStringLiteral("Sumar antes de redondear ahorra %1 unidades en %2 de los %3 materiales, "
-                                          "frente a redondear cada partida por separado (columna «Por partida»).")
-                               .arg(textoNumero(ahorro))
+        // Placas, barras, cajas y baldes no se suman entre sí: se cuentan los materiales que bajan.
+        lblAhorro->setText(QStringLiteral("Sumar antes de redondear pide menos en %1 de los %2 materiales que redondear "
+                                          "cada partida por separado (compare «Cantidad» con «Por partida»).")
                                .arg(conAhorro)
                                .arg(m_materiales.size()));
 }
@@ -371,15 +382,28 @@ DatosInformeObra VentanaObra::datosInforme() const
         else if (!m_titulos[i]->isEmpty())
             linea += QStringLiteral(" - ") + *m_titulos[i];
         linea += QStringLiteral(": %1 m²").arg(textoNumero(p.superficie));
-        linea += QStringLiteral("; ") + lineaLongitud(longitudCalculo(p.familia, p.superficie, p.longitud)).toLower();
+        linea += QStringLiteral("; ") + lineaLongitud(longitudPartida(p)).toLower();
         if (!p.nombre.isEmpty())
             linea += QStringLiteral(" («%1»)").arg(p.nombre);
         d.partidas << linea;
         if (!m_fallas[i].isEmpty())
             d.avisos << QStringLiteral("La partida %1 no entra en la tabla de materiales: %2.")
                             .arg(descripcionPartida(m_obra, i), m_fallas[i]);
+        if (!m_noAptas[i].isEmpty()) {
+            d.partidas.last() += QStringLiteral(" — ") + textoNoApto(m_noAptas[i]);
+            d.avisos << avisoNoApta(m_obra, i, m_noAptas[i]);
+        }
     }
     return d;
+}
+
+QStringList VentanaObra::noAptas() const
+{
+    QStringList r;
+    for (size_t i = 0; i < m_noAptas.size(); ++i)
+        if (!m_noAptas[i].isEmpty())
+            r << avisoNoApta(m_obra, i, m_noAptas[i]);
+    return r;
 }
 
 void VentanaObra::quitarPartida()
@@ -487,7 +511,7 @@ bool VentanaObra::exportarCsv()
     QFile f(ruta);
     // Con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write("\xEF\xBB\xBF") < 0
-        || f.write(csvMateriales(m_materiales).toUtf8()) < 0 || !f.flush()) {
+        || f.write(csvMateriales(m_materiales, noAptas()).toUtf8()) < 0 || !f.flush()) {
         avisar(QStringLiteral("No se pudo escribir «%1»: %2.").arg(QFileInfo(ruta).fileName(), f.errorString()));
         f.remove();
         return false;
@@ -504,7 +528,7 @@ void VentanaObra::copiarMateriales()
                + textoNumero(m.cantidad) + u'\n';
     auto *datos = new QMimeData;
     datos->setText(tsv);
-    datos->setData(QStringLiteral("text/csv"), csvMateriales(m_materiales).toUtf8());
+    datos->setData(QStringLiteral("text/csv"), csvMateriales(m_materiales, noAptas()).toUtf8());
     QApplication::clipboard()->setMimeData(datos);
 }
 

@@ -99,6 +99,9 @@ private:
     // por el que no entra en la tabla (vacío si entra).
     std::vector<std::optional<QString>> m_titulos;
     std::vector<QString> m_fallas;
+    std::vector<QString> m_noAptas; // por qué su sistema no puede construirla; vacío si puede
+    // Una frase por partida no apta, como las escriben el CSV y la línea de órdenes.
+    QStringList noAptas() const;
     std::vector<MaterialObra> m_materiales;
     bool m_mostrando = false;
 };

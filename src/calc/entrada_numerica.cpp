@@ -183,4 +183,93 @@ void LimitarTexto(CajaTexto &Objeto, int enteros, int decimales)
     Objeto.setSelStart(static_cast<int>(Objeto.texto().size()));
 }
 
+namespace {
+
+// "999,99": el mayor número de la caja, con el separador regional.
+QString maximoDe(int enteros, int decimales)
+{
+    QString t(qMax(1, enteros), u'9');
+    if (decimales > 0)
+        t += separadorDecimal() + QString(decimales, u'9');
+    return t;
+}
+
+QString avisoMaximo(int enteros, int decimales, const QString &unidad)
+{
+    const QString consejo = unidad == u"m²" ? QStringLiteral("divida superficies mayores en partidas")
+                                            : QStringLiteral("divida paredes o locales mayores en partidas");
+    return QStringLiteral("Máximo %1 %2: %3.").arg(maximoDe(enteros, decimales), unidad, consejo);
+}
+
+QString avisoDecimales(int decimales)
+{
+    if (decimales <= 0)
+        return QStringLiteral("Esta medida no lleva decimales.");
+    return decimales == 1 ? QStringLiteral("Un decimal como máximo.")
+                          : QStringLiteral("%1 decimales como máximo.").arg(decimales == 2 ? QStringLiteral("Dos") : QString::number(decimales));
+}
+
+QString nombreSeparador(QChar s)
+{
+    return s == u',' ? QStringLiteral("la coma decimal") : s == u'.' ? QStringLiteral("el punto decimal")
+                                                                    : QStringLiteral("el separador decimal «%1»").arg(s);
+}
+
+QString mostrado(const QString &t)
+{
+    return t.isEmpty() ? QStringLiteral("la caja vacía") : t;
+}
+
+} // namespace
+
+QString avisoTecla(QChar tecla, qint16 devuelto, const QString &antes, int cursor, const QString &despues,
+                   int enteros, int decimales, const QString &unidad)
+{
+    const QChar S = separadorDecimal();
+    if (devuelto == static_cast<qint16>(tecla.unicode()))
+        return {};
+    if (devuelto != 0)
+        // Un "." o una "," que no es el separador de la configuración regional se escribió como él.
+        return QStringLiteral("«%1» se tomó como %2: quedó %3.").arg(tecla, nombreSeparador(S), mostrado(despues));
+    if (despues != antes)
+        return {}; // la regla escribió ella misma "0" y el separador delante de las cifras
+    const bool digito = tecla >= u'0' && tecla <= u'9';
+    if (!digito && tecla != u'.' && tecla != u',')
+        return QStringLiteral("«%1» no se tomó: la medida se escribe solo con cifras y %2.").arg(tecla, nombreSeparador(S));
+    if (!digito)
+        return decimales > 0 ? QStringLiteral("«%1» no se tomó: la medida ya tiene %2.").arg(tecla, nombreSeparador(S))
+                             : avisoDecimales(decimales);
+    const qsizetype p = antes.indexOf(S);
+    if (p >= 0 && cursor > p)
+        return QStringLiteral("%1 La cifra «%2» no se tomó.").arg(avisoDecimales(decimales), tecla);
+    return QStringLiteral("%1 La cifra «%2» no se tomó.").arg(avisoMaximo(enteros, decimales, unidad), tecla);
+}
+
+QString avisoReparacion(const QString &antes, const QString &despues, int enteros, int decimales, const QString &unidad)
+{
+    const QChar S = separadorDecimal();
+    if (antes == despues)
+        return {};
+    if (esNumeroValido(antes, S) && valorNumerico(antes, S) == valorNumerico(despues, S))
+        return {};
+    QString razon;
+    if (!esNumeroValido(antes, S)) {
+        const QChar otro = S == u',' ? u'.' : u',';
+        bool soloNumero = !antes.isEmpty();
+        for (const QChar c : antes)
+            soloNumero = soloNumero && ((c >= u'0' && c <= u'9') || c == S || c == otro);
+        razon = soloNumero && antes.contains(otro)
+                    ? QStringLiteral("«%1» no es un número para esta caja: lleva «%2», y se escribe con %3.")
+                          .arg(antes, QString(otro), nombreSeparador(S))
+                    : QStringLiteral("«%1» no es un número: la medida se escribe solo con cifras y %2.")
+                          .arg(antes.left(40), nombreSeparador(S));
+    } else {
+        const qsizetype p = antes.indexOf(S);
+        const qsizetype cifrasEnteras = p < 0 ? antes.size() : p;
+        razon = cifrasEnteras > qMax(1, enteros) ? avisoMaximo(enteros, decimales, unidad) : avisoDecimales(decimales);
+        return QStringLiteral("%1 Quedó %2 en lugar de «%3».").arg(razon, mostrado(despues), antes.left(40));
+    }
+    return QStringLiteral("%1 Quedó %2.").arg(razon, mostrado(despues));
+}
+
 } // namespace tabicor

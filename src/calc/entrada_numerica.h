@@ -74,4 +74,17 @@ void ValidarTexto(CajaTexto &Objeto, qint16 intEnteros);
 // de un texto cortado. Un texto que el teclado puede producir no se toca.
 void LimitarTexto(CajaTexto &Objeto, int enteros, int decimales);
 
+// Lo que se le dice al usuario, junto a la caja, cuando la caja no quedó con lo que escribió o pegó.
+// `unidad` es "m²" o "m": el consejo para una medida más grande depende de ella.
+
+// Por una tecla: `devuelto` es lo que ANumerico dejó pasar (0 si la tragó), `antes` y `cursor` el
+// texto y la posición al pulsarla, `despues` el texto al final. Vacío si la tecla entró tal cual o
+// si el texto cambió sin cambiar lo escrito (el "0" delante de una coma inicial).
+QString avisoTecla(QChar tecla, qint16 devuelto, const QString &antes, int cursor, const QString &despues,
+                   int enteros, int decimales, const QString &unidad);
+
+// Por una reparación del texto (un pegado, un arrastre, un borrado): vacío si el número que quedó
+// es el mismo que el escrito (solo se quitaron ceros que no cambian el valor).
+QString avisoReparacion(const QString &antes, const QString &despues, int enteros, int decimales, const QString &unidad);
+
 } // namespace tabicor

@@ -29,7 +29,8 @@ struct FuentePlantilla
 extern std::function<QDateTime()> relojPlantilla;
 
 // Llena en su lugar las marcas de una plantilla: primero las de campo entre "|" (valores de
-// columnas, "|FECHA|", "|@SAC@|" y "|@LON@|"), después las de expresión entre "@", que evalúa el
+// columnas, "|FECHA|", "|@SAC@|" y "|@LON@|", y "|@SUP@|", la superficie con dos decimales y el
+// separador regional, para el texto que se lee; "|@SAC@|" la da con punto, para las expresiones), después las de expresión entre "@", que evalúa el
 // motor del catálogo y se redondean hacia arriba. Las marcas que difieren solo en mayúsculas son
 // una, y solo se reemplaza la forma escrita primero. Con blnReparto las dos primeras expresiones
 // distintas se reparten 80/20. Un último "@" seguido de "TABICOR" termina la búsqueda de

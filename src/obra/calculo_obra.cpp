@@ -1,70 +1,100 @@
 #include "calculo_obra.h"
 
+#include "calc/aptitud.h"
 #include "calc/calculo_sistema.h"
 #include "calc/longitud.h"
 #include "calc/plantilla.h"
+#include "calc/tabla_materiales.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
+#include "results/textos_impresos.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace tabicor {
 
 namespace {
 
-// Llena un campo de la tabla y devuelve, si el campo era una sola expresión, su valor sin redondear.
-QString llenar(const QString &campo, const Recordset &fila, const Conexion &cn, const QString &superficie,
-               double longitud, std::vector<double> *crudos)
-{
-    FuentePlantilla fuente;
-    fuente.campo = [&fila](const QString &columna) { return fila.campo(columna); };
-    fuente.evaluar = [&cn, crudos](const QString &sql) {
-        const Valor v = cn.evaluar(sql);
-        if (crudos)
-            crudos->push_back(v.toDouble());
-        return v;
-    };
-    fuente.superficie = superficie;
-    fuente.longitud = longitud;
-    QString texto = campo;
-    completarPlantilla(texto, fuente, false);
-    return texto.trimmed();
-}
+// Las marcas que rodean la cantidad de cada línea mientras se llena la tabla entera: caracteres
+// de uso privado, que ningún catálogo escribe, con el número de la línea.
+constexpr char16_t kAbre = 0xE000;
+constexpr char16_t kMedio = 0xE001;
+constexpr char16_t kCierra = 0xE002;
 
 // El pedido de una línea, lo que la pantalla muestra de ella: "Placa estándar 12,5 mm (1,20 x 2,40 m):
-// @expresión@ u.", un material con su medida entre paréntesis y una sola expresión en unidades de venta
-// (dentro de ella, |@SAC@| y |@LON@| no la cierran).
+// @expresión@ u.", un texto y una expresión en unidades de venta (dentro de ella, |@SAC@| y |@LON@|
+// no la cierran), seguida de lo que sea.
 const QRegularExpression &formaPedido()
 {
-    static const QRegularExpression re(QStringLiteral("^(.*?)(?:\\s*\\(([^()]*)\\))?\\s*:?\\s*(@(?:\\|@\\w+@\\||[^@])+@)\\s*(.*)$"));
+    static const QRegularExpression re(QStringLiteral("^(.*?)(@(?:\\|@\\w+@\\||[^@])+@)(.*)$"),
+                                       QRegularExpression::DotMatchesEverythingOption);
     return re;
 }
 
-std::optional<CantidadMaterial> materialDeLinea(const QStringList &campos, const Recordset &fila, const Conexion &cn,
-                                                const QString &superficie, double longitud)
+// El material y su medida en el texto que precede a la cantidad: "Placa estándar 12,5 mm (1,20 x
+// 2,40 m):" da el material y la medida entre paréntesis; sin paréntesis, la medida es lo que sigue
+// a la cantidad ("u.").
+void nombrarMaterial(CantidadMaterial &m)
 {
-    CantidadMaterial m;
-    std::vector<double> crudos;
-    // Primero el pedido (cuarta columna): ya está en unidades de venta, que es lo que se suma.
-    const QRegularExpressionMatch pedido = formaPedido().match(campos.value(3).trimmed());
-    if (pedido.hasMatch() && !pedido.captured(1).trimmed().isEmpty()) {
-        const QString cantidad = llenar(pedido.captured(3), fila, cn, superficie, longitud, &crudos);
-        m.material = llenar(pedido.captured(1), fila, cn, superficie, longitud, nullptr);
-        m.medida = pedido.captured(2).isEmpty() ? pedido.captured(4).trimmed() : pedido.captured(2).trimmed();
-        m.cantidad = crudos.size() == 1 ? crudos.front() : numeroInicial(cantidad);
-        return m;
+    static const QRegularExpression re(QStringLiteral("^(.*?)(?:\\s*\\(([^()]*)\\))?\\s*:?\\s*$"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch partes = re.match(m.antes);
+    m.material = partes.captured(1).simplified();
+    m.medida = partes.captured(2).isEmpty() ? m.despues.simplified() : partes.captured(2).simplified();
+    if (m.material.isEmpty()) {
+        m.material = m.medida;
+        m.medida.clear();
     }
-    // Si no, una tabla de material, medida y cantidad en las tres primeras columnas.
-    if (campos.size() < 3 || !campos[2].contains(u'@'))
-        return std::nullopt;
-    const QString cantidad = llenar(campos[2], fila, cn, superficie, longitud, &crudos);
-    m.material = llenar(campos[0], fila, cn, superficie, longitud, nullptr);
-    m.medida = llenar(campos[1], fila, cn, superficie, longitud, nullptr);
-    m.cantidad = crudos.size() == 1 ? crudos.front() : numeroInicial(cantidad);
-    return m;
+}
+
+class Llenador
+{
+public:
+    Llenador(const Conexion &cn, const Recordset &fila, const Partida &partida)
+    {
+        m_fuente.campo = [&fila](const QString &columna) { return fila.campo(columna); };
+        // Cada expresión se evalúa una vez aunque se llene dos veces (la tabla y su cantidad).
+        m_fuente.evaluar = [this, &cn](const QString &sql) {
+            auto it = m_cache.constFind(sql);
+            if (it == m_cache.cend())
+                it = m_cache.insert(sql, cn.evaluar(sql));
+            if (m_crudos)
+                m_crudos->push_back(it->toDouble());
+            return *it;
+        };
+        m_fuente.superficie = textoNumero(partida.superficie);
+        m_fuente.longitud = longitudPartida(partida).metros;
+    }
+    Llenador(const Llenador &) = delete; // su fuente se refiere a él mismo
+    Llenador &operator=(const Llenador &) = delete;
+
+    // El texto llenado como en la página; en crudos, los valores de sus expresiones sin redondear.
+    QString llenar(QString texto, std::vector<double> *crudos = nullptr)
+    {
+        m_crudos = crudos;
+        completarPlantilla(texto, m_fuente, false);
+        m_crudos = nullptr;
+        return texto;
+    }
+
+private:
+    FuentePlantilla m_fuente;
+    QHash<QString, Valor> m_cache;
+    std::vector<double> *m_crudos = nullptr;
+};
+
+double cantidadDe(const std::vector<double> &crudos, const QString &llenado)
+{
+    return crudos.size() == 1 ? crudos.front() : numeroInicial(llenado);
 }
 
 } // namespace
+
+LongitudCalculo longitudPartida(const Partida &partida)
+{
+    return longitudCalculo(partida.familia, partida.superficie, partida.longitud, partida.altura.value_or(kAlturaHabitual));
+}
 
 std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida)
 {
@@ -76,17 +106,79 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
     if (fila.eof())
         return std::nullopt;
     const PlantillaCalculo plantilla = leerPlantillaCalculo(cn, fila);
-    const QString superficie = textoNumero(partida.superficie);
-    const double longitud = longitudCalculo(partida.familia, partida.superficie, partida.longitud).metros;
+    Llenador llenador(cn, fila, partida);
 
+    // La tabla se llena entera, como la llena la página, con la cantidad de cada pedido marcada: así
+    // cada línea de la obra es la línea que la página muestra, en cualquier catálogo.
+    QStringList lineas = lineasPlantilla(plantilla.grilla);
+    std::vector<QString> cantidades(static_cast<size_t>(lineas.size())); // la expresión de cada pedido
     std::vector<CantidadMaterial> materiales;
-    QStringList lineas = QString(plantilla.grilla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
     for (qsizetype k = 1; k < lineas.size(); ++k) { // la primera línea son los títulos
-        const QStringList campos = lineas[k].split(u'\t');
-        if (const std::optional<CantidadMaterial> m = materialDeLinea(campos, fila, cn, superficie, longitud))
-            materiales.push_back(*m);
+        QStringList campos = lineas[k].split(u'\t');
+        const QRegularExpressionMatch pedido = campos.size() > 3 ? formaPedido().match(campos[3]) : QRegularExpressionMatch();
+        if (pedido.hasMatch()) {
+            cantidades[static_cast<size_t>(k)] = pedido.captured(2);
+            campos[3] = pedido.captured(1) + QChar(kAbre) + QString::number(k) + QChar(kMedio) + pedido.captured(2)
+                        + QChar(kCierra) + pedido.captured(3);
+            lineas[k] = campos.join(u'\t');
+        }
+    }
+    const QStringList llenas = lineasPlantilla(llenador.llenar(lineas.join(QStringLiteral("\r\n"))));
+    for (qsizetype k = 1; k < llenas.size(); ++k) {
+        const QStringList campos = llenas[k].split(u'\t');
+        const QString visible = campos.value(3).trimmed();
+        const qsizetype abre = visible.indexOf(QChar(kAbre));
+        const qsizetype medio = visible.indexOf(QChar(kMedio), abre + 1);
+        const qsizetype cierra = visible.indexOf(QChar(kCierra), medio + 1);
+        bool ok = false;
+        const qsizetype linea = abre >= 0 && medio > abre ? visible.mid(abre + 1, medio - abre - 1).toLongLong(&ok) : -1;
+        if (ok && cierra > medio && linea > 0 && linea < lineas.size() && !cantidades[static_cast<size_t>(linea)].isEmpty()) {
+            CantidadMaterial m;
+            m.antes = visible.left(abre);
+            m.despues = visible.mid(cierra + 1);
+            std::vector<double> crudos;
+            llenador.llenar(cantidades[static_cast<size_t>(linea)], &crudos);
+            m.cantidad = cantidadDe(crudos, visible.mid(medio + 1, cierra - medio - 1));
+            nombrarMaterial(m);
+            materiales.push_back(m);
+            continue;
+        }
+        // Sin pedido, una tabla de material, medida y cantidad en las tres primeras columnas.
+        const QStringList originales = k < lineas.size() ? lineas[k].split(u'\t') : QStringList();
+        if (originales.size() < 3 || !originales[2].contains(u'@'))
+            continue;
+        CantidadMaterial m;
+        std::vector<double> crudos;
+        const QString cantidad = llenador.llenar(originales[2], &crudos).trimmed();
+        m.material = campos.value(0).simplified();
+        m.medida = campos.value(1).simplified();
+        m.cantidad = cantidadDe(crudos, cantidad);
+        materiales.push_back(m);
     }
     return materiales;
+}
+
+QString razonNoApta(const Conexion &cn, const Partida &partida)
+{
+    // Sin longitud ni altura elegida el alto de una pared no se conoce: la habitual sirve para
+    // estimar la longitud, no para decir que no cabe.
+    if (partida.familia != u"C" && !partida.longitud && !partida.altura)
+        return {};
+    return razonNoApta(longitudPartida(partida), alturaMaximaSistema(cn, partida.familia, partida.idSistema));
+}
+
+QString avisoNoApta(const Obra &obra, size_t indice, const QString &razon)
+{
+    return QStringLiteral("La partida %1 no es apta: %2.").arg(descripcionPartida(obra, indice), razon);
+}
+
+QStringList partidasNoAptas(const Conexion &cn, const Obra &obra)
+{
+    QStringList r;
+    for (size_t i = 0; i < obra.partidas.size(); ++i)
+        if (const QString razon = razonNoApta(cn, obra.partidas[i]); !razon.isEmpty())
+            r << avisoNoApta(obra, i, razon);
+    return r;
 }
 
 std::optional<QString> tituloSistema(const Conexion &cn, const Partida &partida)
@@ -103,8 +195,7 @@ std::optional<QString> tituloSistema(const Conexion &cn, const Partida &partida)
     const Recordset sistema = cn.consultar(QStringLiteral("SELECT Nro_Hoja FROM %1 WHERE Id = ?").arg(tabla), {partida.idSistema});
     if (sistema.eof())
         return std::nullopt;
-    const Recordset hoja = cn.consultar(QStringLiteral("SELECT Titulo FROM Templates WHERE Id = ?"), {sistema.campo(0)});
-    return hoja.eof() ? QString() : textoValor(hoja.campo(0)).simplified();
+    return leerTituloHoja(cn, sistema.campo(0));
 }
 
 QString descripcionPartida(const Obra &obra, size_t indice)

@@ -35,7 +35,7 @@ std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMater
             const QString k = clave(c.material, c.medida);
             if (!indice.contains(k)) {
                 indice.insert(k, materiales.size());
-                materiales.push_back({c.material.simplified(), c.medida.simplified(), 0, 0});
+                materiales.push_back({c.material.simplified(), c.medida.simplified(), 0, 0, c.antes, c.despues});
                 sumas.push_back(0);
             }
             sumas[indice.value(k)] += c.cantidad;
@@ -49,11 +49,21 @@ std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMater
     return materiales;
 }
 
-QString csvMateriales(const std::vector<MaterialObra> &materiales)
+QString lineaPedido(const MaterialObra &m)
+{
+    if (m.antes.isEmpty() && m.despues.isEmpty())
+        return QStringList{m.material, m.medida, textoNumero(m.cantidad)}.join(u' ').simplified();
+    return m.antes + textoNumero(m.cantidad) + m.despues;
+}
+
+QString csvMateriales(const std::vector<MaterialObra> &materiales, const QStringList &avisos)
 {
     QString csv = QStringLiteral("Material;Medida;Cantidad\n");
     for (const MaterialObra &m : materiales)
         csv += campoCsv(m.material) + u';' + campoCsv(m.medida) + u';' + campoCsv(textoNumero(m.cantidad)) + u'\n';
+    // Quien abre la planilla ve, debajo de la tabla, que una partida no se puede construir así.
+    for (const QString &aviso : avisos)
+        csv += campoCsv(aviso) + QStringLiteral(";;\n");
     return csv;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace tabicor {
@@ -11,6 +12,10 @@ struct CantidadMaterial
     QString material;
     QString medida;
     double cantidad = 0;
+    // La línea de la página alrededor de la cantidad: "Placa estándar 12,5 mm (1,20 x 2,40 m): " y
+    // " u."; vacíos cuando la línea no tiene pedido.
+    QString antes = {};
+    QString despues = {};
 };
 
 // Un material de la obra entera: la cantidad que se pide, redondeada una sola vez sobre la suma,
@@ -21,7 +26,13 @@ struct MaterialObra
     QString medida;
     double cantidad = 0;
     double porSeparado = 0;
+    QString antes = {}; // como en CantidadMaterial, los de la primera vez que aparece
+    QString despues = {};
 };
+
+// La línea del material como la escribe la página del cálculo, con la cantidad de la obra:
+// "Placa estándar 12,5 mm (1,20 x 2,40 m): 16 u.". Sin pedido, el material, la medida y la cantidad.
+QString lineaPedido(const MaterialObra &m);
 
 // Suma los materiales de todas las partidas. Un mismo material es el mismo nombre con la misma
 // medida, sin mirar mayúsculas ni blancos de más; se muestra como se escribió la primera vez y en
@@ -29,8 +40,9 @@ struct MaterialObra
 std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMaterial>> &partidas);
 
 // La tabla de materiales como texto CSV para una planilla: "Material;Medida;Cantidad" y una
-// línea por material, con el separador decimal de la configuración regional. Un campo que lleva
-// ";", comillas o un salto de línea va entre comillas.
-QString csvMateriales(const std::vector<MaterialObra> &materiales);
+// línea por material, con el separador decimal de la configuración regional; después, cada aviso
+// (una partida no apta) en una línea propia, en la primera columna. Un campo que lleva ";",
+// comillas o un salto de línea va entre comillas.
+QString csvMateriales(const std::vector<MaterialObra> &materiales, const QStringList &avisos = {});
 
 } // namespace tabicor

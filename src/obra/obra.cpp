@@ -87,7 +87,7 @@ std::optional<double> metros(const QVariant &v)
     return medidaValida(v.toDouble());
 }
 
-Partida leerPartida(sqlite3_stmt *st, const QString &archivo)
+Partida leerPartida(sqlite3_stmt *st, const QString &archivo, bool conAltura)
 {
     const qlonglong orden = sqlite3_column_int64(st, 0);
     auto mala = [&](const QString &que) {
@@ -121,6 +121,15 @@ Partida leerPartida(sqlite3_stmt *st, const QString &archivo)
     if (!nombre.isNull() && (nombre.typeId() != QMetaType::QString || !textoLimpio(nombre.toString())))
         throw mala(QStringLiteral("su nombre no es un texto"));
     p.nombre = nombre.toString().left(kLargoNombrePartida);
+    // La altura llegó con la versión 2; en un archivo anterior no se conoce.
+    if (conAltura) {
+        const QVariant altura = valorColumna(st, 7);
+        if (!altura.isNull()) {
+            p.altura = metros(altura);
+            if (!p.altura)
+                throw mala(QStringLiteral("la altura no está entre 0,01 y 999,99 m"));
+        }
+    }
     return p;
 }
 
@@ -147,7 +156,7 @@ void escribir(sqlite3 *db, const Obra &obra)
     ejecutar(db, "PRAGMA journal_mode=DELETE;"
                  "CREATE TABLE Obra (Nombre TEXT, Fecha TEXT, VersionFormato INTEGER NOT NULL);"
                  "CREATE TABLE Partidas (Orden INTEGER PRIMARY KEY, Familia TEXT NOT NULL, TipoCielorraso TEXT,"
-                 " IdSistema NOT NULL, Superficie REAL NOT NULL, Longitud REAL, Nombre TEXT);"
+                 " IdSistema NOT NULL, Superficie REAL NOT NULL, Longitud REAL, Nombre TEXT, Altura REAL);"
                  "BEGIN;");
     {
         Sentencia st(db, "INSERT INTO Obra (Nombre, Fecha, VersionFormato) VALUES (?, ?, ?)");
@@ -157,8 +166,8 @@ void escribir(sqlite3 *db, const Obra &obra)
         if (st.paso() != SQLITE_DONE)
             throw ErrorObra(st.mensaje());
     }
-    Sentencia st(db, "INSERT INTO Partidas (Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre)"
-                     " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    Sentencia st(db, "INSERT INTO Partidas (Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre, Altura)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     int orden = 0;
     for (const Partida &p : obra.partidas) {
         sqlite3_reset(*st);
@@ -175,6 +184,10 @@ void escribir(sqlite3 *db, const Obra &obra)
         else
             sqlite3_bind_null(*st, 6);
         vincularTexto(*st, 7, p.nombre);
+        if (p.altura)
+            sqlite3_bind_double(*st, 8, *p.altura);
+        else
+            sqlite3_bind_null(*st, 8);
         if (st.paso() != SQLITE_DONE)
             throw ErrorObra(st.mensaje());
     }
@@ -250,6 +263,7 @@ Obra abrirObra(const QString &ruta)
             throw noEsObra();
     }
     Obra obra;
+    qlonglong versionArchivo = 1;
     {
         Sentencia st(base.db, "SELECT Nombre, Fecha, VersionFormato FROM Obra");
         if (!st.preparada())
@@ -263,6 +277,7 @@ Obra abrirObra(const QString &ruta)
             throw ErrorObra(QStringLiteral("La obra «%1» fue guardada por una versión más nueva del programa; "
                                            "actualícelo para abrirla.")
                                 .arg(archivo));
+        versionArchivo = version.toLongLong();
         const QVariant nombre = valorColumna(*st, 0);
         if (!nombre.isNull() && (nombre.typeId() != QMetaType::QString || !textoLimpio(nombre.toString())))
             throw ErrorObra(QStringLiteral("El nombre de la obra del archivo «%1» no es un texto.").arg(archivo));
@@ -279,12 +294,15 @@ Obra abrirObra(const QString &ruta)
                                 .arg(archivo)
                                 .arg(kMaximoPartidas));
     }
-    Sentencia st(base.db, "SELECT Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre "
-                          "FROM Partidas ORDER BY Orden");
+    const bool conAltura = versionArchivo >= 2;
+    Sentencia st(base.db, conAltura ? "SELECT Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre, Altura "
+                                      "FROM Partidas ORDER BY Orden"
+                                    : "SELECT Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre "
+                                      "FROM Partidas ORDER BY Orden");
     if (!st.preparada())
         throw noEsObra();
     while (st.paso() == SQLITE_ROW)
-        obra.partidas.push_back(leerPartida(*st, archivo));
+        obra.partidas.push_back(leerPartida(*st, archivo, conAltura));
     if (st.codigo() != SQLITE_DONE)
         throw danado(st);
     return obra;

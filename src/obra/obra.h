@@ -35,7 +35,7 @@ inline constexpr int kLargoNombrePartida = 60;
 inline constexpr int kLargoNombreObra = 120;
 
 // La versión del formato que escribe este programa; abre también las anteriores.
-inline constexpr int kVersionFormatoObra = 1;
+inline constexpr int kVersionFormatoObra = 2; // 2: la altura de cada partida
 // Una obra con más partidas que esto no es de una persona: se rechaza antes de leerla entera.
 inline constexpr int kMaximoPartidas = 5000;
 

@@ -17,9 +17,21 @@ int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTe
             errores << QStringLiteral("No se pudo abrir el catálogo: %1\n").arg(e.textoParaUsuario());
             return 2;
         }
-        salida << csvMateriales(materialesObra(cn, obra));
+        const std::vector<MaterialObra> materiales = materialesObra(cn, obra);
+        QStringList noAptas;
+        try {
+            noAptas = partidasNoAptas(cn, obra);
+        } catch (const ErrorCatalogo &e) {
+            errores << QStringLiteral("No se pudo juzgar si las partidas son aptas: %1\n").arg(e.textoParaUsuario());
+            return 2;
+        }
+        salida << csvMateriales(materiales, noAptas);
         salida.flush();
-        return 0;
+        // La tabla sale entera; quien la usa sabe por la salida que una partida no se construye así.
+        for (const QString &linea : noAptas)
+            errores << linea << u'\n';
+        errores.flush();
+        return noAptas.isEmpty() ? 0 : 1;
     } catch (const ErrorObra &e) {
         errores << e.mensaje() << u'\n';
         return 2;

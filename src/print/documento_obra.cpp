@@ -87,13 +87,15 @@ void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &
     ImprimirBloque(imp, 1.4, QStringLiteral("Cada material se suma sobre todas las partidas antes de redondearlo a su unidad de venta. "
                                             "La columna «Por partida» muestra lo que daría redondear cada partida por separado."));
 
-    imp.NewPage();
-    imp.setCurrentY(twipsDeCm(0.8));
+    // La tabla sigue en la misma hoja: una carátula de tres líneas sola sería una hoja desperdiciada.
+    imp.Print();
     titulo(imp, dblMargenIzq, QStringLiteral("1.  Materiales de toda la obra"));
     imp.setFontName(QStringLiteral("Arial"));
     ImprimirGrilla(imp, dblMargenIzq, grillaMaterialesObra(imp, datos.materiales));
     imp.setFontName(QStringLiteral("Arial"));
     imp.setFontSize(8);
+    if (!datos.avisos.isEmpty())
+        imp.Print();
     for (const QString &aviso : datos.avisos)
         ImprimirBloque(imp, dblMargenIzq, aviso);
     imp.Print();

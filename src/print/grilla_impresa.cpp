@@ -28,6 +28,37 @@ bool esNumero(const QString &palabra)
     return cifra;
 }
 
+// Una unidad que sigue a una cifra ("u.", "kg", "m²"): corta, sin cifras.
+bool esUnidad(const QString &palabra)
+{
+    if (palabra.isEmpty() || palabra.size() > 4)
+        return false;
+    for (const QChar c : palabra)
+        if (!c.isLetter() && c != u'.' && c != u'²' && c != u'³')
+            return false;
+    return true;
+}
+
+// Las palabras de una celda, con cada cifra unida a la unidad que la sigue: "16 u." no se separa
+// en dos líneas, porque "u." sola al principio de una línea no dice de qué.
+QStringList palabras(const QString &texto)
+{
+    QStringList r;
+    for (const QString &p : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!r.isEmpty() && esNumero(r.last()) && esUnidad(p))
+            r.last() += QLatin1Char(' ') + p;
+        else
+            r << p;
+    }
+    return r;
+}
+
+// Una cifra, sola o con su unidad: nunca se parte.
+bool esCantidad(const QString &palabra)
+{
+    return esNumero(palabra.section(QLatin1Char(' '), 0, 0));
+}
+
 // Los anchos que piden los textos de una columna, en la fuente de la impresora.
 struct Medidas
 {
@@ -42,10 +73,10 @@ Medidas medir(Impresora &imp, const GrillaReporte &grilla, int c)
     for (int r = 1; r < grilla.filas; ++r) {
         const QString texto = grilla.texto(r, c);
         m.natural = std::max(m.natural, imp.TextWidth(texto));
-        for (const QString &p : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QString &p : palabras(texto)) {
             const double w = imp.TextWidth(p);
             m.palabra = std::max(m.palabra, w);
-            if (esNumero(p))
+            if (esCantidad(p))
                 m.numero = std::max(m.numero, w);
         }
     }
@@ -69,8 +100,8 @@ QStringList envolver(Impresora &imp, const QString &texto, double ancho)
             actual = palabra;
         }
     };
-    for (const QString &palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (imp.TextWidth(palabra) <= ancho || esNumero(palabra)) {
+    for (const QString &palabra : palabras(texto)) {
+        if (imp.TextWidth(palabra) <= ancho || esCantidad(palabra)) {
             agregar(palabra);
             continue;
         }

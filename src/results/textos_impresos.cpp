@@ -40,6 +40,12 @@ TextosCaratula leerTextosCaratula(const Conexion &cn, const Valor &hoja)
     return {textoPrincipal(rs, QStringLiteral("Titulo"), hoja), textoPrincipal(rs, QStringLiteral("Composicion"), hoja)};
 }
 
+QString leerTituloHoja(const Conexion &cn, const Valor &hoja)
+{
+    const Recordset rs = cn.consultar(QStringLiteral("SELECT Titulo FROM Templates WHERE Id = ?"), {hoja});
+    return rs.eof() ? QString() : textoValor(rs.campo(0)).simplified();
+}
+
 QString leerEspecificacion(const Conexion &cn, const Valor &hoja)
 {
     const Recordset rs = leerFila(cn, QStringLiteral("Select Template from Templates where Id = ?"), hoja);

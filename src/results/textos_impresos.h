@@ -23,6 +23,10 @@ struct TextosCaratula
 TextosCaratula leerTextosCaratula(const Conexion &cn, const Valor &hoja);
 QString leerEspecificacion(const Conexion &cn, const Valor &hoja);
 
+// El título de la hoja `hoja` en una línea, para mostrarlo junto al número del sistema; vacío si
+// el catálogo no lo tiene. Lanza ErrorCatalogo solo si el motor falla.
+QString leerTituloHoja(const Conexion &cn, const Valor &hoja);
+
 // La falla de un documento al que le falta la fila `id` de `tabla`.
 ErrorCatalogo faltaFila(const Valor &id, const QString &tabla);
 
