@@ -2255,7 +2255,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (23,
 'Cómputo de materiales para: Pared doble 150 mm con lana - hasta 8 m
 Detalle Nº 23
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -2315,7 +2315,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (24,
 'Cómputo de materiales para: Pared de doble estructura 70 mm - 60 dB
 Detalle Nº 24
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
@@ -2377,7 +2377,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (25,
 'Cómputo de materiales para: Pared exterior 100 mm - placa cementicia
 Detalle Nº 25
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos de la cara interior (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados).
 Basecoat de la cara exterior: 0,7 kg por m² para las juntas con cinta de malla y 7 kg por m² para la capa de refuerzo con malla.
@@ -2428,7 +2428,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (109,
 'Cómputo de materiales para: Revestimiento con perfiles Omega
 Detalle Nº 109
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -2479,7 +2479,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (110,
 'Cómputo de materiales para: Revestimiento cementicio con perfiles Omega
 Detalle Nº 110
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Basecoat: 0,7 kg por m² para las juntas con cinta de malla y 7 kg por m² para la capa de refuerzo con malla. Si la superficie lleva cerámicos, descuente la capa de refuerzo y la malla: quedan el basecoat de las juntas y la cinta de malla.
 Desperdicio: las placas incluyen un 5 % de desperdicio y la malla sus solapes de 10 cm; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
@@ -2526,7 +2526,7 @@ INSERT INTO TemplatesCalculo (Id, Texto1, Grilla, Texto2) VALUES (209,
 'Cómputo de materiales para: Cielorraso aplicado con perfiles Omega
 Detalle Nº 209
 Fecha: |FECHA|
-Superficie: |@SAC@| m²',
+Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
