@@ -1,6 +1,7 @@
 // La superficie, las marcas de las plantillas y la tabla de materiales.
 #include "frmTabicor.h"
 
+#include "caja_medida.h"
 #include "calc/calculo_sistema.h"
 #include "calc/entrada_numerica.h"
 #include "calc/medida.h"
@@ -20,44 +21,6 @@
 namespace tabicor {
 
 namespace {
-
-// Un QLineEdit visto como la caja de texto de las reglas: escribir el texto pone el cursor al
-// principio y después emite el cambio de la caja, para que una reparación conectada corra anidada,
-// como esperan las reglas (Qt pondría el cursor al final antes de avisar).
-class CajaLinea : public CajaTexto
-{
-public:
-    explicit CajaLinea(QLineEdit *caja) : m_caja(caja) {}
-    QString texto() const override { return m_caja->text(); }
-    void setTexto(const QString &t) override
-    {
-        if (t == m_caja->text()) {
-            m_caja->setCursorPosition(0);
-            return;
-        }
-        {
-            const QSignalBlocker bloqueo(m_caja);
-            m_caja->setText(t);
-            m_caja->setCursorPosition(0);
-        }
-        emit m_caja->textChanged(t);
-    }
-    int selStart() const override
-    {
-        return m_caja->hasSelectedText() ? m_caja->selectionStart() : m_caja->cursorPosition();
-    }
-    void setSelStart(int c) override { m_caja->setCursorPosition(qBound(0, c, largo())); }
-    int selLength() const override { return static_cast<int>(m_caja->selectedText().size()); }
-    void setSelLength(int n) override
-    {
-        const int inicio = selStart();
-        m_caja->setSelection(inicio, qBound(0, n, largo() - inicio));
-    }
-
-private:
-    int largo() const { return static_cast<int>(m_caja->text().size()); }
-    QLineEdit *m_caja;
-};
 
 // La fila de títulos de la tabla queda fija mientras las filas se desplazan: una vista de las
 // mismas celdas puesta sobre la grilla, que muestra solo la fila 0. La grilla se desplaza por
@@ -198,32 +161,12 @@ bool frmTabicor::txtM2_KeyPress(QKeyEvent *tecla)
 
 bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
 {
-    // Los atajos (pegar, seleccionar todo) y las teclas que no escriben (flechas, Supr) van a la caja.
-    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    qint16 codigo = 0;
-    if (tecla->key() == Qt::Key_Backspace)
-        codigo = kTeclaRetroceso;
-    else if (tecla->text().size() == 1 && tecla->text().at(0).isPrint())
-        codigo = static_cast<qint16>(tecla->text().at(0).unicode());
-    else
-        return false;
-    codigo = ANumerico(caja, codigo, kMedidaMetros.enteros, kMedidaMetros.decimales);
-    if (codigo == 0)
-        return true;
-    if (codigo == kTeclaRetroceso || codigo == kTeclaEnter)
-        return false;
-    // El carácter pudo cambiar ("." por la "," del idioma): se escribe el que volvió.
-    caja->insert(QString(QChar(static_cast<char16_t>(codigo))));
-    return true;
+    return teclaMedida(caja, tecla);
 }
 
 void frmTabicor::repararMetros(QLineEdit *caja)
 {
-    ValidarTexto(caja, kMedidaMetros.enteros);
-    // Lo pegado puede traer más cifras de las que deja escribir el teclado.
-    CajaLinea linea(caja);
-    LimitarTexto(linea, kMedidaMetros.enteros, kMedidaMetros.decimales);
+    repararMedida(caja);
 }
 
 void frmTabicor::txtM2_Change()

@@ -1,6 +1,8 @@
 // La ventana: sus controles, su arranque y su cierre, y los mensajes al usuario.
 #include "frmTabicor.h"
 
+#include "aplicacion.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -371,6 +373,7 @@ bool frmTabicor::Form_Load()
     }
     frmSeleccion1->setEnabled(true);
     cmdSiguiente->setEnabled(true);
+    cmdObra->setEnabled(true);
     return true;
 }
 
@@ -464,6 +467,7 @@ namespace tabicor {
 
 void prepararAplicacion()
 {
+    cargarTraduccionesQt();
     // Una gemela métrica de la fuente de diálogo para la que se dibujó la ventana: los textos caben.
     QFont fuente(QStringLiteral("Liberation Sans"));
     fuente.setPointSizeF(8.25);
