@@ -113,6 +113,10 @@ private slots:
         agregarPartida(*w, QStringLiteral("12,5"), QStringLiteral("Living"), QStringLiteral("5"));
         VentanaObra &obra = w->ventanaObra();
         QTRY_COMPARE(obra.grdPartidas->rowCount(), 2);
+        // La obra aparece, pero el teclado sigue en el asistente.
+        QVERIFY(obra.isVisible());
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), w.get());
         activar(obra);
         QTest::keyClicks(obra.txtNombre, QStringLiteral("Casa"));
         QTemporaryDir dir;

@@ -193,7 +193,7 @@ void VentanaObra::crearControles()
     connect(grdPartidas, &QTableWidget::itemSelectionChanged, this,
             [this] { cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty()); });
 
-    auto *etiquetaPartidas = new QLabel(QStringLiteral("Pa&rtidas (doble clic en la superficie, la longitud o el nombre para cambiarlos):"), this);
+    auto *etiquetaPartidas = new QLabel(QStringLiteral("Pa&rtidas (para cambiar la superficie, la longitud o el nombre: doble clic, F2 o escribir sobre la celda):"), this);
     etiquetaPartidas->setBuddy(grdPartidas);
     auto *etiquetaMateriales = new QLabel(QStringLiteral("Ma&teriales de toda la obra (cada uno sumado antes de redondear):"), this);
     etiquetaMateriales->setBuddy(grdMateriales);
@@ -253,12 +253,17 @@ void VentanaObra::reemplazarObra(Obra obra, const QString &ruta)
         grdPartidas->selectRow(0);
 }
 
-void VentanaObra::mostrar()
+void VentanaObra::aparecer()
 {
     if (!isVisible())
         ubicarJuntoAlAsistente();
     show();
     raise();
+}
+
+void VentanaObra::mostrar()
+{
+    aparecer();
     activateWindow();
 }
 
@@ -296,7 +301,8 @@ void VentanaObra::agregarPartida(const Partida &partida)
     marcarModificada(true);
     recalcular();
     grdPartidas->selectRow(grdPartidas->rowCount() - 1);
-    mostrar();
+    // Se ve la partida agregada, pero el teclado sigue en el asistente, donde estaba el usuario.
+    aparecer();
 }
 
 void VentanaObra::recalcular()

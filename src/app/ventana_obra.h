@@ -36,7 +36,7 @@ public:
 
     // Muestra la ventana al lado del asistente (si estaba cerrada) y la deja activa.
     void mostrar();
-    // Agrega una partida al final y muestra la ventana.
+    // Agrega una partida al final y muestra la ventana (el teclado queda en el asistente).
     void agregarPartida(const Partida &partida);
     // Una obra vacía en lugar de la actual (preguntando antes si hay cambios sin guardar).
     bool nueva();
@@ -102,6 +102,8 @@ private:
     void marcarModificada(bool modificada);
     // La obra pasa a ser `obra`, guardada tal cual en `ruta` (vacía: nunca guardada).
     void reemplazarObra(Obra obra, const QString &ruta);
+    // La muestra (al lado del asistente si estaba cerrada) sin quitarle el teclado a quien lo tiene.
+    void aparecer();
     void ubicarJuntoAlAsistente();
     // El botón o el rótulo de esta ventana cuya tecla de acceso es `tecla` (Alt y una letra).
     QWidget *controlDeTecla(const QKeyEvent *tecla) const;
