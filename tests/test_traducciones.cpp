@@ -1,12 +1,14 @@
 // Los diálogos y botones propios de Qt hablan castellano, como el resto del programa: la pregunta
-// Guardar / Descartar / Cancelar, Aceptar / Cancelar del nombre de la partida y el diálogo de
-// impresión, leído por la interfaz de accesibilidad como lo leería un lector de pantalla.
+// Guardar / Descartar / Cancelar, el diálogo de archivo, Aceptar / Cancelar del nombre de la
+// partida y el diálogo de impresión, leído por la interfaz de accesibilidad como lo leería un
+// lector de pantalla.
 #include "apoyo/apoyo.h"
 
 #include "app/aplicacion.h"
 
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -65,6 +67,12 @@ private slots:
         QMessageBox pregunta(QMessageBox::Question, QStringLiteral("Obra"), QStringLiteral("¿Desea guardarlos?"),
                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         QCOMPARE(textos(pregunta.buttons()), (QStringList{"Cancelar", "Descartar", "Guardar"}));
+
+        // El diálogo de elegir archivo de Qt (el que se usa sin un escritorio que ponga el suyo).
+        QFileDialog archivo;
+        archivo.setOption(QFileDialog::DontUseNativeDialog);
+        archivo.setAcceptMode(QFileDialog::AcceptSave);
+        QCOMPARE(textos(archivo.findChild<QDialogButtonBox *>()->buttons()), (QStringList{"Cancelar", "Guardar"}));
 
         QInputDialog nombre;
         nombre.setLabelText(QStringLiteral("Nombre corto de la partida:"));
