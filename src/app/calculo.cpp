@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 #include <cmath>
