@@ -9,7 +9,7 @@
 #include "print/impresora_grabadora.h"
 
 #include <QClipboard>
-#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
@@ -95,7 +95,7 @@ private slots:
         // La superficie de la segunda partida se cambia en su celda, con el editor real.
         obra.grdPartidas->setCurrentCell(1, 3);
         obra.grdPartidas->editItem(obra.grdPartidas->item(1, 3));
-        auto *editor = obra.grdPartidas->findChild<QDoubleSpinBox *>();
+        auto *editor = obra.findChild<QLineEdit *>(QStringLiteral("editorPartida"));
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("24"));
@@ -111,7 +111,7 @@ private slots:
         QTest::keyClicks(obra.txtNombre, QStringLiteral("Casa"));
         QTest::mouseClick(obra.cmdGuardar, Qt::LeftButton);
         QVERIFY(!obra.modificada());
-        QVERIFY(obra.windowTitle().startsWith(QStringLiteral("casa.obra - Obra")));
+        QVERIFY(obra.windowTitle().startsWith(QStringLiteral("Casa (casa.obra) - Obra")));
 
         VentanaObra otra(w->cnBase);
         QVERIFY(otra.abrirArchivo(ruta));

@@ -1,6 +1,9 @@
 #include "aplicacion.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <exception>
 
 namespace tabicor {
@@ -21,6 +24,24 @@ bool Aplicacion::notify(QObject *destino, QEvent *evento)
                           QStringLiteral("No se pudo completar la operación.\r\nDetalle: %1\r\n"
                                          "Puede seguir usando el asistente.").arg(detalle));
     return false;
+}
+
+bool cargarTraduccionesQt()
+{
+    static const bool cargadas = [] {
+        QLocale idioma;
+        if (idioma.language() != QLocale::Spanish)
+            idioma = QLocale(QLocale::Spanish);
+        auto *traductor = new QTranslator(QCoreApplication::instance());
+        // qt_es.qm reúne las traducciones de cada módulo (qtbase_es.qm, ...) y las carga con él.
+        if (!traductor->load(idioma, QStringLiteral("qt"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            delete traductor;
+            return false;
+        }
+        return QCoreApplication::installTranslator(traductor);
+    }();
+    return cargadas;
 }
 
 } // namespace tabicor

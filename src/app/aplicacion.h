@@ -15,4 +15,11 @@ public:
     bool notify(QObject *destino, QEvent *evento) override;
 };
 
+// Los textos propios de Qt (los diálogos de imprimir y de elegir archivo, los botones Guardar,
+// Descartar, Cancelar, Aceptar) en castellano, de las traducciones que trae Qt. El programa habla
+// castellano: con un idioma del sistema en castellano se usa su variante si Qt la trae; con otro
+// idioma, el castellano igual, para que una misma ventana no mezcle dos idiomas. Dice si encontró
+// las traducciones. Corre una sola vez; necesita el objeto aplicación.
+bool cargarTraduccionesQt();
+
 } // namespace tabicor

@@ -2,6 +2,7 @@
 #include "frmTabicor.h"
 
 #include "calc/aptitud.h"
+#include "caja_medida.h"
 #include "calc/calculo_sistema.h"
 #include "calc/entrada_numerica.h"
 #include "calc/medida.h"
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 #include <cmath>
@@ -22,44 +22,6 @@
 namespace tabicor {
 
 namespace {
-
-// Un QLineEdit visto como la caja de texto de las reglas: escribir el texto pone el cursor al
-// principio y después emite el cambio de la caja, para que una reparación conectada corra anidada,
-// como esperan las reglas (Qt pondría el cursor al final antes de avisar).
-class CajaLinea : public CajaTexto
-{
-public:
-    explicit CajaLinea(QLineEdit *caja) : m_caja(caja) {}
-    QString texto() const override { return m_caja->text(); }
-    void setTexto(const QString &t) override
-    {
-        if (t == m_caja->text()) {
-            m_caja->setCursorPosition(0);
-            return;
-        }
-        {
-            const QSignalBlocker bloqueo(m_caja);
-            m_caja->setText(t);
-            m_caja->setCursorPosition(0);
-        }
-        emit m_caja->textChanged(t);
-    }
-    int selStart() const override
-    {
-        return m_caja->hasSelectedText() ? m_caja->selectionStart() : m_caja->cursorPosition();
-    }
-    void setSelStart(int c) override { m_caja->setCursorPosition(qBound(0, c, largo())); }
-    int selLength() const override { return static_cast<int>(m_caja->selectedText().size()); }
-    void setSelLength(int n) override
-    {
-        const int inicio = selStart();
-        m_caja->setSelection(inicio, qBound(0, n, largo() - inicio));
-    }
-
-private:
-    int largo() const { return static_cast<int>(m_caja->text().size()); }
-    QLineEdit *m_caja;
-};
 
 // La fila de títulos de la tabla queda fija mientras las filas se desplazan: una vista de las
 // mismas celdas puesta sobre la grilla, que muestra solo la fila 0. La grilla se desplaza por
@@ -206,43 +168,17 @@ bool frmTabicor::txtM2_KeyPress(QKeyEvent *tecla)
 
 bool frmTabicor::teclaNumerica(QLineEdit *caja, QKeyEvent *tecla)
 {
-    // Los atajos (pegar, seleccionar todo) y las teclas que no escriben (flechas, Supr) van a la caja.
-    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    qint16 codigo = 0;
-    if (tecla->key() == Qt::Key_Backspace)
-        codigo = kTeclaRetroceso;
-    else if (tecla->text().size() == 1 && tecla->text().at(0).isPrint())
-        codigo = static_cast<qint16>(tecla->text().at(0).unicode());
-    else
-        return false;
-    const QChar escrita(static_cast<char16_t>(codigo));
-    const QString antes = caja->text();
-    const int cursor = caja->hasSelectedText() ? caja->selectionStart() : caja->cursorPosition();
-    codigo = ANumerico(caja, codigo, kMedidaMetros.enteros, kMedidaMetros.decimales);
-    if (codigo == kTeclaRetroceso || codigo == kTeclaEnter)
-        return false;
-    // El carácter pudo cambiar ("." por la "," del idioma): se escribe el que volvió.
-    if (codigo != 0)
-        caja->insert(QString(QChar(static_cast<char16_t>(codigo))));
-    // Lo que la tecla no escribió tal cual se dice enseguida; una tecla que entró borra el aviso.
-    const QString aviso = avisoTecla(escrita, codigo, antes, cursor, caja->text(), kMedidaMetros.enteros,
-                                     kMedidaMetros.decimales, caja == txtM2 ? QStringLiteral("m²") : QStringLiteral("m"));
-    if (!aviso.isEmpty() || codigo != 0)
-        avisarMedida(caja, aviso);
-    return true;
+    std::optional<QString> aviso;
+    const bool atendida = teclaMedida(caja, tecla, caja == txtM2 ? QStringLiteral("m²") : QStringLiteral("m"), aviso);
+    if (aviso)
+        avisarMedida(caja, *aviso);
+    return atendida;
 }
 
 void frmTabicor::repararMetros(QLineEdit *caja)
 {
-    const QString antes = caja->text();
-    ValidarTexto(caja, kMedidaMetros.enteros);
-    // Lo pegado puede traer más cifras de las que deja escribir el teclado.
-    CajaLinea linea(caja);
-    LimitarTexto(linea, kMedidaMetros.enteros, kMedidaMetros.decimales);
     // Una reparación anidada ve su propio texto ya reparado: el aviso lo da la de afuera, al final.
-    avisarMedida(caja, avisoReparacion(antes, caja->text(), kMedidaMetros.enteros, kMedidaMetros.decimales,
-                                       caja == txtM2 ? QStringLiteral("m²") : QStringLiteral("m")));
+    avisarMedida(caja, repararMedida(caja, caja == txtM2 ? QStringLiteral("m²") : QStringLiteral("m")));
 }
 
 void frmTabicor::avisarMedida(QLineEdit *caja, const QString &aviso)

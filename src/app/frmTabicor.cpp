@@ -1,6 +1,8 @@
 // La ventana: sus controles, su arranque y su cierre, y los mensajes al usuario.
 #include "frmTabicor.h"
 
+#include "aplicacion.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -399,6 +401,7 @@ bool frmTabicor::Form_Load()
     }
     frmSeleccion1->setEnabled(true);
     cmdSiguiente->setEnabled(true);
+    cmdObra->setEnabled(true);
     return true;
 }
 
@@ -492,6 +495,7 @@ namespace tabicor {
 
 void prepararAplicacion()
 {
+    cargarTraduccionesQt();
     // Una gemela métrica de la fuente de diálogo para la que se dibujó la ventana: los textos caben.
     QFont fuente(QStringLiteral("Liberation Sans"));
     fuente.setPointSizeF(8.25);

@@ -156,6 +156,8 @@ public:
     QCheckBox *chkCalculo = nullptr;
 
     QPushButton *cmdAgregarObra = nullptr;
+    // Abre la ventana de la obra desde cualquier página (Alt+B).
+    QPushButton *cmdObra = nullptr;
     QLabel *lblLongitud = nullptr;
     QLineEdit *txtLongitud = nullptr;
     QLabel *lblLongitudM = nullptr;

@@ -1,35 +1,48 @@
 #include "app/aplicacion.h"
 #include "app/frmTabicor.h"
+#include "app/linea_ordenes.h"
 #include "app/ventana_obra.h"
 #include "obra/orden_materiales.h"
 
 #include <QCoreApplication>
-#include <cstdio>
-#include <cstring>
+#include <QFileInfo>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
-    // Sin ventana: la tabla de materiales de una obra, para otras herramientas.
-    if (argc >= 2 && std::strcmp(argv[1], "--materiales") == 0) {
+    // La línea de órdenes se lee antes de crear nada: la ayuda, la versión, los errores y la
+    // tabla de materiales no abren ninguna ventana ni necesitan pantalla.
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    const tabicor::LineaOrdenes orden = tabicor::leerLineaOrdenes(argumentos);
+    if (orden.accion != tabicor::LineaOrdenes::Accion::Ventana) {
         QCoreApplication app(argc, argv);
         QTextStream salida(stdout);
         QTextStream errores(stderr);
-        if (argc != 3) {
-            errores << QStringLiteral("Uso: AsistenteTabicor --materiales ARCHIVO.obra\n");
-            return 2;
+        switch (orden.accion) {
+        case tabicor::LineaOrdenes::Accion::Ayuda:
+            salida << tabicor::textoAyuda(QFileInfo(argumentos.value(0)).fileName());
+            return 0;
+        case tabicor::LineaOrdenes::Accion::Version:
+            salida << QStringLiteral("AsistenteTabicor " TABICOR_VERSION "\n");
+            return 0;
+        case tabicor::LineaOrdenes::Accion::Materiales:
+            return tabicor::ordenMateriales(orden.archivo, QCoreApplication::applicationDirPath(), salida, errores);
+        default:
+            errores << orden.error << '\n';
+            return tabicor::kSalidaUsoIncorrecto;
         }
-        return tabicor::ordenMateriales(QString::fromLocal8Bit(argv[2]), QCoreApplication::applicationDirPath(), salida,
-                                        errores);
     }
     tabicor::Aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("AsistenteTabicor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(TABICOR_VERSION));
     tabicor::prepararAplicacion();
     tabicor::frmTabicor ventana;
     const bool cargado = ventana.Form_Load();
     ventana.show();
     // Una obra pasada al abrir (desde el administrador de archivos, por ejemplo) se abre al lado.
-    if (cargado && argc >= 2 && argv[1][0] != '-')
-        ventana.ventanaObra().abrirArchivo(QString::fromLocal8Bit(argv[1]));
+    if (cargado && !orden.archivo.isEmpty())
+        ventana.ventanaObra().abrirArchivo(orden.archivo);
     return app.exec();
 }

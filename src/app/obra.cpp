@@ -29,6 +29,19 @@ void frmTabicor::conectarObra()
     }));
     setTabOrder(cmdCalcular, cmdAgregarObra);
 
+    // La obra se abre desde cualquier página, también la de inicio, sin agregarle nada: en la
+    // fila de abajo, junto a "Cancelar", y en su orden de Tab (de derecha a izquierda).
+    cmdObra = new QPushButton(QStringLiteral("O&bra..."), this);
+    cmdObra->setObjectName(QStringLiteral("cmdObra"));
+    cmdObra->setGeometry(1395 / 15, 3840 / 15, 780 / 15, 330 / 15);
+    cmdObra->setAutoDefault(false);
+    cmdObra->setEnabled(false); // hasta que el catálogo se abre
+    cmdObra->setAccessibleName(QStringLiteral("Ventana de la obra"));
+    cmdObra->setToolTip(QStringLiteral("Muestra la obra abierta: sus partidas y los materiales de todas juntas"));
+    connect(cmdObra, &QPushButton::clicked, this, [this] { ventanaObra().mostrar(); });
+    setTabOrder(cmdVistaPrevia, cmdObra);
+    setTabOrder(cmdObra, cmdCancelar);
+
     pedirNombrePartida = [this]() -> std::optional<QString> {
         bool aceptado = false;
         const QString nombre = QInputDialog::getText(this, QStringLiteral("Agregar a la obra"),

@@ -6,6 +6,7 @@
 #include "calc/medida.h"
 #include "catalog/error_catalogo.h"
 #include "obra/calculo_obra.h"
+#include "delegado_partida.h"
 #include "dialogos_impresion.h"
 #include "print/documento_obra.h"
 #include "print/impresora_qt.h"
@@ -14,18 +15,19 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
@@ -51,37 +53,6 @@ QString nombreFamilia(const Partida &p)
     return p.tipoCielorraso == u"JT" ? QStringLiteral("Cielorraso junta tomada") : QStringLiteral("Cielorraso desmontable");
 }
 
-// La superficie y la longitud se cambian con las mismas reglas que al escribirlas en el
-// asistente: hasta 999,99 con dos decimales y el separador de la configuración regional. Una
-// longitud en 0 queda sin escribir.
-class DelegadoMedida : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &, const QModelIndex &indice) const override
-    {
-        auto *caja = new QDoubleSpinBox(padre);
-        caja->setDecimals(kMedidaMetros.decimales);
-        caja->setMaximum(kMedidaMetros.maximo);
-        caja->setMinimum(indice.column() == cpSuperficie ? kMedidaMetros.minimo : 0.0);
-        if (indice.column() == cpLongitud)
-            caja->setSpecialValueText(QStringLiteral("sin escribir"));
-        caja->setAccessibleName(indice.column() == cpSuperficie ? QStringLiteral("Superficie en m²")
-                                                                : QStringLiteral("Longitud en m"));
-        return caja;
-    }
-    void setEditorData(QWidget *editor, const QModelIndex &indice) const override
-    {
-        static_cast<QDoubleSpinBox *>(editor)->setValue(indice.data(Qt::UserRole).toDouble());
-    }
-    void setModelData(QWidget *editor, QAbstractItemModel *modelo, const QModelIndex &indice) const override
-    {
-        auto *caja = static_cast<QDoubleSpinBox *>(editor);
-        caja->interpretText();
-        modelo->setData(indice, caja->value(), Qt::UserRole);
-    }
-};
-
 QTableWidgetItem *celda(const QString &texto, bool editable = false)
 {
     auto *item = new QTableWidgetItem(texto);
@@ -92,7 +63,7 @@ QTableWidgetItem *celda(const QString &texto, bool editable = false)
 
 } // namespace
 
-VentanaObra::VentanaObra(const Conexion &cn, QWidget *parent) : QWidget(parent, Qt::Window), m_cn(cn)
+VentanaObra::VentanaObra(const Conexion &cn, QWidget *parent) : QWidget(parent, Qt::Tool), m_cn(cn)
 {
     elegirArchivo = [this](bool guardar, const QString &filtro, const QString &sugerido) {
         return guardar ? QFileDialog::getSaveFileName(this, QStringLiteral("Guardar"), sugerido, filtro)
@@ -105,13 +76,22 @@ VentanaObra::VentanaObra(const Conexion &cn, QWidget *parent) : QWidget(parent, 
     crearControles();
     marcarModificada(false);
     recalcular();
+    qApp->installEventFilter(this);
+}
+
+VentanaObra::~VentanaObra()
+{
+    // Un editor abierto en la tabla guarda su valor al perder el foco, y QWidget lo quita después
+    // de este destructor: ese valor ya no tiene obra donde ir.
+    disconnect(grdPartidas, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
 }
 
 void VentanaObra::crearControles()
 {
     setObjectName(QStringLiteral("VentanaObra"));
     resize(820, 560);
-    auto *nombre = new QLabel(QStringLiteral("&Nombre de la obra:"), this);
+    auto *nombre = new QLabel(QStringLiteral("Nom&bre de la obra:"), this);
     txtNombre = new QLineEdit(this);
     txtNombre->setObjectName(QStringLiteral("txtNombre"));
     txtNombre->setMaxLength(kLargoNombreObra);
@@ -136,9 +116,12 @@ void VentanaObra::crearControles()
                                  | QAbstractItemView::AnyKeyPressed);
     grdPartidas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdPartidas->horizontalHeader()->setSectionResizeMode(cpSistema, QHeaderView::Stretch);
-    auto *delegado = new DelegadoMedida(grdPartidas);
-    grdPartidas->setItemDelegateForColumn(cpSuperficie, delegado);
-    grdPartidas->setItemDelegateForColumn(cpLongitud, delegado);
+    // Tab deja la tabla por el control siguiente, como en la página del cálculo; las flechas
+    // recorren las celdas.
+    grdPartidas->setTabKeyNavigation(false);
+    grdPartidas->setItemDelegateForColumn(cpSuperficie, new DelegadoPartida(DelegadoPartida::Tipo::Superficie, grdPartidas));
+    grdPartidas->setItemDelegateForColumn(cpLongitud, new DelegadoPartida(DelegadoPartida::Tipo::Longitud, grdPartidas));
+    grdPartidas->setItemDelegateForColumn(cpNombre, new DelegadoPartida(DelegadoPartida::Tipo::Nombre, grdPartidas));
     connect(grdPartidas, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_mostrando)
             return;
@@ -157,6 +140,7 @@ void VentanaObra::crearControles()
                                               QStringLiteral("Por partida")});
     grdMateriales->verticalHeader()->hide();
     grdMateriales->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMateriales->setTabKeyNavigation(false);
     grdMateriales->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdMateriales->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdMateriales->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -181,17 +165,23 @@ void VentanaObra::crearControles()
         return b;
     };
     cmdQuitar = boton("cmdQuitar", QStringLiteral("&Quitar partida"));
+    cmdNueva = boton("cmdNueva", QStringLiteral("&Nueva"));
     cmdAbrir = boton("cmdAbrir", QStringLiteral("&Abrir..."));
     cmdGuardar = boton("cmdGuardar", QStringLiteral("&Guardar"));
-    cmdGuardarComo = boton("cmdGuardarComo", QStringLiteral("Guardar &como..."));
+    cmdGuardarComo = boton("cmdGuardarComo", QStringLiteral("Guardar co&mo..."));
     cmdCopiar = boton("cmdCopiar", QStringLiteral("Co&piar materiales"));
     cmdExportar = boton("cmdExportar", QStringLiteral("&Exportar CSV..."));
     cmdVistaPrevia = boton("cmdVistaPrevia", QStringLiteral("&Vista previa..."));
     cmdImprimir = boton("cmdImprimir", QStringLiteral("&Imprimir..."));
-    cmdCerrar = boton("cmdCerrar", QStringLiteral("Cerrar"));
+    cmdCerrar = boton("cmdCerrar", QStringLiteral("&Cerrar"));
+    cmdNueva->setToolTip(QStringLiteral("Empieza una obra vacía"));
+    cmdCerrar->setToolTip(QStringLiteral("Cierra la ventana de la obra (Esc)"));
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
+    connect(cmdNueva, &QPushButton::clicked, this, &VentanaObra::nueva);
     connect(cmdAbrir, &QPushButton::clicked, this, [this] {
-        const QString r = elegirArchivo(false, kFiltroObra, QFileInfo(m_ruta).absolutePath());
+        const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                                 : QFileInfo(m_ruta).absolutePath();
+        const QString r = elegirArchivo(false, kFiltroObra, carpeta);
         if (!r.isEmpty())
             abrirArchivo(r);
     });
@@ -205,7 +195,7 @@ void VentanaObra::crearControles()
     connect(grdPartidas, &QTableWidget::itemSelectionChanged, this,
             [this] { cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty()); });
 
-    auto *etiquetaPartidas = new QLabel(QStringLiteral("Pa&rtidas (doble clic en la superficie, la longitud o el nombre para cambiarlos):"), this);
+    auto *etiquetaPartidas = new QLabel(QStringLiteral("Pa&rtidas (para cambiar la superficie, la longitud o el nombre: doble clic, F2 o escribir sobre la celda):"), this);
     etiquetaPartidas->setBuddy(grdPartidas);
     auto *etiquetaMateriales = new QLabel(QStringLiteral("Ma&teriales de toda la obra (cada uno sumado antes de redondear):"), this);
     etiquetaMateriales->setBuddy(grdMateriales);
@@ -217,7 +207,7 @@ void VentanaObra::crearControles()
     botonesPartidas->addWidget(cmdQuitar);
     botonesPartidas->addStretch();
     auto *abajo = new QHBoxLayout;
-    for (QPushButton *b : {cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdVistaPrevia, cmdImprimir})
+    for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdVistaPrevia, cmdImprimir})
         abajo->addWidget(b);
     abajo->addStretch();
     abajo->addWidget(cmdCerrar);
@@ -231,13 +221,73 @@ void VentanaObra::crearControles()
     todo->addWidget(grdMateriales, 3);
     todo->addWidget(lblAhorro);
     todo->addLayout(abajo);
+
+    // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
+    // materiales y los botones de abajo, de izquierda a derecha.
+    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
+                        cmdGuardarComo, cmdCopiar, cmdExportar, cmdVistaPrevia, cmdImprimir, cmdCerrar};
+    for (size_t i = 0; i + 1 < std::size(orden); ++i)
+        setTabOrder(orden[i], orden[i + 1]);
 }
 
 void VentanaObra::marcarModificada(bool modificada)
 {
     m_modificada = modificada;
-    const QString nombre = m_ruta.isEmpty() ? QStringLiteral("Obra nueva") : QFileInfo(m_ruta).fileName();
-    setWindowTitle(QStringLiteral("%1%2 - Obra - Asistente de selección TABICOR").arg(nombre, modificada ? QStringLiteral(" *") : QString()));
+    // El nombre de la obra, y el de su archivo cuando lo tiene; el asterisco, mientras hay cambios
+    // sin guardar.
+    const QString archivo = m_ruta.isEmpty() ? QString() : QFileInfo(m_ruta).fileName();
+    QString titulo = m_obra.nombre.isEmpty() ? (archivo.isEmpty() ? QStringLiteral("Obra nueva") : archivo)
+                     : archivo.isEmpty()     ? m_obra.nombre
+                                             : QStringLiteral("%1 (%2)").arg(m_obra.nombre, archivo);
+    if (modificada)
+        titulo += u'*';
+    setWindowTitle(QStringLiteral("%1 - Obra - Asistente de selección TABICOR").arg(titulo));
+}
+
+void VentanaObra::reemplazarObra(Obra obra, const QString &ruta)
+{
+    m_obra = std::move(obra);
+    m_guardada = m_obra;
+    m_ruta = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
+    marcarModificada(false);
+    recalcular();
+    if (grdPartidas->rowCount() > 0)
+        grdPartidas->selectRow(0);
+}
+
+void VentanaObra::aparecer()
+{
+    if (!isVisible())
+        ubicarJuntoAlAsistente();
+    show();
+    raise();
+}
+
+void VentanaObra::mostrar()
+{
+    aparecer();
+    activateWindow();
+}
+
+void VentanaObra::ubicarJuntoAlAsistente()
+{
+    QWidget *asistente = parentWidget();
+    if (!asistente || !asistente->isVisible())
+        return;
+    const QScreen *pantalla = asistente->screen();
+    if (!pantalla)
+        return;
+    // Antes de mostrarse la ventana no tiene marco: se le supone el del asistente.
+    const QRect area = pantalla->availableGeometry();
+    const QRect marcoAsistente = asistente->frameGeometry();
+    const QMargins marco(asistente->geometry().left() - marcoAsistente.left(), asistente->geometry().top() - marcoAsistente.top(),
+                         marcoAsistente.right() - asistente->geometry().right(),
+                         marcoAsistente.bottom() - asistente->geometry().bottom());
+    QSize tamano = size().grownBy(marco);
+    tamano = tamano.boundedTo(area.size());
+    resize(tamano.shrunkBy(marco));
+    const QPoint lugar = lugarJunto(marcoAsistente, tamano, area);
+    move(lugar); // move() ubica el marco de una ventana
 }
 
 void VentanaObra::avisar(const QString &texto)
@@ -253,8 +303,8 @@ void VentanaObra::agregarPartida(const Partida &partida)
     marcarModificada(true);
     recalcular();
     grdPartidas->selectRow(grdPartidas->rowCount() - 1);
-    show();
-    raise();
+    // Se ve la partida agregada, pero el teclado sigue en el asistente, donde estaba el usuario.
+    aparecer();
 }
 
 void VentanaObra::recalcular()
@@ -328,7 +378,13 @@ void VentanaObra::mostrarPartidas()
         longitud->setData(Qt::UserRole, p.longitud.value_or(0));
         longitud->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPartidas->setItem(r, cpLongitud, longitud);
-        grdPartidas->setItem(r, cpNombre, celda(p.nombre, true));
+        auto *nombre = celda(p.nombre, true);
+        grdPartidas->setItem(r, cpNombre, nombre);
+        // El nombre que el lector de pantalla dice del editor de cada celda.
+        superficie->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Superficie en m² de la partida %1").arg(r + 1));
+        longitud->setData(Qt::AccessibleDescriptionRole,
+                          QStringLiteral("%1 en m de la partida %2").arg(nombreLongitud(p.familia)).arg(r + 1));
+        nombre->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Nombre de la partida %1").arg(r + 1));
     }
     if (seleccion >= 0 && seleccion < grdPartidas->rowCount())
         grdPartidas->selectRow(seleccion);
@@ -437,22 +493,32 @@ void VentanaObra::cambiarMedida(int fila, int columna, double valor)
 
 bool VentanaObra::confirmarDescarte()
 {
-    if (!m_modificada || (m_obra.partidas.empty() && m_ruta.isEmpty()))
+    if (!m_modificada)
         return true;
     switch (preguntarGuardar(QStringLiteral("La obra tiene cambios sin guardar. ¿Desea guardarlos?"))) {
     case QMessageBox::Save:
         return guardar();
     case QMessageBox::Discard:
+        // Descartar es volver de verdad a lo guardado: la próxima vez que se abra la ventana, o se
+        // agregue una partida, la obra es la del archivo.
+        reemplazarObra(m_guardada, m_ruta);
         return true;
     default:
         return false;
     }
 }
 
-bool VentanaObra::abrirArchivo(const QString &ruta)
+bool VentanaObra::nueva()
 {
     if (!confirmarDescarte())
         return false;
+    reemplazarObra(Obra(), QString());
+    return true;
+}
+
+bool VentanaObra::abrirArchivo(const QString &ruta)
+{
+    // Primero se lee: un archivo que no sirve no debe hacer preguntar por la obra abierta.
     Obra leida;
     try {
         leida = abrirObra(ruta);
@@ -460,12 +526,10 @@ bool VentanaObra::abrirArchivo(const QString &ruta)
         avisar(e.mensaje());
         return false;
     }
-    m_obra = std::move(leida);
-    m_ruta = QFileInfo(ruta).absoluteFilePath();
-    marcarModificada(false);
-    recalcular();
-    show();
-    raise();
+    if (!confirmarDescarte())
+        return false;
+    reemplazarObra(std::move(leida), ruta);
+    mostrar();
     return true;
 }
 
@@ -478,6 +542,7 @@ bool VentanaObra::escribirEn(const QString &ruta)
         return false;
     }
     m_ruta = QFileInfo(ruta).absoluteFilePath();
+    m_guardada = m_obra;
     marcarModificada(false);
     return true;
 }
@@ -591,6 +656,78 @@ void VentanaObra::closeEvent(QCloseEvent *e)
         e->accept();
     else
         e->ignore();
+}
+
+QWidget *VentanaObra::controlDeTecla(const QKeyEvent *tecla) const
+{
+    if (tecla->modifiers() != Qt::AltModifier)
+        return nullptr;
+    const QKeySequence buscada(tecla->keyCombination());
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == buscada)
+            return b;
+    for (QLabel *l : findChildren<QLabel *>())
+        if (l->buddy() && l->isVisible() && l->buddy()->isEnabled() && QKeySequence::mnemonic(l->text()) == buscada)
+            return l;
+    return nullptr;
+}
+
+bool VentanaObra::event(QEvent *e)
+{
+    // Una ventana de herramienta deja vivas las teclas de acceso del asistente mientras ella está
+    // activa, y las dos ventanas usan algunas letras iguales (Vista previa, Imprimir...): Qt vería
+    // dos dueños para la tecla y no pulsaría ninguno. Las de esta ventana la ganan; las que solo
+    // tiene el asistente ("Agregar a la obra") siguen andando desde aquí.
+    if (e->type() == QEvent::ShortcutOverride && controlDeTecla(static_cast<QKeyEvent *>(e))) {
+        e->accept();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+bool VentanaObra::eventFilter(QObject *objeto, QEvent *e)
+{
+    // La tecla que esta ventana ganó llega como una tecla común al control con el foco, que la
+    // escribiría (una caja de texto escribe Alt+C como "c"): se atiende antes que él.
+    if (e->type() == QEvent::KeyPress && objeto->isWidgetType() && static_cast<QWidget *>(objeto)->window() == this) {
+        if (QWidget *control = controlDeTecla(static_cast<QKeyEvent *>(e))) {
+            if (auto *boton = qobject_cast<QPushButton *>(control)) {
+                boton->setFocus(Qt::ShortcutFocusReason);
+                boton->animateClick();
+            } else {
+                static_cast<QLabel *>(control)->buddy()->setFocus(Qt::ShortcutFocusReason);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, e);
+}
+
+void VentanaObra::keyPressEvent(QKeyEvent *e)
+{
+    // Esc cierra, como en un diálogo; un editor abierto en la tabla lo toma antes para deshacer.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+QPoint lugarJunto(const QRect &asistente, const QSize &tamano, const QRect &pantalla)
+{
+    constexpr int separacion = 8;
+    int x;
+    if (asistente.right() + separacion + tamano.width() <= pantalla.right())
+        x = asistente.right() + 1 + separacion;
+    else if (asistente.left() - separacion - tamano.width() >= pantalla.left())
+        x = asistente.left() - separacion - tamano.width();
+    else if (pantalla.right() - asistente.right() >= asistente.left() - pantalla.left())
+        x = pantalla.right() + 1 - tamano.width(); // tapa lo menos posible del lado más ancho
+    else
+        x = pantalla.left();
+    x = qBound(pantalla.left(), x, qMax(pantalla.left(), pantalla.right() + 1 - tamano.width()));
+    const int y = qBound(pantalla.top(), asistente.top(), qMax(pantalla.top(), pantalla.bottom() + 1 - tamano.height()));
+    return QPoint(x, y);
 }
 
 } // namespace tabicor

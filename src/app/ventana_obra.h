@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
 class QPrinter;
 
 namespace tabicor {
@@ -21,19 +22,27 @@ namespace tabicor {
 class Conexion;
 
 // La obra abierta: las partidas que el usuario fue agregando desde el asistente y la tabla de
-// materiales de todas juntas. Vive al lado del asistente, en una ventana propia; las cantidades
-// se calculan siempre de nuevo con el catálogo, nunca se guardan.
+// materiales de todas juntas. Es una ventana de herramienta del asistente, puesta a su lado; las
+// cantidades se calculan siempre de nuevo con el catálogo, nunca se guardan. Se maneja como un
+// documento: nueva, abrir, guardar, guardar como, y al cerrarla con cambios se pregunta qué hacer
+// con ellos; descartarlos vuelve a la obra guardada (o a una obra vacía si nunca se guardó).
 class VentanaObra : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit VentanaObra(const Conexion &cn, QWidget *parent = nullptr);
+    ~VentanaObra() override;
 
-    // Agrega una partida al final y muestra la ventana.
+    // Muestra la ventana al lado del asistente (si estaba cerrada) y la deja activa.
+    void mostrar();
+    // Agrega una partida al final y muestra la ventana (el teclado queda en el asistente).
     void agregarPartida(const Partida &partida);
-    // Abre un archivo .obra en lugar de la obra actual (preguntando antes si hay cambios sin
-    // guardar). Un archivo que no se puede usar deja la obra como estaba y lo dice.
+    // Una obra vacía en lugar de la actual (preguntando antes si hay cambios sin guardar).
+    bool nueva();
+    // Abre un archivo .obra en lugar de la obra actual. Primero lo lee: un archivo que no se puede
+    // usar deja la obra como estaba, lo dice y no pregunta nada; después pregunta por los cambios
+    // sin guardar de la obra abierta.
     bool abrirArchivo(const QString &ruta);
     bool guardar();
     bool guardarComo();
@@ -43,7 +52,9 @@ public:
     void vistaPrevia();
     void imprimir();
     void copiarMateriales();
-    // Si hay cambios sin guardar pregunta qué hacer; devuelve false si el usuario cancela.
+    // Si hay cambios sin guardar pregunta qué hacer con ellos: guardarlos, descartarlos (la obra
+    // vuelve a la última guardada) o cancelar. Devuelve false si el usuario cancela o si guardar
+    // no se pudo.
     bool confirmarDescarte();
 
     // Lo que imprime el informe de la obra.
@@ -65,6 +76,7 @@ public:
     QLabel *lblAhorro = nullptr;
     QLabel *lblAvisos = nullptr;
     QPushButton *cmdQuitar = nullptr;
+    QPushButton *cmdNueva = nullptr;
     QPushButton *cmdAbrir = nullptr;
     QPushButton *cmdGuardar = nullptr;
     QPushButton *cmdGuardarComo = nullptr;
@@ -75,7 +87,10 @@ public:
     QPushButton *cmdCerrar = nullptr;
 
 protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void crearControles();
@@ -85,6 +100,13 @@ private:
     void quitarPartida();
     void cambiarMedida(int fila, int columna, double valor);
     void marcarModificada(bool modificada);
+    // La obra pasa a ser `obra`, guardada tal cual en `ruta` (vacía: nunca guardada).
+    void reemplazarObra(Obra obra, const QString &ruta);
+    // La muestra (al lado del asistente si estaba cerrada) sin quitarle el teclado a quien lo tiene.
+    void aparecer();
+    void ubicarJuntoAlAsistente();
+    // El botón o el rótulo de esta ventana cuya tecla de acceso es `tecla` (Alt y una letra).
+    QWidget *controlDeTecla(const QKeyEvent *tecla) const;
     bool escribirEn(const QString &ruta);
     void avisar(const QString &texto);
     // Dibuja el informe en la impresora dada; devuelve la falla, vacía si no hubo.
@@ -93,6 +115,9 @@ private:
 
     const Conexion &m_cn;
     Obra m_obra;
+    // La obra como quedó en su archivo la última vez que se abrió o se guardó: a ella vuelve
+    // "Descartar".
+    Obra m_guardada;
     QString m_ruta;
     bool m_modificada = false;
     // Por partida: el título del sistema, o sin valor si ya no está en el catálogo, y el motivo
@@ -105,5 +130,10 @@ private:
     std::vector<MaterialObra> m_materiales;
     bool m_mostrando = false;
 };
+
+// Dónde poner una ventana de `tamano` (con su marco) junto a `asistente` dentro de `pantalla`: a
+// su derecha si cabe, si no a su izquierda, si no donde menos lo tape; arriba a la altura del
+// asistente, sin salir de la pantalla.
+QPoint lugarJunto(const QRect &asistente, const QSize &tamano, const QRect &pantalla);
 
 } // namespace tabicor

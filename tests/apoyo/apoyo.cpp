@@ -1,5 +1,7 @@
 #include "apoyo.h"
 
+#include "selection/cadenas.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -59,6 +61,31 @@ std::unique_ptr<tabicor::frmTabicor> abrirVentana(const QString &carpeta, bool m
             qWarning("la ventana no llegó a mostrarse");
     }
     return v;
+}
+
+bool irACalculoComoUsuario(tabicor::frmTabicor &w, tabicor::frmTabicor::Familia familia)
+{
+    using tabicor::frmTabicor;
+    if (w.paginaActual() != frmTabicor::Pagina::Inicio || !w.cmdSiguiente->isEnabled())
+        return false;
+    QTest::mouseClick(w.optOpción[static_cast<size_t>(frmTabicor::indiceOpcion(familia))], Qt::LeftButton);
+    QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+    if (w.paginaActual() != frmTabicor::paginaPreguntas(familia))
+        return false;
+    for (const tabicor::seleccion::Pregunta &p : tabicor::seleccion::cadena(familia).preguntas) {
+        auto *lista = w.findChild<tabicor::ListaPregunta *>(p.lista);
+        if (!lista || !lista->isEnabled() || lista->count() == 0)
+            return false;
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Down);
+        if (!lista->haySeleccion())
+            return false;
+    }
+    QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+    if (w.paginaActual() != frmTabicor::Pagina::Resultado)
+        return false;
+    QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+    return w.paginaActual() == frmTabicor::Pagina::Calculo;
 }
 
 } // namespace prueba

@@ -60,4 +60,10 @@ private:
 // Una ventana sobre una carpeta de catálogo, cargada (y, salvo que se pida otra cosa, mostrada).
 std::unique_ptr<tabicor::frmTabicor> abrirVentana(const QString &carpeta, bool mostrar = true);
 
+// El camino de un usuario desde la página de inicio hasta la del cálculo: el botón de la familia y
+// "Siguiente >", el primer ítem de cada lista con la flecha abajo, "Siguiente >" y "Cálculo >".
+// Dice si llegó; todo paso está acotado.
+bool irACalculoComoUsuario(tabicor::frmTabicor &w,
+                           tabicor::frmTabicor::Familia familia = tabicor::frmTabicor::Familia::Paredes);
+
 } // namespace prueba

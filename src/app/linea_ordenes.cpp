@@ -1,0 +1,134 @@
+// La línea de órdenes: qué pide el usuario antes de que exista ninguna ventana.
+#include "linea_ordenes.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <vector>
+
+namespace tabicor {
+
+namespace {
+
+struct Opcion
+{
+    QStringList nombres;
+    QString valor; // el nombre del valor que lleva; vacío si no lleva
+    QString descripcion;
+};
+
+// Las opciones, una sola vez: de aquí salen lo que entiende el lector y lo que dice la ayuda.
+const std::vector<Opcion> &opciones()
+{
+    static const std::vector<Opcion> lista = {
+        {{QStringLiteral("h"), QStringLiteral("help")}, QString(), QStringLiteral("Muestra esta ayuda y sale.")},
+        {{QStringLiteral("v"), QStringLiteral("version")}, QString(), QStringLiteral("Muestra la versión del programa y sale.")},
+        {{QStringLiteral("materiales")},
+         QStringLiteral("archivo.obra"),
+         QStringLiteral("Escribe la tabla de materiales de la obra como CSV (Material;Medida;Cantidad) en la "
+                        "salida estándar, sin abrir ninguna ventana.")},
+    };
+    return lista;
+}
+
+QString pruebeAyuda(const QString &programa)
+{
+    return QStringLiteral("Pruebe «%1 --help».").arg(programa);
+}
+
+} // namespace
+
+LineaOrdenes leerLineaOrdenes(const QStringList &argumentos)
+{
+    const QString programa = argumentos.isEmpty() ? QStringLiteral("AsistenteTabicor") : QFileInfo(argumentos[0]).fileName();
+    QCommandLineParser lector;
+    // "-abc" es una opción que no existe, no tres opciones de una letra.
+    lector.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    std::vector<QCommandLineOption> definidas;
+    for (const Opcion &o : opciones()) {
+        definidas.emplace_back(o.nombres, o.descripcion, o.valor);
+        lector.addOption(definidas.back());
+    }
+    const QCommandLineOption &ayuda = definidas[0];
+    const QCommandLineOption &version = definidas[1];
+    const QCommandLineOption &materiales = definidas[2];
+
+    LineaOrdenes r;
+    auto error = [&](const QString &texto) {
+        r.accion = LineaOrdenes::Accion::Error;
+        r.error = QStringLiteral("%1: %2 %3").arg(programa, texto, pruebeAyuda(programa));
+        return r;
+    };
+    QStringList todos = argumentos;
+    if (todos.isEmpty())
+        todos << programa;
+    if (!lector.parse(todos)) {
+        const QStringList desconocidas = lector.unknownOptionNames();
+        if (!desconocidas.isEmpty()) {
+            // Se nombra como la escribió el usuario ("-hv", "--ayuda"), sin lo que siga a un "=".
+            const QString nombre = desconocidas.front();
+            QString escrita = (nombre.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nombre;
+            for (const QString &a : todos.mid(1)) {
+                const QString sinValor = a.section(u'=', 0, 0);
+                if (sinValor == u'-' + nombre || sinValor == QStringLiteral("--") + nombre) {
+                    escrita = sinValor;
+                    break;
+                }
+            }
+            return error(QStringLiteral("la opción «%1» no existe.").arg(escrita));
+        }
+        // La única otra falla posible es una opción sin el valor que lleva.
+        return error(QStringLiteral("falta el nombre del archivo de la obra después de --materiales."));
+    }
+    if (lector.isSet(ayuda)) {
+        r.accion = LineaOrdenes::Accion::Ayuda;
+        return r;
+    }
+    if (lector.isSet(version)) {
+        r.accion = LineaOrdenes::Accion::Version;
+        return r;
+    }
+    const QStringList sueltos = lector.positionalArguments();
+    if (lector.isSet(materiales)) {
+        r.archivo = lector.value(materiales);
+        if (r.archivo.isEmpty())
+            return error(QStringLiteral("falta el nombre del archivo de la obra después de --materiales."));
+        if (!sueltos.isEmpty())
+            return error(QStringLiteral("--materiales lee una sola obra; sobra «%1».").arg(sueltos.front()));
+        r.accion = LineaOrdenes::Accion::Materiales;
+        return r;
+    }
+    if (sueltos.size() > 1)
+        return error(QStringLiteral("se abre una sola obra por vez; sobra «%1».").arg(sueltos[1]));
+    if (!sueltos.isEmpty()) {
+        r.archivo = sueltos.front();
+        if (r.archivo.isEmpty())
+            return error(QStringLiteral("el nombre del archivo de la obra está vacío."));
+    }
+    return r;
+}
+
+QString textoAyuda(const QString &programa)
+{
+    QString t = QStringLiteral("Uso: %1 [archivo.obra]\n"
+                               "     %1 --materiales archivo.obra\n"
+                               "\n"
+                               "Asistente de selección TABICOR: elige sistemas de placas de yeso (paredes, "
+                               "revestimientos y cielorrasos), calcula sus materiales e imprime su informe. "
+                               "Con un archivo .obra, lo abre junto al asistente.\n"
+                               "\n"
+                               "Opciones:\n")
+                    .arg(programa);
+    for (const Opcion &o : opciones()) {
+        QStringList nombres;
+        for (const QString &n : o.nombres)
+            nombres << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
+        QString izquierda = nombres.join(QStringLiteral(", "));
+        if (!o.valor.isEmpty())
+            izquierda += QStringLiteral(" ") + o.valor;
+        t += QStringLiteral("  %1  %2\n").arg(izquierda, -28).arg(o.descripcion);
+    }
+    t += QStringLiteral("\nUna línea de órdenes mal escrita no abre nada y sale con 2.\n");
+    return t;
+}
+
+} // namespace tabicor

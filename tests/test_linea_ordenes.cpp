@@ -1,0 +1,96 @@
+// La línea de órdenes del programa real: --help y --version contestan y salen con 0; una opción
+// que no existe, una opción sin su archivo o dos obras escriben una línea en castellano y salen con
+// 2. Ninguna abre una ventana: corren sin pantalla, donde una ventana haría fallar al programa.
+#include "apoyo/apoyo_nucleo.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Salida
+{
+    int codigo = -1;
+    QString salida;
+    QStringList errores;
+};
+
+Salida ejecutar(const QStringList &argumentos)
+{
+    QProcess p;
+    // Sin pantalla ninguna: si el programa creara una ventana, no podría y terminaría mal.
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.remove(QStringLiteral("DISPLAY"));
+    entorno.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    p.setProcessEnvironment(entorno);
+    p.start(QStringLiteral(TABICOR_DIR_COMPILACION "/AsistenteTabicor"), argumentos);
+    Salida s;
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return s;
+    }
+    s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    s.salida = QString::fromUtf8(p.readAllStandardOutput());
+    s.errores = QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    return s;
+}
+
+} // namespace
+
+class PruebaLineaOrdenes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void contestaYSale_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QStringList>("dice");
+        QTest::newRow("--help") << QStringList{"--help"} << QStringList{"Uso: AsistenteTabicor [archivo.obra]", "--materiales archivo.obra", "-v, --version"};
+        QTest::newRow("-h") << QStringList{"-h"} << QStringList{"Uso: AsistenteTabicor"};
+        QTest::newRow("ayuda antes que una obra") << QStringList{"obra.obra", "--help"} << QStringList{"Uso: AsistenteTabicor"};
+        QTest::newRow("--version") << QStringList{"--version"} << QStringList{"AsistenteTabicor 1.0.0\n"};
+        QTest::newRow("-v") << QStringList{"-v"} << QStringList{"AsistenteTabicor 1.0.0\n"};
+    }
+    void contestaYSale()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QStringList, dice);
+        const Salida s = ejecutar(argumentos);
+        QCOMPARE(s.codigo, 0);
+        QCOMPARE(s.errores, QStringList());
+        for (const QString &d : dice)
+            QVERIFY2(s.salida.contains(d), qPrintable(s.salida));
+    }
+
+    void malEscrita_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("dice");
+        QTest::newRow("opción desconocida") << QStringList{"--ayuda"} << "la opción «--ayuda» no existe";
+        QTest::newRow("opción de una letra desconocida") << QStringList{"-x"} << "la opción «-x» no existe";
+        QTest::newRow("letras juntas") << QStringList{"-hv"} << "la opción «-hv» no existe";
+        QTest::newRow("--materiales sin archivo") << QStringList{"--materiales"} << "falta el nombre del archivo de la obra después de --materiales";
+        QTest::newRow("--materiales vacío") << QStringList{"--materiales", ""} << "falta el nombre del archivo de la obra después de --materiales";
+        QTest::newRow("--materiales y otra obra") << QStringList{"--materiales", "a.obra", "b.obra"} << "sobra «b.obra»";
+        QTest::newRow("dos obras") << QStringList{"a.obra", "b.obra"} << "se abre una sola obra por vez; sobra «b.obra»";
+    }
+    void malEscrita()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, dice);
+        const Salida s = ejecutar(argumentos);
+        QCOMPARE(s.codigo, 2);
+        QCOMPARE(s.salida, QString());
+        QCOMPARE(s.errores.size(), 1);
+        QVERIFY2(s.errores[0].startsWith(QStringLiteral("AsistenteTabicor: ")), qPrintable(s.errores[0]));
+        QVERIFY2(s.errores[0].contains(dice), qPrintable(s.errores[0]));
+        QVERIFY2(s.errores[0].endsWith(QStringLiteral("Pruebe «AsistenteTabicor --help».")), qPrintable(s.errores[0]));
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaLineaOrdenes)
+#include "test_linea_ordenes.moc"
