@@ -2,6 +2,7 @@
 #include "app/frmTabicor.h"
 #include "app/ventana_obra.h"
 #include "obra/orden_materiales.h"
+#include "obra/ruta_argumento.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
             errores << QStringLiteral("Uso: AsistenteTabicor --materiales ARCHIVO.obra\n");
             return 2;
         }
-        return tabicor::ordenMateriales(QString::fromLocal8Bit(argv[2]), QCoreApplication::applicationDirPath(), salida,
+        return tabicor::ordenMateriales(tabicor::rutaDeArgumento(argv[2]), QCoreApplication::applicationDirPath(), salida,
                                         errores);
     }
     tabicor::Aplicacion app(argc, argv);
@@ -30,6 +31,6 @@ int main(int argc, char *argv[])
     ventana.show();
     // Una obra pasada al abrir (desde el administrador de archivos, por ejemplo) se abre al lado.
     if (cargado && argc >= 2 && argv[1][0] != '-')
-        ventana.ventanaObra().abrirArchivo(QString::fromLocal8Bit(argv[1]));
+        ventana.ventanaObra().abrirArchivo(tabicor::rutaDeArgumento(argv[1]));
     return app.exec();
 }

@@ -3,10 +3,13 @@
 #include "catalog/conexion.h"
 #include "calc/longitud.h"
 #include "catalog/error_catalogo.h"
+#include "obra/archivo_entero.h"
 #include "obra/calculo_obra.h"
+#include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
 #include "print/documento_obra.h"
 #include "print/impresora_qt.h"
+#include "print/pdf_entero.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,7 +95,7 @@ QTableWidgetItem *celda(const QString &texto, bool editable = false)
 VentanaObra::VentanaObra(const Conexion &cn, QWidget *parent) : QWidget(parent, Qt::Window), m_cn(cn)
 {
     elegirArchivo = [this](bool guardar, const QString &filtro, const QString &sugerido) {
-        return guardar ? QFileDialog::getSaveFileName(this, QStringLiteral("Guardar"), sugerido, filtro)
+        return guardar ? elegirArchivoGuardar(this, QStringLiteral("Guardar"), filtro, sugerido)
                        : QFileDialog::getOpenFileName(this, QStringLiteral("Abrir obra"), sugerido, filtro);
     };
     preguntarGuardar = [this](const QString &texto) {
@@ -467,11 +470,10 @@ bool VentanaObra::guardarComo()
     const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                              : QFileInfo(m_ruta).absolutePath();
     const QString nombre = m_obra.nombre.isEmpty() ? QStringLiteral("Obra") : m_obra.nombre;
-    QString ruta = elegirArchivo(true, kFiltroObra, QDir(carpeta).filePath(nombre + QStringLiteral(".obra")));
+    // El diálogo agrega ".obra" a un nombre escrito sin ella antes de preguntar por reemplazar.
+    const QString ruta = elegirArchivo(true, kFiltroObra, QDir(carpeta).filePath(nombre + QStringLiteral(".obra")));
     if (ruta.isEmpty())
         return false;
-    if (!ruta.endsWith(QStringLiteral(".obra"), Qt::CaseInsensitive))
-        ruta += QStringLiteral(".obra");
     return escribirEn(ruta);
 }
 
@@ -483,12 +485,11 @@ bool VentanaObra::exportarCsv()
     const QString ruta = elegirArchivo(true, kFiltroCsv, base);
     if (ruta.isEmpty())
         return false;
-    QFile f(ruta);
-    // Con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write("\xEF\xBB\xBF") < 0
-        || f.write(csvMateriales(m_materiales).toUtf8()) < 0 || !f.flush()) {
-        avisar(QStringLiteral("No se pudo escribir «%1»: %2.").arg(QFileInfo(ruta).fileName(), f.errorString()));
-        f.remove();
+    try {
+        // Con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo.
+        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvMateriales(m_materiales).toUtf8());
+    } catch (const ErrorArchivo &e) {
+        avisar(e.mensaje());
         return false;
     }
     return true;
@@ -517,11 +518,15 @@ std::unique_ptr<QPrinter> VentanaObra::papel() const
 QString VentanaObra::dibujarInforme(QPrinter &destino) const
 {
     ImpresoraQt imp;
-    imp.setDestinoDispositivo(&destino);
+    // Un PDF se escribe entero o nada: el que había queda si algo falla.
+    std::unique_ptr<PdfEntero> pdf;
     try {
+        pdf = std::make_unique<PdfEntero>(destino);
+        imp.setDestinoDispositivo(&destino);
         double margen = 1.0;
         imprimirObra(imp, margen, datosInforme());
         imp.terminarDispositivo();
+        pdf->confirmar();
     } catch (const ErrorImpresion &e) {
         imp.abortar();
         return e.texto();
@@ -551,8 +556,6 @@ void VentanaObra::imprimir()
     const QString falla = dibujarInforme(*p);
     const bool aPdf = p->outputFormat() == QPrinter::PdfFormat && !p->outputFileName().isEmpty();
     if (!falla.isEmpty()) {
-        if (aPdf)
-            QFile::remove(p->outputFileName()); // medio informe no sirve
         avisar(QStringLiteral("No se pudo imprimir el informe de la obra: %1").arg(falla));
     } else if (aPdf) {
         QMessageBox::information(this, QStringLiteral("Obra"), QStringLiteral("El informe de la obra se guardó en el archivo %1.")
