@@ -32,6 +32,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace tabicor {
 
@@ -248,41 +249,41 @@ void VentanaObra::avisar(const QString &texto)
 void VentanaObra::agregarPartida(const Partida &partida)
 {
     m_obra.partidas.push_back(partida);
+    if (!recalcular()) {
+        m_obra.partidas.pop_back();
+        recalcular();
+        return;
+    }
     if (!m_obra.fecha.isValid())
         m_obra.fecha = QDateTime::currentDateTime();
     marcarModificada(true);
-    recalcular();
     grdPartidas->selectRow(grdPartidas->rowCount() - 1);
     show();
     raise();
 }
 
-void VentanaObra::recalcular()
+bool VentanaObra::recalcular()
 {
+    std::vector<CalculoPartida> calculo;
+    try {
+        calculo = m_calculo.calcular(m_cn, m_obra);
+    } catch (const ErrorObra &e) {
+        avisar(e.mensaje());
+        return false;
+    }
     m_titulos.clear();
     m_fallas.clear();
     std::vector<std::vector<CantidadMaterial>> cantidades;
-    for (const Partida &p : m_obra.partidas) {
-        std::optional<QString> titulo;
-        QString falla;
-        try {
-            titulo = tituloSistema(m_cn, p);
-            if (!titulo) {
-                falla = QStringLiteral("su sistema ya no está en el catálogo");
-            } else if (auto m = materialesPartida(m_cn, p)) {
-                cantidades.push_back(std::move(*m));
-            } else {
-                falla = QStringLiteral("su sistema no tiene datos de cálculo en el catálogo");
-            }
-        } catch (const ErrorCatalogo &e) {
-            falla = QStringLiteral("no se pudo calcular: %1").arg(e.descripcion());
-        }
-        m_titulos.push_back(titulo);
-        m_fallas.push_back(falla);
+    for (CalculoPartida &c : calculo) {
+        if (c.falla.isEmpty())
+            cantidades.push_back(std::move(c.materiales));
+        m_titulos.push_back(c.titulo);
+        m_fallas.push_back(c.falla);
     }
     m_materiales = consolidar(cantidades);
     mostrarPartidas();
     mostrarMateriales();
+    return true;
 }
 
 void VentanaObra::mostrarPartidas()
@@ -399,18 +400,25 @@ void VentanaObra::quitarPartida()
 void VentanaObra::cambiarMedida(int fila, int columna, double valor)
 {
     Partida &p = m_obra.partidas[static_cast<size_t>(fila)];
+    const Partida antes = p;
     const double redondeado = std::round(valor * 100) / 100;
     if (columna == cpSuperficie) {
-        if (redondeado < 0.01 || redondeado > 999.99)
-            return recalcular(); // se vuelve a mostrar el valor que tenía
+        if (redondeado < 0.01 || redondeado > 999.99) {
+            recalcular(); // se vuelve a mostrar el valor que tenía
+            return;
+        }
         p.superficie = redondeado;
     } else if (redondeado <= 0) {
         p.longitud.reset();
     } else {
         p.longitud = qMin(redondeado, 999.99);
     }
+    if (!recalcular()) {
+        m_obra.partidas[static_cast<size_t>(fila)] = antes;
+        recalcular();
+        return;
+    }
     marcarModificada(true);
-    recalcular();
 }
 
 bool VentanaObra::confirmarDescarte()
@@ -438,10 +446,14 @@ bool VentanaObra::abrirArchivo(const QString &ruta)
         avisar(e.mensaje());
         return false;
     }
-    m_obra = std::move(leida);
+    Obra anterior = std::exchange(m_obra, std::move(leida));
+    if (!recalcular()) {
+        m_obra = std::move(anterior);
+        recalcular();
+        return false;
+    }
     m_ruta = QFileInfo(ruta).absoluteFilePath();
     marcarModificada(false);
-    recalcular();
     show();
     raise();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "obra/calculo_obra.h"
 #include "obra/consolidacion.h"
 #include "obra/obra.h"
 #include "print/documento_obra.h"
@@ -79,7 +80,9 @@ protected:
 
 private:
     void crearControles();
-    void recalcular();
+    // Calcula la obra de nuevo (solo lo que cambió); si no termina en su presupuesto lo avisa y
+    // devuelve false, y quien cambió la obra la devuelve a como estaba.
+    bool recalcular();
     void mostrarPartidas();
     void mostrarMateriales();
     void quitarPartida();
@@ -100,6 +103,7 @@ private:
     std::vector<std::optional<QString>> m_titulos;
     std::vector<QString> m_fallas;
     std::vector<MaterialObra> m_materiales;
+    CalculoObra m_calculo;
     bool m_mostrando = false;
 };
 

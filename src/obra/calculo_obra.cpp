@@ -7,6 +7,7 @@
 #include "catalog/error_catalogo.h"
 
 #include <QRegularExpression>
+#include <new>
 
 namespace tabicor {
 
@@ -64,7 +65,88 @@ std::optional<CantidadMaterial> materialDeLinea(const QStringList &campos, const
     return m;
 }
 
+// Un presupuesto de tiempo para todas las sentencias de la conexión mientras vive.
+class Presupuesto
+{
+public:
+    explicit Presupuesto(const Conexion &cn) : m_cn(cn), m_fin(std::chrono::steady_clock::now() + kPresupuestoObra)
+    {
+        m_cn.fijarPresupuesto(m_fin);
+    }
+    ~Presupuesto() { m_cn.fijarPresupuesto(std::nullopt); }
+    bool vencido() const { return std::chrono::steady_clock::now() >= m_fin; }
+
+private:
+    const Conexion &m_cn;
+    std::chrono::steady_clock::time_point m_fin;
+};
+
+ErrorObra fueraDePresupuesto(const Obra &obra, size_t i)
+{
+    return ErrorObra(QStringLiteral("La obra no terminó de calcularse en el tiempo permitido (%1 s): la partida %2 pide "
+                                    "al catálogo cálculos desmedidos. La obra quedó como estaba.")
+                         .arg(kPresupuestoObra.count() / 1000.0)
+                         .arg(descripcionPartida(obra, i)));
+}
+
+ErrorObra textoDesmedido(const Obra &obra, size_t i)
+{
+    return ErrorObra(QStringLiteral("No se pudo calcular la partida %1: el catálogo pide un texto desmedido, más grande "
+                                    "de lo que el programa puede armar. La obra quedó como estaba.")
+                         .arg(descripcionPartida(obra, i)));
+}
+
 } // namespace
+
+QString claveCalculo(const Partida &partida)
+{
+    return QStringList{partida.familia, partida.tipoCielorraso, QString::number(partida.idSistema.typeId()),
+                       partida.idSistema.toString(), QString::number(partida.superficie, 'g', 17),
+                       partida.longitud ? QString::number(*partida.longitud, 'g', 17) : QString()}
+        .join(u'\x1f');
+}
+
+std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra &obra)
+{
+    const Presupuesto presupuesto(cn);
+    std::vector<CalculoPartida> r;
+    QHash<QString, CalculoPartida> usados;
+    for (size_t i = 0; i < obra.partidas.size(); ++i) {
+        const Partida &p = obra.partidas[i];
+        const QString clave = claveCalculo(p);
+        auto it = usados.constFind(clave);
+        if (it == usados.cend()) {
+            const auto recordado = m_recordado.constFind(clave);
+            if (recordado != m_recordado.cend()) {
+                it = usados.insert(clave, *recordado);
+            } else {
+                if (presupuesto.vencido())
+                    throw fueraDePresupuesto(obra, i);
+                CalculoPartida c;
+                try {
+                    c.titulo = tituloSistema(cn, p);
+                    if (!c.titulo)
+                        c.falla = QStringLiteral("su sistema ya no está en el catálogo");
+                    else if (auto m = materialesPartida(cn, p))
+                        c.materiales = std::move(*m);
+                    else
+                        c.falla = QStringLiteral("su sistema no tiene datos de cálculo en el catálogo");
+                } catch (const ErrorCatalogo &e) {
+                    if (presupuesto.vencido())
+                        throw fueraDePresupuesto(obra, i);
+                    c.falla = QStringLiteral("no se pudo calcular: %1").arg(e.descripcion());
+                } catch (const std::bad_alloc &) {
+                    throw textoDesmedido(obra, i);
+                }
+                it = usados.insert(clave, c);
+            }
+        }
+        r.push_back(*it);
+    }
+    // Se recuerda lo que la obra usa ahora: lo que se quitó no se acumula.
+    m_recordado = std::move(usados);
+    return r;
+}
 
 std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida)
 {
@@ -116,12 +198,19 @@ QString descripcionPartida(const Obra &obra, size_t indice)
 
 std::vector<MaterialObra> materialesObra(const Conexion &cn, const Obra &obra)
 {
+    const Presupuesto presupuesto(cn);
     std::vector<std::vector<CantidadMaterial>> partidas;
     for (size_t i = 0; i < obra.partidas.size(); ++i) {
+        if (presupuesto.vencido())
+            throw fueraDePresupuesto(obra, i);
         std::optional<std::vector<CantidadMaterial>> m;
         try {
             m = materialesPartida(cn, obra.partidas[i]);
+        } catch (const std::bad_alloc &) {
+            throw textoDesmedido(obra, i);
         } catch (const ErrorCatalogo &e) {
+            if (presupuesto.vencido())
+                throw fueraDePresupuesto(obra, i);
             throw ErrorObra(QStringLiteral("No se pudo calcular la partida %1: %2.").arg(descripcionPartida(obra, i), e.descripcion()));
         }
         if (!m)

@@ -4,6 +4,8 @@
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 
+#include <new>
+
 namespace tabicor {
 
 int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTextStream &salida, QTextStream &errores)
@@ -22,6 +24,10 @@ int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTe
         return 0;
     } catch (const ErrorObra &e) {
         errores << e.mensaje() << u'\n';
+        return 2;
+    } catch (const std::bad_alloc &) {
+        errores << QStringLiteral("No se pudo calcular la obra: el catálogo pide un texto desmedido, más grande de lo "
+                                  "que el programa puede armar.\n");
         return 2;
     }
 }
