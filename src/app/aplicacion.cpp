@@ -1,7 +1,10 @@
 #include "aplicacion.h"
 
 #include <QMessageBox>
+#include "catalog/error_catalogo.h"
+
 #include <exception>
+#include <new>
 
 namespace tabicor {
 
@@ -12,6 +15,8 @@ bool Aplicacion::notify(QObject *destino, QEvent *evento)
     QString detalle;
     try {
         return QApplication::notify(destino, evento);
+    } catch (const std::bad_alloc &) {
+        detalle = textoDesmedido();
     } catch (const std::exception &e) {
         detalle = QString::fromLocal8Bit(e.what());
     } catch (...) {

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <new>
 
 namespace tabicor {
 
@@ -447,6 +448,8 @@ bool frmTabicor::LeerCatalogo(const QString &que, const std::function<void()> &p
         return true;
     } catch (const ErrorCatalogo &e) {
         detalle = e.textoParaUsuario();
+    } catch (const std::bad_alloc &) {
+        detalle = textoDesmedido();
     } catch (const std::exception &e) {
         detalle = QString::fromLocal8Bit(e.what());
     }

@@ -89,11 +89,10 @@ ErrorObra fueraDePresupuesto(const Obra &obra, size_t i)
                          .arg(descripcionPartida(obra, i)));
 }
 
-ErrorObra textoDesmedido(const Obra &obra, size_t i)
+ErrorObra obraDesmedida(const Obra &obra, size_t i)
 {
-    return ErrorObra(QStringLiteral("No se pudo calcular la partida %1: el catálogo pide un texto desmedido, más grande "
-                                    "de lo que el programa puede armar. La obra quedó como estaba.")
-                         .arg(descripcionPartida(obra, i)));
+    return ErrorObra(QStringLiteral("No se pudo calcular la partida %1: %2. La obra quedó como estaba.")
+                         .arg(descripcionPartida(obra, i), textoDesmedido()));
 }
 
 } // namespace
@@ -136,7 +135,7 @@ std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra
                         throw fueraDePresupuesto(obra, i);
                     c.falla = QStringLiteral("no se pudo calcular: %1").arg(e.descripcion());
                 } catch (const std::bad_alloc &) {
-                    throw textoDesmedido(obra, i);
+                    throw obraDesmedida(obra, i);
                 }
                 it = usados.insert(clave, c);
             }
@@ -207,7 +206,7 @@ std::vector<MaterialObra> materialesObra(const Conexion &cn, const Obra &obra)
         try {
             m = materialesPartida(cn, obra.partidas[i]);
         } catch (const std::bad_alloc &) {
-            throw textoDesmedido(obra, i);
+            throw obraDesmedida(obra, i);
         } catch (const ErrorCatalogo &e) {
             if (presupuesto.vencido())
                 throw fueraDePresupuesto(obra, i);

@@ -26,8 +26,7 @@ int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTe
         errores << e.mensaje() << u'\n';
         return 2;
     } catch (const std::bad_alloc &) {
-        errores << QStringLiteral("No se pudo calcular la obra: el catálogo pide un texto desmedido, más grande de lo "
-                                  "que el programa puede armar.\n");
+        errores << QStringLiteral("No se pudo calcular la obra: %1.\n").arg(textoDesmedido());
         return 2;
     }
 }
