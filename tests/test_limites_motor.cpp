@@ -4,6 +4,7 @@
 // entera, las marcas de campo que amplifican un texto y los textos que se muestran. Cada caso
 // termina en menos de 5 s con un mensaje; --materiales, con el código 2.
 #include "apoyo/apoyo_nucleo.h"
+#include "limites_apoyo.h"
 #include "catalog/error_catalogo.h"
 #include "obra/calculo_obra.h"
 #include "obra/obra.h"
@@ -18,6 +19,12 @@
 #include <sqlite3.h>
 
 using namespace tabicor;
+using prueba::limites::calibrarCruce;
+using prueba::limites::catalogoCon;
+using prueba::limites::crearObra;
+using prueba::limites::cruce;
+using prueba::limites::kColumnas;
+using prueba::limites::kObra;
 
 namespace {
 
@@ -28,74 +35,12 @@ const QString kGrande = QStringLiteral("CREATE TABLE Grande (t TEXT);"
                                        "CREATE TABLE Mediano (t TEXT);"
                                        "INSERT INTO Mediano VALUES (printf('%.*c', 400000, 'a'));");
 
-const QString kRelleno = QStringLiteral("CREATE TABLE Relleno (x INTEGER);"
-                                        "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 2000)"
-                                        " INSERT INTO Relleno SELECT i FROM r;");
-
-// Un sistema de pared con su hoja y una plantilla de cálculo de una línea cuya cantidad es la
-// expresión dada (y cuyo material, el texto dado).
-QString catalogoCon(const QString &expresion, const QString &material = QStringLiteral("Placa ST"))
-{
-    const auto sql = [](QString t) { return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\''; };
-    return QStringLiteral("INSERT INTO Uso VALUES (1, 'Tabiques', NULL);"
-                          "INSERT INTO ParedesCalculo VALUES (1, 1, 1.2);"
-                          "INSERT INTO ParedesImpresion VALUES (1, 2.6, 70, 12.5, 10, 0.4, 'ST', 'Lana', 5, 1);"
-                          "INSERT INTO Templates VALUES (1, 'Tabique simple', 'Composición', 'Texto');"
-                          "INSERT INTO TemplatesCalculo VALUES (1, 'x', 'Material' || char(9) || 'Medida' || char(9) ||"
-                          " 'Cantidad' || char(9) || 'Detalle' || char(13) || char(10) || %1 || char(9) || 'u' ||"
-                          " char(9) || %2 || char(9) || 'd', '');")
-        .arg(sql(material), sql(u'@' + expresion + u'@'));
-}
-
-Obra obraDe(int partidas)
+Obra obraEnMemoria(int partidas)
 {
     Obra o;
     for (int i = 0; i < partidas; ++i)
         o.partidas.push_back({QStringLiteral("P"), {}, QVariant(qlonglong(1)), 10 + i, {}, {}});
     return o;
-}
-
-void crearObra(const QString &ruta, const QString &sql)
-{
-    sqlite3 *db = nullptr;
-    QCOMPARE(sqlite3_open(QFile::encodeName(ruta).constData(), &db), SQLITE_OK);
-    char *error = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
-    const QString mensaje = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(mensaje));
-}
-
-const QString kObra = QStringLiteral("CREATE TABLE Obra (Nombre TEXT, Fecha TEXT, VersionFormato INTEGER);"
-                                     "INSERT INTO Obra VALUES ('Casa', NULL, 1);");
-const QString kColumnas = QStringLiteral("Orden INTEGER, Familia TEXT, TipoCielorraso TEXT, IdSistema,"
-                                         " Superficie REAL, Longitud REAL, Nombre TEXT");
-
-// Una expresión cuyo tiempo crece con k: cuatro millones de pares de filas de Relleno por k.
-QString cruce(int k)
-{
-    return QStringLiteral("(SELECT count(*) FROM Relleno a JOIN Relleno b JOIN Relleno c WHERE c.x <= %1) * 0 + |@SAC@|").arg(k);
-}
-
-// El k con que la expresión tarda al menos un quinto de segundo en esta máquina (o el mayor).
-int calibrar()
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open(":memory:", &db);
-    sqlite3_exec(db, kRelleno.toUtf8().constData(), nullptr, nullptr, nullptr);
-    int k = 1;
-    for (; k < 2000; k *= 2) {
-        QElapsedTimer t;
-        t.start();
-        const QByteArray sql =
-            QStringLiteral("SELECT count(*) FROM Relleno a JOIN Relleno b JOIN Relleno c WHERE c.x <= %1").arg(k).toUtf8();
-        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
-        if (t.elapsed() >= 200)
-            break;
-    }
-    sqlite3_close(db);
-    return qMin(k, 2000);
 }
 
 } // namespace
@@ -266,17 +211,17 @@ private slots:
         QTest::addColumn<int>("partidas");
         QTest::newRow("cada partida pasa su tiempo")
             << QStringLiteral("(SELECT count(*) FROM Relleno a JOIN Relleno b JOIN Relleno c) * 0 + |@SAC@|") << 20;
-        QTest::newRow("cada partida tarda un quinto de segundo") << cruce(calibrar()) << 60;
+        QTest::newRow("cada partida tarda un quinto de segundo") << cruce(calibrarCruce()) << 60;
     }
 
     void presupuestoDeLaObra()
     {
         QFETCH(QString, expresion);
         QFETCH(int, partidas);
-        prueba::CatalogoPrueba cat(kRelleno + catalogoCon(expresion));
+        prueba::CatalogoPrueba cat(catalogoCon(expresion));
         Conexion cn;
         cn.abrir(cat.archivo());
-        const Obra obra = obraDe(partidas);
+        const Obra obra = obraEnMemoria(partidas);
         const auto comprobar = [&](const std::function<void()> &calcular) {
             QElapsedTimer reloj;
             reloj.start();
@@ -307,7 +252,7 @@ private slots:
         prueba::CatalogoPrueba cat(catalogoCon(QStringLiteral("|@SAC@|*|Tasa|/2.88")));
         Conexion cn;
         cn.abrir(cat.archivo());
-        Obra obra = obraDe(3);
+        Obra obra = obraEnMemoria(3);
         CalculoObra calculo;
         prueba::Sentencias sentencias(cn);
         const std::vector<CalculoPartida> primero = calculo.calcular(cn, obra);
@@ -339,7 +284,7 @@ private slots:
     void marcasQueAmplifican()
     {
         QFETCH(int, repeticiones);
-        prueba::CatalogoPrueba cat(catalogoCon(QStringLiteral("|@SAC@|"), QStringLiteral("|Grande|").repeated(repeticiones))
+        prueba::CatalogoPrueba cat(catalogoCon(QStringLiteral("|@SAC@|"), 1, QStringLiteral("|Grande|").repeated(repeticiones))
                                    + "ALTER TABLE ParedesCalculo ADD COLUMN Grande TEXT;"
                                      "UPDATE ParedesCalculo SET Grande = printf('%.*c', 8000000, 'a');");
         Conexion cn;
@@ -347,7 +292,7 @@ private slots:
         QElapsedTimer reloj;
         reloj.start();
         try {
-            materialesObra(cn, obraDe(1));
+            materialesObra(cn, obraEnMemoria(1));
             QFAIL("se armó un texto desmedido");
         } catch (const ErrorObra &e) {
             QVERIFY2(e.mensaje().contains(QStringLiteral("el catálogo pide un texto desmedido")), qPrintable(e.mensaje()));
@@ -403,10 +348,10 @@ private slots:
             << catalogoCon(QStringLiteral("1")) + "UPDATE Uso SET Ayuda = printf('%.*c', 8000000, 'a');"
                    + QStringLiteral("ALTER TABLE Uso ADD COLUMN Lenta AS (glob('*%1b', Ayuda));").arg(QString(997, u'a'))
             << obraComun << "se calcula al leerla";
-        QTest::newRow("obra entera") << kRelleno + catalogoCon(cruce(calibrar())) << cuarenta
+        QTest::newRow("obra entera") << catalogoCon(cruce(calibrarCruce())) << cuarenta
                                      << "tiempo permitido";
         QTest::newRow("marcas que amplifican")
-            << catalogoCon(QStringLiteral("|@SAC@|"), QStringLiteral("|Grande|").repeated(1000))
+            << catalogoCon(QStringLiteral("|@SAC@|"), 1, QStringLiteral("|Grande|").repeated(1000))
                    + "ALTER TABLE ParedesCalculo ADD COLUMN Grande TEXT;"
                      "UPDATE ParedesCalculo SET Grande = printf('%.*c', 8000000, 'a');"
             << obraComun << "texto desmedido";
