@@ -286,8 +286,34 @@ bool VentanaObra::recalcular()
     return true;
 }
 
+namespace {
+
+// Con el ancho de las columnas según su contenido, cada celda que se pone vuelve a medir la columna
+// entera (una obra de cientos de partidas tardaba segundos): mientras vive, las columnas no se
+// miden, y al final se miden una vez.
+class SinMedirColumnas
+{
+public:
+    SinMedirColumnas(QTableWidget *tabla, int estirada) : m_cabecera(tabla->horizontalHeader()), m_estirada(estirada)
+    {
+        m_cabecera->setSectionResizeMode(QHeaderView::Interactive);
+    }
+    ~SinMedirColumnas()
+    {
+        m_cabecera->setSectionResizeMode(QHeaderView::ResizeToContents);
+        m_cabecera->setSectionResizeMode(m_estirada, QHeaderView::Stretch);
+    }
+
+private:
+    QHeaderView *m_cabecera;
+    int m_estirada;
+};
+
+} // namespace
+
 void VentanaObra::mostrarPartidas()
 {
+    const SinMedirColumnas sinMedir(grdPartidas, cpSistema);
     m_mostrando = true;
     const int seleccion = grdPartidas->currentRow();
     grdPartidas->setRowCount(static_cast<int>(m_obra.partidas.size()));
@@ -331,6 +357,7 @@ void VentanaObra::mostrarPartidas()
 
 void VentanaObra::mostrarMateriales()
 {
+    const SinMedirColumnas sinMedir(grdMateriales, 0);
     grdMateriales->setRowCount(static_cast<int>(m_materiales.size()));
     double ahorro = 0;
     int conAhorro = 0;

@@ -29,13 +29,20 @@ public:
 
     void armar(const void *clave, const Guardia &g)
     {
+        bool despertar = false;
         {
             std::lock_guard<std::mutex> l(m_m);
             m_guardias[clave] = g;
             if (!m_hilo.joinable())
                 m_hilo = std::thread([this] { vigilar(); });
+            // Las sentencias del catálogo duran milisegundos y vienen de a miles: el hilo se
+            // despierta solo si tiene que mirar antes de lo que ya iba a mirar.
+            despertar = g.fin < m_objetivo;
+            if (despertar)
+                m_objetivo = g.fin;
         }
-        m_cv.notify_one();
+        if (despertar)
+            m_cv.notify_one();
     }
 
     void desarmar(const void *clave)
@@ -73,6 +80,7 @@ private:
                     ++it;
                 }
             }
+            m_objetivo = proximo;
             if (proximo == Vigilante::Reloj::time_point::max())
                 m_cv.wait(l);
             else
@@ -84,6 +92,8 @@ private:
     std::condition_variable m_cv;
     std::map<const void *, Guardia> m_guardias;
     std::thread m_hilo;
+    // Cuándo mira el hilo la próxima vez.
+    Vigilante::Reloj::time_point m_objetivo = Vigilante::Reloj::time_point::max();
     bool m_fin = false;
 };
 
