@@ -109,6 +109,8 @@ struct DatoDudoso
 
 bool esTextoNumerico(QString t)
 {
+    if (t.size() > kLargoMaximoNumero)
+        return false;
     bool ok = false;
     QLocale::c().toDouble(t.replace(u',', u'.').trimmed(), &ok);
     return ok;
@@ -161,7 +163,7 @@ QString valorCampo(const QString &marca, const FuentePlantilla &fuente, std::vec
 double numeroDe(const Valor &v, bool *ok)
 {
     *ok = false;
-    if (esNulo(v))
+    if (esNulo(v) || (v.typeId() == QMetaType::QString && v.toString().size() > kLargoMaximoNumero))
         return 0.0;
     const double d = v.typeId() == QMetaType::QString ? QLocale::c().toDouble(v.toString().trimmed(), ok)
                                                      : v.toDouble(ok);

@@ -290,6 +290,8 @@ void Conexion::recorrer(const QString &sql, const std::function<void(sqlite3_stm
 
 QVariant valorParametro(const QString &texto)
 {
+    if (texto.size() > kLargoMaximoNumero)
+        return texto;
     bool ok = false;
     const qlonglong entero = texto.toLongLong(&ok);
     if (ok)
