@@ -10,9 +10,11 @@
 //   --mdb ARCHIVO       un archivo de Access leído entero a una base en memoria
 //   --plantilla         el llenado de plantillas con 5.000 a 50.000 marcadores de campo y otras
 //                       tantas expresiones, con una fuente sustituta: el tiempo del llenado mismo
+//   --obra              una obra de 200 partidas: abrirla en la ventana de la obra y cambiar una partida
 //   --corridas N        corridas medidas de las cifras del proceso (21 si no se dice), tras calentar
 // Los dos modos de arranque no imprimen nada: los mide un cronómetro del proceso entero.
 #include "arranque.h"
+#include "obra.h"
 #include "plantilla.h"
 #include "recorrido.h"
 
@@ -52,7 +54,7 @@ int vacia(bool conTexto)
 void uso()
 {
     std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --vacia-texto | --recorridos | "
-                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla  [--corridas N]\n");
+                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra  [--corridas N]\n");
 }
 
 } // namespace
@@ -89,6 +91,8 @@ int main(int argc, char *argv[])
     }
     if (modo == u"--plantilla")
         return banco::medirPlantilla(iCorridas >= 0 ? corridas : 5);
+    if (modo == u"--obra")
+        return banco::medirObra(corridas);
     if (modo == u"--mdb" && args.size() >= 2)
         return banco::medirMdb(args.at(1), corridas);
     uso();

@@ -102,6 +102,42 @@ private slots:
             << grillaCon("(WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT count(*) FROM r)")
             << tal << calculo << "el catálogo pide algo que el programa no permite";
 
+        // Funciones que corren enteras dentro de un paso del motor, donde el reloj no las ve: un
+        // patrón largo, una comparación de textos de megabytes, o cientos de llamadas caras
+        // seguidas en una sola expresión (escritas como operadores: en una expresión de plantilla
+        // la coma es el separador decimal).
+        const QString grande = QStringLiteral("CREATE TABLE Grande (t TEXT);"
+                                              "INSERT INTO Grande VALUES (printf('%.*c', 8000000, 'a'));"
+                                              "CREATE TABLE Mediano (t TEXT);"
+                                              "INSERT INTO Mediano VALUES (printf('%.*c', 400000, 'a'));");
+        QTest::newRow("patrón largo sobre 8 MB")
+            << grande + grillaCon(QStringLiteral("(SELECT t FROM Grande) GLOB '*%1b'").arg(QString(997, u'a')))
+            << tal << calculo << "el catálogo pide comparar con un patrón de 999 caracteres";
+        QTest::newRow("comparación desmedida")
+            << grande + grillaCon(QStringLiteral("(SELECT t FROM Grande) LIKE '%%1b'").arg(QString(97, u'a')))
+            << tal << calculo << "pide una comparación de textos desmedida";
+        QStringList llamadas;
+        for (int i = 0; i < 900; ++i)
+            llamadas << QStringLiteral("((SELECT t FROM Mediano) GLOB '*%1b')").arg(QString(97, u'a'));
+        QTest::newRow("novecientas llamadas caras en una expresión")
+            << grande + grillaCon(llamadas.join(QStringLiteral(" + "))) << tal << calculo
+            << "no terminó en el tiempo permitido (1 s) y se detuvo";
+        QTest::newRow("columna generada lenta leída al arrancar")
+            << QStringLiteral("UPDATE Uso SET Ayuda = printf('%.*c', 8000000, 'a');"
+                              "ALTER TABLE Uso ADD COLUMN Lenta AS (glob('*%1b', Ayuda));")
+                   .arg(QString(997, u'a'))
+            << tal << arranque << "la columna Lenta de la tabla Uso se calcula al leerla";
+        QTest::newRow("dirección de memoria de la biblioteca")
+            << grillaCon(QStringLiteral("length(fts3_tokenizer('simple'))")) << tal << calculo
+            << "el catálogo pide algo que el programa no permite";
+        // Una marca de campo repetida sobre una columna de 8 MB pediría gigabytes al llenarse.
+        QTest::newRow("marca de campo que amplifica")
+            << QStringLiteral("ALTER TABLE ParedesCalculo ADD COLUMN Grande TEXT;"
+                              "UPDATE ParedesCalculo SET Grande = printf('%.*c', 8000000, 'a');")
+                   + grillaCon(QStringLiteral("1")).replace(QStringLiteral("'|Tasa|'"),
+                                                            QStringLiteral("'%1'").arg(QStringLiteral("|Grande|").repeated(1000)))
+            << tal << calculo << "el catálogo pide un texto desmedido";
+
         // Una lista de un cuarto de millón de respuestas: más filas de las que admite una lista.
         QTest::newRow("lista inmensa")
             << "WITH RECURSIVE r(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM r WHERE i < 250001)\n"

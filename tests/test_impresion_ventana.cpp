@@ -310,7 +310,8 @@ private slots:
         QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
         QCOMPARE(mensajes.vistos().size(), size_t(1));
         const QString texto = mensajes.vistos()[0].texto;
-        QVERIFY2(texto.startsWith(QStringLiteral("No se pudo imprimir:\r\nCarátula: No se pudo comenzar a imprimir en el archivo")), qPrintable(texto));
+        QVERIFY2(texto.startsWith(QStringLiteral("No se pudo imprimir:\r\nCarátula: No se pudo guardar el archivo «")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral(": la carpeta no existe.")), qPrintable(texto));
         QVERIFY(!texto.contains(QStringLiteral("Especificación Técnica:")));
         QVERIFY(texto.contains(QStringLiteral("Los documentos siguientes no se imprimieron.")));
         QVERIFY(!texto.contains(QStringLiteral("guardaron")));

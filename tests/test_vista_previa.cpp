@@ -246,8 +246,10 @@ private slots:
         QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
         const prueba::Mensaje &m = mensajes.vistos()[0];
         QCOMPARE(m.icono, QMessageBox::Critical);
-        QVERIFY2(m.texto.startsWith(QStringLiteral("No se pudo imprimir:\r\nCarátula: No se pudo comenzar a imprimir en el archivo «%1».")
-                                        .arg(imposible)), qPrintable(m.texto));
+        // El PDF se escribe primero como temporal en su carpeta: la falla es la de la carpeta.
+        QVERIFY2(m.texto.startsWith(QStringLiteral("No se pudo imprimir:\r\nNo se pudo guardar el archivo «obra.pdf»: la "
+                                                   "carpeta no existe.")),
+                 qPrintable(m.texto));
         QVERIFY(m.texto.contains(QStringLiteral("No se imprimió nada.")));
         QVERIFY(!m.texto.contains(QStringLiteral("Especificación Técnica:")));
         QVERIFY(!QFileInfo::exists(imposible));

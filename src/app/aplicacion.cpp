@@ -4,7 +4,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include "catalog/error_catalogo.h"
+
 #include <exception>
+#include <new>
 
 namespace tabicor {
 
@@ -15,6 +18,8 @@ bool Aplicacion::notify(QObject *destino, QEvent *evento)
     QString detalle;
     try {
         return QApplication::notify(destino, evento);
+    } catch (const std::bad_alloc &) {
+        detalle = textoDesmedido();
     } catch (const std::exception &e) {
         detalle = QString::fromLocal8Bit(e.what());
     } catch (...) {

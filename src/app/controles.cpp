@@ -1,5 +1,7 @@
 #include "controles.h"
 
+#include "selection/texto_visible.h"
+
 #include <QAbstractItemView>
 
 #include <QFile>
@@ -119,7 +121,7 @@ int ListaPregunta::agregar(const QString &clave, const QString &texto)
 {
     const QSignalBlocker bloqueo(this);
     const int anterior = currentIndex();
-    addItem(texto, clave);
+    addItem(textoVisible(texto, kLargoItemLista), clave);
     setCurrentIndex(anterior); // si no, agregar a una lista vacía elegiría el primer ítem
     return count() - 1;
 }
@@ -131,7 +133,7 @@ int ListaPregunta::indiceClave(const QString &clave) const
 
 void ListaPregunta::setTagItem(int indice, const QString &tag)
 {
-    setItemData(indice, tag, Qt::UserRole + 1);
+    setItemData(indice, textoVisible(tag, kLargoAyuda), Qt::UserRole + 1);
 }
 
 QString ListaPregunta::tagItem(int indice) const

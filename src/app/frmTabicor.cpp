@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <new>
 
 namespace tabicor {
 
@@ -478,6 +479,8 @@ bool frmTabicor::LeerCatalogo(const QString &que, const std::function<void()> &p
         return true;
     } catch (const ErrorCatalogo &e) {
         detalle = e.textoParaUsuario();
+    } catch (const std::bad_alloc &) {
+        detalle = textoDesmedido();
     } catch (const std::exception &e) {
         detalle = QString::fromLocal8Bit(e.what());
     }

@@ -3,6 +3,7 @@
 #include "app/linea_ordenes.h"
 #include "app/ventana_obra.h"
 #include "obra/orden_materiales.h"
+#include "obra/ruta_argumento.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,8 +14,9 @@ int main(int argc, char *argv[])
     // La línea de órdenes se lee antes de crear nada: la ayuda, la versión, los errores y la
     // tabla de materiales no abren ninguna ventana ni necesitan pantalla.
     QStringList argumentos;
+    // Un nombre de archivo llega como bytes: uno que no es UTF-8 no tiene forma exacta en QString.
     for (int i = 0; i < argc; ++i)
-        argumentos << QString::fromLocal8Bit(argv[i]);
+        argumentos << (i > 0 && argv[i][0] != '-' ? tabicor::rutaDeArgumento(argv[i]) : QString::fromLocal8Bit(argv[i]));
     const tabicor::LineaOrdenes orden = tabicor::leerLineaOrdenes(argumentos);
     if (orden.accion != tabicor::LineaOrdenes::Accion::Ventana) {
         QCoreApplication app(argc, argv);

@@ -5,11 +5,14 @@
 #include "calc/longitud.h"
 #include "calc/medida.h"
 #include "catalog/error_catalogo.h"
+#include "obra/archivo_entero.h"
 #include "obra/calculo_obra.h"
 #include "delegado_partida.h"
+#include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
 #include "print/documento_obra.h"
 #include "print/impresora_qt.h"
+#include "print/pdf_entero.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,6 +37,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace tabicor {
 
@@ -66,7 +70,7 @@ QTableWidgetItem *celda(const QString &texto, bool editable = false)
 VentanaObra::VentanaObra(const Conexion &cn, QWidget *parent) : QWidget(parent, Qt::Tool), m_cn(cn)
 {
     elegirArchivo = [this](bool guardar, const QString &filtro, const QString &sugerido) {
-        return guardar ? QFileDialog::getSaveFileName(this, QStringLiteral("Guardar"), sugerido, filtro)
+        return guardar ? elegirArchivoGuardar(this, QStringLiteral("Guardar"), filtro, sugerido)
                        : QFileDialog::getOpenFileName(this, QStringLiteral("Abrir obra"), sugerido, filtro);
     };
     preguntarGuardar = [this](const QString &texto) {
@@ -244,15 +248,21 @@ void VentanaObra::marcarModificada(bool modificada)
     setWindowTitle(QStringLiteral("%1 - Obra - Asistente de selección TABICOR").arg(titulo));
 }
 
-void VentanaObra::reemplazarObra(Obra obra, const QString &ruta)
+bool VentanaObra::reemplazarObra(Obra obra, const QString &ruta)
 {
-    m_obra = std::move(obra);
+    // Una obra que no termina de calcularse no reemplaza a la que estaba.
+    Obra anterior = std::exchange(m_obra, std::move(obra));
+    if (!recalcular()) {
+        m_obra = std::move(anterior);
+        recalcular();
+        return false;
+    }
     m_guardada = m_obra;
     m_ruta = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
     marcarModificada(false);
-    recalcular();
     if (grdPartidas->rowCount() > 0)
         grdPartidas->selectRow(0);
+    return true;
 }
 
 void VentanaObra::aparecer()
@@ -298,49 +308,73 @@ void VentanaObra::avisar(const QString &texto)
 void VentanaObra::agregarPartida(const Partida &partida)
 {
     m_obra.partidas.push_back(partida);
+    if (!recalcular()) {
+        m_obra.partidas.pop_back();
+        recalcular();
+        return;
+    }
     if (!m_obra.fecha.isValid())
         m_obra.fecha = QDateTime::currentDateTime();
     marcarModificada(true);
-    recalcular();
     grdPartidas->selectRow(grdPartidas->rowCount() - 1);
     // Se ve la partida agregada, pero el teclado sigue en el asistente, donde estaba el usuario.
     aparecer();
 }
 
-void VentanaObra::recalcular()
+bool VentanaObra::recalcular()
 {
+    std::vector<CalculoPartida> calculo;
+    try {
+        calculo = m_calculo.calcular(m_cn, m_obra);
+    } catch (const ErrorObra &e) {
+        avisar(e.mensaje());
+        return false;
+    }
     m_titulos.clear();
     m_fallas.clear();
     m_noAptas.clear();
     std::vector<std::vector<CantidadMaterial>> cantidades;
-    for (const Partida &p : m_obra.partidas) {
-        std::optional<QString> titulo;
-        QString falla;
-        QString noApta;
-        try {
-            titulo = tituloSistema(m_cn, p);
-            if (!titulo) {
-                falla = QStringLiteral("su sistema ya no está en el catálogo");
-            } else if (auto m = materialesPartida(m_cn, p)) {
-                noApta = razonNoApta(m_cn, p); // antes de sumarla: si falla, la partida no entra
-                cantidades.push_back(std::move(*m));
-            } else {
-                falla = QStringLiteral("su sistema no tiene datos de cálculo en el catálogo");
-            }
-        } catch (const ErrorCatalogo &e) {
-            falla = QStringLiteral("no se pudo calcular: %1").arg(e.descripcion());
-        }
-        m_titulos.push_back(titulo);
-        m_fallas.push_back(falla);
-        m_noAptas.push_back(noApta);
+    for (CalculoPartida &c : calculo) {
+        if (c.falla.isEmpty())
+            cantidades.push_back(std::move(c.materiales));
+        m_titulos.push_back(c.titulo);
+        m_fallas.push_back(c.falla);
+        m_noAptas.push_back(c.noApta);
     }
     m_materiales = consolidar(cantidades);
     mostrarPartidas();
     mostrarMateriales();
+    return true;
 }
+
+namespace {
+
+// Con el ancho de las columnas según su contenido, cada celda que se pone vuelve a medir la columna
+// entera (una obra de cientos de partidas tardaba segundos): mientras vive, las columnas no se
+// miden, y al final se miden una vez.
+class SinMedirColumnas
+{
+public:
+    SinMedirColumnas(QTableWidget *tabla, int estirada) : m_cabecera(tabla->horizontalHeader()), m_estirada(estirada)
+    {
+        m_cabecera->setSectionResizeMode(QHeaderView::Interactive);
+    }
+    ~SinMedirColumnas()
+    {
+        m_cabecera->setSectionResizeMode(QHeaderView::ResizeToContents);
+        m_cabecera->setSectionResizeMode(m_estirada, QHeaderView::Stretch);
+    }
+
+private:
+    QHeaderView *m_cabecera;
+    int m_estirada;
+};
+
+} // namespace
 
 void VentanaObra::mostrarPartidas()
 {
+    const SinMedirColumnas sinMedir(grdPartidas, cpSistema);
     m_mostrando = true;
     const int seleccion = grdPartidas->currentRow();
     grdPartidas->setRowCount(static_cast<int>(m_obra.partidas.size()));
@@ -398,6 +432,7 @@ void VentanaObra::mostrarPartidas()
 
 void VentanaObra::mostrarMateriales()
 {
+    const SinMedirColumnas sinMedir(grdMateriales, 0);
     grdMateriales->setRowCount(static_cast<int>(m_materiales.size()));
     int conAhorro = 0;
     for (int r = 0; r < grdMateriales->rowCount(); ++r) {
@@ -477,18 +512,25 @@ void VentanaObra::quitarPartida()
 void VentanaObra::cambiarMedida(int fila, int columna, double valor)
 {
     Partida &p = m_obra.partidas[static_cast<size_t>(fila)];
+    const Partida antes = p;
     const std::optional<double> medida = medidaValida(redondearMedida(valor));
     if (columna == cpSuperficie) {
-        if (!medida)
-            return recalcular(); // se vuelve a mostrar el valor que tenía
+        if (!medida) {
+            recalcular(); // se vuelve a mostrar el valor que tenía
+            return;
+        }
         p.superficie = *medida;
     } else if (!medida) {
         p.longitud.reset(); // una longitud en 0 queda sin escribir
     } else {
         p.longitud = medida;
     }
+    if (!recalcular()) {
+        m_obra.partidas[static_cast<size_t>(fila)] = antes;
+        recalcular();
+        return;
+    }
     marcarModificada(true);
-    recalcular();
 }
 
 bool VentanaObra::confirmarDescarte()
@@ -528,7 +570,8 @@ bool VentanaObra::abrirArchivo(const QString &ruta)
     }
     if (!confirmarDescarte())
         return false;
-    reemplazarObra(std::move(leida), ruta);
+    if (!reemplazarObra(std::move(leida), ruta))
+        return false;
     mostrar();
     return true;
 }
@@ -557,11 +600,10 @@ bool VentanaObra::guardarComo()
     const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                              : QFileInfo(m_ruta).absolutePath();
     const QString nombre = m_obra.nombre.isEmpty() ? QStringLiteral("Obra") : m_obra.nombre;
-    QString ruta = elegirArchivo(true, kFiltroObra, QDir(carpeta).filePath(nombre + QStringLiteral(".obra")));
+    // El diálogo agrega ".obra" a un nombre escrito sin ella antes de preguntar por reemplazar.
+    const QString ruta = elegirArchivo(true, kFiltroObra, QDir(carpeta).filePath(nombre + QStringLiteral(".obra")));
     if (ruta.isEmpty())
         return false;
-    if (!ruta.endsWith(QStringLiteral(".obra"), Qt::CaseInsensitive))
-        ruta += QStringLiteral(".obra");
     return escribirEn(ruta);
 }
 
@@ -573,12 +615,11 @@ bool VentanaObra::exportarCsv()
     const QString ruta = elegirArchivo(true, kFiltroCsv, base);
     if (ruta.isEmpty())
         return false;
-    QFile f(ruta);
-    // Con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write("\xEF\xBB\xBF") < 0
-        || f.write(csvMateriales(m_materiales, noAptas()).toUtf8()) < 0 || !f.flush()) {
-        avisar(QStringLiteral("No se pudo escribir «%1»: %2.").arg(QFileInfo(ruta).fileName(), f.errorString()));
-        f.remove();
+    try {
+        // Con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo.
+        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvMateriales(m_materiales, noAptas()).toUtf8());
+    } catch (const ErrorArchivo &e) {
+        avisar(e.mensaje());
         return false;
     }
     return true;
@@ -607,11 +648,15 @@ std::unique_ptr<QPrinter> VentanaObra::papel() const
 QString VentanaObra::dibujarInforme(QPrinter &destino) const
 {
     ImpresoraQt imp;
-    imp.setDestinoDispositivo(&destino);
+    // Un PDF se escribe entero o nada: el que había queda si algo falla.
+    std::unique_ptr<PdfEntero> pdf;
     try {
+        pdf = std::make_unique<PdfEntero>(destino);
+        imp.setDestinoDispositivo(&destino);
         double margen = 1.0;
         imprimirObra(imp, margen, datosInforme());
         imp.terminarDispositivo();
+        pdf->confirmar();
     } catch (const ErrorImpresion &e) {
         imp.abortar();
         return e.texto();
@@ -641,8 +686,6 @@ void VentanaObra::imprimir()
     const QString falla = dibujarInforme(*p);
     const bool aPdf = p->outputFormat() == QPrinter::PdfFormat && !p->outputFileName().isEmpty();
     if (!falla.isEmpty()) {
-        if (aPdf)
-            QFile::remove(p->outputFileName()); // medio informe no sirve
         avisar(QStringLiteral("No se pudo imprimir el informe de la obra: %1").arg(falla));
     } else if (aPdf) {
         QMessageBox::information(this, QStringLiteral("Obra"), QStringLiteral("El informe de la obra se guardó en el archivo %1.")

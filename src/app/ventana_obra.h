@@ -1,5 +1,6 @@
 #pragma once
 
+#include "obra/calculo_obra.h"
 #include "obra/consolidacion.h"
 #include "obra/obra.h"
 #include "print/documento_obra.h"
@@ -94,14 +95,16 @@ protected:
 
 private:
     void crearControles();
-    void recalcular();
+    // Calcula la obra de nuevo (solo lo que cambió); si no termina en su presupuesto lo avisa y
+    // devuelve false, y quien cambió la obra la devuelve a como estaba.
+    bool recalcular();
     void mostrarPartidas();
     void mostrarMateriales();
     void quitarPartida();
     void cambiarMedida(int fila, int columna, double valor);
     void marcarModificada(bool modificada);
     // La obra pasa a ser `obra`, guardada tal cual en `ruta` (vacía: nunca guardada).
-    void reemplazarObra(Obra obra, const QString &ruta);
+    bool reemplazarObra(Obra obra, const QString &ruta);
     // La muestra (al lado del asistente si estaba cerrada) sin quitarle el teclado a quien lo tiene.
     void aparecer();
     void ubicarJuntoAlAsistente();
@@ -128,6 +131,7 @@ private:
     // Una frase por partida no apta, como las escriben el CSV y la línea de órdenes.
     QStringList noAptas() const;
     std::vector<MaterialObra> m_materiales;
+    CalculoObra m_calculo;
     bool m_mostrando = false;
 };
 

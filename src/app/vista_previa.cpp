@@ -5,6 +5,7 @@
 #include "frmTabicor.h"
 
 #include "print/impresora_qt.h"
+#include "print/pdf_entero.h"
 
 #include <QDir>
 #include <QEvent>
@@ -89,6 +90,14 @@ void frmTabicor::DibujarDocumentos(QPrinter &destino)
     // Todo va a la impresora de quien llama: no hay archivos propios de la impresión ni que borrar.
     m_impresionPdf = false;
     ImpresoraQt &imp = impresora();
+    std::unique_ptr<PdfEntero> pdf;
+    try {
+        pdf = std::make_unique<PdfEntero>(destino);
+    } catch (const ErrorImpresion &e) {
+        m_fallasImpresion << e.texto();
+        m_impresionDetenida = true;
+        return;
+    }
     imp.setDestinoDispositivo(&destino);
     ImprimirMarcados();
     // Una impresora que falló no recibe nada más: lo dibujado antes saldría incompleto.
@@ -96,6 +105,8 @@ void frmTabicor::DibujarDocumentos(QPrinter &destino)
         destino.abort();
     try {
         imp.terminarDispositivo();
+        if (!m_impresionDetenida)
+            pdf->confirmar();
     } catch (const ErrorImpresion &e) {
         m_fallasImpresion << e.texto();
         m_impresionDetenida = true;
@@ -142,8 +153,6 @@ void frmTabicor::cmdImprimirEn_Click()
     ConAvisoDeImpresion([&] { DibujarDocumentos(*papel); });
     const int marcados = int(chkCaratula->isChecked()) + int(chkTipologia->isChecked()) + int(chkCalculo->isChecked());
     const bool guardado = aPdf && !m_impresionDetenida && m_fallasImpresion.size() < marcados;
-    if (m_impresionDetenida && aPdf)
-        QFile::remove(papel->outputFileName()); // medio documento no sirve
     if (m_fallasImpresion.isEmpty()) {
         if (guardado)
             MsgBox(QStringLiteral("Los documentos se guardaron en el archivo %1.").arg(archivo), Icono::Informacion,

@@ -71,8 +71,20 @@ Marcas marcas(const QString &texto, QChar delimitador, bool reglaTabicor)
 // Un valor puesto nunca se vuelve a leer como marca de la misma pasada.
 QString reemplazar(const QString &texto, const Marcas &m, const QHash<QString, QString> &valores)
 {
+    // Una marca repetida mil veces con un valor de megabytes pediría gigabytes: el largo final se
+    // cuenta antes de armar nada.
+    qint64 largo = texto.size();
+    for (const Marcas::Sitio &s : m.sitios) {
+        const auto it = valores.constFind(texto.mid(s.desde, s.largo));
+        if (it != valores.cend())
+            largo += it->size() - s.largo;
+        if (largo > kLargoTextoLleno)
+            throw ErrorCatalogo(QStringLiteral("el catálogo pide un texto desmedido: la plantilla llena pasaría de %1 "
+                                               "caracteres")
+                                    .arg(kLargoTextoLleno));
+    }
     QString r;
-    r.reserve(texto.size());
+    r.reserve(static_cast<qsizetype>(largo));
     qsizetype desde = 0;
     for (const Marcas::Sitio &s : m.sitios) {
         r.append(QStringView(texto).mid(desde, s.desde - desde));
@@ -97,6 +109,8 @@ struct DatoDudoso
 
 bool esTextoNumerico(QString t)
 {
+    if (t.size() > kLargoMaximoNumero)
+        return false;
     bool ok = false;
     QLocale::c().toDouble(t.replace(u',', u'.').trimmed(), &ok);
     return ok;
@@ -153,7 +167,7 @@ QString valorCampo(const QString &marca, const FuentePlantilla &fuente, std::vec
 double numeroDe(const Valor &v, bool *ok)
 {
     *ok = false;
-    if (esNulo(v))
+    if (esNulo(v) || (v.typeId() == QMetaType::QString && v.toString().size() > kLargoMaximoNumero))
         return 0.0;
     const double d = v.typeId() == QMetaType::QString ? QLocale::c().toDouble(v.toString().trimmed(), ok)
                                                      : v.toDouble(ok);

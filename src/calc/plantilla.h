@@ -25,6 +25,9 @@ struct FuentePlantilla
     double longitud = 0;
 };
 
+// El largo máximo, en caracteres, de una plantilla llena: los textos reales tienen unos pocos miles.
+inline constexpr qsizetype kLargoTextoLleno = 1 << 20;
+
 // El reloj de la marca de fecha; las pruebas lo reemplazan.
 extern std::function<QDateTime()> relojPlantilla;
 
@@ -37,7 +40,8 @@ extern std::function<QDateTime()> relojPlantilla;
 // expresiones (es una dirección, no una fórmula).
 // Lanza ErrorCatalogo, con el texto como estaba, por un "|" o "@" sin pareja, una columna que la
 // fila no tiene, un campo vacío o que no es número dentro de una expresión (nombrado por su
-// columna, antes de que lo vea el motor), una expresión que el motor rechaza o que no da número.
+// columna, antes de que lo vea el motor), una expresión que el motor rechaza o que no da número, y
+// por una plantilla que llena pasaría de kLargoTextoLleno caracteres.
 void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bool blnReparto);
 
 } // namespace tabicor

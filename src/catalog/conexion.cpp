@@ -217,13 +217,18 @@ void Conexion::abrir(const QString &rutaArchivo)
     }
 }
 
+void Conexion::fijarPresupuesto(std::optional<std::chrono::steady_clock::time_point> fin) const
+{
+    m_plazo->finTotal = fin;
+}
+
 Recordset Conexion::consultar(const QString &sql, const QVariantList &valores) const
 {
     if (m_observador)
         m_observador(sql, valores);
     if (!m_db)
         throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("el catálogo no está abierto"));
-    m_plazo->iniciar();
+    const limites::Turno turno(*m_plazo);
     Sentencia st(m_db, sql, false, *m_plazo);
     enlazar(m_db, st.get(), valores);
     Recordset rs;
@@ -257,7 +262,7 @@ Valor Conexion::evaluar(const QString &sql) const
         m_observador(sql, {});
     if (!m_db)
         throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("el catálogo no está abierto"));
-    m_plazo->iniciar();
+    const limites::Turno turno(*m_plazo);
     Sentencia st(m_db, sql, true, *m_plazo);
     if (!sqlite3_stmt_readonly(st.get()))
         throw ErrorCatalogo(SQLITE_AUTH, QStringLiteral("la expresión intenta modificar el catálogo"));
@@ -271,7 +276,7 @@ Valor Conexion::evaluar(const QString &sql) const
 
 void Conexion::recorrer(const QString &sql, const std::function<void(sqlite3_stmt *)> &fila) const
 {
-    m_plazo->iniciar();
+    const limites::Turno turno(*m_plazo);
     Sentencia st(m_db, sql, true, *m_plazo);
     for (;;) {
         const int rc = sqlite3_step(st.get());
@@ -285,6 +290,8 @@ void Conexion::recorrer(const QString &sql, const std::function<void(sqlite3_stm
 
 QVariant valorParametro(const QString &texto)
 {
+    if (texto.size() > kLargoMaximoNumero)
+        return texto;
     bool ok = false;
     const qlonglong entero = texto.toLongLong(&ok);
     if (ok)

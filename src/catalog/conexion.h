@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <QVariantList>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <memory>
 
 struct sqlite3;
@@ -61,6 +63,11 @@ public:
     // fila: solo lectura y llamadas a funciones, exactamente una sentencia. Lanza ErrorCatalogo
     // cuando se rechaza, falla o no da ninguna fila.
     Valor evaluar(const QString &sql) const;
+
+    // Un tiempo para todo lo que corra hasta quitarlo (el cálculo de una obra entera, hecho de
+    // muchas sentencias): ninguna sentencia sigue después de él, y la que vence falla con un
+    // ErrorCatalogo que lo dice. Sin valor, cada sentencia tiene solo su propio plazo.
+    void fijarPresupuesto(std::optional<std::chrono::steady_clock::time_point> fin) const;
 
     // Cada sentencia que corre pasa antes por el observador (las pruebas las cuentan y las leen).
     using Observador = std::function<void(const QString &sql, const QVariantList &valores)>;

@@ -21,4 +21,9 @@ QString ErrorCatalogo::textoParaUsuario() const
     return codigoDelMotor() ? QStringLiteral("%1 (error %2)").arg(m_descripcion).arg(m_codigo) : m_descripcion;
 }
 
+QString textoDesmedido()
+{
+    return QStringLiteral("el catálogo pide un texto desmedido, más grande de lo que el programa puede armar");
+}
+
 } // namespace tabicor

@@ -30,4 +30,7 @@ private:
     QString m_descripcion;
 };
 
+// Lo que se le dice al usuario cuando armar un texto pedido por el catálogo agotó la memoria.
+QString textoDesmedido();
+
 } // namespace tabicor

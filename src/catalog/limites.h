@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <chrono>
+#include <optional>
 
 struct sqlite3;
 
@@ -22,18 +24,52 @@ constexpr int kLargoSentencia = 1024 * 1024;
 // Filas que puede dar una sentencia; la lista real más grande tiene unos pocos miles.
 constexpr int kFilas = 200000;
 
-// El reloj de una conexión: el manejador de progreso para la sentencia cuando se acaba su tiempo.
+// El reloj de una conexión: el manejador de progreso, las funciones acotadas y el vigilante
+// detienen la sentencia cuando se acaba su tiempo. Un presupuesto total (el de una obra entera,
+// que corre muchas sentencias) acorta el plazo de cada sentencia que cae al final.
 struct Plazo
 {
-    std::chrono::steady_clock::time_point fin{};
+    using Reloj = std::chrono::steady_clock;
+    Reloj::time_point fin{};
+    std::optional<Reloj::time_point> finTotal;
     bool vencido = false;
-    bool denegado = false; // el autorizador rechazó algo de la sentencia
-    void iniciar()
+    bool vencidoTotal = false; // lo que venció fue el presupuesto total
+    bool denegado = false;     // el autorizador rechazó algo de la sentencia
+    std::atomic<bool> interrumpido{false}; // lo puso el vigilante, desde su hilo
+    // Mientras se revisa el esquema se puede leer la lista de columnas de una tabla
+    // (pragma_table_xinfo, que al crearse declara su tabla en el esquema).
+    bool revisando = false;
+    sqlite3 *db = nullptr;
+
+    void iniciar(std::chrono::milliseconds duracion = kTiempoSentencia)
     {
-        fin = std::chrono::steady_clock::now() + kTiempoSentencia;
+        fin = Reloj::now() + duracion;
+        if (finTotal && *finTotal < fin)
+            fin = *finTotal;
         vencido = false;
+        vencidoTotal = false;
         denegado = false;
+        interrumpido = false;
     }
+    void marcarVencido()
+    {
+        vencido = true;
+        vencidoTotal = finTotal && Reloj::now() >= *finTotal;
+    }
+};
+
+// Lo que dura una sentencia: inicia el plazo y pide al vigilante que interrumpa al motor si la
+// sentencia sigue al vencer. Se declara antes de la sentencia, para desarmarse después de ella.
+class Turno
+{
+public:
+    explicit Turno(Plazo &plazo, std::chrono::milliseconds duracion = kTiempoSentencia);
+    ~Turno();
+    Turno(const Turno &) = delete;
+    Turno &operator=(const Turno &) = delete;
+
+private:
+    Plazo &m_plazo;
 };
 
 // Fija los límites en una conexión abierta e instala el autorizador que solo deja a las sentencias

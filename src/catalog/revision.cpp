@@ -3,6 +3,8 @@
 #include "conexion.h"
 
 #include "error_catalogo.h"
+#include "limites.h"
+#include "valor.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -81,6 +83,25 @@ void Conexion::revisarEsquema() const
                                                        .arg(nombre, tipo == u"view" ? QStringLiteral("vista")
                                                                                     : QStringLiteral("tabla virtual")));
              });
+    // Una columna generada se calcula cada vez que se lee la fila, con lo que diga su definición.
+    struct Revisando
+    {
+        limites::Plazo &plazo;
+        explicit Revisando(limites::Plazo &p) : plazo(p) { plazo.revisando = true; }
+        ~Revisando() { plazo.revisando = false; }
+    } revisando(*m_plazo);
+    for (Recordset tablas = consultar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                     "AND sql NOT LIKE 'CREATE VIRTUAL%'"));
+         !tablas.eof(); tablas.moveNext()) {
+        const QString tabla = textoValor(tablas.campo(0));
+        const Recordset calculadas =
+            consultar(QStringLiteral("SELECT name FROM pragma_table_xinfo(?) WHERE hidden <> 0"), {tabla});
+        if (!calculadas.eof())
+            throw ErrorCatalogo(SQLITE_ERROR, QStringLiteral("el catálogo no es válido: la columna %1 de la tabla %2 se "
+                                                             "calcula al leerla (es una columna generada), y un catálogo "
+                                                             "solo guarda datos")
+                                                  .arg(textoValor(calculadas.campo(0)), tabla));
+    }
 }
 
 // Una página pisada con ceros, o un texto escrito por otro programa, pasa la revisión de páginas;

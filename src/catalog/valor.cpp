@@ -76,7 +76,7 @@ double numeroInicial(const QString &texto)
     }
     if (digitos == 0)
         return 0.0;
-    return t.left(i).toDouble();
+    return t.left(qMin<qsizetype>(i, kLargoMaximoNumero)).toDouble();
 }
 
 } // namespace tabicor

@@ -30,6 +30,11 @@ QString textoNumero(double numero);
 // actual, los textos ellos mismos.
 QString textoValor(const Valor &v);
 
+// El texto más largo que se intenta leer como número: uno de 400 caracteres ya pasa el mayor double,
+// y leer como número un texto de megabytes tarda segundos (QLocale::toDouble crece con el largo
+// mucho más que la lectura misma).
+inline constexpr qsizetype kLargoMaximoNumero = 400;
+
 // Lee un número desde el principio de un texto, hasta donde pueda ser parte de un número ("12abc"
 // -> 12, "abc" -> 0). Acepta "." como punto decimal.
 double numeroInicial(const QString &texto);

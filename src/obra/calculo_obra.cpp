@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <new>
 
 namespace tabicor {
 
@@ -89,11 +90,93 @@ double cantidadDe(const std::vector<double> &crudos, const QString &llenado)
     return crudos.size() == 1 ? crudos.front() : numeroInicial(llenado);
 }
 
+// Un presupuesto de tiempo para todas las sentencias de la conexión mientras vive.
+class Presupuesto
+{
+public:
+    explicit Presupuesto(const Conexion &cn) : m_cn(cn), m_fin(std::chrono::steady_clock::now() + kPresupuestoObra)
+    {
+        m_cn.fijarPresupuesto(m_fin);
+    }
+    ~Presupuesto() { m_cn.fijarPresupuesto(std::nullopt); }
+    bool vencido() const { return std::chrono::steady_clock::now() >= m_fin; }
+
+private:
+    const Conexion &m_cn;
+    std::chrono::steady_clock::time_point m_fin;
+};
+
+ErrorObra fueraDePresupuesto(const Obra &obra, size_t i)
+{
+    return ErrorObra(QStringLiteral("La obra no terminó de calcularse en el tiempo permitido (%1 s): la partida %2 pide "
+                                    "al catálogo cálculos desmedidos. La obra quedó como estaba.")
+                         .arg(kPresupuestoObra.count() / 1000.0)
+                         .arg(descripcionPartida(obra, i)));
+}
+
+ErrorObra obraDesmedida(const Obra &obra, size_t i)
+{
+    return ErrorObra(QStringLiteral("No se pudo calcular la partida %1: %2. La obra quedó como estaba.")
+                         .arg(descripcionPartida(obra, i), textoDesmedido()));
+}
+
 } // namespace
 
 LongitudCalculo longitudPartida(const Partida &partida)
 {
     return longitudCalculo(partida.familia, partida.superficie, partida.longitud, partida.altura.value_or(kAlturaHabitual));
+}
+
+QString claveCalculo(const Partida &partida)
+{
+    return QStringList{partida.familia, partida.tipoCielorraso, QString::number(partida.idSistema.typeId()),
+                       partida.idSistema.toString(), QString::number(partida.superficie, 'g', 17),
+                       partida.longitud ? QString::number(*partida.longitud, 'g', 17) : QString(),
+                       partida.altura ? QString::number(*partida.altura, 'g', 17) : QString()}
+        .join(u'\x1f');
+}
+
+std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra &obra)
+{
+    const Presupuesto presupuesto(cn);
+    std::vector<CalculoPartida> r;
+    QHash<QString, CalculoPartida> usados;
+    for (size_t i = 0; i < obra.partidas.size(); ++i) {
+        const Partida &p = obra.partidas[i];
+        const QString clave = claveCalculo(p);
+        auto it = usados.constFind(clave);
+        if (it == usados.cend()) {
+            const auto recordado = m_recordado.constFind(clave);
+            if (recordado != m_recordado.cend()) {
+                it = usados.insert(clave, *recordado);
+            } else {
+                if (presupuesto.vencido())
+                    throw fueraDePresupuesto(obra, i);
+                CalculoPartida c;
+                try {
+                    c.titulo = tituloSistema(cn, p);
+                    if (!c.titulo)
+                        c.falla = QStringLiteral("su sistema ya no está en el catálogo");
+                    else if (auto m = materialesPartida(cn, p)) {
+                        c.noApta = razonNoApta(cn, p); // antes de sumarla: si falla, la partida no entra
+                        c.materiales = std::move(*m);
+                    } else
+                        c.falla = QStringLiteral("su sistema no tiene datos de cálculo en el catálogo");
+                } catch (const ErrorCatalogo &e) {
+                    if (presupuesto.vencido())
+                        throw fueraDePresupuesto(obra, i);
+                    c.falla = QStringLiteral("no se pudo calcular: %1").arg(e.descripcion());
+                } catch (const std::bad_alloc &) {
+                    throw obraDesmedida(obra, i);
+                }
+                it = usados.insert(clave, c);
+            }
+        }
+        r.push_back(*it);
+    }
+    // Se recuerda lo que la obra usa ahora: lo que se quitó no se acumula.
+    m_recordado = std::move(usados);
+    return r;
 }
 
 std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida)
@@ -207,12 +290,19 @@ QString descripcionPartida(const Obra &obra, size_t indice)
 
 std::vector<MaterialObra> materialesObra(const Conexion &cn, const Obra &obra)
 {
+    const Presupuesto presupuesto(cn);
     std::vector<std::vector<CantidadMaterial>> partidas;
     for (size_t i = 0; i < obra.partidas.size(); ++i) {
+        if (presupuesto.vencido())
+            throw fueraDePresupuesto(obra, i);
         std::optional<std::vector<CantidadMaterial>> m;
         try {
             m = materialesPartida(cn, obra.partidas[i]);
+        } catch (const std::bad_alloc &) {
+            throw obraDesmedida(obra, i);
         } catch (const ErrorCatalogo &e) {
+            if (presupuesto.vencido())
+                throw fueraDePresupuesto(obra, i);
             throw ErrorObra(QStringLiteral("No se pudo calcular la partida %1: %2.").arg(descripcionPartida(obra, i), e.descripcion()));
         }
         if (!m)

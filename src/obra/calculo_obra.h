@@ -4,6 +4,8 @@
 #include "consolidacion.h"
 #include "obra.h"
 
+#include <QHash>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -39,6 +41,39 @@ QString avisoNoApta(const Obra &obra, size_t indice, const QString &razon);
 // Las partidas que su sistema no puede construir, una frase por partida ("La partida 2 («Baño») no
 // es apta: ..."), en orden; las que no se pueden calcular no se juzgan. Lanza ErrorCatalogo.
 QStringList partidasNoAptas(const Conexion &cn, const Obra &obra);
+
+// El tiempo que puede tardar el cálculo de una obra entera (abrirla, agregar o cambiar una partida,
+// --materiales): las obras reales tardan milisegundos; un catálogo que pide más se detiene con un
+// mensaje que nombra la partida, y la obra queda como estaba.
+inline constexpr std::chrono::milliseconds kPresupuestoObra{3000};
+
+// Lo que la obra muestra de una partida.
+struct CalculoPartida
+{
+    std::optional<QString> titulo; // sin valor: el sistema ya no está en el catálogo
+    std::vector<CantidadMaterial> materiales;
+    QString falla; // por qué no entra en la tabla; vacío si entra
+    QString noApta; // por qué su sistema no puede construirla (razonNoApta); vacío si puede
+};
+
+// Las partidas de una obra calculadas dentro de un solo presupuesto de tiempo (kPresupuestoObra),
+// recordando lo ya calculado: después de agregar, quitar o cambiar una partida solo se calcula lo
+// que cambió, porque una partida con el mismo sistema y las mismas medidas da lo mismo.
+class CalculoObra
+{
+public:
+    // Una partida que el catálogo no deja calcular vuelve con su falla; la obra que no termina en
+    // el presupuesto, o un texto desmedido, lanza ErrorObra con la partida nombrada.
+    std::vector<CalculoPartida> calcular(const Conexion &cn, const Obra &obra);
+    // Después de cambiar el catálogo.
+    void olvidar() { m_recordado.clear(); }
+
+private:
+    QHash<QString, CalculoPartida> m_recordado;
+};
+
+// Lo que identifica el cálculo de una partida: todo lo que entra en él, no su nombre.
+QString claveCalculo(const Partida &partida);
 
 // El título del sistema de una partida (el de su carátula), vacío si no tiene; sin valor cuando el
 // sistema ya no está en el catálogo. Lanza ErrorCatalogo.

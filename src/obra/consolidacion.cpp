@@ -14,6 +14,16 @@ QString clave(const QString &material, const QString &medida)
     return material.simplified().toCaseFolded() + QChar(u'\t') + medida.simplified().toCaseFolded();
 }
 
+// Un texto que empieza con "=", "+", "-", "@", un tabulador o un retorno de carro una planilla lo
+// corre como fórmula al abrir el archivo (un nombre de material puede venir de cualquier
+// catálogo): con un apóstrofo delante queda como texto, como aconsejan los fabricantes de
+// planillas. Los números no pasan por aquí.
+QString textoCsv(const QString &t)
+{
+    static const QString peligrosos = QStringLiteral("=+-@\t\r");
+    return !t.isEmpty() && peligrosos.contains(t.front()) ? u'\'' + t : t;
+}
+
 QString campoCsv(const QString &t)
 {
     if (!t.contains(u';') && !t.contains(u'"') && !t.contains(u'\n') && !t.contains(u'\r'))
@@ -60,10 +70,10 @@ QString csvMateriales(const std::vector<MaterialObra> &materiales, const QString
 {
     QString csv = QStringLiteral("Material;Medida;Cantidad\n");
     for (const MaterialObra &m : materiales)
-        csv += campoCsv(m.material) + u';' + campoCsv(m.medida) + u';' + campoCsv(textoNumero(m.cantidad)) + u'\n';
+        csv += campoCsv(textoCsv(m.material)) + u';' + campoCsv(textoCsv(m.medida)) + u';' + campoCsv(textoNumero(m.cantidad)) + u'\n';
     // Quien abre la planilla ve, debajo de la tabla, que una partida no se puede construir así.
     for (const QString &aviso : avisos)
-        csv += campoCsv(aviso) + QStringLiteral(";;\n");
+        csv += campoCsv(textoCsv(aviso)) + QStringLiteral(";;\n");
     return csv;
 }
 

@@ -1,10 +1,14 @@
 #include "obra.h"
 
 #include "calc/medida.h"
+#include "archivo_entero.h"
+#include "catalog/error_catalogo.h"
+#include "catalog/limites.h"
+
+#include <QFile>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <chrono>
 #include <cmath>
@@ -18,8 +22,6 @@ ErrorObra::ErrorObra(const QString &mensaje) : std::runtime_error(mensaje.toStdS
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
 // Un archivo de obra chico se lee en milisegundos; uno armado para colgar el programa se corta.
 constexpr auto kTiempoMaximo = std::chrono::seconds(3);
 constexpr int kLargoMaximoTexto = 200;
@@ -32,8 +34,56 @@ class Base
 public:
     ~Base() { sqlite3_close_v2(db); }
     sqlite3 *db = nullptr;
-    Reloj::time_point limite = Reloj::now() + kTiempoMaximo;
 };
+
+// Lo que se le dice al usuario de una falla del motor, en castellano: el texto del motor está en
+// inglés y no dice qué hacer.
+QString causaMotor(int codigo)
+{
+    switch (codigo & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("se llenó el espacio temporal (el disco o la memoria)");
+    case SQLITE_NOMEM:
+        return QStringLiteral("no alcanzó la memoria");
+    case SQLITE_INTERRUPT:
+        return QStringLiteral("su lectura no terminó en el tiempo permitido y se detuvo");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("el archivo está dañado");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("tiene un dato demasiado grande");
+    case SQLITE_AUTH:
+        return QStringLiteral("pide algo que el programa no permite al leer una obra");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("no se pudo abrir");
+    case SQLITE_IOERR:
+        return QStringLiteral("el disco dio un error de lectura o escritura");
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+        return QStringLiteral("no hay permiso para leerlo");
+    default:
+        return QStringLiteral("el motor de datos respondió con el error %1").arg(codigo);
+    }
+}
+
+// Las columnas de las tablas del archivo, exactamente: una columna de más (generada, escondida o
+// ajena) podría calcular cualquier cosa al leer la fila.
+const QStringList &columnasObra()
+{
+    static const QStringList columnas = {QStringLiteral("Nombre"), QStringLiteral("Fecha"), QStringLiteral("VersionFormato")};
+    return columnas;
+}
+
+// Las de Partidas dependen de la versión del formato: la 2 agregó la altura elegida.
+QStringList columnasPartidas(qlonglong version)
+{
+    QStringList columnas = {QStringLiteral("Orden"),      QStringLiteral("Familia"),  QStringLiteral("TipoCielorraso"),
+                            QStringLiteral("IdSistema"),  QStringLiteral("Superficie"), QStringLiteral("Longitud"),
+                            QStringLiteral("Nombre")};
+    if (version >= 2)
+        columnas << QStringLiteral("Altura");
+    return columnas;
+}
 
 class Sentencia
 {
@@ -44,7 +94,7 @@ public:
     sqlite3_stmt *operator*() const { return m_st; }
     int paso() { return m_codigo = sqlite3_step(m_st); }
     int codigo() const { return m_codigo; }
-    QString mensaje() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+    QString mensaje() const { return causaMotor(m_codigo); }
 
 private:
     sqlite3 *m_db;
@@ -137,9 +187,8 @@ void ejecutar(sqlite3 *db, const char *sql)
 {
     char *error = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString mensaje = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
-        throw ErrorObra(mensaje);
+        throw ErrorObra(causaMotor(sqlite3_errcode(db)));
     }
 }
 
@@ -194,31 +243,66 @@ void escribir(sqlite3 *db, const Obra &obra)
     ejecutar(db, "COMMIT;");
 }
 
+// Una tabla del archivo es una tabla común con exactamente sus columnas, ninguna calculada ni
+// escondida: una tabla virtual o una columna generada correrían su definición al leerla.
+void exigirColumnas(sqlite3 *db, const char *tabla, const QStringList &columnas, const QString &archivo)
+{
+    const auto mala = [&](const QString &que) {
+        return ErrorObra(QStringLiteral("El archivo «%1» no es una obra que este programa pueda abrir: %2.").arg(archivo, que));
+    };
+    {
+        Sentencia st(db, "SELECT sql LIKE 'CREATE VIRTUAL%' FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        sqlite3_bind_text(*st, 1, tabla, -1, SQLITE_STATIC);
+        if (!st.preparada() || st.paso() != SQLITE_ROW)
+            throw mala(QStringLiteral("no se pudo leer la tabla %1 (%2)").arg(QLatin1String(tabla), st.mensaje()));
+        if (sqlite3_column_int(*st, 0) != 0)
+            throw mala(QStringLiteral("su tabla %1 es una tabla virtual").arg(QLatin1String(tabla)));
+    }
+    Sentencia st(db, "SELECT name, hidden FROM pragma_table_xinfo(?1)");
+    sqlite3_bind_text(*st, 1, tabla, -1, SQLITE_STATIC);
+    if (!st.preparada())
+        throw mala(QStringLiteral("no se pudo leer la tabla %1 (%2)").arg(QLatin1String(tabla), st.mensaje()));
+    QStringList vistas;
+    while (st.paso() == SQLITE_ROW) {
+        const QString nombre = valorColumna(*st, 0).toString();
+        if (sqlite3_column_int(*st, 1) != 0)
+            throw mala(QStringLiteral("la columna %1 de la tabla %2 se calcula al leerla").arg(nombre.left(60), QLatin1String(tabla)));
+        if (!columnas.contains(nombre, Qt::CaseInsensitive) || vistas.contains(nombre, Qt::CaseInsensitive))
+            throw mala(QStringLiteral("la tabla %1 tiene la columna %2, que una obra no tiene").arg(QLatin1String(tabla), nombre.left(60)));
+        vistas << nombre;
+    }
+    if (st.codigo() != SQLITE_DONE)
+        throw mala(QStringLiteral("no se pudo leer la tabla %1 (%2)").arg(QLatin1String(tabla), st.mensaje()));
+    if (vistas.size() != columnas.size())
+        throw mala(QStringLiteral("a la tabla %1 le faltan columnas").arg(QLatin1String(tabla)));
+}
+
 } // namespace
 
 void guardarObra(const Obra &obra, const QString &ruta)
 {
-    const QFileInfo destino(ruta);
-    QTemporaryFile temporal(destino.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(destino.fileName())));
-    if (!temporal.open())
-        throw ErrorObra(QStringLiteral("No se pudo escribir la obra en la carpeta «%1»: %2.")
-                            .arg(QDir::toNativeSeparators(destino.absolutePath()), temporal.errorString()));
-    temporal.close();
-    const QString rutaTemporal = temporal.fileName();
+    // La base se arma en memoria y se escribe como un solo bloque de bytes: el motor no deja
+    // diarios ni temporales al lado del archivo, y el archivo se escribe entero o nada.
+    QByteArray bytes;
     try {
         Base base;
-        if (sqlite3_open_v2(rutaTemporal.toUtf8().constData(), &base.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw ErrorObra(QString::fromUtf8(sqlite3_errmsg(base.db)));
+        if (sqlite3_open_v2(":memory:", &base.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw ErrorObra(causaMotor(sqlite3_errcode(base.db)));
         escribir(base.db, obra);
+        sqlite3_int64 largo = 0;
+        unsigned char *imagen = sqlite3_serialize(base.db, "main", &largo, 0);
+        if (!imagen)
+            throw ErrorObra(causaMotor(SQLITE_NOMEM));
+        bytes = QByteArray(reinterpret_cast<const char *>(imagen), static_cast<qsizetype>(largo));
+        sqlite3_free(imagen);
     } catch (const ErrorObra &e) {
-        throw ErrorObra(QStringLiteral("No se pudo guardar la obra en «%1»: %2.").arg(destino.fileName(), e.mensaje()));
+        throw ErrorObra(QStringLiteral("No se pudo guardar la obra en «%1»: %2.").arg(nombreVisible(ruta), e.mensaje()));
     }
-    std::error_code error;
-    std::filesystem::rename(rutaTemporal.toStdString(), destino.absoluteFilePath().toStdString(), error);
-    if (error)
-        throw ErrorObra(QStringLiteral("No se pudo guardar la obra en «%1»: %2.")
-                            .arg(destino.fileName(), QString::fromLocal8Bit(error.message())));
-    temporal.setAutoRemove(false);
+    try {
+        escribirArchivoEntero(ruta, bytes);
+    } catch (const ErrorArchivo &e) {
+        throw ErrorObra(e.mensaje());
+    }
 }
 
 Obra abrirObra(const QString &ruta)
@@ -228,7 +312,7 @@ Obra abrirObra(const QString &ruta)
         return ErrorObra(QStringLiteral("El archivo «%1» no es una obra del Asistente TABICOR.").arg(archivo));
     };
     std::error_code error;
-    const auto estado = std::filesystem::status(ruta.toStdString(), error);
+    const auto estado = std::filesystem::status(std::filesystem::path(QFile::encodeName(ruta).toStdString()), error);
     if (error || !std::filesystem::exists(estado))
         throw ErrorObra(QStringLiteral("No existe el archivo «%1».").arg(archivo));
     if (!std::filesystem::is_regular_file(estado))
@@ -241,16 +325,27 @@ Obra abrirObra(const QString &ruta)
     if (sqlite3_open_v2(uri.constData(), &base.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
         throw ErrorObra(QStringLiteral("No se pudo abrir el archivo «%1»: %2.")
                             .arg(archivo, QString::fromUtf8(sqlite3_errmsg(base.db))));
-    sqlite3_db_config(base.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(base.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(base.db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    // Los mismos límites que el catálogo: tiempo, memoria (también la de ordenar, que nunca va a un
+    // archivo temporal), funciones acotadas y un autorizador que solo deja leer.
+    limites::Plazo plazo;
+    try {
+        limites::aplicar(base.db, &plazo);
+    } catch (const ErrorCatalogo &) {
+        if (sqlite3_errcode(base.db) == SQLITE_NOTADB)
+            throw noEsObra();
+        throw ErrorObra(QStringLiteral("No se pudo abrir el archivo «%1»: %2.").arg(archivo, causaMotor(sqlite3_errcode(base.db))));
+    }
     sqlite3_limit(base.db, SQLITE_LIMIT_LENGTH, 1 << 20);
-    sqlite3_progress_handler(
-        base.db, 1000, [](void *p) { return Reloj::now() > static_cast<Base *>(p)->limite ? 1 : 0; }, &base);
+    const limites::Turno turno(plazo, std::chrono::duration_cast<std::chrono::milliseconds>(kTiempoMaximo));
 
     const auto danado = [&](const Sentencia &st) {
         if (st.codigo() == SQLITE_NOTADB)
             return noEsObra();
+        if ((st.codigo() & 0xff) == SQLITE_INTERRUPT)
+            return ErrorObra(QStringLiteral("El archivo «%1» no se terminó de leer en el tiempo permitido (%2 s): pide "
+                                            "cálculos desmedidos, no es una obra que este programa pueda abrir.")
+                                 .arg(archivo)
+                                 .arg(kTiempoMaximo.count()));
         return ErrorObra(QStringLiteral("El archivo de obra «%1» está dañado y no se puede leer (%2).").arg(archivo, st.mensaje()));
     };
 
@@ -262,6 +357,9 @@ Obra abrirObra(const QString &ruta)
         if (sqlite3_column_int(*st, 0) != 2)
             throw noEsObra();
     }
+    plazo.revisando = true;
+    exigirColumnas(base.db, "Obra", columnasObra(), archivo);
+    plazo.revisando = false;
     Obra obra;
     qlonglong versionArchivo = 1;
     {
@@ -278,6 +376,9 @@ Obra abrirObra(const QString &ruta)
                                            "actualícelo para abrirla.")
                                 .arg(archivo));
         versionArchivo = version.toLongLong();
+        plazo.revisando = true;
+        exigirColumnas(base.db, "Partidas", columnasPartidas(versionArchivo), archivo);
+        plazo.revisando = false;
         const QVariant nombre = valorColumna(*st, 0);
         if (!nombre.isNull() && (nombre.typeId() != QMetaType::QString || !textoLimpio(nombre.toString())))
             throw ErrorObra(QStringLiteral("El nombre de la obra del archivo «%1» no es un texto.").arg(archivo));

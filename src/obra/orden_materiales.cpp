@@ -4,6 +4,8 @@
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 
+#include <new>
+
 namespace tabicor {
 
 int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTextStream &salida, QTextStream &errores)
@@ -34,6 +36,9 @@ int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTe
         return noAptas.isEmpty() ? 0 : 1;
     } catch (const ErrorObra &e) {
         errores << e.mensaje() << u'\n';
+        return 2;
+    } catch (const std::bad_alloc &) {
+        errores << QStringLiteral("No se pudo calcular la obra: %1.\n").arg(textoDesmedido());
         return 2;
     }
 }

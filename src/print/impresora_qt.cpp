@@ -1,5 +1,7 @@
 #include "impresora_qt.h"
 
+#include "pdf_entero.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -102,6 +104,14 @@ QPrinter &ImpresoraQt::impresora()
             throw ErrorImpresion(QStringLiteral("No hay una impresora predeterminada."));
         m_printer = nuevaImpresora(m_info, m_pdf);
         m_printer->setDocName(m_nombre);
+        if (!m_pdf.isEmpty()) {
+            try {
+                m_pdfEntero = std::make_unique<PdfEntero>(*m_printer);
+            } catch (const ErrorImpresion &) {
+                m_printer.reset();
+                throw;
+            }
+        }
     }
     return *m_printer;
 }
@@ -221,9 +231,18 @@ void ImpresoraQt::finDocumento()
     }
     const bool terminado = m_painter->end();
     const bool error = m_printer->printerState() == QPrinter::Error;
-    soltar();
-    if (!terminado || error)
+    if (!terminado || error) {
+        soltar();
         throw ErrorImpresion(QStringLiteral("La impresora no aceptó el trabajo «%1».").arg(m_nombre));
+    }
+    try {
+        if (m_pdfEntero)
+            m_pdfEntero->confirmar();
+    } catch (const ErrorImpresion &) {
+        soltar();
+        throw;
+    }
+    soltar();
 }
 
 void ImpresoraQt::abortar()
@@ -242,10 +261,9 @@ void ImpresoraQt::abortar()
     }
     m_enTrabajo = false;
     if (trabajoAbierto()) {
+        // Un PDF a medio escribir es un temporal, que se borra al soltar la impresora.
         m_printer->abort();
         m_painter->end();
-        if (!m_pdf.isEmpty())
-            QFile::remove(m_pdf);
     }
     soltar();
 }
@@ -279,6 +297,7 @@ void ImpresoraQt::terminarDispositivo()
 void ImpresoraQt::soltar()
 {
     m_painter.reset();
+    m_pdfEntero.reset();
     m_printer.reset();
 }
 

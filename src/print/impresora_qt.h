@@ -11,6 +11,8 @@ class QPrinter;
 
 namespace tabicor {
 
+class PdfEntero;
+
 // El objeto impresora sobre QPainter en una QPrinter: la impresora predeterminada del sistema, o
 // un archivo PDF. Cada trabajo es un trabajo de QPrinter: empieza con la primera salida (o la
 // primera página nueva) y EndDoc lo envía. Las medidas salen de la impresora del trabajo, así
@@ -72,6 +74,7 @@ private:
     void soltar();
 
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PdfEntero> m_pdfEntero; // el PDF de m_printer, escrito entero o nada
     std::unique_ptr<QPainter> m_painter;
     QPrinterInfo m_info;
     QString m_pdf;
