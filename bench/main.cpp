@@ -10,9 +10,11 @@
 //   --mdb ARCHIVO       un archivo de Access leído entero a una base en memoria
 //   --plantilla         el llenado de plantillas con 5.000 a 50.000 marcadores de campo y otras
 //                       tantas expresiones, con una fuente sustituta: el tiempo del llenado mismo
+//   --cortes            la lista de cortes de una obra de 200 partidas
 //   --corridas N        corridas medidas de las cifras del proceso (21 si no se dice), tras calentar
 // Los dos modos de arranque no imprimen nada: los mide un cronómetro del proceso entero.
 #include "arranque.h"
+#include "cortes.h"
 #include "plantilla.h"
 #include "recorrido.h"
 
@@ -52,7 +54,7 @@ int vacia(bool conTexto)
 void uso()
 {
     std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --vacia-texto | --recorridos | "
-                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla  [--corridas N]\n");
+                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --cortes  [--corridas N]\n");
 }
 
 } // namespace
@@ -87,6 +89,8 @@ int main(int argc, char *argv[])
         const qsizetype i = args.indexOf(QStringLiteral("--documentos"));
         return banco::medirImpresion(corridas, i >= 0 ? args.value(i + 1) : QString());
     }
+    if (modo == u"--cortes")
+        return banco::medirCortes(corridas);
     if (modo == u"--plantilla")
         return banco::medirPlantilla(iCorridas >= 0 ? corridas : 5);
     if (modo == u"--mdb" && args.size() >= 2)

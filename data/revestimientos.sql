@@ -117,3 +117,10 @@ INSERT INTO RevestimientosCalculo (Id, Id_TemplateCalculo, PlacaM2, PerfilM, Sol
    -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM batiunit.fr, tabique 72/48, c/0,40 m; SoleraM dos soleras por metro de largo (2 / 2,60 m); Fijaciones paño de 4 x 2,60 m: soleras c/0,60 m y extremos, 2 arranques; TornillosT1 4 por montante, montantes c/0,40 m, 2,60 m de alto; TornillosT2 c/0,25 m sobre montantes c/0,40 m, una cara; BandaM bajo las soleras (Knauf W623); CintaM USG: 1,21 m de cinta por m² de placa, capa exterior; MasillaKg Knauf W623; SelladorM junta inferior: 0,8 m de solera / 2; MembranaKg salpicado 1/4 de la cara, 2 manos de 1,5 kg/m²
   (108, 108, 1.05, 2.0, 0.77, 1.1, 1.9, 2.2, 15.0, 0.8, 1.2, 0.25, 1.05, 0.0, 0.0, 0.0);
    -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM Knauf W623, CD c/0,50 m; SoleraM UD arriba y abajo: dos por metro de largo (2 / 2,60 m); Anclajes Knauf W623; Fijaciones Knauf W623; TornillosT1 Knauf W623: 2 por anclaje; TornillosT2 Knauf W623; BandaM Knauf W623; CintaM USG: 1,21 m de cinta por m² de placa, capa exterior; MasillaKg Knauf W623; LanaM2 una capa más 5 % de desperdicio
+
+-- Uniones de los perfiles CD: una en cada empalme. El programa las cuenta sobre las piezas del paño
+-- (piezas.sql); esta tasa es la de un catálogo que se lea sin esas piezas: en un paño de 4,0 m de alto
+-- con barras de 2,60 m cada CD lleva un empalme, 1 / (separación x 4,0 m) por m².
+ALTER TABLE RevestimientosCalculo ADD COLUMN Uniones REAL NOT NULL DEFAULT 0;
+UPDATE RevestimientosCalculo SET Uniones = 0.5 WHERE Id IN (101, 108); -- CD c/0,50 m: 1 / (0,50 x 4,0)
+UPDATE RevestimientosCalculo SET Uniones = 0.63 WHERE Id = 102; -- CD c/0,40 m: 1 / (0,40 x 4,0)

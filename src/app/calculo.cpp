@@ -4,6 +4,7 @@
 #include "calc/calculo_sistema.h"
 #include "calc/entrada_numerica.h"
 #include "calc/medida.h"
+#include "calc/piezas.h"
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
 
@@ -283,6 +284,12 @@ void frmTabicor::CalcularMateriales()
     QString strTexto2 = plantilla.texto2; // sin texto de cierre cuando es Null
     const bool conLongitud = usaLongitud({strGrilla, strTexto2});
     CompletarPlantilla(strGrilla, Origen::Calculo, false);
+    // Los perfiles que el catálogo sabe disponer se cuentan por piezas, como en la obra.
+    if (m_familia != Familia::Cielorrasos) {
+        const LongitudCalculo l = longitudUsada();
+        const Pano pano = panoDe(l.superficie, l.estimada ? std::nullopt : std::optional<double>(l.metros), l.altura);
+        aplicarPiezas(strGrilla, piezasPano(reglasPerfiles(cnBase, rsCalculo->campo(1)), pano));
+    }
     CompletarPlantilla(strTexto2, Origen::Calculo, true);
     if (conLongitud)
         agregarAvisoLongitud(strTexto2);

@@ -60,6 +60,9 @@ void frmTabicor::cmdAgregarObra_Click()
     // Solo la longitud escrita: la obra estima la que falta con su propia regla y lo dice.
     if (!txtLongitud->text().isEmpty())
         p.longitud = redondearMedida(valorNumerico(txtLongitud->text(), separadorDecimal()));
+    // La altura con que se calcularon sus piezas, para que la obra cuente las mismas.
+    if (m_familia != Familia::Cielorrasos)
+        p.altura = longitudUsada().altura;
     const std::optional<QString> nombre = pedirNombrePartida();
     if (!nombre)
         return;

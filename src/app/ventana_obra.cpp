@@ -6,6 +6,7 @@
 #include "catalog/error_catalogo.h"
 #include "obra/calculo_obra.h"
 #include "dialogos_impresion.h"
+#include "lista_cortes.h"
 #include "print/documento_obra.h"
 #include "print/impresora_qt.h"
 
@@ -187,6 +188,12 @@ void VentanaObra::crearControles()
     cmdVistaPrevia = boton("cmdVistaPrevia", QStringLiteral("&Vista previa..."));
     cmdImprimir = boton("cmdImprimir", QStringLiteral("&Imprimir..."));
     cmdCerrar = boton("cmdCerrar", QStringLiteral("Cerrar"));
+    cmdCortes = boton("cmdCortes", QStringLiteral("&Lista de cortes..."));
+    connect(cmdCortes, &QPushButton::clicked, this, [this] {
+        ListaCortes &l = listaCortes();
+        l.show();
+        l.raise();
+    });
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
     connect(cmdAbrir, &QPushButton::clicked, this, [this] {
         const QString r = elegirArchivo(false, kFiltroObra, QFileInfo(m_ruta).absolutePath());
@@ -215,7 +222,7 @@ void VentanaObra::crearControles()
     botonesPartidas->addWidget(cmdQuitar);
     botonesPartidas->addStretch();
     auto *abajo = new QHBoxLayout;
-    for (QPushButton *b : {cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdVistaPrevia, cmdImprimir})
+    for (QPushButton *b : {cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir})
         abajo->addWidget(b);
     abajo->addStretch();
     abajo->addWidget(cmdCerrar);
@@ -260,6 +267,7 @@ void VentanaObra::recalcular()
     m_titulos.clear();
     m_fallas.clear();
     std::vector<std::vector<CantidadMaterial>> cantidades;
+    m_nombresCortes.clear();
     for (const Partida &p : m_obra.partidas) {
         std::optional<QString> titulo;
         QString falla;
@@ -269,6 +277,7 @@ void VentanaObra::recalcular()
                 falla = QStringLiteral("su sistema ya no está en el catálogo");
             } else if (auto m = materialesPartida(m_cn, p)) {
                 cantidades.push_back(std::move(*m));
+                m_nombresCortes << (p.nombre.isEmpty() ? QStringLiteral("Partida %1").arg(m_titulos.size() + 1) : p.nombre);
             } else {
                 falla = QStringLiteral("su sistema no tiene datos de cálculo en el catálogo");
             }
@@ -279,6 +288,9 @@ void VentanaObra::recalcular()
         m_fallas.push_back(falla);
     }
     m_materiales = consolidar(cantidades);
+    m_cortes = cortesObra(cantidades);
+    if (m_listaCortes)
+        m_listaCortes->mostrar(m_cortes, m_nombresCortes);
     mostrarPartidas();
     mostrarMateriales();
 }
@@ -363,6 +375,8 @@ DatosInformeObra VentanaObra::datosInforme() const
     d.nombre = m_obra.nombre;
     d.fecha = m_obra.fecha;
     d.materiales = m_materiales;
+    d.cortes = m_cortes;
+    d.nombresCortes = m_nombresCortes;
     for (size_t i = 0; i < m_obra.partidas.size(); ++i) {
         const Partida &p = m_obra.partidas[i];
         QString linea = QStringLiteral("%1. %2 %3").arg(i + 1).arg(nombreFamilia(p), textoValor(p.idSistema));
@@ -380,6 +394,18 @@ DatosInformeObra VentanaObra::datosInforme() const
                             .arg(descripcionPartida(m_obra, i), m_fallas[i]);
     }
     return d;
+}
+
+ListaCortes &VentanaObra::listaCortes()
+{
+    if (!m_listaCortes) {
+        m_listaCortes = new ListaCortes(this);
+        m_listaCortes->mostrar(m_cortes, m_nombresCortes);
+    }
+    const QString nombre = m_ruta.isEmpty() ? QStringLiteral("Cortes.csv") : QFileInfo(m_ruta).completeBaseName() + QStringLiteral(" - cortes.csv");
+    const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : QFileInfo(m_ruta).path();
+    m_listaCortes->sugerido = QDir(carpeta).filePath(nombre);
+    return *m_listaCortes;
 }
 
 void VentanaObra::quitarPartida()

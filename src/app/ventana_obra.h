@@ -1,6 +1,7 @@
 #pragma once
 
 #include "obra/consolidacion.h"
+#include "obra/cortes_obra.h"
 #include "obra/obra.h"
 #include "print/documento_obra.h"
 
@@ -53,6 +54,11 @@ public:
     const QString &ruta() const { return m_ruta; }
     bool modificada() const { return m_modificada; }
     const std::vector<MaterialObra> &materiales() const { return m_materiales; }
+    // La lista de cortes de la obra y el nombre de la partida de cada pieza, por su número.
+    const std::vector<CortesPerfil> &cortes() const { return m_cortes; }
+    const QStringList &nombresCortes() const { return m_nombresCortes; }
+    // Muestra la ventana «Lista de cortes» (creada la primera vez).
+    class ListaCortes &listaCortes();
 
     // Lo que el usuario contesta, reemplazable en las pruebas: el archivo elegido (vacío si
     // cancela) y la respuesta a "¿Guardar los cambios?".
@@ -73,6 +79,7 @@ public:
     QPushButton *cmdVistaPrevia = nullptr;
     QPushButton *cmdImprimir = nullptr;
     QPushButton *cmdCerrar = nullptr;
+    QPushButton *cmdCortes = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -100,6 +107,9 @@ private:
     std::vector<std::optional<QString>> m_titulos;
     std::vector<QString> m_fallas;
     std::vector<MaterialObra> m_materiales;
+    std::vector<CortesPerfil> m_cortes;
+    QStringList m_nombresCortes;
+    class ListaCortes *m_listaCortes = nullptr;
     bool m_mostrando = false;
 };
 

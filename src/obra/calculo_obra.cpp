@@ -2,9 +2,11 @@
 
 #include "calc/calculo_sistema.h"
 #include "calc/longitud.h"
+#include "calc/piezas.h"
 #include "calc/plantilla.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
+#include "results/familia.h"
 
 #include <QRegularExpression>
 
@@ -41,15 +43,29 @@ const QRegularExpression &formaPedido()
 }
 
 std::optional<CantidadMaterial> materialDeLinea(const QStringList &campos, const Recordset &fila, const Conexion &cn,
-                                                const QString &superficie, double longitud)
+                                                const QString &superficie, double longitud,
+                                                const std::vector<PiezasPerfil> &perfiles)
 {
     CantidadMaterial m;
     std::vector<double> crudos;
     // Primero el pedido (cuarta columna): ya está en unidades de venta, que es lo que se suma.
     const QRegularExpressionMatch pedido = formaPedido().match(campos.value(3).trimmed());
     if (pedido.hasMatch() && !pedido.captured(1).trimmed().isEmpty()) {
-        const QString cantidad = llenar(pedido.captured(3), fila, cn, superficie, longitud, &crudos);
         m.material = llenar(pedido.captured(1), fila, cn, superficie, longitud, nullptr);
+        // Un perfil contado por piezas pide las barras de sus piezas; sus uniones, una por empalme.
+        if (const PiezasPerfil *p = perfilDeLinea(perfiles, campos.value(0).trimmed(), m.material)) {
+            m.medida = medidaBarra(p->largoBarraMm);
+            m.cantidad = p->barras;
+            m.piezasMm = p->piezasMm;
+            m.largoBarraMm = p->largoBarraMm;
+            return m;
+        }
+        if (const std::optional<int> uniones = unionesDe(perfiles, m.material)) {
+            m.medida = pedido.captured(2).isEmpty() ? pedido.captured(4).trimmed() : pedido.captured(2).trimmed();
+            m.cantidad = *uniones;
+            return m;
+        }
+        const QString cantidad = llenar(pedido.captured(3), fila, cn, superficie, longitud, &crudos);
         m.medida = pedido.captured(2).isEmpty() ? pedido.captured(4).trimmed() : pedido.captured(2).trimmed();
         m.cantidad = crudos.size() == 1 ? crudos.front() : numeroInicial(cantidad);
         return m;
@@ -77,13 +93,19 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
         return std::nullopt;
     const PlantillaCalculo plantilla = leerPlantillaCalculo(cn, fila);
     const QString superficie = textoNumero(partida.superficie);
-    const double longitud = longitudCalculo(partida.familia, partida.superficie, partida.longitud).metros;
+    const double altura = partida.altura.value_or(kAlturaHabitual);
+    const double longitud = longitudCalculo(partida.familia, partida.superficie, partida.longitud, altura).metros;
+    // Las paredes y los revestimientos cuentan sus perfiles por piezas sobre su paño, si el catálogo
+    // dice cómo se disponen.
+    std::vector<PiezasPerfil> perfiles;
+    if (familiaDeCodigo(partida.familia) != seleccion::Familia::Cielorrasos)
+        perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), panoDe(partida.superficie, partida.longitud, altura));
 
     std::vector<CantidadMaterial> materiales;
     QStringList lineas = QString(plantilla.grilla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
     for (qsizetype k = 1; k < lineas.size(); ++k) { // la primera línea son los títulos
         const QStringList campos = lineas[k].split(u'\t');
-        if (const std::optional<CantidadMaterial> m = materialDeLinea(campos, fila, cn, superficie, longitud))
+        if (const std::optional<CantidadMaterial> m = materialDeLinea(campos, fila, cn, superficie, longitud, perfiles))
             materiales.push_back(*m);
     }
     return materiales;

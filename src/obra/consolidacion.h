@@ -11,6 +11,10 @@ struct CantidadMaterial
     QString material;
     QString medida;
     double cantidad = 0;
+    // Un perfil contado por piezas: las piezas de la partida (cortadas ya del largo de barra de su
+    // medida) y ese largo; cantidad son las barras que pide la partida sola. Vacío en lo demás.
+    std::vector<int> piezasMm;
+    int largoBarraMm = 0;
 };
 
 // Un material de la obra entera: la cantidad que se pide, redondeada una sola vez sobre la suma,
@@ -23,7 +27,11 @@ struct MaterialObra
     double porSeparado = 0;
 };
 
-// Suma los materiales de todas las partidas. Un mismo material es el mismo nombre con la misma
+// Un mismo material es el mismo nombre con la misma medida, sin mirar mayúsculas ni blancos de más.
+QString claveMaterial(const QString &material, const QString &medida);
+
+// Suma los materiales de todas las partidas. Un perfil contado por piezas no se suma: sus piezas
+// de todas las partidas se cortan juntas de sus barras (ver cortesObra) y se piden esas barras. Un mismo material es el mismo nombre con la misma
 // medida, sin mirar mayúsculas ni blancos de más; se muestra como se escribió la primera vez y en
 // el orden en que aparece primero.
 std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMaterial>> &partidas);
