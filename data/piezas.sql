@@ -74,3 +74,40 @@ INSERT INTO DisposicionPerfiles (Id_TemplateCalculo, Rubro, Producto, Disposicio
   (104, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (104, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
   (105, 'Perfiles', 'Montante 70 mm', 'vertical', 0.60, 1, 0.30, NULL), (105, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
   (107, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (107, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL);
+
+-- Cielorrasos: lo que se cuenta sobre la trama del local (sus lados salen de la superficie y el
+-- perímetro, o del local cuadrado si el perímetro no se escribió). Principal es la separación de
+-- las líneas principales a lo ancho del local, Cruzada la de las líneas que las cruzan, Cuelgues la
+-- de los cuelgues a lo largo de cada principal y Ancho el de la placa a lo ancho de una faja (o el
+-- del travesaño corto). La trama se centra en el local, con fajas de borde iguales.
+--   placas: las placas de cada faja por fila; travesanos: los que unen las principales en cada línea
+--   cruzada, uno por faja; medios: los travesaños cortos, uno por celda en las fajas más anchas que
+--   él; cuelgues: los de cada principal, en tramos de no más de su separación; cruces: los conectores
+--   de cada cruce de una principal con una cruzada.
+-- Las separaciones son las que dicen los textos de cada sistema: portantes cada 1,20 m, secundarios
+-- cada 0,40 m y cuelgues cada 1,20 m (un nivel); perfiles principales cada 1,22 m, travesaños de
+-- 1,22 m cada 0,61 m y cuelgues cada 1,20 m a lo largo de cada principal (desmontables).
+CREATE TABLE TramaCielorraso (
+  Id_TemplateCalculo INTEGER NOT NULL, Rubro TEXT NOT NULL, Producto TEXT NOT NULL,
+  Cuenta TEXT NOT NULL CHECK (Cuenta IN ('placas', 'travesanos', 'medios', 'cuelgues', 'cruces')),
+  Principal REAL NOT NULL, Cruzada REAL NOT NULL, Cuelgues REAL, Ancho REAL);
+INSERT INTO TramaCielorraso (Id_TemplateCalculo, Rubro, Producto, Cuenta, Principal, Cruzada, Cuelgues, Ancho) VALUES
+  (201, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
+  (201, 'Suspensión', 'Conectores de un nivel para perfil CD', 'cruces', 1.20, 0.40, NULL, NULL),
+  (202, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
+  (202, 'Suspensión', 'Conectores de un nivel para perfil CD', 'cruces', 1.20, 0.40, NULL, NULL),
+  (205, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
+  (205, 'Suspensión', 'Conectores de un nivel para perfil CD', 'cruces', 1.20, 0.40, NULL, NULL),
+  (207, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
+  (207, 'Suspensión', 'Conectores de un nivel para perfil CD', 'cruces', 1.20, 0.40, NULL, NULL),
+  (301, 'Placas', 'Placa desmontable 0,61 x 0,61 m', 'placas', 1.22, 0.61, NULL, 0.61),
+  (301, 'Perfiles', 'Travesaño T 24 mm de 1,22 m', 'travesanos', 1.22, 0.61, NULL, NULL),
+  (301, 'Perfiles', 'Travesaño T 24 mm de 0,61 m', 'medios', 1.22, 0.61, NULL, 0.61),
+  (301, 'Suspensión', 'Cuelgues de alambre galvanizado con regulador', 'cuelgues', 1.22, 0.61, 1.20, NULL),
+  (302, 'Placas', 'Placa desmontable 0,61 x 1,22 m', 'placas', 1.22, 0.61, NULL, 1.22),
+  (302, 'Perfiles', 'Travesaño T 24 mm de 1,22 m', 'travesanos', 1.22, 0.61, NULL, NULL),
+  (302, 'Suspensión', 'Cuelgues de alambre galvanizado con regulador', 'cuelgues', 1.22, 0.61, 1.20, NULL),
+  (303, 'Placas', 'Placa vinílica 0,61 x 0,61 m', 'placas', 1.22, 0.61, NULL, 0.61),
+  (303, 'Perfiles', 'Travesaño T 24 mm de 1,22 m', 'travesanos', 1.22, 0.61, NULL, NULL),
+  (303, 'Perfiles', 'Travesaño T 24 mm de 0,61 m', 'medios', 1.22, 0.61, NULL, 0.61),
+  (303, 'Suspensión', 'Cuelgues de alambre galvanizado con regulador', 'cuelgues', 1.22, 0.61, 1.20, NULL);

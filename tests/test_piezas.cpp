@@ -63,18 +63,20 @@ Partida partida(const QString &familia, qlonglong id, double superficie, double 
     return p;
 }
 
-// "P3:10.4/4" es la pared 3 de 10,4 m² y 4 m de largo ("R" un revestimiento, "J" un cielorraso de
-// junta tomada con su perímetro); las partidas van separadas por ";".
+// "P3:10.4/4" es la pared 3 de 10,4 m² y 4 m de largo ("R" un revestimiento, "J" y "D" un cielorraso
+// de junta tomada o desmontable con su perímetro, 0 si no se escribió); las partidas van separadas por ";".
 std::vector<Partida> partidas(const QString &texto)
 {
     std::vector<Partida> lista;
     for (const QString &p : texto.split(u';')) {
         const QStringList partes = p.mid(1).split(QRegularExpression(QStringLiteral("[:/]")));
-        const bool cielorraso = p.startsWith(u'J');
+        const bool cielorraso = p.startsWith(u'J') || p.startsWith(u'D');
         lista.push_back(partida(cielorraso ? QStringLiteral("C") : p.left(1), partes[0].toLongLong(), partes[1].toDouble(),
                                 partes[2].toDouble(), QStringLiteral("Partida %1").arg(lista.size() + 1)));
         if (cielorraso)
-            lista.back().tipoCielorraso = QStringLiteral("JT");
+            lista.back().tipoCielorraso = p.startsWith(u'J') ? QStringLiteral("JT") : QStringLiteral("DES");
+        if (partes[2].toDouble() == 0)
+            lista.back().longitud.reset();
     }
     return lista;
 }
@@ -210,6 +212,29 @@ private slots:
         // 23 tornillos por m²; 100 m² x 23 = 2 300 tornillos, 3 cajas de 1 000.
         QTest::newRow("cielorraso 203, 100 m²: tornillos T2") << "" << "J203:100/40" << "Tornillos T2 25 mm para placa" << "caja x 1000" << 3.0;
 
+        // Cielorrasos sobre la trama del local; 12 m² con 14 m de perímetro es un local de 4 x 3 m.
+        // Desmontables: principales cada 1,22 m a lo ancho (3 m = 2 fajas enteras + 0,56 m, centradas:
+        // 0,89 + 1,22 + 0,89, 3 fajas y 2 principales) y travesaños cada 0,61 m a lo largo (4 m = 6 + 0,34:
+        // 7 filas, 6 líneas). Placas de 0,61 x 1,22 m: una por celda, 3 x 7 = 21. Travesaños de 1,22 m:
+        // uno por faja en cada línea, 3 x 6 = 18. Cuelgues cada 1,20 m a lo largo de cada principal:
+        // ⌈4 / 1,20⌉ - 1 = 3 tramos interiores, 2 x 3 = 6.
+        QTest::newRow("cielorraso 302, 4 x 3 m: placas") << "" << "D302:12/14" << "Placa desmontable 0,61 x 1,22 m" << "u." << 21.0;
+        QTest::newRow("cielorraso 302, 4 x 3 m: travesaños") << "" << "D302:12/14" << "Travesaño T 24 mm de 1,22 m" << "u." << 18.0;
+        QTest::newRow("cielorraso 302, 4 x 3 m: cuelgues") << "" << "D302:12/14" << "Cuelgues de alambre galvanizado con regulador" << "u." << 6.0;
+        // 0,61 x 0,61 m: las tres fajas pasan de 0,61 m, así cada celda lleva un travesaño de 0,61 m (3 x 7 =
+        // 21) y dos placas (42).
+        QTest::newRow("cielorraso 301, 4 x 3 m: travesaños de 0,61 m") << "" << "D301:12/14" << "Travesaño T 24 mm de 0,61 m" << "u." << 21.0;
+        QTest::newRow("cielorraso 301, 4 x 3 m: placas") << "" << "D301:12/14" << "Placa desmontable 0,61 x 0,61 m" << "u." << 42.0;
+        // Junta tomada de un nivel: portantes cada 1,20 m a lo ancho (3 m = 2 + 0,60: 3 fajas, 2 portantes),
+        // secundarios cada 0,40 m a lo largo (4 m = 10 fajas, 9 secundarios). Cuelgues: 2 x 3 = 6;
+        // conectores en cada cruce: 2 x 9 = 18.
+        QTest::newRow("cielorraso 201, 4 x 3 m: cuelgues") << "" << "J201:12/14" << "Cuelgues regulables con varilla de 6 mm" << "u." << 6.0;
+        QTest::newRow("cielorraso 201, 4 x 3 m: conectores") << "" << "J201:12/14" << "Conectores de un nivel para perfil CD" << "u." << 18.0;
+        // Sin perímetro, el local cuadrado: 16 m² son 4 x 4 m, 4 fajas de portantes (3 portantes) y 9
+        // secundarios: 3 x 3 = 9 cuelgues y 3 x 9 = 27 conectores.
+        QTest::newRow("cielorraso 201, 16 m² sin perímetro: cuelgues") << "" << "J201:16/0" << "Cuelgues regulables con varilla de 6 mm" << "u." << 9.0;
+        QTest::newRow("cielorraso 201, 16 m² sin perímetro: conectores") << "" << "J201:16/0" << "Conectores de un nivel para perfil CD" << "u." << 27.0;
+
         // Obras de varias partidas.
         const QString cinco = QStringLiteral("P3:10.4/4;P3:10.4/4;P3:10.4/4;P3:10.4/4;P3:10.4/4");
         // Cinco paredes 3 de 4 x 2,6 m: 5 x 11 = 55 montantes de 2,60 m; 10 soleras de 4 m, una barra de
@@ -271,6 +296,41 @@ private slots:
         QVERIFY(ventana.cortes().empty());
         prueba::Mensajes mensajes;
         QCOMPARE(cantidadEnPagina(cat.carpeta(), o.partidas[0], QStringLiteral("Montante 70 mm"), QStringLiteral("barra de 2,60 m")), 17.0);
+    }
+
+    // Un catálogo puede venir de cualquiera: reglas sin sentido no cuelgan ni cortan el programa, el
+    // sistema se calcula por m² como si no las tuviera (pared 8, 16 m²: 17 montantes de 2,60 m).
+    void reglasSinSentido_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<double>("superficie");
+        QTest::addColumn<double>("largo");
+        QTest::newRow("separación nula") << "UPDATE DisposicionPerfiles SET Separacion = 0;" << 16.0 << 4.0;
+        QTest::newRow("solape más largo que la barra") << "UPDATE DisposicionPerfiles SET Solape = 5;" << 16.0 << 4.0;
+        QTest::newRow("largo de venta que no es número") << "UPDATE LargosVenta SET Largo = 'dos';" << 16.0 << 4.0;
+        QTest::newRow("un millón de estructuras") << "UPDATE DisposicionPerfiles SET Cantidad = 1000000;" << 16.0 << 4.0;
+        QTest::newRow("disposición desconocida") << "UPDATE DisposicionPerfiles SET Disposicion = 'diagonal';" << 16.0 << 4.0;
+        // Una pared de 999,99 m² y 1 cm de largo tendría 100 km de alto: demasiadas piezas para contarlas.
+        QTest::newRow("paño imposible") << "" << 999.99 << 0.01;
+    }
+
+    void reglasSinSentido()
+    {
+        QFETCH(QString, sql);
+        QFETCH(double, superficie);
+        QFETCH(double, largo);
+        // Sin CHECK que la detenga: un catálogo ajeno no tiene por qué traerlo.
+        CatalogoEnviado cat(sql.isEmpty() ? QString()
+                                          : QStringLiteral("PRAGMA ignore_check_constraints = ON; ") + sql);
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        const std::vector<CantidadMaterial> m = *materialesPartida(cn, partida(QStringLiteral("P"), 8, superficie, largo));
+        const auto montante = std::find_if(m.begin(), m.end(), [](const CantidadMaterial &c) { return c.material == u"Montante 70 mm"; });
+        QVERIFY(montante != m.end());
+        QVERIFY(montante->piezasMm.empty());
+        QCOMPARE(montante->medida, QStringLiteral("barra de 2,60 m"));
+        // Por m²: la superficie por 2,7 m y por 2,60 m de barra.
+        QCOMPARE(std::ceil(montante->cantidad - 1e-9), std::ceil(superficie * 2.7 / 2.6 - 1e-9));
     }
 
     // Todos los sistemas enviados con perfiles por piezas, a varias alturas hasta la máxima de cada

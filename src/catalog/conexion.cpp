@@ -129,7 +129,8 @@ const QStringList &Conexion::tablasCatalogo()
 
 const QStringList &Conexion::tablasOpcionales()
 {
-    static const QStringList tablas = {QStringLiteral("LargosVenta"), QStringLiteral("DisposicionPerfiles")};
+    static const QStringList tablas = {QStringLiteral("LargosVenta"), QStringLiteral("DisposicionPerfiles"),
+                                          QStringLiteral("TramaCielorraso")};
     return tablas;
 }
 

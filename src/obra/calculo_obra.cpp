@@ -3,6 +3,7 @@
 #include "calc/calculo_sistema.h"
 #include "calc/longitud.h"
 #include "calc/piezas.h"
+#include "calc/trama.h"
 #include "calc/plantilla.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
@@ -44,7 +45,7 @@ const QRegularExpression &formaPedido()
 
 std::optional<CantidadMaterial> materialDeLinea(const QStringList &campos, const Recordset &fila, const Conexion &cn,
                                                 const QString &superficie, double longitud,
-                                                const std::vector<PiezasPerfil> &perfiles)
+                                                const std::vector<PiezasPerfil> &perfiles, const std::vector<CuentaLinea> &cuentas)
 {
     CantidadMaterial m;
     std::vector<double> crudos;
@@ -63,6 +64,12 @@ std::optional<CantidadMaterial> materialDeLinea(const QStringList &campos, const
         if (const std::optional<int> uniones = unionesDe(perfiles, m.material)) {
             m.medida = pedido.captured(2).isEmpty() ? pedido.captured(4).trimmed() : pedido.captured(2).trimmed();
             m.cantidad = *uniones;
+            return m;
+        }
+        // Lo que un cielorraso cuenta sobre la trama de su local.
+        if (const CuentaLinea *c = cuentaDeLinea(cuentas, campos.value(0).trimmed(), m.material)) {
+            m.medida = pedido.captured(2).isEmpty() ? pedido.captured(4).trimmed() : pedido.captured(2).trimmed();
+            m.cantidad = static_cast<double>(c->cantidad);
             return m;
         }
         const QString cantidad = llenar(pedido.captured(3), fila, cn, superficie, longitud, &crudos);
@@ -98,14 +105,17 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
     // Las paredes y los revestimientos cuentan sus perfiles por piezas sobre su paño, si el catálogo
     // dice cómo se disponen.
     std::vector<PiezasPerfil> perfiles;
+    std::vector<CuentaLinea> cuentas;
     if (familiaDeCodigo(partida.familia) != seleccion::Familia::Cielorrasos)
         perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), panoDe(partida.superficie, partida.longitud, altura));
+    else
+        cuentas = cuentasLocal(reglasTrama(cn, fila.campo(1)), localDe(partida.superficie, longitud));
 
     std::vector<CantidadMaterial> materiales;
     QStringList lineas = QString(plantilla.grilla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
     for (qsizetype k = 1; k < lineas.size(); ++k) { // la primera línea son los títulos
         const QStringList campos = lineas[k].split(u'\t');
-        if (const std::optional<CantidadMaterial> m = materialDeLinea(campos, fila, cn, superficie, longitud, perfiles))
+        if (const std::optional<CantidadMaterial> m = materialDeLinea(campos, fila, cn, superficie, longitud, perfiles, cuentas))
             materiales.push_back(*m);
     }
     return materiales;
