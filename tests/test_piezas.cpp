@@ -11,6 +11,10 @@
 #include "obra/obra.h"
 #include "obra/orden_materiales.h"
 #include "print/documento_obra.h"
+#include "print/impresora_grabadora.h"
+#include "print/impresora_qt.h"
+
+#include <QPrinter>
 
 #include <QFile>
 #include <QTest>
@@ -112,6 +116,8 @@ double cantidadEnPagina(const QString &carpeta, const Partida &p, const QString 
     QTest::mouseClick(w->txtLongitud, Qt::LeftButton);
     QTest::keyClicks(w->txtLongitud, textoNumero(*p.longitud));
     QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+    if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
+        w->grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/pagina_%1%2.png").arg(p.familia, textoValor(p.idSistema)));
     const QString inicio = medida == u"u." ? material + QStringLiteral(": ") : material + QStringLiteral(" (") + medida + QStringLiteral("): ");
     for (int r = 1; r < w->grdVisible->rowCount(); ++r) {
         const QString t = w->grdVisible->item(r, 0)->text();
@@ -379,7 +385,7 @@ private slots:
                         ++lineas;
                         const int barra = m.largoBarraMm;
                         QVERIFY(barra > 0);
-                        QCOMPARE(m.medida, QStringLiteral("barra de %1 m").arg(QLocale().toString(barra / 1000.0, 'f', 2)));
+                        QCOMPARE(m.medida, QStringLiteral("barra de %1,%2 m").arg(barra / 1000).arg(barra % 1000 / 10, 2, 10, QChar(u'0')));
                         // Cuántos tramos y de qué largo, de los datos del sistema y de sus textos.
                         const bool vertical = m.material.startsWith(QStringLiteral("Montante")) || m.material.startsWith(QStringLiteral("Perfil CD"));
                         const int estructuras = s.id == 18 && s.familia == u"P" ? 2 : 1;
@@ -492,17 +498,44 @@ private slots:
         if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
             captura.save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/lista_cortes.png"));
 
-        // El papel: la sección de la lista de cortes del informe, con las mismas líneas.
+        // El papel: el informe de la obra imprime su lista de cortes, una línea por barra, después de las partidas.
         const DatosInformeObra datos = ventana.datosInforme();
-        const QStringList lineas = lineasCortes(datos.cortes, datos.nombresCortes);
+        ImpresoraGrabadora imp;
+        double margen = 1.0;
+        imprimirObra(imp, margen, datos);
+        QStringList impresos;
+        for (const auto &op : imp.textos())
+            impresos << op.texto;
+        const qsizetype seccion = impresos.indexOf(QStringLiteral("3.  Lista de cortes"));
+        QVERIFY2(seccion > 0, qPrintable(impresos.join(u'\n')));
         int barrasPapel = 0;
-        for (const QString &l : lineas)
-            if (l.trimmed().startsWith(QStringLiteral("Barra ")))
+        std::map<QString, int> piezasPapel; // partida -> piezas impresas
+        for (qsizetype i = seccion; i < impresos.size(); ++i)
+            if (impresos[i].startsWith(QStringLiteral("Barra "))) {
                 ++barrasPapel;
+                for (const QString &pieza : impresos[i].section(QStringLiteral(": "), 1).section(QStringLiteral("; sobran"), 0, 0).split(QStringLiteral(" + ")))
+                    ++piezasPapel[pieza.left(pieza.lastIndexOf(u' ', pieza.size() - 3))];
+            }
         int barras = 0;
         for (const CortesPerfil &c : ventana.cortes())
             barras += c.totalBarras();
         QCOMPARE(barrasPapel, barras);
+        std::map<QString, int> piezasPartida;
+        for (const Partida &p : ventana.obra().partidas) {
+            const std::vector<CantidadMaterial> materiales = *materialesPartida(cn, p);
+            for (const CantidadMaterial &m : materiales)
+                piezasPartida[p.nombre] += static_cast<int>(m.piezasMm.size());
+        }
+        QCOMPARE(piezasPapel, piezasPartida);
+        if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS")) {
+            QPrinter pdf(QPrinter::HighResolution);
+            pdf.setOutputFormat(QPrinter::PdfFormat);
+            pdf.setOutputFileName(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/informe_obra.pdf"));
+            ImpresoraQt papel;
+            papel.setDestinoDispositivo(&pdf);
+            imprimirObra(papel, margen, datos);
+            papel.terminarDispositivo();
+        }
 
         // El CSV: escrito entero, una línea por pieza.
         QTemporaryDir dir;

@@ -143,7 +143,9 @@ std::vector<PiezasPerfil> piezasPano(const std::vector<ReglaPerfil> &reglas, con
 
 QString medidaBarra(int largoMm)
 {
-    return QStringLiteral("barra de %1 m").arg(QLocale().toString(largoMm / 1000.0, 'f', 2));
+    // Es parte del nombre del producto, escrito como lo escribe el catálogo ("barra de 2,60 m"): con
+    // otra configuración regional sigue siendo el mismo producto y la obra lo suma en una sola línea.
+    return QStringLiteral("barra de %1 m").arg(QString::number(largoMm / 1000.0, 'f', 2).replace(u'.', u','));
 }
 
 const PiezasPerfil *perfilDeLinea(const std::vector<PiezasPerfil> &perfiles, const QString &rubro, const QString &material)

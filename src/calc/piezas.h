@@ -61,7 +61,7 @@ inline constexpr int kMaximoPiezasPerfil = 20000;
 // largo o sin alto, no da nada.
 std::vector<PiezasPerfil> piezasPano(const std::vector<ReglaPerfil> &reglas, const Pano &pano);
 
-// "barra de 4,00 m", con el separador de la configuración regional.
+// "barra de 4,00 m": la medida del producto como la escribe el catálogo, con coma en toda configuración regional.
 QString medidaBarra(int largoMm);
 
 // El perfil de una línea de la tabla de materiales, por su rubro (primera columna) y el material de
