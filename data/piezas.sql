@@ -78,19 +78,23 @@ INSERT INTO DisposicionPerfiles (Id_TemplateCalculo, Rubro, Producto, Disposicio
 -- Cielorrasos: lo que se cuenta sobre la trama del local (sus lados salen de la superficie y el
 -- perímetro, o del local cuadrado si el perímetro no se escribió). Principal es la separación de
 -- las líneas principales a lo ancho del local, Cruzada la de las líneas que las cruzan, Cuelgues la
--- de los cuelgues a lo largo de cada principal y Ancho el de la placa a lo ancho de una faja (o el
--- del travesaño corto). La trama se centra en el local, con fajas de borde iguales.
+-- de los cuelgues a lo largo de cada principal (o de las fijaciones a lo largo del perímetro), Ancho
+-- el de la placa a lo ancho de una faja (o el del travesaño corto) y PorVenta cuántas unidades trae
+-- una unidad de venta (100 en una bolsa; 1 si no se dice). La trama se centra en el local, con fajas
+-- de borde iguales.
 --   placas: las placas de cada faja por fila; travesanos: los que unen las principales en cada línea
 --   cruzada, uno por faja; medios: los travesaños cortos, uno por celda en las fajas más anchas que
 --   él; cuelgues: los de cada principal, en tramos de no más de su separación; cruces: los conectores
---   de cada cruce de una principal con una cruzada.
+--   de cada cruce de una principal con una cruzada; perimetro: las fijaciones de cada uno de los
+--   cuatro lados a su separación, más la del extremo.
 -- Las separaciones son las que dicen los textos de cada sistema: portantes cada 1,20 m, secundarios
 -- cada 0,40 m y cuelgues cada 1,20 m (un nivel); perfiles principales cada 1,22 m, travesaños de
--- 1,22 m cada 0,61 m y cuelgues cada 1,20 m a lo largo de cada principal (desmontables).
+-- 1,22 m cada 0,61 m, cuelgues cada 1,20 m a lo largo de cada principal, un anclaje por cuelgue y el
+-- ángulo perimetral fijado cada 0,40 m (desmontables).
 CREATE TABLE TramaCielorraso (
   Id_TemplateCalculo INTEGER NOT NULL, Rubro TEXT NOT NULL, Producto TEXT NOT NULL,
-  Cuenta TEXT NOT NULL CHECK (Cuenta IN ('placas', 'travesanos', 'medios', 'cuelgues', 'cruces')),
-  Principal REAL NOT NULL, Cruzada REAL NOT NULL, Cuelgues REAL, Ancho REAL);
+  Cuenta TEXT NOT NULL CHECK (Cuenta IN ('placas', 'travesanos', 'medios', 'cuelgues', 'cruces', 'perimetro')),
+  Principal REAL NOT NULL, Cruzada REAL NOT NULL, Cuelgues REAL, Ancho REAL, PorVenta REAL);
 INSERT INTO TramaCielorraso (Id_TemplateCalculo, Rubro, Producto, Cuenta, Principal, Cruzada, Cuelgues, Ancho) VALUES
   (201, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
   (201, 'Suspensión', 'Conectores de un nivel para perfil CD', 'cruces', 1.20, 0.40, NULL, NULL),
@@ -110,4 +114,12 @@ INSERT INTO TramaCielorraso (Id_TemplateCalculo, Rubro, Producto, Cuenta, Princi
   (303, 'Placas', 'Placa vinílica 0,61 x 0,61 m', 'placas', 1.22, 0.61, NULL, 0.61),
   (303, 'Perfiles', 'Travesaño T 24 mm de 1,22 m', 'travesanos', 1.22, 0.61, NULL, NULL),
   (303, 'Perfiles', 'Travesaño T 24 mm de 0,61 m', 'medios', 1.22, 0.61, NULL, 0.61),
-  (303, 'Suspensión', 'Cuelgues de alambre galvanizado con regulador', 'cuelgues', 1.22, 0.61, 1.20, NULL);
+  (303, 'Suspensión', 'Cuelgues de alambre galvanizado con regulador', 'cuelgues', 1.22, 0.61, 1.20, NULL),
+  (301, 'Fijaciones', 'Tarugos 8 mm con tornillo', 'perimetro', 1.22, 0.61, 0.40, NULL),
+  (302, 'Fijaciones', 'Tarugos 8 mm con tornillo', 'perimetro', 1.22, 0.61, 0.40, NULL),
+  (303, 'Fijaciones', 'Tarugos 8 mm con tornillo', 'perimetro', 1.22, 0.61, 0.40, NULL),
+  (301, 'Fijaciones', 'Anclajes metálicos de expansión 6 mm', 'cuelgues', 1.22, 0.61, 1.20, NULL),
+  (302, 'Fijaciones', 'Anclajes metálicos de expansión 6 mm', 'cuelgues', 1.22, 0.61, 1.20, NULL),
+  (303, 'Fijaciones', 'Anclajes metálicos de expansión 6 mm', 'cuelgues', 1.22, 0.61, 1.20, NULL);
+-- Los tarugos y los anclajes se venden en bolsas de 100.
+UPDATE TramaCielorraso SET PorVenta = 100 WHERE Rubro = 'Fijaciones';

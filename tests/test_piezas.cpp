@@ -227,6 +227,11 @@ private slots:
         QTest::newRow("cielorraso 302, 4 x 3 m: placas") << "" << "D302:12/14" << "Placa desmontable 0,61 x 1,22 m" << "u." << 21.0;
         QTest::newRow("cielorraso 302, 4 x 3 m: travesaños") << "" << "D302:12/14" << "Travesaño T 24 mm de 1,22 m" << "u." << 18.0;
         QTest::newRow("cielorraso 302, 4 x 3 m: cuelgues") << "" << "D302:12/14" << "Cuelgues de alambre galvanizado con regulador" << "u." << 6.0;
+        // El ángulo perimetral fijado cada 0,40 m y en cada extremo: lados de 4 m, ⌈4 / 0,40⌉ + 1 = 11;
+        // de 3 m, ⌈7,5⌉ + 1 = 9; 2 x 11 + 2 x 9 = 40 tarugos, una bolsa. Un local de 10 x 10 m (40 m de
+        // perímetro, 2,5 tarugos por m = 100 justos) lleva 4 x (25 + 1) = 104: dos bolsas.
+        QTest::newRow("cielorraso 302, 4 x 3 m: tarugos") << "" << "D302:12/14" << "Tarugos 8 mm con tornillo" << "bolsa x 100" << 1.0;
+        QTest::newRow("cielorraso 302, 10 x 10 m: tarugos") << "" << "D302:100/40" << "Tarugos 8 mm con tornillo" << "bolsa x 100" << 2.0;
         // 0,61 x 0,61 m: las tres fajas pasan de 0,61 m, así cada celda lleva un travesaño de 0,61 m (3 x 7 =
         // 21) y dos placas (42).
         QTest::newRow("cielorraso 301, 4 x 3 m: travesaños de 0,61 m") << "" << "D301:12/14" << "Travesaño T 24 mm de 0,61 m" << "u." << 21.0;

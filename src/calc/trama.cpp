@@ -97,6 +97,15 @@ long long contar(const ReglaCuenta &r, const Local &local)
     }
     case ReglaCuenta::Cuenta::Cruces:
         return principales * cruzadas;
+    case ReglaCuenta::Cuenta::Perimetro: {
+        if (local.largo / r.cuelgues > kMaximoFajas)
+            return -1;
+        // Cada lado es un tramo de perfil fijado a su separación y en los dos extremos.
+        long long fijaciones = 0;
+        for (const double lado : {local.largo, local.largo, local.ancho, local.ancho})
+            fijaciones += static_cast<long long>(std::ceil(lado / r.cuelgues - kTolerancia)) + 1;
+        return fijaciones;
+    }
     }
     return -1;
 }
@@ -106,7 +115,7 @@ std::vector<ReglaCuenta> reglasTrama(const Conexion &cn, const Valor &idPlantill
     if (cn.consultar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'TramaCielorraso' COLLATE NOCASE")).eof())
         return {};
     std::vector<ReglaCuenta> reglas;
-    Recordset rs = cn.consultar(QStringLiteral("SELECT Rubro, Producto, Cuenta, Principal, Cruzada, Cuelgues, Ancho "
+    Recordset rs = cn.consultar(QStringLiteral("SELECT Rubro, Producto, Cuenta, Principal, Cruzada, Cuelgues, Ancho, PorVenta "
                                                "FROM TramaCielorraso WHERE Id_TemplateCalculo = ? ORDER BY rowid"),
                                 {idPlantilla});
     for (; !rs.eof(); rs.moveNext()) {
@@ -124,15 +133,20 @@ std::vector<ReglaCuenta> reglasTrama(const Conexion &cn, const Valor &idPlantill
             r.cuenta = ReglaCuenta::Cuenta::Cuelgues;
         else if (cuenta == u"cruces")
             r.cuenta = ReglaCuenta::Cuenta::Cruces;
+        else if (cuenta == u"perimetro")
+            r.cuenta = ReglaCuenta::Cuenta::Perimetro;
         else
             return {};
         r.principal = positivo(rs.campo(3));
         r.cruzada = positivo(rs.campo(4));
         r.cuelgues = positivo(rs.campo(5));
         r.ancho = positivo(rs.campo(6));
+        const Valor porVenta = rs.campo(7);
+        r.porVenta = esNulo(porVenta) ? 1 : (esNumero(porVenta) && porVenta.toDouble() >= 1 && porVenta.toDouble() <= 1e6 ? porVenta.toDouble() : 0);
         const bool conAncho = r.cuenta == ReglaCuenta::Cuenta::Placas || r.cuenta == ReglaCuenta::Cuenta::Medios;
         if (r.producto.isEmpty() || r.principal == 0 || r.cruzada == 0 || (conAncho && r.ancho == 0)
-            || (r.cuenta == ReglaCuenta::Cuenta::Cuelgues && r.cuelgues == 0))
+            || ((r.cuenta == ReglaCuenta::Cuenta::Cuelgues || r.cuenta == ReglaCuenta::Cuenta::Perimetro) && r.cuelgues == 0)
+            || r.porVenta == 0)
             return {};
         reglas.push_back(std::move(r));
     }
@@ -177,8 +191,9 @@ void aplicarCuentas(QString &grilla, const std::vector<CuentaLinea> &cuentas)
         const ReglaCuenta &r = c->regla;
         campos[1] = QStringLiteral("sobre la trama de %1 x %2 m").arg(loc.toString(r.principal, 'f', 2), loc.toString(r.cruzada, 'f', 2));
         campos[2] = QStringLiteral("%1 u.").arg(c->cantidad);
-        campos[3] = pedido->medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(pedido->material).arg(c->cantidad)
-                                             : QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, pedido->medida).arg(c->cantidad);
+        const auto pedir = static_cast<long long>(std::ceil(c->enVenta() - kTolerancia));
+        campos[3] = pedido->medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(pedido->material).arg(pedir)
+                                             : QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, pedido->medida).arg(pedir);
         lineas[k] = campos.join(u'\t');
     }
     grilla = lineas.join(QStringLiteral("\r\n"));

@@ -26,14 +26,15 @@ Local localDe(double superficie, double perimetro);
 // del borde son iguales y nunca más angostas que media faja, como se arma en obra.
 struct ReglaCuenta
 {
-    enum class Cuenta { Placas, Travesanos, Medios, Cuelgues, Cruces };
+    enum class Cuenta { Placas, Travesanos, Medios, Cuelgues, Cruces, Perimetro };
     QString rubro;
     QString producto;
     Cuenta cuenta = Cuenta::Cuelgues;
     double principal = 0;
     double cruzada = 0;
-    double cuelgues = 0; // a lo largo de cada línea principal
+    double cuelgues = 0; // a lo largo de cada línea principal (Cuelgues) o del perímetro (Perimetro)
     double ancho = 0;    // de la placa a lo ancho de la faja (Placas) o del travesaño corto (Medios)
+    double porVenta = 1; // unidades en una unidad de venta (una bolsa de 100 tarugos)
 };
 
 // Las reglas de una plantilla (tabla optativa TramaCielorraso); vacío si el catálogo no la tiene o
@@ -47,11 +48,13 @@ std::vector<double> fajas(double lado, double modulo);
 // tasa por m²).
 long long contar(const ReglaCuenta &r, const Local &local);
 
-// Una línea de la tabla de materiales contada sobre la trama.
+// Una línea de la tabla de materiales contada sobre la trama: unidades, y las unidades de venta sin
+// redondear (la obra las suma antes de redondear, como toda fijación).
 struct CuentaLinea
 {
     ReglaCuenta regla;
     long long cantidad = 0;
+    double enVenta() const { return static_cast<double>(cantidad) / regla.porVenta; }
 };
 
 std::vector<CuentaLinea> cuentasLocal(const std::vector<ReglaCuenta> &reglas, const Local &local);

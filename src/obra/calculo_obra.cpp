@@ -69,7 +69,7 @@ std::optional<CantidadMaterial> materialDeLinea(const QStringList &campos, const
         // Lo que un cielorraso cuenta sobre la trama de su local.
         if (const CuentaLinea *c = cuentaDeLinea(cuentas, campos.value(0).trimmed(), m.material)) {
             m.medida = pedido.captured(2).isEmpty() ? pedido.captured(4).trimmed() : pedido.captured(2).trimmed();
-            m.cantidad = static_cast<double>(c->cantidad);
+            m.cantidad = c->enVenta();
             return m;
         }
         const QString cantidad = llenar(pedido.captured(3), fila, cn, superficie, longitud, &crudos);
