@@ -8,16 +8,12 @@
 
 namespace tabicor {
 
-namespace {
-
 QString campoCsv(const QString &t)
 {
     if (!t.contains(u';') && !t.contains(u'"') && !t.contains(u'\n') && !t.contains(u'\r'))
         return t;
     return u'"' + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
-
-} // namespace
 
 QString claveMaterial(const QString &material, const QString &medida)
 {

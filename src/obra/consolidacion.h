@@ -36,6 +36,9 @@ QString claveMaterial(const QString &material, const QString &medida);
 // el orden en que aparece primero.
 std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMaterial>> &partidas);
 
+// Un campo de un CSV con ";": entre comillas si lleva ";", comillas o un salto de línea.
+QString campoCsv(const QString &texto);
+
 // La tabla de materiales como texto CSV para una planilla: "Material;Medida;Cantidad" y una
 // línea por material, con el separador decimal de la configuración regional. Un campo que lleva
 // ";", comillas o un salto de línea va entre comillas.

@@ -64,20 +64,15 @@ QString textoMetros(int mm)
 
 QString csvCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres)
 {
-    const auto campo = [](const QString &t) {
-        if (!t.contains(u';') && !t.contains(u'"') && !t.contains(u'\n') && !t.contains(u'\r'))
-            return t;
-        return u'"' + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"';
-    };
     QString csv = QStringLiteral("Perfil;Barra;Largo de barra;Partida;Pieza;Sobrante\n");
     for (const CortesPerfil &c : cortes) {
-        const QString perfil = campo(c.material + QStringLiteral(" (") + c.medida + u')');
+        const QString perfil = campoCsv(c.material + QStringLiteral(" (") + c.medida + u')');
         for (size_t b = 0; b < c.barras.size(); ++b) {
             const Barra &barra = c.barras[b];
             for (size_t k = 0; k < barra.piezas.size(); ++k) {
                 const Pieza &p = barra.piezas[k];
                 csv += perfil + u';' + QString::number(b + 1) + u';' + textoMetros(c.largoBarraMm) + u';'
-                       + campo(nombres.value(p.partida)) + u';' + textoMetros(p.largoMm) + u';'
+                       + campoCsv(nombres.value(p.partida)) + u';' + textoMetros(p.largoMm) + u';'
                        + (k == 0 ? textoMetros(barra.sobranteMm) : QString()) + u'\n';
             }
         }
