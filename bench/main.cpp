@@ -11,9 +11,11 @@
 //   --plantilla         el llenado de plantillas con 5.000 a 50.000 marcadores de campo y otras
 //                       tantas expresiones, con una fuente sustituta: el tiempo del llenado mismo
 //   --obra              una obra de 200 partidas: abrirla en la ventana de la obra y cambiar una partida
+//   --cortes            la lista de cortes de una obra de 200 partidas
 //   --corridas N        corridas medidas de las cifras del proceso (21 si no se dice), tras calentar
 // Los dos modos de arranque no imprimen nada: los mide un cronómetro del proceso entero.
 #include "arranque.h"
+#include "cortes.h"
 #include "obra.h"
 #include "plantilla.h"
 #include "recorrido.h"
@@ -54,7 +56,7 @@ int vacia(bool conTexto)
 void uso()
 {
     std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --vacia-texto | --recorridos | "
-                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra  [--corridas N]\n");
+                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra | --cortes  [--corridas N]\n");
 }
 
 } // namespace
@@ -89,6 +91,8 @@ int main(int argc, char *argv[])
         const qsizetype i = args.indexOf(QStringLiteral("--documentos"));
         return banco::medirImpresion(corridas, i >= 0 ? args.value(i + 1) : QString());
     }
+    if (modo == u"--cortes")
+        return banco::medirCortes(corridas);
     if (modo == u"--plantilla")
         return banco::medirPlantilla(iCorridas >= 0 ? corridas : 5);
     if (modo == u"--obra")

@@ -199,6 +199,27 @@ verificar "cinta de paredes o revestimientos fuera de 1,4 a 1,5 m por m² de car
    UNION ALL SELECT 'R', Id, CintaM FROM RevestimientosCalculo WHERE CintaM > 0 AND CintaM NOT BETWEEN 1.4 AND 1.5;"
 verificar "masilla de paredes de una placa por cara fuera de 0,3 a 0,32 kg por m² de cara" \
   "SELECT Id, MasillaKg FROM ParedesCalculo WHERE TornillosT3 = 0 AND MasillaKg / round(CintaM / 1.45) NOT BETWEEN 0.3 AND 0.32;"
+# Perfiles por piezas y cuentas sobre la trama (piezas.sql): un producto mal escrito no encontraría su
+# línea y el programa seguiría calculándola por m² sin que nadie lo note.
+verificar "regla de piezas o de trama cuyo producto no tiene línea con ese rubro en la tabla de su plantilla" \
+  "SELECT Id_TemplateCalculo, Rubro, Producto FROM (SELECT Id_TemplateCalculo, Rubro, Producto FROM DisposicionPerfiles
+     UNION ALL SELECT Id_TemplateCalculo, Rubro, Producto FROM TramaCielorraso) r
+   WHERE NOT EXISTS (SELECT 1 FROM TemplatesCalculo t WHERE t.Id = r.Id_TemplateCalculo
+     AND instr(t.Grilla, char(10) || r.Rubro || char(9)) > 0
+     AND (instr(t.Grilla, char(9) || r.Producto || ' (') > 0 OR instr(t.Grilla, char(9) || r.Producto || ':') > 0))"
+verificar "unión de empalmes que no tiene línea en la tabla de su plantilla" \
+  "SELECT Id_TemplateCalculo, ProductoUnion FROM DisposicionPerfiles r WHERE ProductoUnion IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM TemplatesCalculo t WHERE t.Id = r.Id_TemplateCalculo
+     AND instr(t.Grilla, char(9) || r.ProductoUnion || ':') + instr(t.Grilla, char(9) || r.ProductoUnion || ' (') > 0)"
+verificar "perfil por piezas sin largos de venta, o con un largo que no pasa su solape" \
+  "SELECT Id_TemplateCalculo, Producto FROM DisposicionPerfiles d WHERE NOT EXISTS (SELECT 1 FROM LargosVenta l WHERE l.Producto = d.Producto)
+   UNION ALL SELECT d.Id_TemplateCalculo, d.Producto FROM DisposicionPerfiles d JOIN LargosVenta l ON l.Producto = d.Producto WHERE l.Largo <= d.Solape"
+verificar "montantes de una pared a otra separación que la de la pared" \
+  "SELECT d.Id_TemplateCalculo, d.Separacion, p.Separacion FROM DisposicionPerfiles d JOIN ParedesImpresion p ON p.Id = d.Id_TemplateCalculo
+   WHERE d.Disposicion = 'vertical' AND abs(d.Separacion - p.Separacion) > 1e-9"
+verificar "perfiles de un revestimiento a otra separación que la del revestimiento" \
+  "SELECT d.Id_TemplateCalculo, d.Separacion, r.SeparacionEst FROM DisposicionPerfiles d JOIN RevestimientosImpresion r ON r.ID = d.Id_TemplateCalculo
+   WHERE d.Disposicion = 'vertical' AND abs(d.Separacion - r.SeparacionEst) > 1e-9"
 
 echo "consultas: $consultas comprobaciones, $fallas fallas"
 

@@ -148,3 +148,10 @@ INSERT INTO RevestimientosCalculo (Id, Id_TemplateCalculo, PlacaM2, PerfilM, Sol
    -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM paño de 4 x 2,60 m: 11 perfiles Omega c/0,40 m; Fijaciones USG, canal omega sobre mampostería: fijaciones c/0,60 m, 6 por perfil de 2,60 m; TornillosT2 c/0,25 m sobre perfiles c/0,40 m, una cara; CintaM tablas publicadas: 1,4 a 1,5 m por m² de cara (juntas planas, USG 1,21 m por m² de placa, y ángulo con el techo); MasillaKg Knauf W623
   (110, 110, 1.05, 2.75, 0.0, 0.0, 6.3, 0.0, 15.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.4, 0.0, 1.21, 1.1, 7.7);
    -- PlacaM2 m² por capa y cara más 5 % de desperdicio; PerfilM paño de 4 x 2,60 m: 11 perfiles Omega c/0,40 m; Fijaciones USG, canal omega sobre mampostería: fijaciones c/0,60 m, 6 por perfil de 2,60 m; TornillosT2 Knauf Aquapanel: c/0,25 m sobre perfiles c/0,40 m, una cara; SelladorM junta inferior: 1 m por m de largo (1 / 2,60 m); MallaCintaM USG: 1,21 m de juntas por m² de placa; MallaM2 Knauf Aquapanel: malla de refuerzo con solapes de 10 cm; BasecoatKg Knauf Aquapanel: 0,7 kg en juntas + 7 kg en la capa de refuerzo
+
+-- Uniones de los perfiles CD: una en cada empalme. El programa las cuenta sobre las piezas del paño
+-- (piezas.sql); esta tasa es la de un catálogo que se lea sin esas piezas: en un paño de 4,0 m de alto
+-- con barras de 2,60 m cada CD lleva un empalme, 1 / (separación x 4,0 m) por m².
+ALTER TABLE RevestimientosCalculo ADD COLUMN Uniones REAL NOT NULL DEFAULT 0;
+UPDATE RevestimientosCalculo SET Uniones = 0.5 WHERE Id IN (101, 108); -- CD c/0,50 m: 1 / (0,50 x 4,0)
+UPDATE RevestimientosCalculo SET Uniones = 0.63 WHERE Id = 102; -- CD c/0,40 m: 1 / (0,40 x 4,0)

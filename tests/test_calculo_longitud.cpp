@@ -138,8 +138,9 @@ private slots:
     }
 
     // Con el catálogo enviado: el local de 3 x 4 m pide el perfil perimetral de sus 14 m (6 barras
-    // de 2,60 m), y la pared 12 (hasta 5,6 m) de 100 m² y 5,6 m de alto, las soleras de sus 17,86 m
-    // (2 x 17,86 / 2,60 = 13,7 -> 14 barras).
+    // de 2,60 m), y la pared 12 (hasta 5,6 m) de 100 m² y 5,6 m de alto, las soleras de sus 17,86 m:
+    // dos corridas de 4 barras de 4,00 m y 1,86 m, y los dos restos de 1,86 m en una barra más, 9
+    // (de 3,00 m serían 2 x 5 + 2 = 12; de 2,60 m, 2 x 6 + 2 = 14).
     void catalogoEnviado()
     {
         const QString enviado = QStringLiteral(TABICOR_DIR_COMPILACION);
@@ -156,7 +157,7 @@ private slots:
         escribir(w->txtM2, QStringLiteral("100"));
         escribir(w->txtLongitud, QStringLiteral("17,86"));
         QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
-        QVERIFY2(filas(*w).contains(QStringLiteral("Solera 100 mm (barra de 2,60 m): 14 u.")), qPrintable(filas(*w).join(u'\n')));
+        QVERIFY2(filas(*w).contains(QStringLiteral("Solera 100 mm (barra de 4,00 m): 9 u.")), qPrintable(filas(*w).join(u'\n')));
         QVERIFY(mensajes.vistos().empty()); // 5,6 m entran en un sistema de hasta 5,6 m
     }
 

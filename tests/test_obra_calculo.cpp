@@ -10,6 +10,7 @@
 #include "catalog/conexion.h"
 
 #include <QProcess>
+#include <QSet>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -200,9 +201,17 @@ private slots:
         QVERIFY(bien.salida.startsWith(QStringLiteral("Material;Medida;Cantidad\n")));
         QVERIFY(bien.salida.count(u'\n') > 5);
         // Un mismo producto es una sola línea aunque cada sistema lo use para otra cosa: los T1 de
-        // la pared y los del revestimiento, el UD del revestimiento y el perimetral del cielorraso.
+        // la pared y los del revestimiento. Un perfil en barras de otro largo es otro producto (el UD
+        // del revestimiento se corta de barras de 4,00 m, el perimetral del cielorraso se pide en
+        // barras de 2,60 m), pero cada producto con su medida sigue siendo una sola línea.
         QCOMPARE(bien.salida.count(QStringLiteral("\nTornillos T1 13 mm;")), 1);
-        QCOMPARE(bien.salida.count(QStringLiteral("\nPerfil UD 28 x 27 mm;")), 1);
+        QSet<QString> productos;
+        for (const QString &linea : bien.salida.split(u'\n', Qt::SkipEmptyParts)) {
+            const QString producto = linea.section(u';', 0, 1);
+            QVERIFY2(!productos.contains(producto), qPrintable(producto));
+            productos.insert(producto);
+        }
+        QVERIFY(productos.contains(QStringLiteral("Perfil UD 28 x 27 mm;barra de 2,60 m")));
 
         // Un archivo que no es una obra: una línea clara y código 2.
         const QString mala = dir.filePath(QStringLiteral("mala.obra"));

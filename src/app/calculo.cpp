@@ -6,6 +6,8 @@
 #include "calc/calculo_sistema.h"
 #include "calc/entrada_numerica.h"
 #include "calc/medida.h"
+#include "calc/piezas.h"
+#include "calc/trama.h"
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
 
@@ -261,6 +263,15 @@ void frmTabicor::CalcularMateriales()
     QString strTexto2 = plantilla.texto2; // sin texto de cierre cuando es Null
     const bool conLongitud = usaLongitud({strGrilla, strTexto2});
     CompletarPlantilla(strGrilla, Origen::Calculo, false);
+    // Los perfiles que el catálogo sabe disponer se cuentan por piezas, y lo que cuelga de la trama de
+    // un cielorraso sobre su local, como en la obra.
+    const LongitudCalculo l = longitudUsada();
+    if (m_familia != Familia::Cielorrasos) {
+        const Pano pano = panoDe(l.superficie, l.estimada ? std::nullopt : std::optional<double>(l.metros), l.altura);
+        aplicarPiezas(strGrilla, piezasPano(reglasPerfiles(cnBase, rsCalculo->campo(1)), pano));
+    } else {
+        aplicarCuentas(strGrilla, cuentasLocal(reglasTrama(cnBase, rsCalculo->campo(1)), localDe(l.superficie, l.metros)));
+    }
     CompletarPlantilla(strTexto2, Origen::Calculo, true);
     if (conLongitud)
         agregarAvisoLongitud(strTexto2);

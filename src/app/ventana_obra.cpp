@@ -10,6 +10,7 @@
 #include "delegado_partida.h"
 #include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
+#include "lista_cortes.h"
 #include "print/documento_obra.h"
 #include "print/impresora_qt.h"
 #include "print/pdf_entero.h"
@@ -180,6 +181,12 @@ void VentanaObra::crearControles()
     cmdCerrar = boton("cmdCerrar", QStringLiteral("&Cerrar"));
     cmdNueva->setToolTip(QStringLiteral("Empieza una obra vacía"));
     cmdCerrar->setToolTip(QStringLiteral("Cierra la ventana de la obra (Esc)"));
+    cmdCortes = boton("cmdCortes", QStringLiteral("&Lista de cortes..."));
+    connect(cmdCortes, &QPushButton::clicked, this, [this] {
+        ListaCortes &l = listaCortes();
+        l.show();
+        l.raise();
+    });
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
     connect(cmdNueva, &QPushButton::clicked, this, &VentanaObra::nueva);
     connect(cmdAbrir, &QPushButton::clicked, this, [this] {
@@ -211,7 +218,8 @@ void VentanaObra::crearControles()
     botonesPartidas->addWidget(cmdQuitar);
     botonesPartidas->addStretch();
     auto *abajo = new QHBoxLayout;
-    for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdVistaPrevia, cmdImprimir})
+    for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia,
+                           cmdImprimir})
         abajo->addWidget(b);
     abajo->addStretch();
     abajo->addWidget(cmdCerrar);
@@ -229,7 +237,7 @@ void VentanaObra::crearControles()
     // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
     // materiales y los botones de abajo, de izquierda a derecha.
     QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
-                        cmdGuardarComo, cmdCopiar, cmdExportar, cmdVistaPrevia, cmdImprimir, cmdCerrar};
+                        cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir, cmdCerrar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
 }
@@ -334,14 +342,22 @@ bool VentanaObra::recalcular()
     m_fallas.clear();
     m_noAptas.clear();
     std::vector<std::vector<CantidadMaterial>> cantidades;
-    for (CalculoPartida &c : calculo) {
-        if (c.falla.isEmpty())
+    m_nombresCortes.clear();
+    for (size_t i = 0; i < calculo.size(); ++i) {
+        CalculoPartida &c = calculo[i];
+        if (c.falla.isEmpty()) {
             cantidades.push_back(std::move(c.materiales));
+            const Partida &p = m_obra.partidas[i];
+            m_nombresCortes << (p.nombre.isEmpty() ? QStringLiteral("Partida %1").arg(i + 1) : p.nombre);
+        }
         m_titulos.push_back(c.titulo);
         m_fallas.push_back(c.falla);
         m_noAptas.push_back(c.noApta);
     }
     m_materiales = consolidar(cantidades);
+    m_cortes = cortesObra(cantidades);
+    if (m_listaCortes)
+        m_listaCortes->mostrar(m_cortes, m_nombresCortes);
     mostrarPartidas();
     mostrarMateriales();
     return true;
@@ -465,6 +481,8 @@ DatosInformeObra VentanaObra::datosInforme() const
     d.nombre = m_obra.nombre;
     d.fecha = m_obra.fecha;
     d.materiales = m_materiales;
+    d.cortes = m_cortes;
+    d.nombresCortes = m_nombresCortes;
     for (size_t i = 0; i < m_obra.partidas.size(); ++i) {
         const Partida &p = m_obra.partidas[i];
         QString linea = QStringLiteral("%1. %2 %3").arg(i + 1).arg(nombreFamilia(p), textoValor(p.idSistema));
@@ -495,6 +513,18 @@ QStringList VentanaObra::noAptas() const
         if (!m_noAptas[i].isEmpty())
             r << avisoNoApta(m_obra, i, m_noAptas[i]);
     return r;
+}
+
+ListaCortes &VentanaObra::listaCortes()
+{
+    if (!m_listaCortes) {
+        m_listaCortes = new ListaCortes(this);
+        m_listaCortes->mostrar(m_cortes, m_nombresCortes);
+    }
+    const QString nombre = m_ruta.isEmpty() ? QStringLiteral("Cortes.csv") : QFileInfo(m_ruta).completeBaseName() + QStringLiteral(" - cortes.csv");
+    const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : QFileInfo(m_ruta).path();
+    m_listaCortes->sugerido = QDir(carpeta).filePath(nombre);
+    return *m_listaCortes;
 }
 
 void VentanaObra::quitarPartida()

@@ -2,6 +2,7 @@
 
 #include "obra/calculo_obra.h"
 #include "obra/consolidacion.h"
+#include "obra/cortes_obra.h"
 #include "obra/obra.h"
 #include "print/documento_obra.h"
 
@@ -65,6 +66,11 @@ public:
     const QString &ruta() const { return m_ruta; }
     bool modificada() const { return m_modificada; }
     const std::vector<MaterialObra> &materiales() const { return m_materiales; }
+    // La lista de cortes de la obra y el nombre de la partida de cada pieza, por su número.
+    const std::vector<CortesPerfil> &cortes() const { return m_cortes; }
+    const QStringList &nombresCortes() const { return m_nombresCortes; }
+    // Muestra la ventana «Lista de cortes» (creada la primera vez).
+    class ListaCortes &listaCortes();
 
     // Lo que el usuario contesta, reemplazable en las pruebas: el archivo elegido (vacío si
     // cancela) y la respuesta a "¿Guardar los cambios?".
@@ -86,6 +92,7 @@ public:
     QPushButton *cmdVistaPrevia = nullptr;
     QPushButton *cmdImprimir = nullptr;
     QPushButton *cmdCerrar = nullptr;
+    QPushButton *cmdCortes = nullptr;
 
 protected:
     bool event(QEvent *e) override;
@@ -132,6 +139,9 @@ private:
     QStringList noAptas() const;
     std::vector<MaterialObra> m_materiales;
     CalculoObra m_calculo;
+    std::vector<CortesPerfil> m_cortes;
+    QStringList m_nombresCortes;
+    class ListaCortes *m_listaCortes = nullptr;
     bool m_mostrando = false;
 };
 

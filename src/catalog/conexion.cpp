@@ -127,6 +127,19 @@ const QStringList &Conexion::tablasCatalogo()
     return tablas;
 }
 
+const QStringList &Conexion::tablasOpcionales()
+{
+    static const QStringList tablas = {QStringLiteral("LargosVenta"), QStringLiteral("DisposicionPerfiles"),
+                                          QStringLiteral("TramaCielorraso")};
+    return tablas;
+}
+
+const QStringList &Conexion::tablasLeidas()
+{
+    static const QStringList tablas = tablasCatalogo() + tablasOpcionales();
+    return tablas;
+}
+
 void Conexion::abrirCatalogo(const QString &carpetaPrograma)
 {
     const QDir carpeta(carpetaPrograma);

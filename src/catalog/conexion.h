@@ -33,8 +33,12 @@ public:
 
     static QString nombreArchivo() { return QStringLiteral("Tabicor.db"); }
     static QString rutaCatalogo(const QString &carpetaPrograma);
-    // Todas las tablas que lee el programa.
+    // Las tablas que todo catálogo tiene.
     static const QStringList &tablasCatalogo();
+    // Las que el programa lee si están (un catálogo sin ellas calcula como antes), y todas juntas:
+    // la revisión del arranque mira estas.
+    static const QStringList &tablasOpcionales();
+    static const QStringList &tablasLeidas();
 
     // Abre el catálogo de la carpeta del programa: Tabicor.db, o si no un catálogo guardado en
     // el formato de Access (Tabicor.mdb, luego Tabicor.accdb), leído entero a memoria. Sin

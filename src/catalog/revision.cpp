@@ -77,7 +77,7 @@ void Conexion::revisarEsquema() const
                      throw ErrorCatalogo(SQLITE_ERROR, QStringLiteral("el catálogo no es válido: lleva el disparador "
                                                                       "(trigger) %1, y un catálogo no los tiene")
                                                            .arg(nombre));
-                 if (!tablasCatalogo().contains(nombre, Qt::CaseInsensitive))
+                 if (!tablasLeidas().contains(nombre, Qt::CaseInsensitive))
                      return;
                  throw ErrorCatalogo(SQLITE_ERROR, QStringLiteral("el catálogo no es válido: %1 es una %2, no una tabla")
                                                        .arg(nombre, tipo == u"view" ? QStringLiteral("vista")
@@ -108,7 +108,7 @@ void Conexion::revisarEsquema() const
 // los textos mismos lo muestran: un NUL o bytes que no son UTF-8 nunca son texto del catálogo.
 void Conexion::revisarTextos() const
 {
-    for (const QString &tabla : tablasCatalogo()) {
+    for (const QString &tabla : tablasLeidas()) {
         bool existe = false;
         recorrer(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '%1' COLLATE NOCASE").arg(tabla),
                  [&](sqlite3_stmt *) { existe = true; });

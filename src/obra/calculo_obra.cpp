@@ -3,11 +3,14 @@
 #include "calc/aptitud.h"
 #include "calc/calculo_sistema.h"
 #include "calc/longitud.h"
+#include "calc/piezas.h"
+#include "calc/trama.h"
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 #include "results/textos_impresos.h"
+#include "results/familia.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -46,6 +49,26 @@ void nombrarMaterial(CantidadMaterial &m)
     if (m.material.isEmpty()) {
         m.material = m.medida;
         m.medida.clear();
+    }
+}
+
+// Un perfil contado por piezas, sus uniones o lo que un cielorraso cuenta sobre su trama: la
+// cantidad (y, de un perfil, el largo de barra) que la página escribe en esa línea en lugar de la
+// tasa (aplicarPiezas, aplicarCuentas), con las piezas que la obra corta junto con las de las demás.
+void contarPorPiezas(CantidadMaterial &m, const QString &rubro, const std::vector<PiezasPerfil> &perfiles,
+                     const std::vector<CuentaLinea> &cuentas)
+{
+    if (const PiezasPerfil *p = perfilDeLinea(perfiles, rubro, m.material)) {
+        m.medida = medidaBarra(p->largoBarraMm);
+        m.cantidad = p->barras;
+        m.piezasMm = p->piezasMm;
+        m.largoBarraMm = p->largoBarraMm;
+        m.antes = QStringLiteral("%1 (%2): ").arg(m.material, m.medida);
+        m.despues = QStringLiteral(" u.");
+    } else if (const std::optional<int> uniones = unionesDe(perfiles, m.material)) {
+        m.cantidad = *uniones;
+    } else if (const CuentaLinea *c = cuentaDeLinea(cuentas, rubro, m.material)) {
+        m.cantidad = c->enVenta();
     }
 }
 
@@ -190,6 +213,15 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
         return std::nullopt;
     const PlantillaCalculo plantilla = leerPlantillaCalculo(cn, fila);
     Llenador llenador(cn, fila, partida);
+    // Las paredes y los revestimientos cuentan sus perfiles por piezas sobre su paño, y un cielorraso
+    // lo que cuelga de su trama, si el catálogo dice cómo: las mismas cuentas que escribe la página.
+    const LongitudCalculo largo = longitudPartida(partida);
+    std::vector<PiezasPerfil> perfiles;
+    std::vector<CuentaLinea> cuentas;
+    if (familiaDeCodigo(partida.familia) != seleccion::Familia::Cielorrasos)
+        perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), panoDe(partida.superficie, partida.longitud, largo.altura));
+    else
+        cuentas = cuentasLocal(reglasTrama(cn, fila.campo(1)), localDe(partida.superficie, largo.metros));
 
     // La tabla se llena entera, como la llena la página, con la cantidad de cada pedido marcada: así
     // cada línea de la obra es la línea que la página muestra, en cualquier catálogo.
@@ -223,6 +255,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
             llenador.llenar(cantidades[static_cast<size_t>(linea)], &crudos);
             m.cantidad = cantidadDe(crudos, visible.mid(medio + 1, cierra - medio - 1));
             nombrarMaterial(m);
+            contarPorPiezas(m, campos.value(0).trimmed(), perfiles, cuentas);
             materiales.push_back(m);
             continue;
         }

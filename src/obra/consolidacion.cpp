@@ -1,5 +1,6 @@
 #include "consolidacion.h"
 
+#include "cortes_obra.h"
 #include "calc/redondeo.h"
 #include "catalog/valor.h"
 
@@ -8,11 +9,6 @@
 namespace tabicor {
 
 namespace {
-
-QString clave(const QString &material, const QString &medida)
-{
-    return material.simplified().toCaseFolded() + QChar(u'\t') + medida.simplified().toCaseFolded();
-}
 
 // Un texto que empieza con "=", "+", "-", "@", un tabulador o un retorno de carro una planilla lo
 // corre como fórmula al abrir el archivo (un nombre de material puede venir de cualquier
@@ -24,6 +20,8 @@ QString textoCsv(const QString &t)
     return !t.isEmpty() && peligrosos.contains(t.front()) ? u'\'' + t : t;
 }
 
+} // namespace
+
 QString campoCsv(const QString &t)
 {
     if (!t.contains(u';') && !t.contains(u'"') && !t.contains(u'\n') && !t.contains(u'\r'))
@@ -31,31 +29,44 @@ QString campoCsv(const QString &t)
     return u'"' + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-} // namespace
+QString claveMaterial(const QString &material, const QString &medida)
+{
+    return material.simplified().toCaseFolded() + QChar(u'\t') + medida.simplified().toCaseFolded();
+}
 
 std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMaterial>> &partidas)
 {
     std::vector<MaterialObra> materiales;
     std::vector<double> sumas;
+    std::vector<double> barras; // de los perfiles contados por piezas, cortados en toda la obra
     QHash<QString, size_t> indice;
+    const auto material = [&](const QString &nombre, const QString &medida, const QString &antes = {},
+                              const QString &despues = {}) {
+        const QString k = claveMaterial(nombre, medida);
+        if (!indice.contains(k)) {
+            indice.insert(k, materiales.size());
+            materiales.push_back({nombre.simplified(), medida.simplified(), 0, 0, antes, despues});
+            sumas.push_back(0);
+            barras.push_back(0);
+        }
+        return indice.value(k);
+    };
     for (const auto &partida : partidas) {
         // Dentro de una partida un material que aparece dos veces ya se sumaba antes de redondear.
-        QHash<QString, double> dePartida;
+        QHash<size_t, double> dePartida;
         for (const CantidadMaterial &c : partida) {
-            const QString k = clave(c.material, c.medida);
-            if (!indice.contains(k)) {
-                indice.insert(k, materiales.size());
-                materiales.push_back({c.material.simplified(), c.medida.simplified(), 0, 0, c.antes, c.despues});
-                sumas.push_back(0);
-            }
-            sumas[indice.value(k)] += c.cantidad;
-            dePartida[k] += c.cantidad;
+            const size_t m = material(c.material, c.medida, c.antes, c.despues);
+            if (c.piezasMm.empty())
+                sumas[m] += c.cantidad;
+            dePartida[m] += c.cantidad;
         }
         for (auto it = dePartida.cbegin(); it != dePartida.cend(); ++it)
-            materiales[indice.value(it.key())].porSeparado += redondearCantidad(it.value());
+            materiales[it.key()].porSeparado += redondearCantidad(it.value());
     }
+    for (const CortesPerfil &c : cortesObra(partidas))
+        barras[material(c.material, c.medida)] += c.totalBarras();
     for (size_t i = 0; i < materiales.size(); ++i)
-        materiales[i].cantidad = redondearCantidad(sumas[i]);
+        materiales[i].cantidad = redondearCantidad(sumas[i]) + barras[i];
     return materiales;
 }
 

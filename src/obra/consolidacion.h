@@ -16,6 +16,10 @@ struct CantidadMaterial
     // " u."; vacíos cuando la línea no tiene pedido.
     QString antes = {};
     QString despues = {};
+    // Un perfil contado por piezas: las piezas de la partida (cortadas ya del largo de barra de su
+    // medida) y ese largo; cantidad son las barras que pide la partida sola. Vacío en lo demás.
+    std::vector<int> piezasMm;
+    int largoBarraMm = 0;
 };
 
 // Un material de la obra entera: la cantidad que se pide, redondeada una sola vez sobre la suma,
@@ -34,10 +38,18 @@ struct MaterialObra
 // "Placa estándar 12,5 mm (1,20 x 2,40 m): 16 u.". Sin pedido, el material, la medida y la cantidad.
 QString lineaPedido(const MaterialObra &m);
 
-// Suma los materiales de todas las partidas. Un mismo material es el mismo nombre con la misma
+// Un mismo material es el mismo nombre con la misma medida, sin mirar mayúsculas ni blancos de más.
+QString claveMaterial(const QString &material, const QString &medida);
+
+// Suma los materiales de todas las partidas. Un perfil contado por piezas no se suma: sus piezas
+// de todas las partidas se cortan juntas de sus barras (ver cortesObra) y se piden esas barras. Un
+// mismo material es el mismo nombre con la misma
 // medida, sin mirar mayúsculas ni blancos de más; se muestra como se escribió la primera vez y en
 // el orden en que aparece primero.
 std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMaterial>> &partidas);
+
+// Un campo de un CSV con ";": entre comillas si lleva ";", comillas o un salto de línea.
+QString campoCsv(const QString &texto);
 
 // La tabla de materiales como texto CSV para una planilla: "Material;Medida;Cantidad" y una
 // línea por material, con el separador decimal de la configuración regional; después, cada aviso

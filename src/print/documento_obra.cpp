@@ -53,6 +53,33 @@ GrillaReporte grillaMaterialesObra(Impresora &imp, const std::vector<MaterialObr
     return g;
 }
 
+static QString tituloCortes(const CortesPerfil &c)
+{
+    return QStringLiteral("%1 (%2): %3 %4").arg(c.material, c.medida).arg(c.totalBarras())
+        .arg(c.totalBarras() == 1 ? QStringLiteral("barra") : QStringLiteral("barras"));
+}
+
+static QString lineaBarra(const Barra &b, size_t numero, const QStringList &nombres)
+{
+    QStringList piezas;
+    for (const Pieza &p : b.piezas)
+        piezas << QStringLiteral("%1 %2 m").arg(nombres.value(p.partida), textoMetros(p.largoMm));
+    return QStringLiteral("Barra %1: %2; sobran %3 m").arg(numero).arg(piezas.join(QStringLiteral(" + ")), textoMetros(b.sobranteMm));
+}
+
+QStringList lineasCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres)
+{
+    QStringList lineas;
+    for (const CortesPerfil &c : cortes) {
+        lineas << tituloCortes(c);
+        if (!c.completa)
+            lineas << QStringLiteral("    Demasiadas piezas para listarlas: se piden las barras de cada partida por separado.");
+        for (size_t b = 0; b < c.barras.size(); ++b)
+            lineas << QStringLiteral("    ") + lineaBarra(c.barras[b], b + 1, nombres);
+    }
+    return lineas;
+}
+
 void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &datos)
 {
     if (tamanoImagen(kRecursoLogo).isEmpty())
@@ -102,6 +129,15 @@ void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &
     titulo(imp, dblMargenIzq, QStringLiteral("2.  Partidas"));
     for (const QString &partida : datos.partidas)
         ImprimirBloque(imp, dblMargenIzq, partida);
+    if (!datos.cortes.empty()) {
+        imp.Print();
+        titulo(imp, dblMargenIzq, QStringLiteral("3.  Lista de cortes"));
+        ImprimirBloque(imp, dblMargenIzq, QStringLiteral("Las piezas de cada perfil de todas las partidas, cortadas juntas de las "
+                                                         "barras que pide la tabla de materiales."));
+        imp.Print();
+        for (const QString &linea : lineasCortes(datos.cortes, datos.nombresCortes))
+            ImprimirBloque(imp, dblMargenIzq + (linea.startsWith(u' ') ? 0.5 : 0.0), linea.trimmed());
+    }
     imp.EndDoc();
 }
 

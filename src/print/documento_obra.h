@@ -3,6 +3,7 @@
 #include "calc/grilla_reporte.h"
 #include "impresora.h"
 #include "obra/consolidacion.h"
+#include "obra/cortes_obra.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -17,7 +18,13 @@ struct DatosInformeObra
     std::vector<MaterialObra> materiales;
     QStringList partidas; // una línea por partida: familia, sistema y título, medidas, nombre
     QStringList avisos;   // partidas que no entran en la tabla y por qué
+    std::vector<CortesPerfil> cortes; // la lista de cortes de los perfiles contados por piezas
+    QStringList nombresCortes;        // el nombre de la partida de cada pieza, por su número
 };
+
+// La lista de cortes en líneas de texto: por perfil, un título con sus barras, y una línea por barra
+// con sus piezas (partida y largo) y su sobrante. La comparten la pantalla y el papel.
+QStringList lineasCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres);
 
 // La tabla de materiales de la obra para imprimir, con sus columnas medidas por la impresora en
 // la letra de las tablas del informe de cálculo.

@@ -1,0 +1,125 @@
+-- Perfiles por piezas: en qué largos se vende cada perfil y cómo se dispone en cada sistema. Con esto
+-- el programa cuenta los perfiles de una pared o un revestimiento sobre su largo y su alto (cada
+-- montante de la altura del paño, cada solera del largo), los corta de las barras que se venden y
+-- cuenta los empalmes, en lugar de multiplicar metros por m². Las dos tablas son optativas: un
+-- catálogo sin ellas (o un sistema sin filas) calcula sus perfiles por m² como siempre.
+
+-- Los largos en que se vende cada perfil, en m. Producto es el material del pedido de la tabla de
+-- materiales sin su medida: "Montante 70 mm" en "Montante 70 mm (barra de 2,60 m)".
+-- Fuente: los textos de los sistemas ("Perfiles en barras de 2,60 m: ... o se piden en largos
+-- especiales"); los perfiles de acero galvanizado para placa de yeso se venden en 2,60 m y, como
+-- largos de línea, en 3,00 y 4,00 m (hpdconsult.com, "What is the standard length for a metal stud
+-- or track?": largo estándar de 3 m y largos de 0,9 a 6 m a pedido).
+CREATE TABLE LargosVenta (Producto TEXT NOT NULL, Largo REAL NOT NULL);
+INSERT INTO LargosVenta (Producto, Largo) VALUES
+  ('Montante 35 mm', 2.6), ('Montante 35 mm', 3.0), ('Montante 35 mm', 4.0),
+  ('Montante 70 mm', 2.6), ('Montante 70 mm', 3.0), ('Montante 70 mm', 4.0),
+  ('Montante 100 mm', 2.6), ('Montante 100 mm', 3.0), ('Montante 100 mm', 4.0),
+  ('Solera 35 mm', 2.6), ('Solera 35 mm', 3.0), ('Solera 35 mm', 4.0),
+  ('Solera 70 mm', 2.6), ('Solera 70 mm', 3.0), ('Solera 70 mm', 4.0),
+  ('Solera 100 mm', 2.6), ('Solera 100 mm', 3.0), ('Solera 100 mm', 4.0),
+  ('Perfil CD 60 x 27 mm', 2.6), ('Perfil CD 60 x 27 mm', 3.0), ('Perfil CD 60 x 27 mm', 4.0),
+  ('Perfil UD 28 x 27 mm', 2.6), ('Perfil UD 28 x 27 mm', 3.0), ('Perfil UD 28 x 27 mm', 4.0);
+
+-- Cómo se dispone cada perfil de un sistema (por su plantilla de cálculo, que en los sistemas
+-- enviados es su Id). Rubro y Producto nombran la línea de la tabla de materiales que se cuenta así.
+--   Disposicion 'vertical': perfiles de la altura del paño, uno cada Separacion m desde un extremo y
+--     el del otro extremo (⌈largo / separación⌉ + 1), por cada una de las Cantidad estructuras.
+--   Disposicion 'corrida': Cantidad corridas del largo del paño (solera de piso y de techo).
+--   Solape: lo que se encastra un perfil en el otro en cada empalme, en m; 0 si se unen a tope o
+--     con una pieza de unión. ProductoUnion: esa pieza, que se cuenta una por empalme.
+-- Las separaciones son las de cada sistema (ParedesImpresion.Separacion, RevestimientosImpresion.
+-- SeparacionEst); el solape de 0,30 m de los montantes es el que dicen los textos de los sistemas
+-- ("empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m"); los CD
+-- de los revestimientos se empalman con una unión, como dicen los suyos.
+CREATE TABLE DisposicionPerfiles (
+  Id_TemplateCalculo INTEGER NOT NULL, Rubro TEXT NOT NULL, Producto TEXT NOT NULL,
+  Disposicion TEXT NOT NULL CHECK (Disposicion IN ('vertical', 'corrida')), Separacion REAL,
+  Cantidad INTEGER NOT NULL, Solape REAL NOT NULL, ProductoUnion TEXT);
+INSERT INTO DisposicionPerfiles (Id_TemplateCalculo, Rubro, Producto, Disposicion, Separacion, Cantidad, Solape, ProductoUnion) VALUES
+  -- Paredes: montantes a la separación de cada una, soleras de piso y de techo.
+  ( 1, 'Perfiles', 'Montante 35 mm', 'vertical', 0.40, 1, 0.30, NULL), ( 1, 'Perfiles', 'Solera 35 mm', 'corrida', NULL, 2, 0, NULL),
+  ( 2, 'Perfiles', 'Montante 35 mm', 'vertical', 0.40, 1, 0.30, NULL), ( 2, 'Perfiles', 'Solera 35 mm', 'corrida', NULL, 2, 0, NULL),
+  ( 3, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), ( 3, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  ( 4, 'Perfiles', 'Montante 70 mm', 'vertical', 0.60, 1, 0.30, NULL), ( 4, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  ( 5, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), ( 5, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  ( 6, 'Perfiles', 'Montante 70 mm', 'vertical', 0.48, 1, 0.30, NULL), ( 6, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  ( 7, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), ( 7, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  ( 8, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), ( 8, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  ( 9, 'Perfiles', 'Montante 70 mm', 'vertical', 0.60, 1, 0.30, NULL), ( 9, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  (10, 'Perfiles', 'Montante 100 mm', 'vertical', 0.40, 1, 0.30, NULL), (10, 'Perfiles', 'Solera 100 mm', 'corrida', NULL, 2, 0, NULL),
+  (11, 'Perfiles', 'Montante 100 mm', 'vertical', 0.60, 1, 0.30, NULL), (11, 'Perfiles', 'Solera 100 mm', 'corrida', NULL, 2, 0, NULL),
+  (12, 'Perfiles', 'Montante 100 mm', 'vertical', 0.40, 1, 0.30, NULL), (12, 'Perfiles', 'Solera 100 mm', 'corrida', NULL, 2, 0, NULL),
+  (13, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (13, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  (14, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (14, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  (15, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (15, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  (16, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (16, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  (17, 'Perfiles', 'Montante 100 mm', 'vertical', 0.40, 1, 0.30, NULL), (17, 'Perfiles', 'Solera 100 mm', 'corrida', NULL, 2, 0, NULL),
+  -- Dos estructuras independientes: el doble de montantes y cuatro soleras.
+  (18, 'Perfiles', 'Montante 35 mm', 'vertical', 0.40, 2, 0.30, NULL), (18, 'Perfiles', 'Solera 35 mm', 'corrida', NULL, 4, 0, NULL),
+  (19, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (19, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  (20, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (20, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  (21, 'Perfiles', 'Montante 100 mm', 'vertical', 0.40, 1, 0.30, NULL), (21, 'Perfiles', 'Solera 100 mm', 'corrida', NULL, 2, 0, NULL),
+  (22, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (22, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  -- Revestimientos sobre perfiles CD: CD verticales a la separación de cada uno, empalmados con una
+  -- unión; UD arriba y abajo.
+  (101, 'Perfiles', 'Perfil CD 60 x 27 mm', 'vertical', 0.50, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (101, 'Perfiles', 'Perfil UD 28 x 27 mm', 'corrida', NULL, 2, 0, NULL),
+  (102, 'Perfiles', 'Perfil CD 60 x 27 mm', 'vertical', 0.40, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (102, 'Perfiles', 'Perfil UD 28 x 27 mm', 'corrida', NULL, 2, 0, NULL),
+  (108, 'Perfiles', 'Perfil CD 60 x 27 mm', 'vertical', 0.50, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (108, 'Perfiles', 'Perfil UD 28 x 27 mm', 'corrida', NULL, 2, 0, NULL),
+  -- Revestimientos autoportantes: montantes y soleras como una pared.
+  (103, 'Perfiles', 'Montante 35 mm', 'vertical', 0.40, 1, 0.30, NULL), (103, 'Perfiles', 'Solera 35 mm', 'corrida', NULL, 2, 0, NULL),
+  (104, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (104, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  (105, 'Perfiles', 'Montante 70 mm', 'vertical', 0.60, 1, 0.30, NULL), (105, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  (107, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (107, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL);
+
+-- Cielorrasos: lo que se cuenta sobre la trama del local (sus lados salen de la superficie y el
+-- perímetro, o del local cuadrado si el perímetro no se escribió). Principal es la separación de
+-- las líneas principales a lo ancho del local, Cruzada la de las líneas que las cruzan, Cuelgues la
+-- de los cuelgues a lo largo de cada principal (o de las fijaciones a lo largo del perímetro), Ancho
+-- el de la placa a lo ancho de una faja (o el del travesaño corto) y PorVenta cuántas unidades trae
+-- una unidad de venta (100 en una bolsa; 1 si no se dice). La trama se centra en el local, con fajas
+-- de borde iguales.
+--   placas: las placas de cada faja por fila; travesanos: los que unen las principales en cada línea
+--   cruzada, uno por faja; medios: los travesaños cortos, uno por celda en las fajas más anchas que
+--   él; cuelgues: los de cada principal, en tramos de no más de su separación; cruces: los conectores
+--   de cada cruce de una principal con una cruzada; perimetro: las fijaciones de cada uno de los
+--   cuatro lados a su separación, más la del extremo.
+-- Las separaciones son las que dicen los textos de cada sistema: portantes cada 1,20 m, secundarios
+-- cada 0,40 m y cuelgues cada 1,20 m (un nivel); perfiles principales cada 1,22 m, travesaños de
+-- 1,22 m cada 0,61 m, cuelgues cada 1,20 m a lo largo de cada principal, un anclaje por cuelgue y el
+-- ángulo perimetral fijado cada 0,40 m (desmontables).
+CREATE TABLE TramaCielorraso (
+  Id_TemplateCalculo INTEGER NOT NULL, Rubro TEXT NOT NULL, Producto TEXT NOT NULL,
+  Cuenta TEXT NOT NULL CHECK (Cuenta IN ('placas', 'travesanos', 'medios', 'cuelgues', 'cruces', 'perimetro')),
+  Principal REAL NOT NULL, Cruzada REAL NOT NULL, Cuelgues REAL, Ancho REAL, PorVenta REAL);
+INSERT INTO TramaCielorraso (Id_TemplateCalculo, Rubro, Producto, Cuenta, Principal, Cruzada, Cuelgues, Ancho) VALUES
+  (201, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
+  (201, 'Suspensión', 'Conectores de un nivel para perfil CD', 'cruces', 1.20, 0.40, NULL, NULL),
+  (202, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
+  (202, 'Suspensión', 'Conectores de un nivel para perfil CD', 'cruces', 1.20, 0.40, NULL, NULL),
+  (205, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
+  (205, 'Suspensión', 'Conectores de un nivel para perfil CD', 'cruces', 1.20, 0.40, NULL, NULL),
+  (207, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
+  (207, 'Suspensión', 'Conectores de un nivel para perfil CD', 'cruces', 1.20, 0.40, NULL, NULL),
+  (301, 'Placas', 'Placa desmontable 0,61 x 0,61 m', 'placas', 1.22, 0.61, NULL, 0.61),
+  (301, 'Perfiles', 'Travesaño T 24 mm de 1,22 m', 'travesanos', 1.22, 0.61, NULL, NULL),
+  (301, 'Perfiles', 'Travesaño T 24 mm de 0,61 m', 'medios', 1.22, 0.61, NULL, 0.61),
+  (301, 'Suspensión', 'Cuelgues de alambre galvanizado con regulador', 'cuelgues', 1.22, 0.61, 1.20, NULL),
+  (302, 'Placas', 'Placa desmontable 0,61 x 1,22 m', 'placas', 1.22, 0.61, NULL, 1.22),
+  (302, 'Perfiles', 'Travesaño T 24 mm de 1,22 m', 'travesanos', 1.22, 0.61, NULL, NULL),
+  (302, 'Suspensión', 'Cuelgues de alambre galvanizado con regulador', 'cuelgues', 1.22, 0.61, 1.20, NULL),
+  (303, 'Placas', 'Placa vinílica 0,61 x 0,61 m', 'placas', 1.22, 0.61, NULL, 0.61),
+  (303, 'Perfiles', 'Travesaño T 24 mm de 1,22 m', 'travesanos', 1.22, 0.61, NULL, NULL),
+  (303, 'Perfiles', 'Travesaño T 24 mm de 0,61 m', 'medios', 1.22, 0.61, NULL, 0.61),
+  (303, 'Suspensión', 'Cuelgues de alambre galvanizado con regulador', 'cuelgues', 1.22, 0.61, 1.20, NULL),
+  (301, 'Fijaciones', 'Tarugos 8 mm con tornillo', 'perimetro', 1.22, 0.61, 0.40, NULL),
+  (302, 'Fijaciones', 'Tarugos 8 mm con tornillo', 'perimetro', 1.22, 0.61, 0.40, NULL),
+  (303, 'Fijaciones', 'Tarugos 8 mm con tornillo', 'perimetro', 1.22, 0.61, 0.40, NULL),
+  (301, 'Fijaciones', 'Anclajes metálicos de expansión 6 mm', 'cuelgues', 1.22, 0.61, 1.20, NULL),
+  (302, 'Fijaciones', 'Anclajes metálicos de expansión 6 mm', 'cuelgues', 1.22, 0.61, 1.20, NULL),
+  (303, 'Fijaciones', 'Anclajes metálicos de expansión 6 mm', 'cuelgues', 1.22, 0.61, 1.20, NULL);
+-- Los tarugos y los anclajes se venden en bolsas de 100.
+UPDATE TramaCielorraso SET PorVenta = 100 WHERE Rubro = 'Fijaciones';

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "catalog/valor.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tabicor {
+
+class Conexion;
+
+// Cómo se arma un perfil de un sistema, leído de las tablas opcionales del catálogo
+// (DisposicionPerfiles y LargosVenta). Un catálogo sin ellas calcula sus perfiles por m² como
+// siempre: nada de esto se supone.
+struct ReglaPerfil
+{
+    enum class Disposicion { Vertical, Corrida };
+    QString rubro;          // el de la línea de la tabla de materiales ("Perfiles")
+    QString producto;       // el material de esa línea sin su medida ("Montante 70 mm")
+    Disposicion disposicion = Disposicion::Vertical;
+    int separacionMm = 0;   // entre perfiles verticales
+    int cantidad = 1;       // estructuras (verticales) o corridas a lo largo
+    int solapeMm = 0;       // de cada empalme; cero si se unen con una pieza
+    QString productoUnion;  // la pieza que va en cada empalme ("Uniones para empalmar perfiles CD"), o vacío
+    std::vector<int> largosVentaMm; // los largos en que se vende, de menor a mayor
+};
+
+// Las reglas de los perfiles de una plantilla de cálculo; vacío si el catálogo no las tiene o si
+// alguna fila no tiene sentido (una separación o un largo nulos, un solape no menor que la barra).
+// Lanza ErrorCatalogo si el catálogo falla al leerlas.
+std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlantilla);
+
+// El paño al que se aplican: largo y alto de una pared o un revestimiento, en metros.
+struct Pano
+{
+    double largo = 0;
+    double alto = 0;
+};
+
+// El largo y el alto de una pared o un revestimiento para contar sus piezas: el alto es la
+// superficie sobre la longitud escrita; sin longitud, el alto dado y la longitud estimada con él.
+Pano panoDe(double superficie, std::optional<double> longitudEscrita, double altura);
+
+// Lo que pide un perfil en un paño: las piezas cortadas del largo de venta elegido, las barras
+// que salen de ellas y los empalmes.
+struct PiezasPerfil
+{
+    ReglaPerfil regla;
+    int largoBarraMm = 0;
+    std::vector<int> piezasMm;
+    int barras = 0;
+    int empalmes = 0;
+};
+
+// Un paño con más piezas de un perfil que esto no es una pared: se cuenta por m² como siempre.
+inline constexpr int kMaximoPiezasPerfil = 20000;
+
+// Las piezas de cada regla en el paño, cada una con el largo de venta que pide menos barras (y, entre
+// esos, el que menos sobra). Una regla que daría más de kMaximoPiezasPerfil piezas, o un paño sin
+// largo o sin alto, no da nada.
+std::vector<PiezasPerfil> piezasPano(const std::vector<ReglaPerfil> &reglas, const Pano &pano);
+
+// "barra de 4,00 m": la medida del producto como la escribe el catálogo, con coma en toda configuración regional.
+QString medidaBarra(int largoMm);
+
+// El perfil de una línea de la tabla de materiales, por su rubro (primera columna) y el material de
+// su pedido; nullptr si ninguno. Las uniones se buscan aparte (unionDe).
+const PiezasPerfil *perfilDeLinea(const std::vector<PiezasPerfil> &perfiles, const QString &rubro, const QString &material);
+
+// Cuántas uniones pide el material de una línea (la suma de los empalmes de los perfiles que la
+// nombran); sin valor si ningún perfil la nombra.
+std::optional<int> unionesDe(const std::vector<PiezasPerfil> &perfiles, const QString &material);
+
+// Separa el pedido de una línea ya llena, "Montante 70 mm (barra de 2,60 m): 17 u.", en el material,
+// su medida (lo que va entre paréntesis, vacío si no hay) y el resto; sin valor si no tiene esa forma.
+struct PedidoLleno
+{
+    QString material;
+    QString medida;
+};
+std::optional<PedidoLleno> leerPedido(const QString &pedido);
+
+// Reescribe en una tabla de materiales ya llena (líneas en CR LF, campos en TAB) las líneas de los
+// perfiles y de sus uniones con lo que piden las piezas: el pedido dice el largo de venta y las barras,
+// lo necesario dice las piezas y la tasa, cómo se disponen. Las demás líneas no cambian.
+void aplicarPiezas(QString &grilla, const std::vector<PiezasPerfil> &perfiles);
+
+} // namespace tabicor

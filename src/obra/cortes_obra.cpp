@@ -1,0 +1,83 @@
+#include "cortes_obra.h"
+
+#include <QHash>
+#include <QLocale>
+
+namespace tabicor {
+
+std::vector<CortesPerfil> cortesObra(const std::vector<std::vector<CantidadMaterial>> &partidas)
+{
+    std::vector<CortesPerfil> cortes;
+    std::vector<std::vector<Pieza>> piezas;
+    QHash<QString, size_t> indice;
+    for (size_t i = 0; i < partidas.size(); ++i) {
+        for (const CantidadMaterial &c : partidas[i]) {
+            if (c.piezasMm.empty() || c.largoBarraMm <= 0)
+                continue;
+            const QString k = claveMaterial(c.material, c.medida) + QChar(u'\t') + QString::number(c.largoBarraMm);
+            if (!indice.contains(k)) {
+                indice.insert(k, cortes.size());
+                cortes.push_back({c.material.simplified(), c.medida.simplified(), c.largoBarraMm, {}, 0, true});
+                piezas.emplace_back();
+            }
+            const size_t g = indice.value(k);
+            cortes[g].porSeparado += static_cast<int>(c.cantidad);
+            if (piezas[g].size() + c.piezasMm.size() > kMaximoPiezasObra) {
+                cortes[g].completa = false;
+                piezas[g].clear();
+                piezas[g].shrink_to_fit();
+            }
+            if (!cortes[g].completa)
+                continue;
+            for (const int mm : c.piezasMm)
+                piezas[g].push_back({mm, static_cast<int>(i)});
+        }
+    }
+    for (size_t g = 0; g < cortes.size(); ++g) {
+        if (!cortes[g].completa)
+            continue;
+        cortes[g].barras = empaquetarPiezas(piezas[g], cortes[g].largoBarraMm);
+        if (static_cast<int>(cortes[g].barras.size()) <= cortes[g].porSeparado)
+            continue;
+        // Cortar juntas no mejoró: cada partida con sus barras.
+        std::vector<Barra> separadas;
+        size_t desde = 0;
+        while (desde < piezas[g].size()) {
+            size_t hasta = desde;
+            while (hasta < piezas[g].size() && piezas[g][hasta].partida == piezas[g][desde].partida)
+                ++hasta;
+            const std::vector<Barra> deUna =
+                empaquetarPiezas({piezas[g].begin() + static_cast<std::ptrdiff_t>(desde), piezas[g].begin() + static_cast<std::ptrdiff_t>(hasta)},
+                                 cortes[g].largoBarraMm);
+            separadas.insert(separadas.end(), deUna.begin(), deUna.end());
+            desde = hasta;
+        }
+        cortes[g].barras = std::move(separadas);
+    }
+    return cortes;
+}
+
+QString textoMetros(int mm)
+{
+    return QLocale().toString(mm / 1000.0, 'f', 2);
+}
+
+QString csvCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres)
+{
+    QString csv = QStringLiteral("Perfil;Barra;Largo de barra;Partida;Pieza;Sobrante\n");
+    for (const CortesPerfil &c : cortes) {
+        const QString perfil = campoCsv(c.material + QStringLiteral(" (") + c.medida + u')');
+        for (size_t b = 0; b < c.barras.size(); ++b) {
+            const Barra &barra = c.barras[b];
+            for (size_t k = 0; k < barra.piezas.size(); ++k) {
+                const Pieza &p = barra.piezas[k];
+                csv += perfil + u';' + QString::number(b + 1) + u';' + textoMetros(c.largoBarraMm) + u';'
+                       + campoCsv(nombres.value(p.partida)) + u';' + textoMetros(p.largoMm) + u';'
+                       + (k == 0 ? textoMetros(barra.sobranteMm) : QString()) + u'\n';
+            }
+        }
+    }
+    return csv;
+}
+
+} // namespace tabicor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "consolidacion.h"
+#include "calc/cortes.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tabicor {
+
+// Los cortes de un perfil en toda la obra: sus barras, cada una con las piezas de cada partida.
+struct CortesPerfil
+{
+    QString material;
+    QString medida;
+    int largoBarraMm = 0;
+    std::vector<Barra> barras;
+    int porSeparado = 0;   // las barras que pide cada partida sola, sumadas
+    bool completa = true;  // false si la obra tiene demasiadas piezas para listarlas: se piden porSeparado
+    int totalBarras() const { return completa ? static_cast<int>(barras.size()) : porSeparado; }
+};
+
+// Más piezas de un perfil que esto en una obra no se listan una por una.
+inline constexpr size_t kMaximoPiezasObra = 400000;
+
+// Corta juntas las piezas de cada perfil de todas las partidas (el mismo material, con la misma
+// medida y el mismo largo de barra), en el orden en que aparece primero cada perfil. Nunca pide más
+// barras que la suma de las partidas cortadas cada una por su lado: si cortarlas juntas diera más,
+// la lista es la de cada partida por separado. La partida de cada pieza es su índice en `partidas`.
+std::vector<CortesPerfil> cortesObra(const std::vector<std::vector<CantidadMaterial>> &partidas);
+
+// La lista de cortes como texto CSV para una planilla: "Perfil;Barra;Largo de barra;Partida;Pieza;Sobrante",
+// una línea por pieza (el sobrante en la primera pieza de cada barra), largos en m con el separador
+// decimal de la configuración regional. `nombres` nombra cada partida.
+QString csvCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres);
+
+// Un largo en milímetros como metros con dos decimales y el separador regional: "1,70".
+QString textoMetros(int mm);
+
+} // namespace tabicor

@@ -1,0 +1,597 @@
+// Los perfiles de paredes y revestimientos se cuentan por piezas sobre el paño, se cortan de los
+// largos que se venden y, en la obra, se cortan juntos: la página del cálculo, la ventana de la obra
+// y la orden --materiales piden las mismas barras, y las piezas caben en las barras que se piden.
+#include "apoyo/apoyo.h"
+#include "app/frmTabicor.h"
+#include "app/lista_cortes.h"
+#include "app/ventana_obra.h"
+#include "calc/piezas.h"
+#include "obra/calculo_obra.h"
+#include "obra/cortes_obra.h"
+#include "obra/obra.h"
+#include "obra/orden_materiales.h"
+#include "print/documento_obra.h"
+#include "print/impresora_grabadora.h"
+#include "print/impresora_qt.h"
+
+#include <QPrinter>
+
+#include <QFile>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sqlite3.h>
+
+using namespace tabicor;
+
+namespace {
+
+// El catálogo que se entrega, copiado a una carpeta de programa; `sql` lo cambia para el caso.
+class CatalogoEnviado
+{
+public:
+    explicit CatalogoEnviado(const QString &sql = QString())
+    {
+        const QString destino = Conexion::rutaCatalogo(m_dir.path());
+        if (!QFile::copy(QStringLiteral(TABICOR_DIR_COMPILACION "/Tabicor.db"), destino))
+            qFatal("no se pudo copiar el catálogo");
+        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+        if (sql.isEmpty())
+            return;
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(destino).constData(), &db);
+        const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        if (rc != SQLITE_OK)
+            qFatal("SQL de prueba");
+    }
+    QString carpeta() const { return m_dir.path(); }
+    QString archivo() const { return Conexion::rutaCatalogo(m_dir.path()); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Un catálogo que vende los perfiles solo en barras de 2,60 m, como antes.
+const QString kSolo260 = QStringLiteral("DELETE FROM LargosVenta WHERE Largo > 2.6;");
+
+Partida partida(const QString &familia, qlonglong id, double superficie, double longitud, const QString &nombre = QString())
+{
+    Partida p;
+    p.familia = familia;
+    p.idSistema = id;
+    p.superficie = superficie;
+    p.longitud = longitud;
+    p.nombre = nombre;
+    return p;
+}
+
+// "P3:10.4/4" es la pared 3 de 10,4 m² y 4 m de largo ("R" un revestimiento, "J" y "D" un cielorraso
+// de junta tomada o desmontable con su perímetro, 0 si no se escribió); las partidas van separadas por ";".
+std::vector<Partida> partidas(const QString &texto)
+{
+    std::vector<Partida> lista;
+    for (const QString &p : texto.split(u';')) {
+        const QStringList partes = p.mid(1).split(QRegularExpression(QStringLiteral("[:/]")));
+        const bool cielorraso = p.startsWith(u'J') || p.startsWith(u'D');
+        lista.push_back(partida(cielorraso ? QStringLiteral("C") : p.left(1), partes[0].toLongLong(), partes[1].toDouble(),
+                                partes[2].toDouble(), QStringLiteral("Partida %1").arg(lista.size() + 1)));
+        if (cielorraso)
+            lista.back().tipoCielorraso = p.startsWith(u'J') ? QStringLiteral("JT") : QStringLiteral("DES");
+        if (partes[2].toDouble() == 0)
+            lista.back().longitud.reset();
+    }
+    return lista;
+}
+
+// La cantidad de un material con su medida en el CSV de la obra; -1 si no está.
+double cantidadCsv(const QString &csv, const QString &material, const QString &medida)
+{
+    for (const QString &linea : csv.split(u'\n')) {
+        const QStringList c = linea.split(u';');
+        if (c.size() == 3 && c[0] == material && c[1] == medida)
+            return QLocale().toDouble(c[2]);
+    }
+    return -1;
+}
+
+// La cantidad que muestra la página del cálculo para un material, con la superficie y la longitud
+// escritas como las escribe un usuario; -1 si la tabla no la tiene.
+double cantidadEnPagina(const QString &carpeta, const Partida &p, const QString &material, const QString &medida)
+{
+    auto w = prueba::abrirVentana(carpeta);
+    const bool pared = p.familia == u"P";
+    w->rsResultado = std::make_unique<Recordset>();
+    w->rsResultado->abrir(w->cnBase, pared ? QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = ?")
+                                           : QStringLiteral("SELECT * FROM RevestimientosImpresion WHERE ID = ?"),
+                          {p.idSistema});
+    w->fijarFamilia(pared ? frmTabicor::Familia::Paredes : frmTabicor::Familia::Revestimientos);
+    w->mostrarPagina(frmTabicor::Pagina::Resultado);
+    w->cmdSiguiente->setEnabled(true);
+    QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+    w->txtM2->setFocus();
+    w->txtM2->selectAll();
+    QTest::keyClicks(w->txtM2, textoNumero(p.superficie));
+    QTest::mouseClick(w->txtLongitud, Qt::LeftButton);
+    QTest::keyClicks(w->txtLongitud, textoNumero(*p.longitud));
+    QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+    if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
+        w->grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/pagina_%1%2.png").arg(p.familia, textoValor(p.idSistema)));
+    const QString inicio = medida == u"u." ? material + QStringLiteral(": ") : material + QStringLiteral(" (") + medida + QStringLiteral("): ");
+    for (int r = 1; r < w->grdVisible->rowCount(); ++r) {
+        const QString t = w->grdVisible->item(r, 0)->text();
+        if (t.startsWith(inicio))
+            return numeroInicial(t.mid(inicio.size()));
+    }
+    qWarning("la tabla no tiene «%s»: %d filas", qPrintable(inicio), w->grdVisible->rowCount());
+    for (int r = 0; r < w->grdVisible->rowCount(); ++r)
+        qWarning("  %s", qPrintable(w->grdVisible->item(r, 0)->text()));
+    return -1;
+}
+
+// Lo que pide un material en la obra por la orden --materiales (en el proceso, con la carpeta del caso).
+QString csvOrden(const QString &carpeta, const Obra &obra)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("caso.obra"));
+    guardarObra(obra, ruta);
+    QString salida;
+    QString errores;
+    QTextStream s(&salida);
+    QTextStream e(&errores);
+    const int codigo = ordenMateriales(ruta, carpeta, s, e);
+    if (codigo != 0)
+        qWarning("%s", qPrintable(errores));
+    return salida;
+}
+
+// La suma de los largos de una lista de piezas.
+long long suma(const std::vector<int> &v)
+{
+    long long s = 0;
+    for (const int x : v)
+        s += x;
+    return s;
+}
+
+} // namespace
+
+class PruebaPiezas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+
+    void casos_data()
+    {
+        QTest::addColumn<QString>("catalogo"); // "" el enviado, "260" solo barras de 2,60 m
+        QTest::addColumn<QString>("obra");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("medida");
+        QTest::addColumn<double>("cantidad");
+
+        // Pared 8 (montantes 70 c/0,40 m, solape de 0,30 m), 4 m x 4,0 m: ⌈4 / 0,40⌉ + 1 = 11 montantes
+        // de 4,0 m. De barras de 2,60 m cada uno es una barra y 4,0 - 2,60 + 0,30 = 1,70 m; dos de 1,70 no
+        // entran en una barra: 11 + 11 = 22. De 3,00 m: 3,00 + 1,30, dos de 1,30 por barra: 11 + 6 = 17.
+        // De 4,00 m: 11. Se elige la que pide menos barras.
+        QTest::newRow("pared 8, 4 x 4,0 m: montantes") << "" << "P8:16/4" << "Montante 70 mm" << "barra de 4,00 m" << 11.0;
+        QTest::newRow("pared 8, 4 x 4,0 m: montantes de 2,60 m") << "260" << "P8:16/4" << "Montante 70 mm" << "barra de 2,60 m" << 22.0;
+        // Dos soleras de 4 m: dos barras de 4,00 m; de 2,60 m, 2,60 + 1,40 cada una y dos de 1,40 no
+        // entran en una: 4.
+        QTest::newRow("pared 8, 4 x 4,0 m: soleras") << "" << "P8:16/4" << "Solera 70 mm" << "barra de 4,00 m" << 2.0;
+        QTest::newRow("pared 8, 4 x 4,0 m: soleras de 2,60 m") << "260" << "P8:16/4" << "Solera 70 mm" << "barra de 2,60 m" << 4.0;
+        // Pared 3 (c/0,40 m), 4 x 2,6 m: 11 montantes de 2,60 m, una barra cada uno (de 3,00 o 4,00 m
+        // también 11, con más sobrante). Soleras como arriba.
+        QTest::newRow("pared 3, 4 x 2,6 m: montantes") << "" << "P3:10.4/4" << "Montante 70 mm" << "barra de 2,60 m" << 11.0;
+        QTest::newRow("pared 3, 4 x 2,6 m: soleras") << "" << "P3:10.4/4" << "Solera 70 mm" << "barra de 4,00 m" << 2.0;
+        QTest::newRow("pared 3, 4 x 2,6 m: soleras de 2,60 m") << "260" << "P3:10.4/4" << "Solera 70 mm" << "barra de 2,60 m" << 4.0;
+        // Pared 10 (montantes 100 c/0,40 m), 4 x 5,0 m: 11 montantes de 5,0 m. De 4,00 m: 4,00 + 1,30,
+        // tres de 1,30 por barra: 11 + 4 = 15 (de 3,00 m: 3,00 + 2,30, 22; de 2,60 m: 2,60 + 2,60 + 0,40,
+        // 22 + 2 = 24).
+        QTest::newRow("pared 10, 4 x 5,0 m: montantes") << "" << "P10:20/4" << "Montante 100 mm" << "barra de 4,00 m" << 15.0;
+        QTest::newRow("pared 10, 4 x 5,0 m: montantes de 2,60 m") << "260" << "P10:20/4" << "Montante 100 mm" << "barra de 2,60 m" << 24.0;
+        // Revestimiento 101 (CD c/0,50 m, empalmados con una unión, sin solape), 5 x 4,0 m: ⌈5 / 0,50⌉ + 1
+        // = 11 CD de 4,0 m. De 2,60 m: 2,60 + 1,40, dos de 1,40 no entran: 22 barras y 11 uniones. De
+        // 4,00 m: 11 barras y ninguna unión.
+        QTest::newRow("revestimiento 101, 5 x 4,0 m: CD de 2,60 m") << "260" << "R101:20/5" << "Perfil CD 60 x 27 mm" << "barra de 2,60 m" << 22.0;
+        QTest::newRow("revestimiento 101, 5 x 4,0 m: uniones con barras de 2,60 m") << "260" << "R101:20/5" << "Uniones para empalmar perfiles CD" << "u." << 11.0;
+        QTest::newRow("revestimiento 101, 5 x 4,0 m: CD") << "" << "R101:20/5" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 11.0;
+        QTest::newRow("revestimiento 101, 5 x 4,0 m: uniones") << "" << "R101:20/5" << "Uniones para empalmar perfiles CD" << "u." << 0.0;
+        // Dos UD de 5 m: de 4,00 m, 4,00 + 1,00 cada uno y los dos de 1,00 en una barra: 3.
+        QTest::newRow("revestimiento 101, 5 x 4,0 m: UD") << "" << "R101:20/5" << "Perfil UD 28 x 27 mm" << "barra de 4,00 m" << 3.0;
+        // 5 x 5,0 m: 11 CD de 5,0 m, ninguna barra los da enteros. De 4,00 m: 4,00 + 1,00, cuatro de
+        // 1,00 por barra: 11 + 3 = 14 barras y 11 uniones (de 3,00 m: 3,00 + 2,00, 22; de 2,60 m, 22).
+        QTest::newRow("revestimiento 101, 5 x 5,0 m: CD") << "" << "R101:25/5" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 14.0;
+        QTest::newRow("revestimiento 101, 5 x 5,0 m: uniones") << "" << "R101:25/5" << "Uniones para empalmar perfiles CD" << "u." << 11.0;
+        // Revestimiento 104 (montantes c/0,40 m), 5 x 3,0 m: 14 montantes de 3,0 m. De 3,00 m: 14. De
+        // 2,60 m: 2,60 + 0,70 y tres de 0,70 por barra: 14 + 5 = 19.
+        QTest::newRow("revestimiento 104, 5 x 3,0 m: montantes") << "" << "R104:15/5" << "Montante 70 mm" << "barra de 3,00 m" << 14.0;
+        QTest::newRow("revestimiento 104, 5 x 3,0 m: montantes de 2,60 m") << "260" << "R104:15/5" << "Montante 70 mm" << "barra de 2,60 m" << 19.0;
+        // Revestimiento 105 (montantes c/0,60 m), 5 x 4,0 m: ⌈5 / 0,60⌉ + 1 = 10 montantes de 4,0 m:
+        // 10 de 4,00 m; de 2,60 m, 2,60 + 1,70 cada uno: 20.
+        QTest::newRow("revestimiento 105, 5 x 4,0 m: montantes") << "" << "R105:20/5" << "Montante 70 mm" << "barra de 4,00 m" << 10.0;
+        QTest::newRow("revestimiento 105, 5 x 4,0 m: montantes de 2,60 m") << "260" << "R105:20/5" << "Montante 70 mm" << "barra de 2,60 m" << 20.0;
+
+        // Cielorraso 203: placas atornilladas c/0,17 m sobre perfiles c/0,40 m, como los de un nivel:
+        // 23 tornillos por m²; 100 m² x 23 = 2 300 tornillos, 3 cajas de 1 000.
+        QTest::newRow("cielorraso 203, 100 m²: tornillos T2") << "" << "J203:100/40" << "Tornillos T2 25 mm para placa" << "caja x 1000" << 3.0;
+
+        // Cielorrasos sobre la trama del local; 12 m² con 14 m de perímetro es un local de 4 x 3 m.
+        // Desmontables: principales cada 1,22 m a lo ancho (3 m = 2 fajas enteras + 0,56 m, centradas:
+        // 0,89 + 1,22 + 0,89, 3 fajas y 2 principales) y travesaños cada 0,61 m a lo largo (4 m = 6 + 0,34:
+        // 7 filas, 6 líneas). Placas de 0,61 x 1,22 m: una por celda, 3 x 7 = 21. Travesaños de 1,22 m:
+        // uno por faja en cada línea, 3 x 6 = 18. Cuelgues cada 1,20 m a lo largo de cada principal:
+        // ⌈4 / 1,20⌉ - 1 = 3 tramos interiores, 2 x 3 = 6.
+        QTest::newRow("cielorraso 302, 4 x 3 m: placas") << "" << "D302:12/14" << "Placa desmontable 0,61 x 1,22 m" << "u." << 21.0;
+        QTest::newRow("cielorraso 302, 4 x 3 m: travesaños") << "" << "D302:12/14" << "Travesaño T 24 mm de 1,22 m" << "u." << 18.0;
+        QTest::newRow("cielorraso 302, 4 x 3 m: cuelgues") << "" << "D302:12/14" << "Cuelgues de alambre galvanizado con regulador" << "u." << 6.0;
+        // El ángulo perimetral fijado cada 0,40 m y en cada extremo: lados de 4 m, ⌈4 / 0,40⌉ + 1 = 11;
+        // de 3 m, ⌈7,5⌉ + 1 = 9; 2 x 11 + 2 x 9 = 40 tarugos, una bolsa. Un local de 10 x 10 m (40 m de
+        // perímetro, 2,5 tarugos por m = 100 justos) lleva 4 x (25 + 1) = 104: dos bolsas.
+        QTest::newRow("cielorraso 302, 4 x 3 m: tarugos") << "" << "D302:12/14" << "Tarugos 8 mm con tornillo" << "bolsa x 100" << 1.0;
+        QTest::newRow("cielorraso 302, 10 x 10 m: tarugos") << "" << "D302:100/40" << "Tarugos 8 mm con tornillo" << "bolsa x 100" << 2.0;
+        // 0,61 x 0,61 m: las tres fajas pasan de 0,61 m, así cada celda lleva un travesaño de 0,61 m (3 x 7 =
+        // 21) y dos placas (42).
+        QTest::newRow("cielorraso 301, 4 x 3 m: travesaños de 0,61 m") << "" << "D301:12/14" << "Travesaño T 24 mm de 0,61 m" << "u." << 21.0;
+        QTest::newRow("cielorraso 301, 4 x 3 m: placas") << "" << "D301:12/14" << "Placa desmontable 0,61 x 0,61 m" << "u." << 42.0;
+        // Junta tomada de un nivel: portantes cada 1,20 m a lo ancho (3 m = 2 + 0,60: 3 fajas, 2 portantes),
+        // secundarios cada 0,40 m a lo largo (4 m = 10 fajas, 9 secundarios). Cuelgues: 2 x 3 = 6;
+        // conectores en cada cruce: 2 x 9 = 18.
+        QTest::newRow("cielorraso 201, 4 x 3 m: cuelgues") << "" << "J201:12/14" << "Cuelgues regulables con varilla de 6 mm" << "u." << 6.0;
+        QTest::newRow("cielorraso 201, 4 x 3 m: conectores") << "" << "J201:12/14" << "Conectores de un nivel para perfil CD" << "u." << 18.0;
+        // Sin perímetro, el local cuadrado: 16 m² son 4 x 4 m, 4 fajas de portantes (3 portantes) y 9
+        // secundarios: 3 x 3 = 9 cuelgues y 3 x 9 = 27 conectores.
+        QTest::newRow("cielorraso 201, 16 m² sin perímetro: cuelgues") << "" << "J201:16/0" << "Cuelgues regulables con varilla de 6 mm" << "u." << 9.0;
+        QTest::newRow("cielorraso 201, 16 m² sin perímetro: conectores") << "" << "J201:16/0" << "Conectores de un nivel para perfil CD" << "u." << 27.0;
+
+        // Obras de varias partidas.
+        const QString cinco = QStringLiteral("P3:10.4/4;P3:10.4/4;P3:10.4/4;P3:10.4/4;P3:10.4/4");
+        // Cinco paredes 3 de 4 x 2,6 m: 5 x 11 = 55 montantes de 2,60 m; 10 soleras de 4 m, una barra de
+        // 4,00 m cada una. Con barras de 2,60 m: 10 de 2,60 m y 10 de 1,40 m, que no se juntan: 20.
+        QTest::newRow("cinco paredes 3: montantes") << "" << cinco << "Montante 70 mm" << "barra de 2,60 m" << 55.0;
+        QTest::newRow("cinco paredes 3: soleras") << "" << cinco << "Solera 70 mm" << "barra de 4,00 m" << 10.0;
+        QTest::newRow("cinco paredes 3: soleras de 2,60 m") << "260" << cinco << "Solera 70 mm" << "barra de 2,60 m" << 20.0;
+        // Lo que sobra de una partida sirve a otra: soleras de 1,5 m (pared de 1,5 x 2,6 m) y de 1,0 m
+        // (pared de 1 x 2,6 m). Solas piden 2 barras de 2,60 m (1,5 + 1,5 no entra) y 1 (1,0 + 1,0);
+        // juntas, 1,5 + 1,0 dos veces: 2 barras.
+        QTest::newRow("dos paredes 3: soleras juntas") << "260" << "P3:3.9/1.5;P3:2.6/1" << "Solera 70 mm" << "barra de 2,60 m" << 2.0;
+    }
+
+    // La obra por la orden --materiales y por su ventana, y la página del cálculo para una sola partida.
+    void casos()
+    {
+        QFETCH(QString, catalogo);
+        QFETCH(QString, obra);
+        QFETCH(QString, material);
+        QFETCH(QString, medida);
+        QFETCH(double, cantidad);
+        CatalogoEnviado cat(catalogo == u"260" ? kSolo260 : QString());
+        Obra o;
+        o.nombre = QStringLiteral("Caso");
+        o.partidas = partidas(obra);
+
+        QCOMPARE(cantidadCsv(csvOrden(cat.carpeta(), o), material, medida), cantidad);
+
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        VentanaObra ventana(cn);
+        for (const Partida &p : o.partidas)
+            ventana.agregarPartida(p);
+        QCOMPARE(cantidadCsv(csvMateriales(ventana.materiales()), material, medida), cantidad);
+        // La lista de cortes pide las mismas barras que la tabla.
+        for (const CortesPerfil &c : ventana.cortes())
+            if (c.material == material)
+                QCOMPARE(double(c.totalBarras()), cantidad);
+
+        if (o.partidas.size() == 1 && o.partidas[0].familia != u"C") {
+            prueba::Mensajes mensajes;
+            QCOMPARE(cantidadEnPagina(cat.carpeta(), o.partidas[0], material, medida), cantidad);
+        }
+    }
+
+    // Un catálogo sin las tablas de piezas (con el formato de siempre) calcula como siempre: los
+    // montantes por m² en barras de 2,60 m. Pared 8 de 4 x 4,0 m: 16 m² x 2,7 m / 2,6 m = 16,6 -> 17.
+    void catalogoSinPiezas()
+    {
+        CatalogoEnviado cat(QStringLiteral("DROP TABLE LargosVenta; DROP TABLE DisposicionPerfiles;"));
+        Obra o;
+        o.partidas = {partida(QStringLiteral("P"), 8, 16, 4)};
+        const QString csv = csvOrden(cat.carpeta(), o);
+        QCOMPARE(cantidadCsv(csv, QStringLiteral("Montante 70 mm"), QStringLiteral("barra de 2,60 m")), 17.0);
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        VentanaObra ventana(cn);
+        ventana.agregarPartida(o.partidas[0]);
+        QVERIFY(ventana.cortes().empty());
+        prueba::Mensajes mensajes;
+        QCOMPARE(cantidadEnPagina(cat.carpeta(), o.partidas[0], QStringLiteral("Montante 70 mm"), QStringLiteral("barra de 2,60 m")), 17.0);
+    }
+
+    // Un catálogo puede venir de cualquiera: reglas sin sentido no cuelgan ni cortan el programa, el
+    // sistema se calcula por m² como si no las tuviera (pared 8, 16 m²: 17 montantes de 2,60 m).
+    void reglasSinSentido_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<double>("superficie");
+        QTest::addColumn<double>("largo");
+        QTest::newRow("separación nula") << "UPDATE DisposicionPerfiles SET Separacion = 0;" << 16.0 << 4.0;
+        QTest::newRow("solape más largo que la barra") << "UPDATE DisposicionPerfiles SET Solape = 5;" << 16.0 << 4.0;
+        QTest::newRow("largo de venta que no es número") << "UPDATE LargosVenta SET Largo = 'dos';" << 16.0 << 4.0;
+        QTest::newRow("un millón de estructuras") << "UPDATE DisposicionPerfiles SET Cantidad = 1000000;" << 16.0 << 4.0;
+        QTest::newRow("disposición desconocida") << "UPDATE DisposicionPerfiles SET Disposicion = 'diagonal';" << 16.0 << 4.0;
+        // Una pared de 999,99 m² y 1 cm de largo tendría 100 km de alto: demasiadas piezas para contarlas.
+        QTest::newRow("paño imposible") << "" << 999.99 << 0.01;
+    }
+
+    void reglasSinSentido()
+    {
+        QFETCH(QString, sql);
+        QFETCH(double, superficie);
+        QFETCH(double, largo);
+        // Sin CHECK que la detenga: un catálogo ajeno no tiene por qué traerlo.
+        CatalogoEnviado cat(sql.isEmpty() ? QString()
+                                          : QStringLiteral("PRAGMA ignore_check_constraints = ON; ") + sql);
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        const std::vector<CantidadMaterial> m = *materialesPartida(cn, partida(QStringLiteral("P"), 8, superficie, largo));
+        const auto montante = std::find_if(m.begin(), m.end(), [](const CantidadMaterial &c) { return c.material == u"Montante 70 mm"; });
+        QVERIFY(montante != m.end());
+        QVERIFY(montante->piezasMm.empty());
+        QCOMPARE(montante->medida, QStringLiteral("barra de 2,60 m"));
+        // Por m²: la superficie por 2,7 m y por 2,60 m de barra.
+        QCOMPARE(std::ceil(montante->cantidad - 1e-9), std::ceil(superficie * 2.7 / 2.6 - 1e-9));
+    }
+
+    // Todos los sistemas enviados con perfiles por piezas, a varias alturas hasta la máxima de cada
+    // uno y varios largos: las piezas salen de la separación del sistema (contada aquí por separado)
+    // y caben en las barras que pide su línea.
+    void piezasCabenEnLasBarras()
+    {
+        Conexion cn;
+        cn.abrir(QStringLiteral(TABICOR_DIR_COMPILACION "/Tabicor.db"));
+        struct Sistema
+        {
+            QString familia;
+            qlonglong id;
+            double separacion;
+            double maxima;
+        };
+        std::vector<Sistema> sistemas;
+        for (Recordset rs = cn.consultar(QStringLiteral("SELECT Id, Separacion, AlturaMaxima FROM ParedesImpresion")); !rs.eof(); rs.moveNext())
+            sistemas.push_back({QStringLiteral("P"), rs.campo(0).toLongLong(), rs.campo(1).toDouble(), rs.campo(2).toDouble()});
+        // Los revestimientos no tienen altura máxima en su fila: se prueban hasta 5 m.
+        for (Recordset rs = cn.consultar(QStringLiteral("SELECT ID, SeparacionEst FROM RevestimientosImpresion")); !rs.eof(); rs.moveNext())
+            sistemas.push_back({QStringLiteral("R"), rs.campo(0).toLongLong(), rs.campo(1).toDouble(), 5.0});
+        QVERIFY(sistemas.size() >= 30);
+
+        int lineas = 0;
+        QStringList fallas;
+        for (const Sistema &s : sistemas) {
+            std::vector<double> alturas{2.4, 2.6, 2.75, 3.0, 3.5, 4.0, 4.6, s.maxima};
+            alturas.erase(std::remove_if(alturas.begin(), alturas.end(), [&](double h) { return h > s.maxima; }), alturas.end());
+            for (const double h : alturas) {
+                for (const double largo : {0.35, 1.2, 2.45, 4.0, 7.3}) {
+                    const double superficie = std::round(h * largo * 100) / 100;
+                    const Partida p = partida(s.familia, s.id, superficie, largo);
+                    const std::vector<CantidadMaterial> materiales = *materialesPartida(cn, p);
+                    const auto cortes = cortesObra({materiales});
+                    const QString caso = QStringLiteral("%1%2 %3 x %4").arg(s.familia).arg(s.id).arg(largo).arg(superficie / largo);
+                    const int altoMm = static_cast<int>(std::lround(superficie / largo * 1000));
+                    const int largoMm = static_cast<int>(std::lround(largo * 1000));
+                    std::optional<double> uniones;
+                    int empalmesCd = 0;
+                    for (const CantidadMaterial &m : materiales) {
+                        if (m.material.startsWith(QStringLiteral("Uniones")))
+                            uniones = m.cantidad;
+                        if (m.piezasMm.empty())
+                            continue;
+                        ++lineas;
+                        const int barra = m.largoBarraMm;
+                        QVERIFY(barra > 0);
+                        QCOMPARE(m.medida, QStringLiteral("barra de %1,%2 m").arg(barra / 1000).arg(barra % 1000 / 10, 2, 10, QChar(u'0')));
+                        // Cuántos tramos y de qué largo, de los datos del sistema y de sus textos.
+                        const bool vertical = m.material.startsWith(QStringLiteral("Montante")) || m.material.startsWith(QStringLiteral("Perfil CD"));
+                        const int estructuras = s.id == 18 && s.familia == u"P" ? 2 : 1;
+                        const int sepMm = static_cast<int>(std::lround(s.separacion * 1000));
+                        const int tramos = vertical ? ((largoMm + sepMm - 1) / sepMm + 1) * estructuras : 2 * estructuras;
+                        const int tramo = vertical ? altoMm : largoMm;
+                        const int solape = m.material.startsWith(QStringLiteral("Montante")) ? 300 : 0;
+                        const int porTramo = tramo <= barra ? 1 : 1 + (tramo - barra + (barra - solape) - 1) / (barra - solape);
+                        if (static_cast<int>(m.piezasMm.size()) != tramos * porTramo)
+                            fallas << QStringLiteral("%1, %2: %3 piezas, se esperaban %4 x %5").arg(caso, m.material).arg(m.piezasMm.size()).arg(tramos).arg(porTramo);
+                        if (suma(m.piezasMm) != static_cast<long long>(tramos) * (tramo + (porTramo - 1) * solape))
+                            fallas << QStringLiteral("%1, %2: las piezas no cubren los tramos").arg(caso, m.material);
+                        if (m.material.startsWith(QStringLiteral("Perfil CD")))
+                            empalmesCd += tramos * (porTramo - 1);
+                        // Las piezas caben en las barras pedidas: cada pieza en una barra, ninguna barra pasada
+                        // de su largo, ninguna pieza de más ni de menos, y tantas barras como pide la línea.
+                        const auto c = std::find_if(cortes.begin(), cortes.end(), [&](const CortesPerfil &x) { return x.material == m.material; });
+                        QVERIFY(c != cortes.end());
+                        std::vector<int> cortadas;
+                        for (const Barra &b : c->barras) {
+                            long long usado = 0;
+                            for (const Pieza &pz : b.piezas) {
+                                usado += pz.largoMm;
+                                cortadas.push_back(pz.largoMm);
+                            }
+                            if (usado > barra || usado + b.sobranteMm != barra)
+                                fallas << QStringLiteral("%1, %2: una barra de %3 mm con %4 mm de piezas").arg(caso, m.material).arg(barra).arg(usado);
+                        }
+                        std::vector<int> pedidas = m.piezasMm;
+                        std::sort(pedidas.begin(), pedidas.end());
+                        std::sort(cortadas.begin(), cortadas.end());
+                        if (pedidas != cortadas)
+                            fallas << QStringLiteral("%1, %2: la lista de cortes no tiene las mismas piezas").arg(caso, m.material);
+                        if (static_cast<double>(c->barras.size()) != m.cantidad)
+                            fallas << QStringLiteral("%1, %2: %3 barras cortadas y %4 pedidas").arg(caso, m.material).arg(c->barras.size()).arg(m.cantidad);
+                        if (m.cantidad * barra < suma(m.piezasMm))
+                            fallas << QStringLiteral("%1, %2: menos barras que metros").arg(caso, m.material);
+                    }
+                    if (uniones && *uniones != empalmesCd)
+                        fallas << QStringLiteral("%1: %2 uniones para %3 empalmes").arg(caso).arg(*uniones).arg(empalmesCd);
+                }
+            }
+        }
+        QVERIFY(lineas > 500);
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.mid(0, 20).join(u'\n')));
+    }
+
+    // La lista de cortes de una obra de tres partidas: en la ventana, en el papel y en el CSV, cada
+    // pieza de cada partida una vez, y tantas barras como pide la tabla.
+    void listaCortesDeUnaObra()
+    {
+        CatalogoEnviado cat;
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        VentanaObra ventana(cn);
+        ventana.show();
+        ventana.agregarPartida(partida(QStringLiteral("P"), 8, 16, 4, QStringLiteral("Tabique alto")));
+        ventana.agregarPartida(partida(QStringLiteral("P"), 3, 7.8, 3, QStringLiteral("Tabique baño")));
+        ventana.agregarPartida(partida(QStringLiteral("R"), 101, 25, 5, QStringLiteral("Revestimiento hall")));
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        ventana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+
+        // Con Alt+L desde la ventana de la obra.
+        QTest::keyClick(&ventana, Qt::Key_L, Qt::AltModifier);
+        ListaCortes &lista = ventana.listaCortes();
+        QTRY_VERIFY(lista.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+
+        // Cada pieza de cada partida, una vez, en el árbol que se ve.
+        std::map<QString, std::vector<int>> esperadas; // perfil -> piezas de todas las partidas
+        for (const Partida &p : ventana.obra().partidas) {
+            const std::vector<CantidadMaterial> materiales = *materialesPartida(cn, p);
+            for (const CantidadMaterial &m : materiales)
+                for (const int mm : m.piezasMm)
+                    esperadas[m.material + QStringLiteral(" (") + m.medida + u')'].push_back(mm);
+        }
+        QCOMPARE(lista.arbCortes->topLevelItemCount(), static_cast<int>(esperadas.size()));
+        QCOMPARE(esperadas.size(), ventana.cortes().size());
+        for (int t = 0; t < lista.arbCortes->topLevelItemCount(); ++t) {
+            const QTreeWidgetItem *perfil = lista.arbCortes->topLevelItem(t);
+            const QString titulo = perfil->text(0);
+            const QString nombre = titulo.left(titulo.lastIndexOf(QStringLiteral(": ")));
+            QVERIFY2(esperadas.count(nombre), qPrintable(titulo));
+            std::vector<int> vistas;
+            for (int b = 0; b < perfil->childCount(); ++b)
+                for (const QString &pieza : perfil->child(b)->text(1).split(QStringLiteral("; "))) {
+                    QVERIFY2(pieza.startsWith(QStringLiteral("Tabique alto: ")) || pieza.startsWith(QStringLiteral("Tabique baño: "))
+                                 || pieza.startsWith(QStringLiteral("Revestimiento hall: ")),
+                             qPrintable(pieza));
+                    vistas.push_back(static_cast<int>(std::lround(QLocale().toDouble(pieza.section(QStringLiteral(": "), 1).chopped(2)) * 1000)));
+                }
+            std::vector<int> e = esperadas[nombre];
+            std::sort(e.begin(), e.end());
+            std::sort(vistas.begin(), vistas.end());
+            QCOMPARE(vistas, e);
+            // Sus barras son las de la tabla de materiales.
+            const double pedidas = titulo.section(QStringLiteral(": "), -1).toDouble();
+            QCOMPARE(double(perfil->childCount()), pedidas);
+            bool enTabla = false;
+            for (const MaterialObra &m : ventana.materiales())
+                if (m.material + QStringLiteral(" (") + m.medida + u')' == nombre) {
+                    QCOMPARE(m.cantidad, pedidas);
+                    enTabla = true;
+                }
+            QVERIFY(enTabla);
+        }
+        const QImage captura = lista.grab().toImage();
+        QVERIFY(!captura.isNull());
+        if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
+            captura.save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/lista_cortes.png"));
+
+        // El papel: el informe de la obra imprime su lista de cortes, una línea por barra, después de las partidas.
+        const DatosInformeObra datos = ventana.datosInforme();
+        ImpresoraGrabadora imp;
+        double margen = 1.0;
+        imprimirObra(imp, margen, datos);
+        QStringList impresos;
+        for (const auto &op : imp.textos())
+            impresos << op.texto;
+        const qsizetype seccion = impresos.indexOf(QStringLiteral("3.  Lista de cortes"));
+        QVERIFY2(seccion > 0, qPrintable(impresos.join(u'\n')));
+        int barrasPapel = 0;
+        std::map<QString, int> piezasPapel; // partida -> piezas impresas
+        for (qsizetype i = seccion; i < impresos.size(); ++i)
+            if (impresos[i].startsWith(QStringLiteral("Barra "))) {
+                ++barrasPapel;
+                for (const QString &pieza : impresos[i].section(QStringLiteral(": "), 1).section(QStringLiteral("; sobran"), 0, 0).split(QStringLiteral(" + ")))
+                    ++piezasPapel[pieza.left(pieza.lastIndexOf(u' ', pieza.size() - 3))];
+            }
+        int barras = 0;
+        for (const CortesPerfil &c : ventana.cortes())
+            barras += c.totalBarras();
+        QCOMPARE(barrasPapel, barras);
+        std::map<QString, int> piezasPartida;
+        for (const Partida &p : ventana.obra().partidas) {
+            const std::vector<CantidadMaterial> materiales = *materialesPartida(cn, p);
+            for (const CantidadMaterial &m : materiales)
+                piezasPartida[p.nombre] += static_cast<int>(m.piezasMm.size());
+        }
+        QCOMPARE(piezasPapel, piezasPartida);
+        if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS")) {
+            QPrinter pdf(QPrinter::HighResolution);
+            pdf.setOutputFormat(QPrinter::PdfFormat);
+            pdf.setOutputFileName(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/informe_obra.pdf"));
+            ImpresoraQt papel;
+            papel.setDestinoDispositivo(&pdf);
+            imprimirObra(papel, margen, datos);
+            papel.terminarDispositivo();
+        }
+
+        // El CSV: escrito entero, una línea por pieza.
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("cortes.csv"));
+        lista.elegirArchivo = [&](const QString &) { return ruta; };
+        QTest::mouseClick(lista.cmdExportar, Qt::LeftButton);
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString csv = QString::fromUtf8(f.readAll());
+        size_t piezas = 0;
+        for (const auto &[_, v] : esperadas)
+            piezas += v.size();
+        QCOMPARE(static_cast<size_t>(csv.count(u'\n')), piezas + 1);
+        QVERIFY(csv.contains(QStringLiteral("Perfil;Barra;Largo de barra;Partida;Pieza;Sobrante\n")));
+        QVERIFY(csv.contains(QStringLiteral(";Tabique alto;4,00;")));
+    }
+
+    // Cortar juntas nunca pide más que cada partida por su lado, y nunca menos barras que metros.
+    void cortarJuntasNoPideDeMas_data()
+    {
+        QTest::addColumn<QList<int>>("primera");
+        QTest::addColumn<QList<int>>("segunda");
+        QTest::addColumn<int>("barras");
+        // Barra de 2600 mm. 1500 + 1500 no entra: 2 barras; 1000 + 1000: 1; juntas 1500 + 1000 dos veces: 2.
+        QTest::newRow("el sobrante de una sirve a la otra") << QList<int>{1500, 1500} << QList<int>{1000, 1000} << 2;
+        // Piezas que llenan la barra justo: 1300 + 1300 = 2600, sin un milímetro de más.
+        QTest::newRow("justas") << QList<int>{1300} << QList<int>{1300} << 1;
+        // Ninguna se junta: 2000 y 2000.
+        QTest::newRow("ninguna se junta") << QList<int>{2000} << QList<int>{2000} << 2;
+    }
+
+    void cortarJuntasNoPideDeMas()
+    {
+        QFETCH(QList<int>, primera);
+        QFETCH(QList<int>, segunda);
+        QFETCH(int, barras);
+        const auto item = [](const QList<int> &piezas) {
+            CantidadMaterial m{QStringLiteral("Solera 70 mm"), QStringLiteral("barra de 2,60 m"), 0, {piezas.begin(), piezas.end()}, 2600};
+            m.cantidad = contarBarras(m.piezasMm, 2600);
+            return m;
+        };
+        const std::vector<std::vector<CantidadMaterial>> obra{{item(primera)}, {item(segunda)}};
+        const auto cortes = cortesObra(obra);
+        QCOMPARE(cortes.size(), size_t(1));
+        QCOMPARE(cortes[0].totalBarras(), barras);
+        QVERIFY(cortes[0].totalBarras() <= cortes[0].porSeparado);
+        const auto tabla = consolidar(obra);
+        QCOMPARE(tabla[0].cantidad, double(barras));
+        QCOMPARE(tabla[0].porSeparado, double(cortes[0].porSeparado));
+    }
+};
+
+QTEST_MAIN(PruebaPiezas)
+#include "test_piezas.moc"
