@@ -9,11 +9,6 @@ namespace tabicor {
 
 namespace {
 
-QString clave(const QString &material, const QString &medida)
-{
-    return material.simplified().toCaseFolded() + QChar(u'\t') + medida.simplified().toCaseFolded();
-}
-
 QString campoCsv(const QString &t)
 {
     if (!t.contains(u';') && !t.contains(u'"') && !t.contains(u'\n') && !t.contains(u'\r'))
@@ -22,6 +17,11 @@ QString campoCsv(const QString &t)
 }
 
 } // namespace
+
+QString claveMaterial(const QString &material, const QString &medida)
+{
+    return material.simplified().toCaseFolded() + QChar(u'\t') + medida.simplified().toCaseFolded();
+}
 
 std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMaterial>> &partidas)
 {
@@ -32,7 +32,7 @@ std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMater
         // Dentro de una partida un material que aparece dos veces ya se sumaba antes de redondear.
         QHash<QString, double> dePartida;
         for (const CantidadMaterial &c : partida) {
-            const QString k = clave(c.material, c.medida);
+            const QString k = claveMaterial(c.material, c.medida);
             if (!indice.contains(k)) {
                 indice.insert(k, materiales.size());
                 materiales.push_back({c.material.simplified(), c.medida.simplified(), 0, 0});

@@ -23,6 +23,10 @@ struct MaterialObra
     double porSeparado = 0;
 };
 
+// La clave de un producto: el nombre con la medida, sin mirar mayúsculas ni blancos de más. Con
+// ella se suman los materiales de la obra y se buscan sus precios.
+QString claveMaterial(const QString &material, const QString &medida);
+
 // Suma los materiales de todas las partidas. Un mismo material es el mismo nombre con la misma
 // medida, sin mirar mayúsculas ni blancos de más; se muestra como se escribió la primera vez y en
 // el orden en que aparece primero.
