@@ -87,7 +87,9 @@ VentanaImportarPrecios::VentanaImportarPrecios(const TablaProveedor &tabla, cons
     grdFilas->setSelectionMode(QAbstractItemView::SingleSelection);
     grdFilas->setTabKeyNavigation(false);
     grdFilas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdFilas->horizontalHeader()->setSectionResizeMode(cProducto, QHeaderView::Stretch);
+    grdFilas->horizontalHeader()->setSectionResizeMode(cEstado, QHeaderView::Stretch);
+    grdFilas->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    grdFilas->setWordWrap(false);
     etiquetaFilas->setBuddy(grdFilas);
     connect(grdFilas, &QTableWidget::currentCellChanged, this, &VentanaImportarPrecios::mostrarAsignacion);
 

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
@@ -113,6 +114,8 @@ void VentanaPrecios::crearControles()
                                 | QAbstractItemView::AnyKeyPressed);
     // Tab sale de la tabla al control siguiente; las flechas recorren las celdas.
     grdPrecios->setTabKeyNavigation(false);
+    grdPrecios->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    grdPrecios->setWordWrap(false);
     grdPrecios->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdPrecios->horizontalHeader()->setSectionResizeMode(cMaterial, QHeaderView::Stretch);
     grdPrecios->setItemDelegateForColumn(cPrecio, new DelegadoPrecio(grdPrecios));
@@ -164,17 +167,23 @@ void VentanaPrecios::crearControles()
         mostrar();
     });
 
-    auto *mano = new QFormLayout;
+    auto *grupoMano = new QGroupBox(QStringLiteral("Mano de obra por m²"), this);
+    auto *mano = new QFormLayout(grupoMano);
     auto fila = [this, mano](const QString &texto, QWidget *control) {
         auto *e = new QLabel(texto, this);
         e->setBuddy(control);
+        control->setMaximumWidth(160);
         mano->addRow(e, control);
     };
-    fila(QStringLiteral("Mano de obra por m² de &paredes:"), txtManoParedes);
-    fila(QStringLiteral("... de &revestimientos:"), txtManoRevestimientos);
-    fila(QStringLiteral("... de &cielorrasos:"), txtManoCielorrasos);
-    fila(QStringLiteral("Un precio es viejo después de:"), spnDias);
-    static_cast<QLabel *>(mano->labelForField(spnDias))->setText(QStringLiteral("Un precio es &viejo después de:"));
+    fila(QStringLiteral("&Paredes:"), txtManoParedes);
+    fila(QStringLiteral("&Revestimientos:"), txtManoRevestimientos);
+    fila(QStringLiteral("&Cielorrasos:"), txtManoCielorrasos);
+    auto *dias = new QHBoxLayout;
+    auto *etiquetaDias = new QLabel(QStringLiteral("Un precio es &viejo después de:"), this);
+    etiquetaDias->setBuddy(spnDias);
+    dias->addWidget(etiquetaDias);
+    dias->addWidget(spnDias);
+    dias->addStretch();
 
     auto boton = [this](const char *nombre, const QString &texto) {
         auto *b = new QPushButton(texto, this);
@@ -195,7 +204,8 @@ void VentanaPrecios::crearControles()
     botones->addStretch();
     botones->addWidget(cmdCerrar);
     auto *abajo = new QHBoxLayout;
-    abajo->addLayout(mano);
+    abajo->addWidget(grupoMano);
+    abajo->addLayout(dias);
     abajo->addStretch();
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(etiquetaLista);
