@@ -124,6 +124,26 @@ private slots:
         }
     }
 
+    void textoDinero_data()
+    {
+        QTest::addColumn<QString>("localidad");
+        QTest::addColumn<qlonglong>("centavos");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("es_AR") << "es_AR" << 1234567LL << "$ 12.345,67";
+        QTest::newRow("en_US") << "en_US" << 1234567LL << "$12,345.67";
+        QTest::newRow("cero") << "es_AR" << 0LL << "$ 0,00";
+        // Más allá de lo que un double guarda con centavos exactos.
+        QTest::newRow("enorme") << "es_AR" << 900719925474099399LL << "$ 9.007.199.254.740.993,99";
+    }
+
+    void textoDinero()
+    {
+        QFETCH(QString, localidad);
+        QFETCH(qlonglong, centavos);
+        QFETCH(QString, texto);
+        QCOMPARE(tabicor::textoDinero(centavos, QLocale(localidad)).replace(QChar(0x00A0), u' '), texto);
+    }
+
     void guardarYAbrir()
     {
         QTemporaryDir dir;
