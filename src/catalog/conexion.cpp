@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace tabicor {
@@ -181,6 +182,40 @@ void Conexion::abrirMdb(const QString &rutaArchivo)
             throw ErrorCatalogo(SQLITE_ERROR, QStringLiteral("%1 no es un catálogo de sistemas: le faltan las tablas %2")
                                                   .arg(QFileInfo(rutaArchivo).fileName(), faltan.join(QStringLiteral(", "))));
         comprobar();
+    } catch (...) {
+        cerrar();
+        throw;
+    }
+}
+
+void Conexion::abrirImagen(const QByteArray &imagen)
+{
+    cerrar();
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw ErrorCatalogo(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    }
+    const auto largo = static_cast<sqlite3_int64>(imagen.size());
+    auto *copia = static_cast<unsigned char *>(sqlite3_malloc64(static_cast<sqlite3_uint64>(qMax<sqlite3_int64>(largo, 1))));
+    if (!copia) {
+        sqlite3_close_v2(db);
+        throw ErrorCatalogo(SQLITE_NOMEM, QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM)));
+    }
+    memcpy(copia, imagen.constData(), static_cast<size_t>(largo));
+    // Con FREEONCLOSE el motor libera la copia también cuando falla.
+    rc = sqlite3_deserialize(db, "main", copia, largo, largo,
+                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        throw ErrorCatalogo(rc, msg);
+    }
+    m_db = db;
+    sqlite3_extended_result_codes(m_db, 0);
+    try {
+        limites::aplicar(m_db, m_plazo.get());
     } catch (...) {
         cerrar();
         throw;

@@ -55,6 +55,10 @@ public:
     // Tabicor.db; el archivo de Access solo se lee, en un proceso hijo con sus propios límites
     // (ver importar_mdb.h). Un archivo sin las tablas del catálogo se rechaza.
     void abrirMdb(const QString &rutaArchivo);
+    // Abre, solo para lectura y con los mismos límites, una base SQLite ya leída a memoria (la
+    // lista de precios del usuario, que se lee entera antes de mirarla). No revisa que sea un
+    // catálogo: quien la abre revisa sus propias tablas. Lanza ErrorCatalogo.
+    void abrirImagen(const QByteArray &imagen);
     bool abierta() const { return m_db != nullptr; }
     void cerrar();
 

@@ -38,7 +38,8 @@ struct MaterialObra
 // "Placa estándar 12,5 mm (1,20 x 2,40 m): 16 u.". Sin pedido, el material, la medida y la cantidad.
 QString lineaPedido(const MaterialObra &m);
 
-// Un mismo material es el mismo nombre con la misma medida, sin mirar mayúsculas ni blancos de más.
+// La clave de un producto: el nombre con la medida, sin mirar mayúsculas ni blancos de más. Con
+// ella se suman los materiales de la obra y se buscan sus precios.
 QString claveMaterial(const QString &material, const QString &medida);
 
 // Suma los materiales de todas las partidas. Un perfil contado por piezas no se suma: sus piezas

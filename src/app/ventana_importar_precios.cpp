@@ -1,0 +1,239 @@
+#include "ventana_importar_precios.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace tabicor {
+
+namespace {
+
+enum Columna { cLinea, cMaterial, cMedida, cPrecio, cProducto, cEstado, cColumnas };
+const QColor kRojo(0xa0, 0, 0);
+
+QString nombreProducto(const ProductoCatalogo &p)
+{
+    return p.medida.isEmpty() ? p.material : QStringLiteral("%1 (%2)").arg(p.material, p.medida);
+}
+
+} // namespace
+
+VentanaImportarPrecios::VentanaImportarPrecios(const TablaProveedor &tabla, const std::vector<ProductoCatalogo> &productos,
+                                               const QDate &hoy, const QString &proveedor, QWidget *parent)
+    : QDialog(parent), m_tabla(tabla), m_productos(productos)
+{
+    setObjectName(QStringLiteral("VentanaImportarPrecios"));
+    setWindowTitle(QStringLiteral("Importar la lista de un proveedor"));
+    resize(900, 600);
+
+    auto *info = new QLabel(QStringLiteral("%1 filas, separadas por «%2», en %3. Nada se guarda hasta que acepte.")
+                                .arg(QLocale().toString(static_cast<int>(tabla.filas.size())),
+                                     tabla.separador == u'\t' ? QStringLiteral("tabulación") : QString(tabla.separador),
+                                     tabla.codificacion),
+                            this);
+    info->setWordWrap(true);
+
+    auto combo = [this, &tabla](const char *nombre, bool conNinguna) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(nombre));
+        if (conNinguna)
+            c->addItem(QStringLiteral("(ninguna)"), -1);
+        for (int i = 0; i < tabla.titulos.size(); ++i)
+            c->addItem(tabla.titulos[i].isEmpty() ? QStringLiteral("Columna %1").arg(i + 1) : tabla.titulos[i], i);
+        return c;
+    };
+    cboMaterial = combo("cboMaterial", false);
+    cboMedida = combo("cboMedida", true);
+    cboPrecio = combo("cboPrecio", false);
+    const ColumnasProveedor propuestas = adivinarColumnas(tabla.titulos);
+    cboMaterial->setCurrentIndex(cboMaterial->findData(propuestas.material < 0 ? 0 : propuestas.material));
+    cboMedida->setCurrentIndex(cboMedida->findData(propuestas.medida));
+    cboPrecio->setCurrentIndex(cboPrecio->findData(propuestas.precio < 0 ? qMin<int>(1, tabla.titulos.size() - 1) : propuestas.precio));
+    for (QComboBox *c : {cboMaterial, cboMedida, cboPrecio})
+        connect(c, &QComboBox::currentIndexChanged, this, &VentanaImportarPrecios::emparejar);
+
+    dteFecha = new QDateEdit(hoy, this);
+    dteFecha->setObjectName(QStringLiteral("dteFecha"));
+    dteFecha->setCalendarPopup(true);
+    dteFecha->setMaximumDate(hoy.addYears(1));
+    txtProveedor = new QLineEdit(proveedor.left(kLargoTextoPrecio), this);
+    txtProveedor->setObjectName(QStringLiteral("txtProveedor"));
+    txtProveedor->setMaxLength(kLargoTextoPrecio);
+
+    auto *form = new QFormLayout;
+    auto fila = [this, form](const QString &texto, QWidget *control) {
+        auto *e = new QLabel(texto, this);
+        e->setBuddy(control);
+        form->addRow(e, control);
+    };
+    fila(QStringLiteral("Columna del &material:"), cboMaterial);
+    fila(QStringLiteral("Columna de la me&dida:"), cboMedida);
+    fila(QStringLiteral("Columna del &precio:"), cboPrecio);
+    fila(QStringLiteral("&Fecha de los precios:"), dteFecha);
+    fila(QStringLiteral("Pro&veedor:"), txtProveedor);
+
+    auto *etiquetaFilas = new QLabel(QStringLiteral("&Filas del archivo:"), this);
+    grdFilas = new QTableWidget(0, cColumnas, this);
+    grdFilas->setObjectName(QStringLiteral("grdFilas"));
+    grdFilas->setAccessibleName(QStringLiteral("Filas del archivo"));
+    grdFilas->setHorizontalHeaderLabels({QStringLiteral("Línea"), QStringLiteral("Material"), QStringLiteral("Medida"),
+                                         QStringLiteral("Precio"), QStringLiteral("Producto del catálogo"), QStringLiteral("Estado")});
+    grdFilas->verticalHeader()->hide();
+    grdFilas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdFilas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdFilas->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdFilas->setTabKeyNavigation(false);
+    grdFilas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdFilas->horizontalHeader()->setSectionResizeMode(cEstado, QHeaderView::Stretch);
+    grdFilas->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    grdFilas->setWordWrap(false);
+    etiquetaFilas->setBuddy(grdFilas);
+    connect(grdFilas, &QTableWidget::currentCellChanged, this, &VentanaImportarPrecios::mostrarAsignacion);
+
+    chkSoloProblemas = new QCheckBox(QStringLiteral("Mostrar solo las filas sin pareja o con &errores"), this);
+    chkSoloProblemas->setObjectName(QStringLiteral("chkSoloProblemas"));
+    connect(chkSoloProblemas, &QCheckBox::toggled, this, &VentanaImportarPrecios::mostrar);
+
+    cboAsignar = new QComboBox(this);
+    cboAsignar->setObjectName(QStringLiteral("cboAsignar"));
+    cboAsignar->addItem(QStringLiteral("(sin pareja)"), -1);
+    for (size_t i = 0; i < productos.size(); ++i)
+        cboAsignar->addItem(nombreProducto(productos[i]), static_cast<int>(i));
+    connect(cboAsignar, &QComboBox::activated, this, &VentanaImportarPrecios::asignar);
+    auto *etiquetaAsignar = new QLabel(QStringLiteral("&Asignar la fila a:"), this);
+    etiquetaAsignar->setBuddy(cboAsignar);
+    chkSaltar = new QCheckBox(QStringLiteral("&Saltar esta fila"), this);
+    chkSaltar->setObjectName(QStringLiteral("chkSaltar"));
+    connect(chkSaltar, &QCheckBox::clicked, this, &VentanaImportarPrecios::saltar);
+
+    lblProblemas = new QLabel(this);
+    lblProblemas->setObjectName(QStringLiteral("lblProblemas"));
+    lblProblemas->setWordWrap(true);
+    lblProblemas->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+
+    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    cmdAceptar = botones->button(QDialogButtonBox::Ok);
+    cmdAceptar->setText(QStringLiteral("&Importar"));
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *asignacion = new QHBoxLayout;
+    asignacion->addWidget(etiquetaAsignar);
+    asignacion->addWidget(cboAsignar, 1);
+    asignacion->addWidget(chkSaltar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(info);
+    todo->addLayout(form);
+    todo->addWidget(etiquetaFilas);
+    todo->addWidget(grdFilas, 1);
+    todo->addWidget(chkSoloProblemas);
+    todo->addLayout(asignacion);
+    todo->addWidget(lblProblemas);
+    todo->addWidget(botones);
+    emparejar();
+}
+
+void VentanaImportarPrecios::emparejar()
+{
+    ColumnasProveedor c;
+    c.material = cboMaterial->currentData().toInt();
+    c.medida = cboMedida->currentData().toInt();
+    c.precio = cboPrecio->currentData().toInt();
+    m_importacion = emparejarFilas(m_tabla, c, m_productos);
+    mostrar();
+}
+
+void VentanaImportarPrecios::mostrar()
+{
+    m_mostrando = true;
+    grdFilas->setRowCount(static_cast<int>(m_importacion.filas.size()));
+    for (int f = 0; f < grdFilas->rowCount(); ++f)
+        mostrarFila(f);
+    const QStringList problemas = problemasImportacion(m_importacion);
+    QStringList visibles = problemas.mid(0, 8);
+    if (problemas.size() > visibles.size())
+        visibles << QStringLiteral("... y %1 más.").arg(problemas.size() - visibles.size());
+    lblProblemas->setText(visibles.join(u'\n'));
+    cmdAceptar->setEnabled(problemas.isEmpty());
+    m_mostrando = false;
+    mostrarAsignacion();
+}
+
+void VentanaImportarPrecios::mostrarFila(int f)
+{
+    const FilaImportada &fila = m_importacion.filas[static_cast<size_t>(f)];
+    auto celda = [this, f](int c, const QString &texto) {
+        auto *item = new QTableWidgetItem(texto);
+        grdFilas->setItem(f, c, item);
+        return item;
+    };
+    celda(cLinea, QLocale().toString(fila.linea));
+    celda(cMaterial, fila.material);
+    celda(cMedida, fila.medida);
+    QTableWidgetItem *precio = celda(cPrecio, fila.centavos ? textoDinero(*fila.centavos) : fila.textoPrecio);
+    precio->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    celda(cProducto, fila.producto >= 0 ? nombreProducto(m_productos[static_cast<size_t>(fila.producto)]) : QString());
+    QString estado;
+    bool problema = false;
+    if (fila.repetidaDe > 0) {
+        estado = QStringLiteral("repetida: vale la línea %1").arg(fila.repetidaDe);
+    } else if (fila.saltar) {
+        estado = QStringLiteral("se salta");
+    } else if (!fila.error.isEmpty()) {
+        estado = fila.error;
+        problema = true;
+    } else if (fila.producto < 0) {
+        estado = QStringLiteral("sin pareja: asígnela o sáltela");
+        problema = true;
+    } else {
+        estado = QStringLiteral("bien");
+    }
+    QTableWidgetItem *e = celda(cEstado, estado);
+    if (problema)
+        e->setForeground(kRojo);
+    grdFilas->setRowHidden(f, chkSoloProblemas->isChecked() && !problema);
+}
+
+void VentanaImportarPrecios::mostrarAsignacion()
+{
+    if (m_mostrando)
+        return;
+    const int f = grdFilas->currentRow();
+    const bool hay = f >= 0 && f < static_cast<int>(m_importacion.filas.size());
+    cboAsignar->setEnabled(hay);
+    chkSaltar->setEnabled(hay);
+    if (!hay)
+        return;
+    const FilaImportada &fila = m_importacion.filas[static_cast<size_t>(f)];
+    cboAsignar->setCurrentIndex(cboAsignar->findData(fila.producto));
+    chkSaltar->setChecked(fila.saltar);
+}
+
+void VentanaImportarPrecios::asignar(int indiceCombo)
+{
+    const int f = grdFilas->currentRow();
+    if (f < 0 || f >= static_cast<int>(m_importacion.filas.size()))
+        return;
+    FilaImportada &fila = m_importacion.filas[static_cast<size_t>(f)];
+    fila.producto = cboAsignar->itemData(indiceCombo).toInt();
+    fila.saltar = false;
+    marcarRepetidas(m_importacion);
+    mostrar();
+}
+
+void VentanaImportarPrecios::saltar(bool s)
+{
+    const int f = grdFilas->currentRow();
+    if (f < 0 || f >= static_cast<int>(m_importacion.filas.size()))
+        return;
+    m_importacion.filas[static_cast<size_t>(f)].saltar = s;
+    marcarRepetidas(m_importacion);
+    mostrar();
+}
+
+} // namespace tabicor

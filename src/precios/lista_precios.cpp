@@ -1,0 +1,311 @@
+#include "lista_precios.h"
+
+#include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
+#include "obra/consolidacion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <sqlite3.h>
+
+namespace tabicor {
+
+ErrorPrecios::ErrorPrecios(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
+
+std::optional<Centavos> ManoDeObra::deFamilia(const QString &familia) const
+{
+    if (familia == u"P")
+        return paredes;
+    if (familia == u"R")
+        return revestimientos;
+    if (familia == u"C")
+        return cielorrasos;
+    return std::nullopt;
+}
+
+void ManoDeObra::fijar(const QString &familia, std::optional<Centavos> valor)
+{
+    if (familia == u"P")
+        paredes = valor;
+    else if (familia == u"R")
+        revestimientos = valor;
+    else if (familia == u"C")
+        cielorrasos = valor;
+}
+
+const PrecioMaterial *ListaPrecios::buscar(const QString &material, const QString &medida) const
+{
+    const auto it = m_indice.constFind(claveMaterial(material, medida));
+    return it == m_indice.cend() ? nullptr : &m_precios[it.value()];
+}
+
+void ListaPrecios::fijar(const PrecioMaterial &precio)
+{
+    const QString k = claveMaterial(precio.material, precio.medida);
+    const auto it = m_indice.constFind(k);
+    if (it != m_indice.cend()) {
+        m_precios[it.value()] = precio;
+        return;
+    }
+    m_indice.insert(k, m_precios.size());
+    m_precios.push_back(precio);
+}
+
+void ListaPrecios::quitar(const QString &material, const QString &medida)
+{
+    const QString k = claveMaterial(material, medida);
+    if (!m_indice.contains(k))
+        return;
+    m_precios.erase(m_precios.begin() + static_cast<std::ptrdiff_t>(m_indice.value(k)));
+    m_indice.clear();
+    for (size_t i = 0; i < m_precios.size(); ++i)
+        m_indice.insert(claveMaterial(m_precios[i].material, m_precios[i].medida), i);
+}
+
+bool ListaPrecios::esViejo(const QDate &fecha, const QDate &hoy) const
+{
+    return !fecha.isValid() || fecha.daysTo(hoy) > diasVigencia;
+}
+
+QString rutaListaPrecios()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("precios.db"));
+}
+
+namespace {
+
+constexpr int kVersionFormato = 1;
+// Una lista de cincuenta mil productos ocupa unos pocos MB; más que esto no se lee.
+constexpr qint64 kTamanoMaximo = 32LL * 1024 * 1024;
+
+const char *const kEsquema =
+    "CREATE TABLE Ajustes (Nombre TEXT PRIMARY KEY, Valor INTEGER NOT NULL);"
+    "CREATE TABLE ManoDeObra (Familia TEXT PRIMARY KEY, Centavos INTEGER NOT NULL);"
+    "CREATE TABLE Precios (Material TEXT NOT NULL, Medida TEXT NOT NULL, Centavos INTEGER NOT NULL,"
+    " Moneda TEXT NOT NULL, Fecha TEXT NOT NULL, Proveedor TEXT NOT NULL);";
+
+bool textoLimpio(const Valor &v, bool vacioVale = true)
+{
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    const QString t = v.toString();
+    if (t.size() > kLargoTextoPrecio || (!vacioVale && t.trimmed().isEmpty()))
+        return false;
+    for (const QChar c : t)
+        if (c.category() == QChar::Other_Control || c.isSurrogate() || c == QChar::ReplacementCharacter)
+            return false;
+    return true;
+}
+
+std::optional<Centavos> centavosValidos(const Valor &v)
+{
+    if (v.typeId() != QMetaType::LongLong)
+        return std::nullopt;
+    const qlonglong c = v.toLongLong();
+    if (c < 0 || c > kPrecioMaximo)
+        return std::nullopt;
+    return c;
+}
+
+void leer(const Conexion &cn, ListaPrecios &lista, const QString &nombre)
+{
+    auto mala = [&nombre](const QString &que) {
+        return ErrorPrecios(QStringLiteral("La lista de precios «%1» no se puede usar: %2.").arg(nombre, que));
+    };
+    // Exactamente las tres tablas, y nada que corra solo al leer (vistas, disparadores).
+    QStringList tablas;
+    const Recordset esquema = cn.consultar(QStringLiteral("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite_autoindex%' ORDER BY name"));
+    Recordset rs = esquema;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (textoValor(rs.campo(0)) != u"table")
+            throw mala(QStringLiteral("tiene objetos que no son tablas (%1)").arg(textoValor(rs.campo(1))));
+        tablas << textoValor(rs.campo(1));
+    }
+    if (tablas != QStringList{QStringLiteral("Ajustes"), QStringLiteral("ManoDeObra"), QStringLiteral("Precios")})
+        throw mala(QStringLiteral("no tiene las tablas de una lista de precios de este programa"));
+
+    const Recordset version = cn.consultar(QStringLiteral("SELECT Valor FROM Ajustes WHERE Nombre = 'VersionFormato'"));
+    if (version.eof() || !esEntero(version.campo(0)))
+        throw mala(QStringLiteral("no dice la versión de su formato"));
+    if (version.campo(0).toLongLong() > kVersionFormato)
+        throw mala(QStringLiteral("la escribió una versión más nueva del programa"));
+    const Recordset dias = cn.consultar(QStringLiteral("SELECT Valor FROM Ajustes WHERE Nombre = 'DiasVigencia'"));
+    if (!dias.eof()) {
+        const Valor d = dias.campo(0);
+        if (!esEntero(d) || d.toLongLong() < 1 || d.toLongLong() > kDiasVigenciaMaximos)
+            throw mala(QStringLiteral("los días que vale un precio no están entre 1 y %1").arg(kDiasVigenciaMaximos));
+        lista.diasVigencia = static_cast<int>(d.toLongLong());
+    }
+
+    for (Recordset mo = cn.consultar(QStringLiteral("SELECT Familia, Centavos FROM ManoDeObra")); !mo.eof(); mo.moveNext()) {
+        const QString familia = textoValor(mo.campo(0));
+        const std::optional<Centavos> c = centavosValidos(mo.campo(1));
+        if ((familia != u"P" && familia != u"R" && familia != u"C") || !c)
+            throw mala(QStringLiteral("la mano de obra de la familia «%1» no tiene sentido").arg(familia.left(20)));
+        lista.manoDeObra.fijar(familia, c);
+    }
+
+    const Recordset cuenta = cn.consultar(QStringLiteral("SELECT count(*) FROM Precios"));
+    if (cuenta.campo(0).toLongLong() > kMaximoPrecios)
+        throw mala(QStringLiteral("tiene más de %1 precios").arg(kMaximoPrecios));
+    int fila = 0;
+    for (Recordset p = cn.consultar(QStringLiteral("SELECT Material, Medida, Centavos, Moneda, Fecha, Proveedor FROM Precios ORDER BY rowid"));
+         !p.eof(); p.moveNext()) {
+        ++fila;
+        auto malaFila = [&](const QString &que) { return mala(QStringLiteral("el precio %1 %2").arg(fila).arg(que)); };
+        if (!textoLimpio(p.campo(0), false) || !textoLimpio(p.campo(1)) || !textoLimpio(p.campo(3)) || !textoLimpio(p.campo(5)))
+            throw malaFila(QStringLiteral("tiene un texto que no es texto"));
+        const std::optional<Centavos> c = centavosValidos(p.campo(2));
+        if (!c)
+            throw malaFila(QStringLiteral("no está entre 0 y %1").arg(textoImporte(kPrecioMaximo)));
+        const QDate fecha = QDate::fromString(textoValor(p.campo(4)), Qt::ISODate);
+        if (!fecha.isValid())
+            throw malaFila(QStringLiteral("no tiene una fecha válida"));
+        PrecioMaterial precio{textoValor(p.campo(0)), textoValor(p.campo(1)), *c, textoValor(p.campo(3)), fecha,
+                              textoValor(p.campo(5))};
+        if (lista.buscar(precio.material, precio.medida))
+            throw malaFila(QStringLiteral("repite el producto «%1 %2»").arg(precio.material, precio.medida));
+        lista.fijar(precio);
+    }
+}
+
+// Una base en memoria, cerrada al salir pase lo que pase.
+struct BaseMemoria
+{
+    ~BaseMemoria() { sqlite3_close_v2(db); }
+    sqlite3 *db = nullptr;
+    void ejecutar(const char *sql)
+    {
+        char *error = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            const QString m = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
+            sqlite3_free(error);
+            throw ErrorPrecios(m);
+        }
+    }
+};
+
+// Inserta una fila con valores enlazados: enteros (qlonglong) o texto.
+void insertar(sqlite3 *db, sqlite3_stmt *st, const QVariantList &valores)
+{
+    sqlite3_reset(st);
+    for (int i = 0; i < valores.size(); ++i) {
+        if (valores[i].typeId() == QMetaType::LongLong) {
+            sqlite3_bind_int64(st, i + 1, valores[i].toLongLong());
+        } else {
+            const QByteArray b = valores[i].toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        }
+    }
+    if (sqlite3_step(st) != SQLITE_DONE)
+        throw ErrorPrecios(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+class Preparada
+{
+public:
+    Preparada(sqlite3 *db, const char *sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr) != SQLITE_OK)
+            throw ErrorPrecios(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    ~Preparada() { sqlite3_finalize(m_st); }
+    Preparada(const Preparada &) = delete;
+    Preparada &operator=(const Preparada &) = delete;
+    sqlite3_stmt *get() const { return m_st; }
+
+private:
+    sqlite3_stmt *m_st = nullptr;
+};
+
+QByteArray imagen(const ListaPrecios &lista)
+{
+    BaseMemoria base;
+    if (sqlite3_open_v2(":memory:", &base.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        throw ErrorPrecios(QString::fromUtf8(sqlite3_errmsg(base.db)));
+    base.ejecutar(kEsquema);
+    base.ejecutar("BEGIN");
+    {
+        Preparada ajuste(base.db, "INSERT INTO Ajustes (Nombre, Valor) VALUES (?, ?)");
+        insertar(base.db, ajuste.get(), {QStringLiteral("VersionFormato"), qlonglong(kVersionFormato)});
+        insertar(base.db, ajuste.get(), {QStringLiteral("DiasVigencia"), qlonglong(lista.diasVigencia)});
+        Preparada mano(base.db, "INSERT INTO ManoDeObra (Familia, Centavos) VALUES (?, ?)");
+        for (const char *familia : {"P", "R", "C"})
+            if (const std::optional<Centavos> c = lista.manoDeObra.deFamilia(QString::fromLatin1(familia)))
+                insertar(base.db, mano.get(), {QString::fromLatin1(familia), qlonglong(*c)});
+        Preparada precio(base.db, "INSERT INTO Precios (Material, Medida, Centavos, Moneda, Fecha, Proveedor) VALUES (?, ?, ?, ?, ?, ?)");
+        for (const PrecioMaterial &p : lista.precios())
+            insertar(base.db, precio.get(), {p.material, p.medida, qlonglong(p.centavos), p.moneda,
+                                             p.fecha.toString(Qt::ISODate), p.proveedor});
+    }
+    base.ejecutar("COMMIT");
+    sqlite3_int64 largo = 0;
+    unsigned char *datos = sqlite3_serialize(base.db, "main", &largo, 0);
+    if (!datos)
+        throw ErrorPrecios(QStringLiteral("no alcanzó la memoria para armar la lista"));
+    QByteArray bytes(reinterpret_cast<const char *>(datos), static_cast<qsizetype>(largo));
+    sqlite3_free(datos);
+    return bytes;
+}
+
+} // namespace
+
+ListaPrecios abrirListaPrecios(const QString &ruta)
+{
+    ListaPrecios lista;
+    const QFileInfo info(ruta);
+    const QString nombre = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.exists() && !info.isSymLink())
+        return lista;
+    if (!info.isFile())
+        throw ErrorPrecios(QStringLiteral("La lista de precios «%1» no es un archivo común.").arg(nombre));
+    if (info.size() > kTamanoMaximo)
+        throw ErrorPrecios(QStringLiteral("La lista de precios «%1» pesa %2 MB; una lista de precios no pasa de %3 MB.")
+                               .arg(nombre).arg(info.size() / (1024 * 1024)).arg(kTamanoMaximo / (1024 * 1024)));
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        throw ErrorPrecios(QStringLiteral("No se pudo leer la lista de precios «%1»: %2.").arg(nombre, archivo.errorString()));
+    const QByteArray bytes = archivo.read(kTamanoMaximo + 1);
+    if (bytes.size() > kTamanoMaximo)
+        throw ErrorPrecios(QStringLiteral("La lista de precios «%1» es demasiado grande.").arg(nombre));
+    try {
+        Conexion cn;
+        cn.abrirImagen(bytes);
+        leer(cn, lista, nombre);
+    } catch (const ErrorCatalogo &e) {
+        throw ErrorPrecios(QStringLiteral("La lista de precios «%1» no se puede usar: %2.").arg(nombre, e.descripcion()));
+    }
+    return lista;
+}
+
+void guardarListaPrecios(const ListaPrecios &lista, const QString &ruta)
+{
+    const QFileInfo destino(ruta);
+    const QString nombre = QDir::toNativeSeparators(destino.absoluteFilePath());
+    auto falla = [&nombre](const QString &porque) {
+        return ErrorPrecios(QStringLiteral("No se pudo guardar la lista de precios en «%1»: %2.").arg(nombre, porque));
+    };
+    QByteArray bytes;
+    try {
+        bytes = imagen(lista);
+    } catch (const ErrorPrecios &e) {
+        throw falla(e.mensaje());
+    }
+    if (!QDir().mkpath(destino.absolutePath()))
+        throw falla(QStringLiteral("no se pudo crear la carpeta"));
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly))
+        throw falla(archivo.errorString());
+    if (archivo.write(bytes) != bytes.size()) {
+        const QString error = archivo.errorString();
+        archivo.cancelWriting();
+        throw falla(error);
+    }
+    if (!archivo.commit())
+        throw falla(archivo.errorString());
+}
+
+} // namespace tabicor

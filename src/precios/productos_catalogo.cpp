@@ -1,0 +1,58 @@
+#include "productos_catalogo.h"
+
+#include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
+#include "obra/calculo_obra.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace tabicor {
+
+std::vector<ProductoCatalogo> productosCatalogo(const Conexion &cn)
+{
+    struct Tabla
+    {
+        const char *nombre;
+        const char *familia;
+        const char *tipo;
+    };
+    static const Tabla tablas[] = {{"ParedesCalculo", "P", ""},
+                                   {"RevestimientosCalculo", "R", ""},
+                                   {"CielorrasoJTCalculo", "C", "JT"},
+                                   {"CielorrasoDesCalculo", "C", "DES"}};
+    std::vector<ProductoCatalogo> productos;
+    QSet<QString> vistos;
+    for (const Tabla &t : tablas) {
+        Recordset ids = cn.consultar(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(QString::fromLatin1(t.nombre)));
+        for (; !ids.eof(); ids.moveNext()) {
+            Partida partida;
+            partida.familia = QString::fromLatin1(t.familia);
+            partida.tipoCielorraso = QString::fromLatin1(t.tipo);
+            partida.idSistema = ids.campo(0);
+            partida.superficie = 10;
+            std::optional<std::vector<CantidadMaterial>> materiales;
+            try {
+                materiales = materialesPartida(cn, partida);
+            } catch (const ErrorCatalogo &) {
+                continue;
+            }
+            if (!materiales)
+                continue;
+            for (const CantidadMaterial &m : *materiales) {
+                const QString k = claveMaterial(m.material, m.medida);
+                if (m.material.trimmed().isEmpty() || vistos.contains(k))
+                    continue;
+                vistos.insert(k);
+                productos.push_back({m.material.simplified(), m.medida.simplified()});
+            }
+        }
+    }
+    std::sort(productos.begin(), productos.end(), [](const ProductoCatalogo &a, const ProductoCatalogo &b) {
+        const int c = QString::localeAwareCompare(a.material, b.material);
+        return c != 0 ? c < 0 : QString::localeAwareCompare(a.medida, b.medida) < 0;
+    });
+    return productos;
+}
+
+} // namespace tabicor

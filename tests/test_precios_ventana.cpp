@@ -1,0 +1,262 @@
+// La ventana de precios con el teclado: precios escritos en la tabla, los que no se pueden usar
+// avisados sin tocar el archivo, la mano de obra, y una importación con su vista previa.
+#include "test_calculo_apoyo.h"
+
+#include "app/ventana_importar_precios.h"
+#include "app/ventana_precios.h"
+#include "precios/importar_precios.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace tabicor;
+
+namespace {
+
+// Dos productos: la placa (con su medida entre paréntesis) y la caja de tornillos.
+const QString kGrilla = QStringLiteral("Material\tMedida\tCantidad\tDetalle\n"
+                                       "Placas\t|Tasa| m² por m²\t@|@SAC@|*|Tasa|@ m²\tPlaca ST 12,5 mm (1,20 x 2,40 m): @|@SAC@|*|Tasa|/2.88@ u.\n"
+                                       "Tornillos\t10 u. por m²\t@|@SAC@|*|Tasa|*10@ u.\tTornillo T2 (caja x 1000): @|@SAC@|*|Tasa|*10/1000@ u.");
+
+enum { cMaterial, cMedida, cPrecio, cFecha, cProveedor };
+
+QString celda(const QTableWidget *t, int f, int c)
+{
+    return t->item(f, c) ? t->item(f, c)->text() : QString();
+}
+
+// Escribe en la celda de precio como el usuario: la celda actual, las teclas y Enter.
+void escribirPrecio(VentanaPrecios &v, int fila, const QString &texto)
+{
+    // Sin gestor de ventanas nadie devuelve la activación a la ventana cuando se cierra un aviso.
+    QApplication::setActiveWindow(&v);
+    v.grdPrecios->setFocus();
+    v.grdPrecios->setCurrentCell(fila, cPrecio);
+    QTest::keyClick(v.grdPrecios, Qt::Key_F2);
+    auto *editor = v.grdPrecios->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, texto);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // La tabla confirma lo escrito en la vuelta siguiente del bucle de eventos.
+    QTRY_VERIFY(v.grdPrecios->viewport()->findChildren<QLineEdit *>().isEmpty());
+}
+
+} // namespace
+
+class PruebaPreciosVentana : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+
+    void editarPreciosConElTeclado()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
+        prueba::Mensajes mensajes;
+
+        VentanaPrecios v(cn, ruta);
+        v.hoy = QDate(2026, 12, 13);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QApplication::setActiveWindow(&v);
+        QVERIFY(v.cargada());
+        QCOMPARE(v.grdPrecios->rowCount(), 2);
+        QCOMPARE(celda(v.grdPrecios, 0, cMaterial), QStringLiteral("Placa ST 12,5 mm"));
+        QCOMPARE(celda(v.grdPrecios, 0, cMedida), QStringLiteral("1,20 x 2,40 m"));
+        QCOMPARE(celda(v.grdPrecios, 1, cMaterial), QStringLiteral("Tornillo T2"));
+        QCOMPARE(celda(v.grdPrecios, 0, cPrecio), QStringLiteral("sin precio"));
+        QCOMPARE(v.lblResumen->text(), QStringLiteral("2 productos; 2 sin precio."));
+
+        // Con separador de miles y coma decimal.
+        escribirPrecio(v, 0, QStringLiteral("12.345,67"));
+        QVERIFY(mensajes.vistos().empty());
+        ListaPrecios guardada = abrirListaPrecios(ruta);
+        const PrecioMaterial *placa = guardada.buscar(QStringLiteral("Placa ST 12,5 mm"), QStringLiteral("1,20 x 2,40 m"));
+        QVERIFY(placa);
+        QCOMPARE(placa->centavos, 1234567);
+        QCOMPARE(placa->fecha, QDate(2026, 12, 13));
+        QCOMPARE(celda(v.grdPrecios, 0, cPrecio), textoDinero(1234567));
+        QCOMPARE(v.lblResumen->text(), QStringLiteral("2 productos; 1 sin precio."));
+
+        // Los que no son precios se avisan y no se escribe nada.
+        const QByteArray antes = prueba::huella(ruta);
+        const QStringList malos = {QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("1e308"), QStringLiteral("12.5"),
+                                   QStringLiteral("abc")};
+        const QStringList avisos = {QStringLiteral("lleva letras"), QStringLiteral("no puede ser negativo"), QStringLiteral("sin exponentes"),
+                                    QStringLiteral("separadores no están bien puestos"), QStringLiteral("lleva letras")};
+        for (int i = 0; i < malos.size(); ++i) {
+            mensajes.olvidar();
+            escribirPrecio(v, 1, malos[i]);
+            QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+            QVERIFY2(mensajes.textos()[0].contains(avisos[i]), qPrintable(mensajes.textos()[0]));
+            QVERIFY(mensajes.textos()[0].contains(QStringLiteral("El precio quedó como estaba.")));
+            QCOMPARE(celda(v.grdPrecios, 1, cPrecio), QStringLiteral("sin precio"));
+            QCOMPARE(prueba::huella(ruta), antes);
+        }
+
+        // Tab sale de la tabla; la tecla de acceso lleva a la mano de obra de paredes.
+        mensajes.olvidar();
+        QApplication::setActiveWindow(&v);
+        v.grdPrecios->setFocus();
+        QTest::keyClick(v.grdPrecios, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != v.grdPrecios);
+        QTest::keyClick(&v, Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), v.txtManoParedes);
+        QTest::keyClicks(v.txtManoParedes, QStringLiteral("4.500,5"));
+        QTest::keyClick(v.txtManoParedes, Qt::Key_Tab);
+        QVERIFY(mensajes.vistos().empty());
+        QCOMPARE(abrirListaPrecios(ruta).manoDeObra.paredes, std::optional<Centavos>(450050));
+        QCOMPARE(v.txtManoParedes->text(), QStringLiteral("4.500,50"));
+
+        // Esc cierra.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!v.isVisible());
+    }
+
+    void precioViejoMarcado()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
+        ListaPrecios lista;
+        lista.fijar({QStringLiteral("Tornillo T2"), QStringLiteral("caja x 1000"), 999999, QStringLiteral("ARS"), QDate(2026, 11, 1),
+                     QStringLiteral("Corralón")});
+        guardarListaPrecios(lista, ruta);
+        VentanaPrecios v(cn, ruta);
+        v.hoy = QDate(2026, 12, 13);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QVERIFY(celda(v.grdPrecios, 1, cFecha).endsWith(QStringLiteral(" (viejo)")));
+        QCOMPARE(v.lblResumen->text(), QStringLiteral("2 productos; 1 sin precio; 1 con un precio de más de 30 días."));
+        // Con un límite más largo deja de ser viejo.
+        v.spnDias->setFocus();
+        v.spnDias->selectAll();
+        QTest::keyClicks(v.spnDias, QStringLiteral("60"));
+        QTest::keyClick(v.spnDias, Qt::Key_Return);
+        QCOMPARE(abrirListaPrecios(ruta).diasVigencia, 60);
+        QVERIFY(!celda(v.grdPrecios, 1, cFecha).contains(QStringLiteral("viejo")));
+    }
+
+    void importarConVistaPrevia()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
+        const QString csv = dir.filePath(QStringLiteral("Corralón Núñez.csv"));
+        {
+            QFile f(csv);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("Artículo;Presentación;Precio\r\n"
+                                   "Placa ST 12,5 mm;1,20 x 2,40 m;12.345,67\r\n"
+                                   "Cinta de papel;rollo 75 m;2.100\r\n"
+                                   "PLACA ST 12,5 MM;1,20 x 2,40 m;13.000\r\n")
+                        .toLatin1());
+        }
+        prueba::Mensajes mensajes;
+        VentanaPrecios v(cn, ruta);
+        v.hoy = QDate(2026, 12, 13);
+        v.elegirArchivoProveedor = [csv] { return csv; };
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+
+        bool vista = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *d = qobject_cast<VentanaImportarPrecios *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            vista = true;
+            QCOMPARE(d->txtProveedor->text(), QStringLiteral("Corralón Núñez"));
+            QCOMPARE(d->grdFilas->rowCount(), 3);
+            QCOMPARE(d->grdFilas->item(2, 5)->text(), QStringLiteral("repetida: vale la línea 2"));
+            QVERIFY(d->lblProblemas->text().contains(QStringLiteral("Línea 3: «Cinta de papel rollo 75 m» no es un producto del catálogo")));
+            QVERIFY(!d->cmdAceptar->isEnabled()); // nada se acepta con una fila sin decidir
+            // La fila sin pareja, con el teclado: se va a ella y se salta.
+            d->grdFilas->setFocus();
+            d->grdFilas->setCurrentCell(0, 0);
+            QTest::keyClick(d->grdFilas, Qt::Key_Down);
+            QCOMPARE(d->grdFilas->currentRow(), 1);
+            d->chkSaltar->setFocus();
+            QTest::keyClick(d->chkSaltar, Qt::Key_Space);
+            QVERIFY(d->lblProblemas->text().isEmpty());
+            QVERIFY(d->cmdAceptar->isEnabled());
+            QCOMPARE(prueba::huella(ruta), QByteArray()); // todavía nada escrito
+            QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(v.cmdImportar, Qt::LeftButton);
+        QVERIFY(vista);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        QCOMPARE(mensajes.textos()[0], QStringLiteral("Se importaron 1 precios de «Corralón Núñez.csv»."));
+        const ListaPrecios lista = abrirListaPrecios(ruta);
+        QCOMPARE(lista.precios().size(), size_t(1));
+        QCOMPARE(lista.precios()[0].centavos, 1234567);
+        QCOMPARE(lista.precios()[0].proveedor, QStringLiteral("Corralón Núñez"));
+        QCOMPARE(lista.precios()[0].fecha, QDate(2026, 12, 13));
+        QCOMPARE(celda(v.grdPrecios, 0, cProveedor), QStringLiteral("Corralón Núñez"));
+
+        if (const QString destino = qEnvironmentVariable("TABICOR_CAPTURA_PRECIOS"); !destino.isEmpty())
+            v.grab().save(destino);
+    }
+
+    void importarArchivoBinario()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
+        const QString malo = dir.filePath(QStringLiteral("lista.xls"));
+        {
+            QFile f(malo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0", 12));
+        }
+        prueba::Mensajes mensajes;
+        VentanaPrecios v(cn, ruta);
+        v.elegirArchivoProveedor = [malo] { return malo; };
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QTest::mouseClick(v.cmdImportar, Qt::LeftButton);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        QVERIFY(mensajes.textos()[0].contains(QStringLiteral("«lista.xls» no es un archivo de texto")));
+        QVERIFY(mensajes.textos()[0].contains(QStringLiteral("No se importó nada.")));
+        QVERIFY(!QFile::exists(ruta));
+        QVERIFY(v.isVisible()); // la ventana sigue usable
+    }
+
+    // Una lista que no se entiende se dice y no se escribe encima.
+    void listaIlegible()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
+        {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("no es una lista");
+        }
+        prueba::Mensajes mensajes;
+        VentanaPrecios v(cn, ruta);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        QVERIFY(mensajes.textos()[0].contains(QStringLiteral("mueva o borre ese archivo")));
+        QVERIFY(!v.cargada());
+        QVERIFY(!v.grdPrecios->isEnabled());
+        QVERIFY(!v.cmdImportar->isEnabled());
+    }
+};
+
+QTEST_MAIN(PruebaPreciosVentana)
+#include "test_precios_ventana.moc"
