@@ -22,9 +22,11 @@ inline QString catalogoCon(const QString &expresion, int lineas = 1, const QStri
 {
     const auto sql = [](QString t) { return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\''; };
     QString grilla = QStringLiteral("'Material' || char(9) || 'Medida' || char(9) || 'Cantidad' || char(9) || 'Detalle'");
+    // Cada línea con su propia expresión: el cálculo evalúa una sola vez las que se repiten.
     for (int i = 0; i < lineas; ++i)
         grilla += QStringLiteral(" || char(13) || char(10) || %1 || char(9) || 'u' || char(9) || %2 || char(9) || 'd'")
-                      .arg(sql(lineas == 1 ? material : material + QString::number(i)), sql(u'@' + expresion + u'@'));
+                      .arg(sql(lineas == 1 ? material : material + QString::number(i)),
+                           sql(u'@' + (lineas == 1 ? expresion : QStringLiteral("%1 + %2 * 0").arg(expresion).arg(i)) + u'@'));
     return kRelleno
            + QStringLiteral("INSERT INTO Uso VALUES (1, 'Tabiques', NULL);"
                             "INSERT INTO ParedesCalculo VALUES (1, 1, 1.2);"
