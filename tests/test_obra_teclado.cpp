@@ -168,7 +168,8 @@ private slots:
         }
         const QList<QWidget *> esperado = {obra.grdPartidas,  obra.cmdQuitar,      obra.grdMateriales, obra.cmdNueva,
                                            obra.cmdAbrir,     obra.cmdGuardar,     obra.cmdGuardarComo, obra.cmdCopiar,
-                                           obra.cmdExportar,  obra.cmdVistaPrevia, obra.cmdImprimir,    obra.cmdCerrar};
+                                           obra.cmdExportar,  obra.cmdCortes,      obra.cmdVistaPrevia, obra.cmdImprimir,
+                                           obra.cmdCerrar};
         QCOMPARE(recorrido, esperado);
         // Y hacia atrás, de las materiales a las partidas sin recorrer sus celdas.
         obra.grdMateriales->setFocus();

@@ -578,7 +578,11 @@ private slots:
         QFETCH(QList<int>, segunda);
         QFETCH(int, barras);
         const auto item = [](const QList<int> &piezas) {
-            CantidadMaterial m{QStringLiteral("Solera 70 mm"), QStringLiteral("barra de 2,60 m"), 0, {piezas.begin(), piezas.end()}, 2600};
+            CantidadMaterial m;
+            m.material = QStringLiteral("Solera 70 mm");
+            m.medida = QStringLiteral("barra de 2,60 m");
+            m.piezasMm.assign(piezas.begin(), piezas.end());
+            m.largoBarraMm = 2600;
             m.cantidad = contarBarras(m.piezasMm, 2600);
             return m;
         };
