@@ -197,6 +197,12 @@ private slots:
         QFETCH(int, archivo);
         QFETCH(int, accion);
         QFETCH(QString, fragmento);
+#if defined(__SANITIZE_ADDRESS__)
+        // Bajo AddressSanitizer cada una de esas llamadas cuesta decenas de veces más que en el
+        // programa: el plazo de este caso lo mide la batería común.
+        if (QByteArray(QTest::currentDataTag()).startsWith("novecientas"))
+            QSKIP("el plazo de reloj no se mide bajo AddressSanitizer");
+#endif
         const auto cat = catalogo(sql);
         const QString ruta = cat->archivo();
         switch (static_cast<Archivo>(archivo)) {

@@ -94,6 +94,12 @@ private slots:
         QFETCH(QString, expresion);
         QFETCH(QString, fragmento);
         QFETCH(qlonglong, valor);
+#if defined(__SANITIZE_ADDRESS__)
+        // Bajo AddressSanitizer cada una de esas llamadas cuesta decenas de veces más que en el
+        // programa: el plazo de este caso lo mide la batería común.
+        if (QByteArray(QTest::currentDataTag()).startsWith("novecientas"))
+            QSKIP("el plazo de reloj no se mide bajo AddressSanitizer");
+#endif
         prueba::CatalogoPrueba cat(QStringLiteral("INSERT INTO Uso VALUES (1, 'Tabiques', NULL);") + kGrande);
         Conexion cn;
         cn.abrir(cat.archivo());

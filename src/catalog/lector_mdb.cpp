@@ -82,7 +82,16 @@ bool escribir(const void *datos, size_t n)
 
 } // namespace
 
-int main(int argc, char **argv)
+// El lector termina sin destruir nada: lo que la biblioteca dejó reservado se va con el proceso, y
+// nada de lo que hizo con un archivo dañado corre al salir.
+[[noreturn]] void terminar(int codigo)
+{
+    if (salidaDatos)
+        std::fflush(salidaDatos);
+    std::_Exit(codigo);
+}
+
+int leer(int argc, char **argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "uso: %s ARCHIVO.mdb\n", argv[0]);
@@ -111,4 +120,9 @@ int main(int argc, char **argv)
     } catch (...) {
         return 6;
     }
+}
+
+int main(int argc, char **argv)
+{
+    terminar(leer(argc, argv));
 }
