@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -111,6 +112,11 @@ QString textoPdf(const QString &pdf)
 void informeCalculo(frmTabicor &w, QString &texto)
 {
     QTemporaryDir documentos;
+    // La carpeta de prueba vive solo aquí: al salir, por donde se salga, se devuelve la de antes.
+    const auto restaurar = qScopeGuard([anterior = ImpresoraQt::carpetaDocumentos] {
+        ImpresoraQt::carpetaDocumentos = anterior;
+        ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo::defaultPrinter(); };
+    });
     ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); };
     ImpresoraQt::carpetaDocumentos = [&] { return documentos.path(); };
     w.chkCaratula->setChecked(false);
@@ -120,7 +126,6 @@ void informeCalculo(frmTabicor &w, QString &texto)
         QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
         QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
     }
-    ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo::defaultPrinter(); };
     const QStringList pdfs = QDir(documentos.path()).entryList({QStringLiteral("*.pdf")});
     QCOMPARE(pdfs.size(), 1);
     texto = textoPdf(documentos.filePath(pdfs[0]));

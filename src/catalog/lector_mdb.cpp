@@ -41,9 +41,13 @@ void ponerTopes()
 {
     constexpr long long kMemoria = 768LL * 1024 * 1024;
     constexpr rlim_t kSegundosCpu = 4;
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserva su propia memoria de sombra y no funciona con un tope de memoria
+    // virtual: en esa compilación de prueba solo quedan los topes de tiempo.
     const auto tope = static_cast<rlim_t>(memoriaActual() + kMemoria);
     const rlimit memoria{tope, tope};
     ::setrlimit(RLIMIT_AS, &memoria);
+#endif
     const rlimit cpu{kSegundosCpu, kSegundosCpu};
     ::setrlimit(RLIMIT_CPU, &cpu);
     const rlimit nada{0, 0};
