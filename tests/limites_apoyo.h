@@ -3,6 +3,8 @@
 // de pared cuya plantilla de cálculo tiene la expresión que pide el caso, una expresión de costo
 // medido en esta máquina y una obra escrita por otra herramienta.
 
+#include "apoyo/apoyo_nucleo.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -81,14 +83,7 @@ inline QString obraDe(int partidas)
 // Escribe un archivo con SQLite, como otra herramienta.
 inline void crearObra(const QString &ruta, const QString &sql)
 {
-    sqlite3 *db = nullptr;
-    QCOMPARE(sqlite3_open(QFile::encodeName(ruta).constData(), &db), SQLITE_OK);
-    char *error = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
-    const QString mensaje = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(mensaje));
+    prueba::ejecutarSql(ruta, sql);
 }
 
 } // namespace prueba::limites

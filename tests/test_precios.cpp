@@ -22,14 +22,7 @@ namespace {
 
 void ejecutarSql(const QString &ruta, const QString &sql)
 {
-    sqlite3 *db = nullptr;
-    QCOMPARE(sqlite3_open(ruta.toUtf8().constData(), &db), SQLITE_OK);
-    char *error = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
-    const QString mensaje = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(mensaje));
+    prueba::ejecutarSql(ruta, sql);
 }
 
 void escribir(const QString &ruta, const QByteArray &bytes)

@@ -26,11 +26,6 @@ int milimetros(const Valor &v)
     return static_cast<int>(std::lround(m * 1000));
 }
 
-bool existeTabla(const Conexion &cn, const QString &tabla)
-{
-    return !cn.consultar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {tabla}).eof();
-}
-
 QString claveTexto(const QString &t)
 {
     return t.simplified().toCaseFolded();
@@ -67,7 +62,7 @@ std::optional<PiezasPerfil> piezasConBarra(const ReglaPerfil &r, int largoMm, in
 
 std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlantilla)
 {
-    if (!existeTabla(cn, QStringLiteral("DisposicionPerfiles")) || !existeTabla(cn, QStringLiteral("LargosVenta")))
+    if (!cn.tieneTabla(QStringLiteral("DisposicionPerfiles")) || !cn.tieneTabla(QStringLiteral("LargosVenta")))
         return {};
     std::vector<ReglaPerfil> reglas;
     Recordset rs = cn.consultar(QStringLiteral("SELECT Rubro, Producto, Disposicion, Separacion, Cantidad, Solape, ProductoUnion "

@@ -112,7 +112,7 @@ long long contar(const ReglaCuenta &r, const Local &local)
 
 std::vector<ReglaCuenta> reglasTrama(const Conexion &cn, const Valor &idPlantilla)
 {
-    if (cn.consultar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'TramaCielorraso' COLLATE NOCASE")).eof())
+    if (!cn.tieneTabla(QStringLiteral("TramaCielorraso")))
         return {};
     std::vector<ReglaCuenta> reglas;
     Recordset rs = cn.consultar(QStringLiteral("SELECT Rubro, Producto, Cuenta, Principal, Cruzada, Cuelgues, Ancho, PorVenta "

@@ -174,8 +174,7 @@ void Conexion::abrirMdb(const QString &rutaArchivo)
         limites::aplicar(m_db, m_plazo.get());
         QStringList faltan;
         for (const QString &t : tablasCatalogo()) {
-            const Recordset rs = consultar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {t});
-            if (rs.recordCount() == 0)
+            if (!tieneTabla(t))
                 faltan << t;
         }
         if (!faltan.isEmpty())
@@ -220,6 +219,12 @@ void Conexion::abrirImagen(const QByteArray &imagen)
         cerrar();
         throw;
     }
+}
+
+bool Conexion::tieneTabla(const QString &tabla) const
+{
+    return !consultar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {tabla})
+                .eof();
 }
 
 void Conexion::cerrar()

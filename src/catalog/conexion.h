@@ -66,6 +66,8 @@ public:
     // que nada tomado de una lista o de una fila pueda cambiar lo que hace la sentencia.
     // Lanza ErrorCatalogo cuando el motor rechaza la sentencia.
     Recordset consultar(const QString &sql, const QVariantList &valores = {}) const;
+    // Si el catálogo tiene una tabla con ese nombre, sin mirar mayúsculas.
+    bool tieneTabla(const QString &tabla) const;
 
     // Corre una sentencia armada con texto del catálogo y devuelve la primera columna de su primera
     // fila: solo lectura y llamadas a funciones, exactamente una sentencia. Lanza ErrorCatalogo

@@ -43,6 +43,18 @@ QString CatalogoPrueba::archivo() const
     return tabicor::Conexion::rutaCatalogo(m_carpeta);
 }
 
+void ejecutarSql(const QString &ruta, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(ruta).constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString mensaje = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(mensaje));
+}
+
 void CatalogoPrueba::ejecutar(const QString &sql) const
 {
     sqlite3 *db = nullptr;

@@ -21,6 +21,10 @@ void prepararLocalidad(const char *localidad = "es_AR");
 // vacías, para que cada catálogo de prueba escriba solo las filas que muestran su caso.
 QString esquemaCatalogo();
 
+// Escribe con SQLite en un archivo (lo crea si falta), como lo haría otra herramienta; la prueba
+// falla con el mensaje del motor si el SQL no corre.
+void ejecutarSql(const QString &ruta, const QString &sql);
+
 // Una huella de los bytes de un archivo, para mostrar que nadie lo escribió.
 QByteArray huella(const QString &ruta);
 
