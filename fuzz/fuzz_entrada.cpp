@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
         ++anidamiento;
         fuzz::exigir(anidamiento <= kAnidamientoMaximo, "la reparación se anida sin fin", caja.texto());
         ValidarTexto(caja, kEnteros);
-        LimitarTexto(caja, kEnteros, kDecimales);
+        limitarTexto(caja, kEnteros, kDecimales);
         --anidamiento;
     };
 

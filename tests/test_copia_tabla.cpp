@@ -91,7 +91,7 @@ private slots:
         prueba::calcular(*m_w, QStringLiteral("10"));
         m_w->txtM2->setText(QStringLiteral("12"));
         QVERIFY(!esVisible(m_w->grdVisible));
-        m_w->CopiarTablaMateriales();
+        m_w->copiarTablaMateriales();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("antes"));
     }
 };

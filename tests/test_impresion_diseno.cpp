@@ -108,7 +108,7 @@ private slots:
         arial8(imp);
         imp.setCurrentY(453.54);
         const QString largo = QStringLiteral("palabra ").repeated(60).trimmed();
-        ImprimirBloque(imp, 1.0, QStringLiteral("Primera\r\n\r\n") + largo + QStringLiteral("\r\nÚltima"));
+        imprimirBloque(imp, 1.0, QStringLiteral("Primera\r\n\r\n") + largo + QStringLiteral("\r\nÚltima"));
         const auto t = imp.textos();
         const double alto = imp.TextHeight(QStringLiteral("A"));
         const long limite = AnchoImprimible(imp, 1.0);

@@ -94,7 +94,7 @@ QString repararMedida(QLineEdit *caja, const QString &unidad, const Medida &medi
     CajaLinea linea(caja);
     ValidarTexto(linea, static_cast<qint16>(medida.enteros));
     // Lo pegado puede traer más cifras de las que deja escribir el teclado.
-    LimitarTexto(linea, medida.enteros, medida.decimales);
+    limitarTexto(linea, medida.enteros, medida.decimales);
     return avisoReparacion(antes, caja->text(), medida.enteros, medida.decimales, unidad);
 }
 

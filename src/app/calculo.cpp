@@ -225,7 +225,7 @@ void frmTabicor::olvidarCalculo()
 void frmTabicor::cmdCalcular_Click()
 {
     grdVisible->hide();
-    const bool calculado = LeerCatalogo(QStringLiteral("el cálculo de materiales"), [this] {
+    const bool calculado = leerCatalogo(QStringLiteral("el cálculo de materiales"), [this] {
         CalcularMateriales();
     });
     if (!calculado) {
@@ -239,7 +239,7 @@ void frmTabicor::cmdCalcular_Click()
     lblAvisoMedida->hide();
     grdVisible->show();
     if (!m_noApta.isEmpty())
-        MsgBox(textoNoApto(m_noApta), Icono::Advertencia, QStringLiteral("Sistema no apto"));
+        msgBox(textoNoApto(m_noApta), Icono::Advertencia, QStringLiteral("Sistema no apto"));
     chkCalculo->setChecked(true);
     chkCalculo->setEnabled(true);
 }

@@ -8,7 +8,7 @@
 
 namespace tabicor {
 
-QString frmTabicor::TextoTablaMateriales() const
+QString frmTabicor::textoTablaMateriales() const
 {
     // La grilla del reporte guarda las líneas enteras (la de la pantalla muestra solo su última
     // columna); su fila 0 es la fila fija vacía.
@@ -27,12 +27,12 @@ QString frmTabicor::TextoTablaMateriales() const
     return lineas.isEmpty() ? QString() : lineas.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void frmTabicor::CopiarTablaMateriales()
+void frmTabicor::copiarTablaMateriales()
 {
     // Solo se copia la tabla a la vista: una oculta es de una superficie que ya no está escrita.
     if (!esVisible(grdVisible))
         return;
-    const QString texto = TextoTablaMateriales();
+    const QString texto = textoTablaMateriales();
     if (!texto.isEmpty())
         QGuiApplication::clipboard()->setText(texto);
 }
@@ -43,7 +43,7 @@ void frmTabicor::prepararCopiaTabla()
     copiar->setObjectName(QStringLiteral("accCopiarTabla"));
     copiar->setShortcut(QKeySequence::Copy);
     copiar->setShortcutContext(Qt::WidgetShortcut);
-    connect(copiar, &QAction::triggered, this, [this] { CopiarTablaMateriales(); });
+    connect(copiar, &QAction::triggered, this, [this] { copiarTablaMateriales(); });
     grdVisible->addAction(copiar);
     grdVisible->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

@@ -393,7 +393,7 @@ bool frmTabicor::Form_Load()
     try {
         cnBase.abrirCatalogo(m_carpetaPrograma);
     } catch (const ErrorCatalogo &e) {
-        MsgBox(QStringLiteral("Ha ocurrido un error crítico al intentar abrir la información del sistema\r\n"
+        msgBox(QStringLiteral("Ha ocurrido un error crítico al intentar abrir la información del sistema\r\n"
                               "Error : %1\r\n"
                               "Descripcion : %2")
                    .arg(e.codigo())
@@ -448,7 +448,7 @@ void frmTabicor::cmdCancelar_Click()
     close();
 }
 
-void frmTabicor::MsgBox(const QString &texto, Icono icono, const QString &titulo)
+void frmTabicor::msgBox(const QString &texto, Icono icono, const QString &titulo)
 {
     QMessageBox caja(this);
     caja.setWindowTitle(titulo.isEmpty() ? tituloAplicacion() : titulo);
@@ -471,7 +471,7 @@ void frmTabicor::MsgBox(const QString &texto, Icono icono, const QString &titulo
     caja.exec();
 }
 
-bool frmTabicor::LeerCatalogo(const QString &que, const std::function<void()> &paso)
+bool frmTabicor::leerCatalogo(const QString &que, const std::function<void()> &paso)
 {
     QString detalle;
     try {
@@ -484,7 +484,7 @@ bool frmTabicor::LeerCatalogo(const QString &que, const std::function<void()> &p
     } catch (const std::exception &e) {
         detalle = QString::fromLocal8Bit(e.what());
     }
-    MsgBox(QStringLiteral("No se pudo leer %1 del catálogo.\r\n"
+    msgBox(QStringLiteral("No se pudo leer %1 del catálogo.\r\n"
                           "El catálogo respondió: %2\r\n"
                           "Puede elegir otra opción o volver atrás.")
                .arg(que, detalle),

@@ -54,12 +54,12 @@ public:
     // El icono de un mensaje (los valores son los de los estilos de mensaje de siempre).
     enum class Icono { Ninguno = 0, Critico = 16, Advertencia = 48, Informacion = 64 };
     // Un mensaje modal con un solo botón Aceptar. Un título vacío da el de la aplicación.
-    void MsgBox(const QString &texto, Icono icono = Icono::Ninguno, const QString &titulo = QString());
+    void msgBox(const QString &texto, Icono icono = Icono::Ninguno, const QString &titulo = QString());
 
     // Corre un paso que lee el catálogo. Una falla del motor (o del contenido del catálogo) se
     // vuelve un mensaje claro que dice qué no se pudo leer y con las palabras del motor; la
     // ventana queda donde estaba. Devuelve false cuando el paso falló.
-    bool LeerCatalogo(const QString &que, const std::function<void()> &paso);
+    bool leerCatalogo(const QString &que, const std::function<void()> &paso);
 
     // Lo que hizo la descarga, en orden ("cnBase cerrada", "rsResultado liberado", ...).
     const QStringList &registroDescarga() const { return m_registroDescarga; }
@@ -256,17 +256,17 @@ public:
     void chkCaratula_Click();
     void chkTipologia_Click();
     void chkCalculo_Click();
-    // La impresión de los documentos marcados: ComenzarImpresion elige adónde van los trabajos
+    // La impresión de los documentos marcados: comenzarImpresion elige adónde van los trabajos
     // (la impresora predeterminada, o archivos PDF en la carpeta de documentos si no hay);
-    // ImprimirDocumento imprime uno y guarda su falla en vez de dejarla escapar;
-    // TerminarImpresion dice al usuario, en un mensaje, qué falló y dónde quedaron los archivos.
-    void ComenzarImpresion();
-    void ImprimirDocumento(const QString &documento, void (frmTabicor::*procedimiento)());
-    void TerminarImpresion();
+    // imprimirDocumento imprime uno y guarda su falla en vez de dejarla escapar;
+    // terminarImpresion dice al usuario, en un mensaje, qué falló y dónde quedaron los archivos.
+    void comenzarImpresion();
+    void imprimirDocumento(const QString &documento, void (frmTabicor::*procedimiento)());
+    void terminarImpresion();
     // La impresora, una para toda la ejecución (los atributos del texto se conservan).
     class ImpresoraQt &impresora();
-    // Los documentos marcados, en el orden de impresión, cada uno por ImprimirDocumento.
-    void ImprimirMarcados();
+    // Los documentos marcados, en el orden de impresión, cada uno por imprimirDocumento.
+    void imprimirMarcados();
 
     // ---- vista previa y elección de impresora o PDF (vista_previa.cpp) ----
     QPushButton *cmdVistaPrevia = nullptr;
@@ -280,22 +280,22 @@ public:
     void cmdImprimirEn_Click();
     // Dibuja los documentos marcados, en el orden de impresión, como un solo documento en
     // `destino`, con los mismos procedimientos que la impresión; guarda las fallas como ella.
-    void DibujarDocumentos(QPrinter &destino);
+    void dibujarDocumentos(QPrinter &destino);
 
     // ---- copia de la tabla de materiales (copiar.cpp) ----
     // La tabla del último cálculo, una línea separada por tabulaciones por cada línea de la tabla
     // (material, unidad, cantidad, detalle), el encabezado primero; vacío si no hay tabla.
-    QString TextoTablaMateriales() const;
-    void CopiarTablaMateriales();
+    QString textoTablaMateriales() const;
+    void copiarTablaMateriales();
 
 private:
     // Muestra el aviso de impresión y bloquea los botones mientras corre `trabajo`.
-    void ConAvisoDeImpresion(const std::function<void()> &trabajo);
+    void conAvisoDeImpresion(const std::function<void()> &trabajo);
     void crearControlesImpresion();
     void prepararCopiaTabla();
     // Nombres y descripciones para los lectores de pantalla (accesibilidad.cpp).
     void nombrarParaLectores();
-    void PrepararTrabajo(const QString &documento);
+    void prepararTrabajo(const QString &documento);
     QString sistemaImpreso() const;
     std::shared_ptr<class ImpresoraQt> m_impresora;
     bool m_impresionPdf = false;

@@ -61,7 +61,7 @@ ImpresoraQt &frmTabicor::impresora()
     return *m_impresora;
 }
 
-void frmTabicor::ComenzarImpresion()
+void frmTabicor::comenzarImpresion()
 {
     m_impresionPdf = ImpresoraQt::impresoraPredeterminada().isNull();
     m_impresionDetenida = false;
@@ -76,7 +76,7 @@ QString frmTabicor::sistemaImpreso() const
     return QString();
 }
 
-void frmTabicor::PrepararTrabajo(const QString &documento)
+void frmTabicor::prepararTrabajo(const QString &documento)
 {
     const QString sistema = sistemaImpreso();
     // El nombre también titula el trabajo en la cola de impresión: con los mismos caracteres seguros.
@@ -95,7 +95,7 @@ void frmTabicor::PrepararTrabajo(const QString &documento)
     imp.setNombreDocumento(nombre);
 }
 
-void frmTabicor::ImprimirDocumento(const QString &documento, void (frmTabicor::*procedimiento)())
+void frmTabicor::imprimirDocumento(const QString &documento, void (frmTabicor::*procedimiento)())
 {
     if (m_impresionDetenida)
         return;
@@ -122,7 +122,7 @@ void frmTabicor::ImprimirDocumento(const QString &documento, void (frmTabicor::*
     m_fallasImpresion << QStringLiteral("%1: %2").arg(documento, detalle);
 }
 
-void frmTabicor::TerminarImpresion()
+void frmTabicor::terminarImpresion()
 {
     QString carpeta;
     if (!m_archivosImpresos.isEmpty())
@@ -140,9 +140,9 @@ void frmTabicor::TerminarImpresion()
             texto += QStringLiteral("\r\n\r\nNo hay una impresora instalada; los demás documentos se "
                                     "guardaron como archivos PDF en la carpeta %1:\r\n%2")
                          .arg(carpeta, archivos.join(QStringLiteral("\r\n")));
-        MsgBox(texto, Icono::Critico, QStringLiteral("Error de impresión"));
+        msgBox(texto, Icono::Critico, QStringLiteral("Error de impresión"));
     } else if (!archivos.isEmpty()) {
-        MsgBox(QStringLiteral("No hay una impresora instalada. Los documentos se guardaron como "
+        msgBox(QStringLiteral("No hay una impresora instalada. Los documentos se guardaron como "
                               "archivos PDF en la carpeta %1:\r\n%2")
                    .arg(carpeta, archivos.join(QStringLiteral("\r\n"))),
                Icono::Informacion, QStringLiteral("Impresión"));
@@ -164,7 +164,7 @@ void frmTabicor::ImprimirCaratula()
         throw faltaDato(QStringLiteral("el sistema pide el dibujo %1, que no está entre los dibujos del programa.")
                             .arg(textoValor(grafico)));
     CompletarPlantilla(datos.composicion, Origen::Resultado, false);
-    PrepararTrabajo(QStringLiteral("Carátula"));
+    prepararTrabajo(QStringLiteral("Carátula"));
     imprimirCaratula(impresora(), dblMargenIzq, datos);
 }
 
@@ -174,7 +174,7 @@ void frmTabicor::ImprimirEspecificacion()
         throw faltaDato(QStringLiteral("no hay un sistema elegido."));
     QString texto = leerEspecificacion(cnBase, rsResultado->campo(QStringLiteral("Nro_Hoja")));
     CompletarPlantilla(texto, Origen::Resultado, false);
-    PrepararTrabajo(QStringLiteral("Especificación Técnica"));
+    prepararTrabajo(QStringLiteral("Especificación Técnica"));
     imprimirEspecificacion(impresora(), dblMargenIzq, texto);
 }
 
@@ -198,7 +198,7 @@ void frmTabicor::ImprimirCalculo()
     }
     if (!m_noApta.isEmpty())
         texto1 += QStringLiteral("\r\n") + textoNoApto(m_noApta);
-    PrepararTrabajo(QStringLiteral("Cálculo de Materiales"));
+    prepararTrabajo(QStringLiteral("Cálculo de Materiales"));
     imprimirCalculo(impresora(), dblMargenIzq, texto1, grdReporte, texto2);
 }
 

@@ -155,7 +155,7 @@ void frmTabicor::cmdSiguiente_Click()
         chkCalculo->setEnabled(false);
 
         const QString sql = sentenciaFilaCalculo(codigoFamilia(m_familia), codigoTipoCielorraso(m_tipoCielorraso));
-        const bool leido = LeerCatalogo(QStringLiteral("los datos de cálculo del sistema"), [&] {
+        const bool leido = leerCatalogo(QStringLiteral("los datos de cálculo del sistema"), [&] {
             rsCalculo->abrir(cnBase, sql, {rsResultado->campo(QStringLiteral("Id"))});
         });
         if (!leido)
@@ -170,18 +170,18 @@ void frmTabicor::cmdSiguiente_Click()
         break;
     }
     case Pagina::Calculo:
-        ConAvisoDeImpresion([this] {
-            ComenzarImpresion();
-            ImprimirMarcados();
+        conAvisoDeImpresion([this] {
+            comenzarImpresion();
+            imprimirMarcados();
         });
-        TerminarImpresion();
+        terminarImpresion();
         break;
     }
 }
 
-void frmTabicor::ConAvisoDeImpresion(const std::function<void()> &trabajo)
+void frmTabicor::conAvisoDeImpresion(const std::function<void()> &trabajo)
 {
-    // Haga lo que haga un documento (ImprimirDocumento guarda su falla), el aviso se va y los
+    // Haga lo que haga un documento (imprimirDocumento guarda su falla), el aviso se va y los
     // botones vuelven: la ventana nunca queda trabada.
     frmImprimiendo->raise();
     frmImprimiendo->show();
@@ -196,14 +196,14 @@ void frmTabicor::ConAvisoDeImpresion(const std::function<void()> &trabajo)
     cmdAnterior->setEnabled(true);
 }
 
-void frmTabicor::ImprimirMarcados()
+void frmTabicor::imprimirMarcados()
 {
     if (chkCaratula->isChecked())
-        ImprimirDocumento(QStringLiteral("Carátula"), &frmTabicor::ImprimirCaratula);
+        imprimirDocumento(QStringLiteral("Carátula"), &frmTabicor::ImprimirCaratula);
     if (chkTipologia->isChecked())
-        ImprimirDocumento(QStringLiteral("Especificación Técnica"), &frmTabicor::ImprimirEspecificacion);
+        imprimirDocumento(QStringLiteral("Especificación Técnica"), &frmTabicor::ImprimirEspecificacion);
     if (chkCalculo->isChecked())
-        ImprimirDocumento(QStringLiteral("Resultados del cálculo"), &frmTabicor::ImprimirCalculo);
+        imprimirDocumento(QStringLiteral("Resultados del cálculo"), &frmTabicor::ImprimirCalculo);
 }
 
 void frmTabicor::cmdAnterior_Click()

@@ -67,7 +67,7 @@ void frmTabicor::cmdAgregarObra_Click()
     Partida p;
     p.familia = codigoFamilia(m_familia);
     p.tipoCielorraso = m_familia == Familia::Cielorrasos ? codigoTipoCielorraso(m_tipoCielorraso) : QString();
-    if (!LeerCatalogo(QStringLiteral("el sistema elegido"), [&] { p.idSistema = rsResultado->campo(QStringLiteral("Id")); }))
+    if (!leerCatalogo(QStringLiteral("el sistema elegido"), [&] { p.idSistema = rsResultado->campo(QStringLiteral("Id")); }))
         return;
     p.superficie = redondearMedida(valorNumerico(txtM2->text(), separadorDecimal()));
     // Solo la longitud escrita, y la altura elegida: la obra estima la que falta con la misma regla

@@ -60,10 +60,10 @@ bool frmTabicor::buscarSistemas(const QString &sinSistemas, const std::function<
 
     // Falle lo que falle, el usuario queda en la página de preguntas con sus respuestas, libre de
     // cambiarlas o de volver a intentar; la ayuda que el clic ocultó vuelve con la página.
-    bool hallado = LeerCatalogo(QStringLiteral("la lista de sistemas que cumplen las respuestas"), abrir);
+    bool hallado = leerCatalogo(QStringLiteral("la lista de sistemas que cumplen las respuestas"), abrir);
     if (hallado && rsResultado->eof()) {
         // Las listas no acotan cada respuesta por todas las demás: una combinación puede no dar nada.
-        MsgBox(sinSistemas, Icono::Critico, kTituloErrorDatos);
+        msgBox(sinSistemas, Icono::Critico, kTituloErrorDatos);
         hallado = false;
     }
     if (hallado)
@@ -95,7 +95,7 @@ bool frmTabicor::mostrarSistemaLeido()
     // Se leen todos los campos antes de escribir nada: una fila ilegible deja la ficha y los
     // botones como estaban.
     std::optional<HojaSistema> hoja;
-    const bool leida = LeerCatalogo(QStringLiteral("la ficha del sistema"), [&] {
+    const bool leida = leerCatalogo(QStringLiteral("la ficha del sistema"), [&] {
         hoja = hojaSistema(codigoFamilia(m_familia), codigoTipoCielorraso(m_tipoCielorraso),
                            [this](const QString &nombre) { return rsResultado->campo(nombre); });
     });
@@ -113,7 +113,7 @@ bool frmTabicor::mostrarSistemaLeido()
     lblHoja->setText(hoja->hoja);
     // El título es de la tabla de textos impresos: si no se puede leer, la ficha se muestra igual.
     QString titulo;
-    LeerCatalogo(QStringLiteral("el título del sistema"),
+    leerCatalogo(QStringLiteral("el título del sistema"),
                  [&] { titulo = leerTituloHoja(cnBase, rsResultado->campo(QStringLiteral("Nro_Hoja"))); });
     lblTitulo->setText(titulo);
     lblTitulo->setAccessibleName(QStringLiteral("Sistema %1: %2").arg(hoja->hoja, titulo));

@@ -39,7 +39,7 @@ void cerrar(ListaPregunta *lista)
 }
 
 // Llena la lista `pos` con las respuestas de arriba. Una respuesta vacía se avisa y cierra la
-// lista; una sentencia que el catálogo rechaza la avisa LeerCatalogo y también la cierra, para que
+// lista; una sentencia que el catálogo rechaza la avisa leerCatalogo y también la cierra, para que
 // la página siga usable. Devuelve false solo en el segundo caso.
 bool llenarLista(frmTabicor *f, const Cadena &c, int pos)
 {
@@ -53,12 +53,12 @@ bool llenarLista(frmTabicor *f, const Cadena &c, int pos)
     const QVariantList valores = seleccion::valoresSentencia(c, pos, ids);
 
     std::vector<seleccion::Item> items;
-    if (!f->LeerCatalogo(p.que, [&] { items = seleccion::leerItems(f->cnBase, p, valores); })) {
+    if (!f->leerCatalogo(p.que, [&] { items = seleccion::leerItems(f->cnBase, p, valores); })) {
         cerrar(lista);
         return false;
     }
     if (items.empty()) {
-        f->MsgBox(p.mensaje, frmTabicor::Icono::Critico, kTituloDatos);
+        f->msgBox(p.mensaje, frmTabicor::Icono::Critico, kTituloDatos);
         lista->setEnabled(false);
     }
     for (const seleccion::Item &item : items) {
@@ -70,7 +70,7 @@ bool llenarLista(frmTabicor *f, const Cadena &c, int pos)
     if (p.ayuda == Ayuda::ItemSegundaSentencia) {
         // La sentencia de ayuda lee toda la tabla; las filas que no están en la lista se saltan.
         std::vector<std::pair<QString, QString>> ayudas;
-        f->LeerCatalogo(QStringLiteral("la ayuda de ") + p.que,
+        f->leerCatalogo(QStringLiteral("la ayuda de ") + p.que,
                         [&] { ayudas = seleccion::leerAyudas(f->cnBase, p); });
         for (const auto &[clave, ayuda] : ayudas) {
             const int i = lista->indiceClave(clave);

@@ -84,9 +84,9 @@ void frmTabicor::crearControlesImpresion()
     connect(cmdImprimirEn, &QPushButton::clicked, this, [this] { cmdImprimirEn_Click(); });
 }
 
-void frmTabicor::DibujarDocumentos(QPrinter &destino)
+void frmTabicor::dibujarDocumentos(QPrinter &destino)
 {
-    ComenzarImpresion();
+    comenzarImpresion();
     // Todo va a la impresora de quien llama: no hay archivos propios de la impresión ni que borrar.
     m_impresionPdf = false;
     ImpresoraQt &imp = impresora();
@@ -99,7 +99,7 @@ void frmTabicor::DibujarDocumentos(QPrinter &destino)
         return;
     }
     imp.setDestinoDispositivo(&destino);
-    ImprimirMarcados();
+    imprimirMarcados();
     // Una impresora que falló no recibe nada más: lo dibujado antes saldría incompleto.
     if (m_impresionDetenida)
         destino.abort();
@@ -127,7 +127,7 @@ void frmTabicor::cmdVistaPrevia_Click()
     dialogo.setWindowTitle(QStringLiteral("Vista previa de la impresión"));
     QString ultimoAviso;
     connect(&dialogo, &QPrintPreviewDialog::paintRequested, this, [this, &ultimoAviso](QPrinter *destino) {
-        DibujarDocumentos(*destino);
+        dibujarDocumentos(*destino);
         // La vista previa vuelve a dibujar si cambia la configuración de página: cada falla se
         // avisa una vez, después de mostrar las páginas y no desde dentro de su dibujo.
         const QString aviso = m_fallasImpresion.join(QStringLiteral("\r\n"));
@@ -135,7 +135,7 @@ void frmTabicor::cmdVistaPrevia_Click()
             return;
         ultimoAviso = aviso;
         QTimer::singleShot(0, this, [this, aviso] {
-            MsgBox(QStringLiteral("No se pudo incluir:\r\n") + aviso, Icono::Advertencia, QStringLiteral("Vista previa de la impresión"));
+            msgBox(QStringLiteral("No se pudo incluir:\r\n") + aviso, Icono::Advertencia, QStringLiteral("Vista previa de la impresión"));
         });
     });
     DialogosImpresion::mostrarVistaPrevia(dialogo);
@@ -150,12 +150,12 @@ void frmTabicor::cmdImprimirEn_Click()
         return;
     const bool aPdf = papel->outputFormat() == QPrinter::PdfFormat && !papel->outputFileName().isEmpty();
     const QString archivo = aPdf ? QDir::toNativeSeparators(papel->outputFileName()) : QString();
-    ConAvisoDeImpresion([&] { DibujarDocumentos(*papel); });
+    conAvisoDeImpresion([&] { dibujarDocumentos(*papel); });
     const int marcados = int(chkCaratula->isChecked()) + int(chkTipologia->isChecked()) + int(chkCalculo->isChecked());
     const bool guardado = aPdf && !m_impresionDetenida && m_fallasImpresion.size() < marcados;
     if (m_fallasImpresion.isEmpty()) {
         if (guardado)
-            MsgBox(QStringLiteral("Los documentos se guardaron en el archivo %1.").arg(archivo), Icono::Informacion,
+            msgBox(QStringLiteral("Los documentos se guardaron en el archivo %1.").arg(archivo), Icono::Informacion,
                    QStringLiteral("Impresión"));
         return;
     }
@@ -164,7 +164,7 @@ void frmTabicor::cmdImprimirEn_Click()
         texto += QStringLiteral("\r\n\r\nNo se imprimió nada. Revise la impresora y vuelva a intentarlo.");
     else if (guardado)
         texto += QStringLiteral("\r\n\r\nLos demás documentos se guardaron en el archivo %1.").arg(archivo);
-    MsgBox(texto, Icono::Critico, QStringLiteral("Error de impresión"));
+    msgBox(texto, Icono::Critico, QStringLiteral("Error de impresión"));
 }
 
 } // namespace tabicor

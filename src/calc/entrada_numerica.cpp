@@ -164,7 +164,7 @@ void ValidarTexto(CajaTexto &Objeto, qint16 intEnteros)
     }
 }
 
-void LimitarTexto(CajaTexto &Objeto, int enteros, int decimales)
+void limitarTexto(CajaTexto &Objeto, int enteros, int decimales)
 {
     const QChar S = separadorDecimal();
     const QString T = Objeto.texto();

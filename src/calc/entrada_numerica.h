@@ -72,7 +72,7 @@ void ValidarTexto(CajaTexto &Objeto, qint16 intEnteros);
 // sumo `enteros` cifras enteras y `decimales` decimales, esté donde esté el cursor; las cifras de
 // más se cortan, para que la caja muestre exactamente el número que se usa. El cursor va al final
 // de un texto cortado. Un texto que el teclado puede producir no se toca.
-void LimitarTexto(CajaTexto &Objeto, int enteros, int decimales);
+void limitarTexto(CajaTexto &Objeto, int enteros, int decimales);
 
 // Lo que se le dice al usuario, junto a la caja, cuando la caja no quedó con lo que escribió o pegó.
 // `unidad` es "m²" o "m": el consejo para una medida más grande depende de ella.

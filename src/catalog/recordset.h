@@ -35,6 +35,8 @@ public:
     // Lanzan ErrorCatalogo (sin código del motor) si no hay fila actual o no existe el campo.
     Valor campo(const QString &nombre) const;
     Valor campo(int posicion) const;
+    // Los nombres de las columnas, en el orden de la sentencia.
+    const QStringList &nombresCampos() const { return m_nombres; }
 
 private:
     friend class Conexion;

@@ -50,7 +50,7 @@ void ImprimirParrafo(Impresora &imp, double dblMargenIzq, const QString &strText
     imprimir(actual);
 }
 
-void ImprimirBloque(Impresora &imp, double dblMargenIzq, const QString &texto, std::optional<long> limite)
+void imprimirBloque(Impresora &imp, double dblMargenIzq, const QString &texto, std::optional<long> limite)
 {
     for (const QString &linea : texto.split(QStringLiteral("\r\n"))) {
         const long ancho = limite ? *limite : AnchoImprimible(imp, dblMargenIzq);

@@ -25,7 +25,7 @@ void ImprimirParrafo(Impresora &imp, double dblMargenIzq, const QString &strText
 // Imprime un texto con las líneas separadas por CR LF: una línea más ancha que el límite se corta
 // a ese ancho, cualquier otra se imprime tal cual (también las vacías). Sin límite, el ancho útil
 // se toma de nuevo para cada línea.
-void ImprimirBloque(Impresora &imp, double dblMargenIzq, const QString &texto,
+void imprimirBloque(Impresora &imp, double dblMargenIzq, const QString &texto,
                     std::optional<long> limite = std::nullopt);
 
 // Si una línea de la altura dada que empieza en y queda fuera de la reserva de abajo.

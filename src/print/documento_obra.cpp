@@ -111,7 +111,7 @@ void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &
     ImprimirLinea(imp, 1.4, QStringLiteral("Partidas: %1").arg(datos.partidas.size()));
     imp.setFontSize(8);
     imp.Print();
-    ImprimirBloque(imp, 1.4, QStringLiteral("Cada material se suma sobre todas las partidas antes de redondearlo a su unidad de venta. "
+    imprimirBloque(imp, 1.4, QStringLiteral("Cada material se suma sobre todas las partidas antes de redondearlo a su unidad de venta. "
                                             "La columna «Por partida» muestra lo que daría redondear cada partida por separado."));
 
     // La tabla sigue en la misma hoja: una carátula de tres líneas sola sería una hoja desperdiciada.
@@ -124,19 +124,19 @@ void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &
     if (!datos.avisos.isEmpty())
         imp.Print();
     for (const QString &aviso : datos.avisos)
-        ImprimirBloque(imp, dblMargenIzq, aviso);
+        imprimirBloque(imp, dblMargenIzq, aviso);
     imp.Print();
     titulo(imp, dblMargenIzq, QStringLiteral("2.  Partidas"));
     for (const QString &partida : datos.partidas)
-        ImprimirBloque(imp, dblMargenIzq, partida);
+        imprimirBloque(imp, dblMargenIzq, partida);
     if (!datos.cortes.empty()) {
         imp.Print();
         titulo(imp, dblMargenIzq, QStringLiteral("3.  Lista de cortes"));
-        ImprimirBloque(imp, dblMargenIzq, QStringLiteral("Las piezas de cada perfil de todas las partidas, cortadas juntas de las "
+        imprimirBloque(imp, dblMargenIzq, QStringLiteral("Las piezas de cada perfil de todas las partidas, cortadas juntas de las "
                                                          "barras que pide la tabla de materiales."));
         imp.Print();
         for (const QString &linea : lineasCortes(datos.cortes, datos.nombresCortes))
-            ImprimirBloque(imp, dblMargenIzq + (linea.startsWith(u' ') ? 0.5 : 0.0), linea.trimmed());
+            imprimirBloque(imp, dblMargenIzq + (linea.startsWith(u' ') ? 0.5 : 0.0), linea.trimmed());
     }
     imp.EndDoc();
 }

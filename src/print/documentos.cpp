@@ -62,7 +62,7 @@ void imprimirCaratula(Impresora &imp, double &dblMargenIzq, const DatosCaratula 
     XR = redondear(XR - twipsDeCm(1.0));
 
     dblMargenIzq = 1.5;
-    ImprimirBloque(imp, dblMargenIzq, datos.composicion, XR - X0);
+    imprimirBloque(imp, dblMargenIzq, datos.composicion, XR - X0);
     imp.EndDoc();
 }
 
@@ -75,7 +75,7 @@ void comenzarTexto(Impresora &imp, double &dblMargenIzq, const QString &texto)
     fuente(imp, kArial, 8);
     imp.setFontBold(false);
     imp.setCurrentY(twipsDeCm(0.8));
-    ImprimirBloque(imp, dblMargenIzq, texto);
+    imprimirBloque(imp, dblMargenIzq, texto);
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void imprimirCalculo(Impresora &imp, double &dblMargenIzq, const QString &texto1
     imp.Print();
     ImprimirGrilla(imp, dblMargenIzq, grilla);
     // El texto de cierre sigue a la tabla con la fuente que dejó la tabla.
-    ImprimirBloque(imp, dblMargenIzq, texto2);
+    imprimirBloque(imp, dblMargenIzq, texto2);
     imp.EndDoc();
 }
 
