@@ -223,9 +223,9 @@ verificar "perfiles de un revestimiento a otra separación que la del revestimie
 
 echo "consultas: $consultas comprobaciones, $fallas fallas"
 
-# ---------------------------------------------------------------- recorrido, textos y dibujos
-python3 recorrido.py "$db" || fallas=$((fallas + 1))
-python3 plantillas.py "$db" || fallas=$((fallas + 1))
+# ---------------------------------------------------------------- dibujos
+# Los caminos de las preguntas y la forma de los textos los recorren con las sentencias y el motor
+# del programa test_catalogo_enviado y test_catalogo_textos.
 python3 dibujos.py || fallas=$((fallas + 1))
 
 if [ "$fallas" -ne 0 ]; then

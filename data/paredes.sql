@@ -1,6 +1,6 @@
 -- Paredes: usos, valores de las listas, sistemas, relaciones y tasas de cálculo.
 -- Cada combinación de respuestas que ofrecen las listas tiene que llevar a una pared como mínimo;
--- recorrido.py lo comprueba. Dentro de un uso, todos sus usos específicos deben cubrir los espesores
+-- test_catalogo_enviado lo comprueba. Dentro de un uso, todos sus usos específicos deben cubrir los espesores
 -- de las paredes de ese uso que alcanzan la altura elegida, porque la lista de espesores no mira el uso específico.
 
 -- Tasas por m² de pared terminada (las dos caras):

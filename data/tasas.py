@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Tablas para revisar el catálogo armado, en Markdown.
+"""Tabla para revisar el catálogo armado, en Markdown.
 
-1. Cada tasa de cada sistema contra su referencia de referencias.tsv: sistema, material, tasa por m²,
-   referencia, desvío y fuente. Un desvío de más de ±15 % se marca.
-2. Cada pregunta de las tres cadenas: cuántas veces se llena a lo largo de todos los caminos y en
-   cuántas de ellas ofrece una sola respuesta (una pregunta que no elige).
+Cada tasa de cada sistema contra su referencia de referencias.tsv: sistema, material, tasa por m²,
+referencia, desvío y fuente. Un desvío de más de ±15 % se marca.
+
+La tabla de las preguntas (cuántas veces se llena cada una a lo largo de todos los caminos y en
+cuántas ofrece una sola respuesta) la escribe test_catalogo_enviado, que recorre las cadenas con las
+sentencias del programa:
+    TABICOR_TABLA_PREGUNTAS=1 build/release/test_catalogo_enviado recorridoDeLasCadenas
 
 Uso: tasas.py CATALOGO.db
 """
@@ -12,8 +15,6 @@ import os
 import re
 import sqlite3
 import sys
-
-from recorrido import Recorrido
 
 FAMILIAS = [("ParedesImpresion", "ParedesCalculo"), ("RevestimientosImpresion", "RevestimientosCalculo"),
             ("CielorrasoJTImpresion", "CielorrasoJTCalculo"), ("CielorrasoDesImpresion", "CielorrasoDesCalculo")]
@@ -63,26 +64,12 @@ def tabla_tasas(db):
     print("\nFilas fuera de ±15 %% o sin referencia: %d" % fuera)
 
 
-def tabla_preguntas(db):
-    r = Recorrido(db)
-    r.paredes()
-    r.revestimientos()
-    r.cielorrasos()
-    print("| Pregunta | Veces que se llena | Con una sola respuesta |")
-    print("|---|---|---|")
-    for nombre, (veces, una) in r.listas.items():
-        print("| %s | %d | %d |" % (nombre, veces, una))
-    print("\nCaminos completos: %d; fallas del recorrido: %d" % (r.caminos, len(r.fallas)))
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     db = sqlite3.connect(sys.argv[1])
     db.row_factory = sqlite3.Row
     tabla_tasas(db)
-    print()
-    tabla_preguntas(db)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 // resuelta en aritmética decimal exacta: la cantidad que da el programa es el menor entero no menor
 // que el resultado exacto, nunca una unidad más por las fracciones binarias del motor.
 #include "apoyo/apoyo_nucleo.h"
+#include "apoyo/catalogo_enviado.h"
 
 #include "calc/plantilla.h"
 #include "catalog/conexion.h"
@@ -176,12 +177,6 @@ private:
     qsizetype m_p = 0;
 };
 
-QString catalogoEnviado()
-{
-    const QString junto = Conexion::rutaCatalogo(QCoreApplication::applicationDirPath());
-    return QFileInfo::exists(junto) ? junto : Conexion::rutaCatalogo(QStringLiteral(TABICOR_DIR_COMPILACION));
-}
-
 const QStringList kTablasCalculo = {QStringLiteral("ParedesCalculo"), QStringLiteral("RevestimientosCalculo"),
                                     QStringLiteral("CielorrasoJTCalculo"), QStringLiteral("CielorrasoDesCalculo")};
 
@@ -197,7 +192,7 @@ private slots:
     void initTestCase()
     {
         prueba::prepararLocalidad("es_AR");
-        const QString ruta = catalogoEnviado();
+        const QString ruta = prueba::catalogoEnviado();
         QVERIFY2(QFileInfo::exists(ruta), qPrintable(QStringLiteral("no está el catálogo compilado: ") + ruta));
         m_cn.abrir(ruta);
     }

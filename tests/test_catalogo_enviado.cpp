@@ -4,6 +4,7 @@
 // material que nombra una especificación, presente en su tabla, y las cantidades de tres sistemas
 // resueltas a mano con los consumos publicados.
 #include "apoyo/apoyo_nucleo.h"
+#include "apoyo/catalogo_enviado.h"
 
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
@@ -28,57 +29,11 @@
 
 using namespace tabicor;
 using seleccion::Familia;
+using namespace prueba;
 
 Q_DECLARE_METATYPE(tabicor::seleccion::Familia)
 
 namespace {
-
-// Una clase de sistema: la tabla de sus filas y la tabla de sus filas de cálculo.
-struct TablaSistemas
-{
-    QString impresion;
-    QString calculo;
-};
-
-const std::vector<TablaSistemas> &tablasSistemas()
-{
-    static const std::vector<TablaSistemas> tablas = {
-        {QStringLiteral("ParedesImpresion"), QStringLiteral("ParedesCalculo")},
-        {QStringLiteral("RevestimientosImpresion"), QStringLiteral("RevestimientosCalculo")},
-        {QStringLiteral("CielorrasoJTImpresion"), QStringLiteral("CielorrasoJTCalculo")},
-        {QStringLiteral("CielorrasoDesImpresion"), QStringLiteral("CielorrasoDesCalculo")},
-    };
-    return tablas;
-}
-
-const TablaSistemas &tablaSistemas(const QString &impresion)
-{
-    for (const TablaSistemas &t : tablasSistemas())
-        if (t.impresion == impresion)
-            return t;
-    qFatal("tabla de sistemas desconocida");
-}
-
-QString catalogoEnviado()
-{
-    const QString junto = Conexion::rutaCatalogo(QCoreApplication::applicationDirPath());
-    return QFileInfo::exists(junto) ? junto : Conexion::rutaCatalogo(QStringLiteral(TABICOR_DIR_COMPILACION));
-}
-
-// La fila entera de un sistema, o de su fila de cálculo, como la tiene el programa.
-Recordset filaPorId(const Conexion &cn, const QString &tabla, const Valor &id)
-{
-    return cn.consultar(QStringLiteral("SELECT * FROM %1 WHERE Id = ?").arg(tabla), {id});
-}
-
-std::vector<Valor> idsDe(const Conexion &cn, const QString &tabla)
-{
-    std::vector<Valor> ids;
-    Recordset rs = cn.consultar(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(tabla));
-    for (; !rs.eof(); rs.moveNext())
-        ids.push_back(rs.campo(0));
-    return ids;
-}
 
 // Un texto llenado no guarda ningún marcador: ningún "|", y ningún "@" salvo el de la dirección de
 // correo del cierre, que tiene que ser la última "@" y estar seguida de "tabicor".
@@ -140,19 +95,6 @@ Referencias leerReferencias(QString *error)
     return refs;
 }
 
-// Las celdas de una tabla de materiales llenada, línea por línea, cada campo recortado.
-std::vector<QStringList> celdas(const QString &grilla)
-{
-    std::vector<QStringList> filas;
-    for (const QString &linea : lineasPlantilla(grilla)) {
-        QStringList campos = linea.split(u'\t');
-        for (QString &c : campos)
-            c = c.trimmed();
-        filas.push_back(campos);
-    }
-    return filas;
-}
-
 // Cada camino de una cadena, eligiendo por turno cada elemento de cada lista, como lo harían las
 // listas de la ventana.
 class Recorrido
@@ -164,6 +106,10 @@ public:
 
     QStringList fallas;
     std::map<QString, QSet<qlonglong>> alcanzados; // sistemas encontrados, por tabla
+    // Cada pregunta en el orden de la cadena: cuántas veces se llena a lo largo de todos los caminos
+    // y en cuántas de ellas ofrece una sola respuesta (una pregunta que no elige).
+    std::vector<std::pair<QString, std::pair<int, int>>> llenados;
+    int caminos = 0;
 
 private:
     void elegir(int posicion, QStringList ids, const QStringList &camino)
@@ -171,6 +117,11 @@ private:
         const seleccion::Pregunta &p = m_cadena.preguntas[static_cast<size_t>(posicion)];
         const std::vector<seleccion::Item> items =
             seleccion::leerItems(m_cn, p, seleccion::valoresSentencia(m_cadena, posicion, ids));
+        if (llenados.size() <= static_cast<size_t>(posicion))
+            llenados.emplace_back(p.lista, std::pair{0, 0});
+        ++llenados[static_cast<size_t>(posicion)].second.first;
+        if (items.size() == 1)
+            ++llenados[static_cast<size_t>(posicion)].second.second;
         if (items.empty()) {
             fallas << QStringLiteral("%1 vacía tras «%2»").arg(p.lista, camino.join(QStringLiteral(" > ")));
             return;
@@ -216,6 +167,7 @@ private:
         }
         }
         const QString donde = camino.join(QStringLiteral(" > "));
+        ++caminos;
         if (rs.eof())
             fallas << QStringLiteral("búsqueda vacía tras «%1»").arg(donde);
         QSet<qlonglong> vistos;
@@ -396,6 +348,14 @@ private slots:
             for (const Valor &id : idsDe(m_cn, tabla))
                 if (!r.alcanzados[tabla].contains(id.toLongLong()))
                     r.fallas << QStringLiteral("%1 %2 no se alcanza por ningún camino").arg(tabla, textoValor(id));
+        // La tabla de preguntas, en Markdown, para quien revisa el catálogo (data/tasas.py lo dice).
+        if (qEnvironmentVariableIsSet("TABICOR_TABLA_PREGUNTAS")) {
+            QString tabla = QStringLiteral("\n| Pregunta | Veces que se llena | Con una sola respuesta |\n|---|---|---|\n");
+            for (const auto &[lista, cuenta] : r.llenados)
+                tabla += QStringLiteral("| %1 | %2 | %3 |\n").arg(lista).arg(cuenta.first).arg(cuenta.second);
+            tabla += QStringLiteral("\nCaminos completos: %1; fallas del recorrido: %2").arg(r.caminos).arg(r.fallas.size());
+            qInfo().noquote() << tabla;
+        }
         QVERIFY2(r.fallas.isEmpty(), qPrintable(r.fallas.join(u'\n')));
     }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+// Lo que comparten las pruebas que leen el catálogo tal como se entrega: dónde está, qué tablas
+// de sistemas tiene y cómo se leen sus filas.
+
+#include "catalog/conexion.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace prueba {
+
+// Una clase de sistema: la tabla de sus filas y la tabla de sus filas de cálculo.
+struct TablaSistemas
+{
+    QString impresion;
+    QString calculo;
+};
+
+const std::vector<TablaSistemas> &tablasSistemas();
+const TablaSistemas &tablaSistemas(const QString &impresion);
+
+// El Tabicor.db compilado: el que está junto a la prueba o el de la carpeta de compilación.
+QString catalogoEnviado();
+
+// La fila entera de un sistema, o de su fila de cálculo, como la tiene el programa.
+tabicor::Recordset filaPorId(const tabicor::Conexion &cn, const QString &tabla, const tabicor::Valor &id);
+std::vector<tabicor::Valor> idsDe(const tabicor::Conexion &cn, const QString &tabla);
+
+// Las celdas de una tabla de materiales, línea por línea, cada campo recortado.
+std::vector<QStringList> celdas(const QString &grilla);
+
+} // namespace prueba
