@@ -27,7 +27,7 @@ int medirPlantilla(int corridas)
     tabicor::FuentePlantilla fuente;
     fuente.campo = [](const QString &) { return tabicor::Valor(qlonglong(3)); };
     fuente.evaluar = [](const QString &) { return tabicor::Valor(6.0); };
-    fuente.superficie = QStringLiteral("10");
+    fuente.superficie = 10;
     std::printf("marcas de campo + expresiones   caracteres   mediana ms   ms por 1000 marcas\n");
     for (int n : {5000, 10000, 20000, 50000}) {
         const QString plantilla = plantillaCon(n);

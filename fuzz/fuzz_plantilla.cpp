@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
     const bool reparto = d.ConsumeBool();
     QLocale::setDefault(QLocale(d.ConsumeBool() ? QStringLiteral("es_AR") : QStringLiteral("en_US")));
     FuentePlantilla fuente;
-    fuente.superficie = fuzz::texto(d, 16);
+    fuente.superficie = d.ConsumeFloatingPoint<double>();
     fuente.campo = campoFalso;
     fuente.evaluar = evaluarFalso;
     const QString original = QString::fromUtf8(d.ConsumeRemainingBytesAsString());

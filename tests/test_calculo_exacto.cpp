@@ -199,10 +199,10 @@ private slots:
 
     void cantidadesExactas_data()
     {
-        QTest::addColumn<QString>("superficie");
-        QTest::newRow("1") << QStringLiteral("1");
-        QTest::newRow("24") << QStringLiteral("24");
-        QTest::newRow("999,99") << QStringLiteral("999,99");
+        QTest::addColumn<double>("superficie");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("24") << 24.0;
+        QTest::newRow("999,99") << 999.99;
     }
 
     // Cada expresión de cada texto de cálculo de cada sistema: primero se juntan las expresiones
@@ -210,7 +210,7 @@ private slots:
     // real y se compara con su valor exacto redondeado hacia arriba.
     void cantidadesExactas()
     {
-        QFETCH(QString, superficie);
+        QFETCH(double, superficie);
         QStringList fallas;
         int formulas = 0;
         for (const QString &tabla : kTablasCalculo) {

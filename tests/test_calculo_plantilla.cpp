@@ -3,6 +3,7 @@
 // del catálogo en una expresión.
 #include "test_calculo_apoyo.h"
 
+#include "calc/entrada_numerica.h"
 #include "calc/plantilla.h"
 #include "catalog/error_catalogo.h"
 
@@ -47,7 +48,7 @@ class PruebaPlantilla : public QObject
             m_sentencias << sql;
             return m_cn.evaluar(sql);
         };
-        f.superficie = superficie;
+        f.superficie = valorNumerico(superficie, separadorDecimal()); // como la lee la página
         return f;
     }
 

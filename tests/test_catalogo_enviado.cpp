@@ -6,6 +6,7 @@
 #include "apoyo/apoyo_nucleo.h"
 #include "apoyo/catalogo_enviado.h"
 
+#include "calc/entrada_numerica.h"
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
 #include "catalog/conexion.h"
@@ -200,7 +201,7 @@ class PruebaCatalogoEnviado : public QObject
         FuentePlantilla fuente;
         fuente.campo = [&fila](const QString &columna) { return fila.campo(columna); };
         fuente.evaluar = [this](const QString &sql) { return m_cn.evaluar(sql); };
-        fuente.superficie = superficie;
+        fuente.superficie = valorNumerico(superficie, separadorDecimal());
         // El largo con que se escribieron las tasas de referencia: superficie / 2,60 m en paredes y
         // revestimientos, 0,4 m de perímetro por m² en cielorrasos (sistemas desde el 200).
         const double m2 = QString(superficie).replace(u',', u'.').toDouble();

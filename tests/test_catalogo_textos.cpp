@@ -8,7 +8,6 @@
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -73,8 +72,7 @@ class PruebaCatalogoTextos : public QObject
                 valores->push_back(v.toDouble());
             return v;
         };
-        // La superficie llega como la escribe el usuario, con el separador de la configuración regional.
-        fuente.superficie = QLocale().toString(superficie, 'f', 2);
+        fuente.superficie = superficie;
         fuente.longitud = superficie / 2.6;
         QString texto = plantilla;
         completarPlantilla(texto, fuente, reparto);

@@ -80,7 +80,7 @@ private slots:
         FuentePlantilla fuente;
         fuente.campo = [&](const QString &) { return valor; };
         fuente.evaluar = [](const QString &) { return Valor(6.0); };
-        fuente.superficie = QStringLiteral("10");
+        fuente.superficie = 10;
         QString texto = plantilla;
         try {
             completarPlantilla(texto, fuente, false);

@@ -322,21 +322,21 @@ private slots:
     void superficieComoSeLee_data()
     {
         QTest::addColumn<QString>("localidad");
-        QTest::addColumn<QString>("escrita");
+        QTest::addColumn<double>("superficie");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("es_AR") << "es_AR" << "10,92" << "Superficie: 10,92 m²; 10.92";
-        QTest::newRow("en_US") << "en_US" << "10.92" << "Superficie: 10.92 m²; 10.92";
-        QTest::newRow("es_AR entero") << "es_AR" << "7" << "Superficie: 7,00 m²; 7.00";
+        QTest::newRow("es_AR") << "es_AR" << 10.92 << "Superficie: 10,92 m²; 10.92";
+        QTest::newRow("en_US") << "en_US" << 10.92 << "Superficie: 10.92 m²; 10.92";
+        QTest::newRow("es_AR entero") << "es_AR" << 7.0 << "Superficie: 7,00 m²; 7.00";
     }
 
     void superficieComoSeLee()
     {
         QFETCH(QString, localidad);
-        QFETCH(QString, escrita);
+        QFETCH(double, superficie);
         QFETCH(QString, esperado);
         QLocale::setDefault(QLocale(localidad));
         FuentePlantilla fuente;
-        fuente.superficie = escrita;
+        fuente.superficie = superficie;
         QString texto = QStringLiteral("Superficie: |@SUP@| m²; |@SAC@|");
         completarPlantilla(texto, fuente, false);
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));

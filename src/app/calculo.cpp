@@ -307,7 +307,7 @@ void frmTabicor::CompletarPlantilla(QString &strPlantilla, Origen origen, bool b
         return rs->campo(columna);
     };
     fuente.evaluar = [this](const QString &sql) { return cnBase.evaluar(sql); };
-    fuente.superficie = txtM2->text();
+    fuente.superficie = valorNumerico(txtM2->text(), separadorDecimal());
     fuente.longitud = longitudUsada().metros;
     completarPlantilla(strPlantilla, fuente, blnReparto);
 }

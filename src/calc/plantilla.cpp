@@ -141,9 +141,9 @@ QString valorCampo(const QString &marca, const FuentePlantilla &fuente, std::vec
     // La superficie entra en las expresiones con punto; la que se lee en un texto, con el
     // separador de la configuración regional (con punto, en es_AR 10.92 se leería 1092).
     if (mayus == u"|@SAC@|")
-        return QString::number(valorNumerico(fuente.superficie, separadorDecimal()), 'f', 2).replace(u',', u'.');
+        return QString::number(fuente.superficie, 'f', 2);
     if (mayus == u"|@SUP@|")
-        return QString::number(valorNumerico(fuente.superficie, separadorDecimal()), 'f', 2).replace(u'.', separadorDecimal());
+        return QString::number(fuente.superficie, 'f', 2).replace(u'.', separadorDecimal());
     if (mayus == u"|@LON@|")
         return QString::number(fuente.longitud, 'f', 2);
     QString columna = marca;

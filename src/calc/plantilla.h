@@ -18,8 +18,8 @@ struct FuentePlantilla
     // Corre una sentencia del catálogo y devuelve su único valor; lanza ErrorCatalogo si el motor
     // la rechaza o falla. Se llama solo por las marcas de expresión.
     std::function<Valor(const QString &sql)> evaluar;
-    // El texto de la caja de la superficie como lo escribió el usuario (separador regional).
-    QString superficie;
+    // La superficie en m², ya leída de lo que escribió el usuario (dos decimales a lo sumo).
+    double superficie = 0;
     // La longitud de la pared o el perímetro del local en metros, escrita o estimada: llena
     // "|@LON@|".
     double longitud = 0;

@@ -87,7 +87,7 @@ public:
                 m_crudos->push_back(it->toDouble());
             return *it;
         };
-        m_fuente.superficie = textoNumero(partida.superficie);
+        m_fuente.superficie = partida.superficie;
         m_fuente.longitud = longitudPartida(partida).metros;
     }
     Llenador(const Llenador &) = delete; // su fuente se refiere a él mismo
