@@ -220,8 +220,11 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
     std::vector<CuentaLinea> cuentas;
     if (familiaDeCodigo(partida.familia) != seleccion::Familia::Cielorrasos)
         perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), panoDe(partida.superficie, partida.longitud, largo.altura));
-    else
-        cuentas = cuentasLocal(reglasTrama(cn, fila.campo(1)), localDe(partida.superficie, largo.metros));
+    else {
+        const Local local = localDe(partida.superficie, largo.metros);
+        cuentas = cuentasLocal(reglasTrama(cn, fila.campo(1)), local);
+        perfiles = piezasLocal(reglasPerfiles(cn, fila.campo(1)), local);
+    }
 
     // La tabla se llena entera, como la llena la página, con la cantidad de cada pedido marcada: así
     // cada línea de la obra es la línea que la página muestra, en cualquier catálogo.
