@@ -193,3 +193,17 @@ INSERT INTO TramaCielorraso (Id_TemplateCalculo, Rubro, Producto, Cuenta, Princi
   (303, 'Fijaciones', 'Anclajes metálicos de expansión 6 mm', 'cuelgues', 1.22, 0.61, 1.20, NULL);
 -- Los tarugos y los anclajes se venden en bolsas de 100.
 UPDATE TramaCielorraso SET PorVenta = 100 WHERE Rubro = 'Fijaciones';
+
+-- Lo que fija cada perfil a lo largo de su tramo: una pieza cada Separacion m entre sus extremos (que
+-- apoyan en las soleras o en los UD): ⌈tramo / separación⌉ - 1 por tramo. Perfil nombra la línea de
+-- perfil de DisposicionPerfiles (por su rubro y producto) y Producto la línea que se cuenta así.
+-- Optativa como las demás. Las separaciones son las de los textos: anclajes directos "cada |Separacion|
+-- m como máximo" (RevestimientosImpresion.Separacion) y escuadras "cada |Separacion| m de altura".
+CREATE TABLE PuntosPerfil (
+  Id_TemplateCalculo INTEGER NOT NULL, Rubro TEXT NOT NULL, Perfil TEXT NOT NULL, Producto TEXT NOT NULL,
+  Separacion REAL NOT NULL);
+INSERT INTO PuntosPerfil (Id_TemplateCalculo, Rubro, Perfil, Producto, Separacion) VALUES
+  (101, 'Perfiles', 'Perfil CD 60 x 27 mm', 'Anclajes directos para perfil CD', 1.50),
+  (102, 'Perfiles', 'Perfil CD 60 x 27 mm', 'Anclajes directos para perfil CD', 1.20),
+  (108, 'Perfiles', 'Perfil CD 60 x 27 mm', 'Anclajes directos para perfil CD', 1.50),
+  (105, 'Perfiles', 'Montante 70 mm', 'Escuadras de arriostramiento al muro', 1.50);

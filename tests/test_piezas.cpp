@@ -296,6 +296,13 @@ private slots:
         QTest::newRow("revestimiento 105, 5 x 4,0 m: montantes") << "" << "R105:20/5" << "Montante 70 mm" << "barra de 4,00 m" << 10.0;
         QTest::newRow("revestimiento 105, 5 x 4,0 m: montantes de 2,60 m") << "260" << "R105:20/5" << "Montante 70 mm" << "barra de 2,60 m" << 20.0;
 
+        // Fijaciones a lo largo de cada perfil, entre sus extremos: 101 de 5 x 4,0 m, 11 CD de 4 m con
+        // anclajes directos cada 1,50 m, ⌈4 / 1,50⌉ - 1 = 2 por CD, 22; 105 de 5 x 4,0 m, 10 montantes
+        // arriostrados cada 1,50 m de altura, 20 escuadras (a 3,0 m, ⌈2⌉ - 1 = 1 por montante, 10).
+        QTest::newRow("revestimiento 101, 5 x 4,0 m: anclajes directos") << "" << "R101:20/5" << "Anclajes directos para perfil CD" << "u." << 22.0;
+        QTest::newRow("revestimiento 105, 5 x 4,0 m: escuadras") << "" << "R105:20/5" << "Escuadras de arriostramiento al muro" << "u." << 20.0;
+        QTest::newRow("revestimiento 105, 5 x 3,0 m: escuadras") << "" << "R105:15/5" << "Escuadras de arriostramiento al muro" << "u." << 10.0;
+
         // Cielorraso 203: placas atornilladas c/0,17 m sobre perfiles c/0,40 m, como los de un nivel:
         // 23 tornillos por m²; 100 m² x 23 = 2 300 tornillos, 3 cajas de 1 000.
         QTest::newRow("cielorraso 203, 100 m²: tornillos T2") << "" << "J203:100/40" << "Tornillos T2 25 mm para placa" << "caja x 1000" << 3.0;

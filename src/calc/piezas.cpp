@@ -116,11 +116,16 @@ std::optional<PiezasPerfil> piezasConBarra(const std::vector<const ReglaTramos *
     p.largoBarraMm = barraMm;
     for (const ReglaTramos *g : grupo) {
         int empalmes = 0;
-        for (const Tramos &t : *g->tramos)
+        long long puntos = 0;
+        for (const Tramos &t : *g->tramos) {
             for (long long k = 0; k < t.cuantos; ++k)
                 empalmes += trozarTramo(t.largoMm, barraMm, g->regla.solapeMm, p.piezasMm);
+            if (g->regla.puntoMm > 0)
+                puntos += t.cuantos * ((t.largoMm + g->regla.puntoMm - 1) / g->regla.puntoMm - 1);
+        }
         p.reglas.push_back(g->regla);
         p.empalmesRegla.push_back(empalmes);
+        p.puntosRegla.push_back(puntos);
         p.empalmes += empalmes;
     }
     p.barras = contarBarras(p.piezasMm, barraMm);
@@ -215,6 +220,8 @@ std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlant
 {
     if (!cn.tieneTabla(QStringLiteral("DisposicionPerfiles")) || !cn.tieneTabla(QStringLiteral("LargosVenta")))
         return {};
+    // Las fijaciones a lo largo de cada perfil son otra tabla optativa.
+    const bool conPuntos = cn.tieneTabla(QStringLiteral("PuntosPerfil"));
     std::vector<ReglaPerfil> reglas;
     Recordset rs = cn.consultar(QStringLiteral("SELECT Rubro, Producto, Disposicion, Separacion, Cantidad, Solape, ProductoUnion "
                                                "FROM DisposicionPerfiles WHERE Id_TemplateCalculo = ? ORDER BY rowid"),
@@ -259,6 +266,17 @@ std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlant
         }
         if (r.largosVentaMm.empty())
             return {};
+        if (conPuntos) {
+            Recordset puntos = cn.consultar(QStringLiteral("SELECT Producto, Separacion FROM PuntosPerfil WHERE Id_TemplateCalculo = ? "
+                                                           "AND Rubro = ? COLLATE NOCASE AND Perfil = ? COLLATE NOCASE ORDER BY rowid"),
+                                            {idPlantilla, r.rubro, r.producto});
+            if (!puntos.eof()) {
+                r.productoPunto = textoValor(puntos.campo(0)).simplified();
+                r.puntoMm = milimetros(puntos.campo(1));
+                if (r.productoPunto.isEmpty() || r.puntoMm < 10)
+                    return {};
+            }
+        }
         reglas.push_back(std::move(r));
     }
     return reglas;
@@ -320,6 +338,16 @@ std::optional<int> unionesDe(const std::vector<PiezasPerfil> &perfiles, const QS
     return uniones;
 }
 
+std::optional<long long> puntosDe(const std::vector<PiezasPerfil> &perfiles, const QString &material)
+{
+    std::optional<long long> puntos;
+    for (const PiezasPerfil &p : perfiles)
+        for (size_t i = 0; i < p.reglas.size(); ++i)
+            if (!p.reglas[i].productoPunto.isEmpty() && claveTexto(p.reglas[i].productoPunto) == claveTexto(material))
+                puntos = puntos.value_or(0) + p.puntosRegla[i];
+    return puntos;
+}
+
 std::optional<PedidoLleno> leerPedido(const QString &pedido)
 {
     static const QRegularExpression re(QStringLiteral("^(.*?)\\s*(?:\\(([^()]*)\\))?\\s*:\\s*\\S+.*$"));
@@ -357,6 +385,17 @@ void aplicarPiezas(QString &grilla, const std::vector<PiezasPerfil> &perfiles)
             campos[2] = QStringLiteral("%1 u.").arg(*uniones);
             campos[3] = pedido->medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(pedido->material).arg(*uniones)
                                                  : QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, pedido->medida).arg(*uniones);
+        } else if (const std::optional<long long> puntos = puntosDe(perfiles, pedido->material)) {
+            QStringList separaciones;
+            for (const PiezasPerfil &p : perfiles)
+                for (const ReglaPerfil &r : p.reglas)
+                    if (claveTexto(r.productoPunto) == claveTexto(pedido->material))
+                        separaciones << loc.toString(r.puntoMm / 1000.0, 'f', 2);
+            separaciones.removeDuplicates();
+            campos[1] = QStringLiteral("c/%1 m a lo largo de cada perfil").arg(separaciones.join(QStringLiteral(" y ")));
+            campos[2] = QStringLiteral("%1 u.").arg(*puntos);
+            campos[3] = pedido->medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(pedido->material).arg(*puntos)
+                                                 : QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, pedido->medida).arg(*puntos);
         } else {
             continue;
         }

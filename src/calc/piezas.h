@@ -29,6 +29,8 @@ struct ReglaPerfil
     int solapeMm = 0;       // de cada empalme; cero si se unen con una pieza
     bool empalma = true;    // false: cada tramo es una pieza entera, del largo de venta o pedida a medida
     QString productoUnion;  // la pieza que va en cada empalme ("Uniones para empalmar perfiles CD"), o vacío
+    QString productoPunto;  // lo que fija cada tramo a su separación ("Anclajes directos para perfil CD"), o vacío
+    int puntoMm = 0;        // esa separación a lo largo del tramo
     std::vector<int> largosVentaMm; // los largos en que se vende, de menor a mayor
 };
 
@@ -55,6 +57,7 @@ struct PiezasPerfil
 {
     std::vector<ReglaPerfil> reglas; // nunca vacío; todas del mismo rubro y producto
     std::vector<int> empalmesRegla;  // los de cada regla, en el mismo orden
+    std::vector<long long> puntosRegla; // las fijaciones a lo largo de los tramos de cada regla
     int largoBarraMm = 0;
     std::vector<int> piezasMm;
     int barras = 0;
@@ -84,6 +87,11 @@ const PiezasPerfil *perfilDeLinea(const std::vector<PiezasPerfil> &perfiles, con
 // Cuántas uniones pide el material de una línea (la suma de los empalmes de los perfiles que la
 // nombran); sin valor si ningún perfil la nombra.
 std::optional<int> unionesDe(const std::vector<PiezasPerfil> &perfiles, const QString &material);
+
+// Cuántas fijaciones a lo largo de los tramos pide el material de una línea (la suma de las de las
+// reglas que la nombran: en cada tramo, una cada separación entre sus extremos, que apoyan en las
+// soleras o el perimetral); sin valor si ninguna regla la nombra.
+std::optional<long long> puntosDe(const std::vector<PiezasPerfil> &perfiles, const QString &material);
 
 // Separa el pedido de una línea ya llena, "Montante 70 mm (barra de 2,60 m): 17 u.", en el material,
 // su medida (lo que va entre paréntesis, vacío si no hay) y el resto; sin valor si no tiene esa forma.

@@ -67,6 +67,8 @@ void contarPorPiezas(CantidadMaterial &m, const QString &rubro, const std::vecto
         m.despues = QStringLiteral(" u.");
     } else if (const std::optional<int> uniones = unionesDe(perfiles, m.material)) {
         m.cantidad = *uniones;
+    } else if (const std::optional<long long> puntos = puntosDe(perfiles, m.material)) {
+        m.cantidad = static_cast<double>(*puntos);
     } else if (const CuentaLinea *c = cuentaDeLinea(cuentas, rubro, m.material)) {
         m.cantidad = c->enVenta();
     }
