@@ -572,7 +572,7 @@ private slots:
         QVERIFY2(fallas.isEmpty(), qPrintable(fallas.mid(0, 20).join(u'\n')));
     }
 
-    // La lista de cortes de una obra de tres partidas: en la ventana, en el papel y en el CSV, cada
+    // La lista de cortes de una obra de tres partidas (una pared, un revestimiento y un cielorraso): en la ventana, en el papel y en el CSV, cada
     // pieza de cada partida una vez, y tantas barras como pide la tabla.
     void listaCortesDeUnaObra()
     {
@@ -582,7 +582,10 @@ private slots:
         VentanaObra ventana(cn);
         ventana.show();
         ventana.agregarPartida(partida(QStringLiteral("P"), 8, 16, 4, QStringLiteral("Tabique alto")));
-        ventana.agregarPartida(partida(QStringLiteral("P"), 3, 7.8, 3, QStringLiteral("Tabique baño")));
+        // Un cielorraso de 6 x 5 m: su CD se corta junto con el del revestimiento.
+        Partida cielorraso = partida(QStringLiteral("C"), 203, 30, 22, QStringLiteral("Cielorraso living"));
+        cielorraso.tipoCielorraso = QStringLiteral("JT");
+        ventana.agregarPartida(cielorraso);
         ventana.agregarPartida(partida(QStringLiteral("R"), 101, 25, 5, QStringLiteral("Revestimiento hall")));
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         ventana.activateWindow();
@@ -612,7 +615,7 @@ private slots:
             std::vector<int> vistas;
             for (int b = 0; b < perfil->childCount(); ++b)
                 for (const QString &pieza : perfil->child(b)->text(1).split(QStringLiteral("; "))) {
-                    QVERIFY2(pieza.startsWith(QStringLiteral("Tabique alto: ")) || pieza.startsWith(QStringLiteral("Tabique baño: "))
+                    QVERIFY2(pieza.startsWith(QStringLiteral("Tabique alto: ")) || pieza.startsWith(QStringLiteral("Cielorraso living: "))
                                  || pieza.startsWith(QStringLiteral("Revestimiento hall: ")),
                              qPrintable(pieza));
                     vistas.push_back(static_cast<int>(std::lround(QLocale().toDouble(pieza.section(QStringLiteral(": "), 1).chopped(2)) * 1000)));
