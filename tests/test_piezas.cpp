@@ -443,6 +443,9 @@ private slots:
         QTest::newRow("largo de venta que no es número") << "UPDATE LargosVenta SET Largo = 'dos';" << 16.0 << 4.0;
         QTest::newRow("un millón de estructuras") << "UPDATE DisposicionPerfiles SET Cantidad = 1000000;" << 16.0 << 4.0;
         QTest::newRow("disposición desconocida") << "UPDATE DisposicionPerfiles SET Disposicion = 'diagonal';" << 16.0 << 4.0;
+        // Una disposición de cielorraso no tiene sentido en una pared: sus montantes quedan por m².
+        QTest::newRow("disposición de cielorraso en una pared")
+            << "UPDATE DisposicionPerfiles SET Disposicion = 'cruzada' WHERE Id_TemplateCalculo = 8 AND Producto = 'Montante 70 mm';" << 16.0 << 4.0;
         // Una pared de 999,99 m² y 1 cm de largo tendría 100 km de alto: demasiadas piezas para contarlas.
         QTest::newRow("paño imposible") << "" << 999.99 << 0.01;
     }
