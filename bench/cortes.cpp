@@ -23,19 +23,20 @@ int medirCortes(int corridas)
         std::fprintf(stderr, "sin catálogo: %s\n", qPrintable(e.textoParaUsuario()));
         return 1;
     }
-    // 200 partidas: cinco sistemas con perfiles por piezas, largos de 0,9 a 9,8 m y alturas de 2,4
-    // a 4,0 m, siempre dentro de la altura de cada sistema.
+    // 200 partidas: siete sistemas con perfiles por piezas, largos de 0,9 a 9,8 m y alturas de 2,4
+    // a 4,0 m, siempre dentro de la altura de cada sistema; los cielorrasos, locales de ese largo y
+    // de un ancho de 1,5 m más que esa altura, con su perímetro.
     struct Sistema
     {
         const char *familia;
         int id;
         double alturaMaxima;
     };
-    const Sistema sistemas[] = {{"P", 3, 3.5}, {"P", 8, 4.0}, {"P", 10, 5.0}, {"R", 101, 4.0}, {"R", 104, 4.0}};
+    const Sistema sistemas[] = {{"P", 3, 3.5}, {"P", 8, 4.0}, {"P", 10, 5.0}, {"R", 101, 4.0}, {"R", 104, 4.0}, {"C", 201, 9.0}, {"C", 203, 9.0}};
     const double alturas[] = {2.4, 2.6, 2.75, 3.0, 3.3, 4.0};
     tabicor::Obra obra;
     for (int i = 0; i < 200; ++i) {
-        const Sistema &s = sistemas[i % 5];
+        const Sistema &s = sistemas[i % 7];
         const double alto = std::min(alturas[(i / 5) % 6], s.alturaMaxima);
         const double largo = 0.9 + (i * 37 % 90) / 10.0;
         tabicor::Partida p;
@@ -43,6 +44,12 @@ int medirCortes(int corridas)
         p.idSistema = s.id;
         p.longitud = largo;
         p.superficie = std::round(largo * alto * 100) / 100;
+        if (p.familia == u"C") {
+            const double ancho = alto + 1.5;
+            p.tipoCielorraso = QStringLiteral("JT");
+            p.superficie = std::round(largo * ancho * 100) / 100;
+            p.longitud = 2 * (largo + ancho);
+        }
         obra.partidas.push_back(p);
     }
 

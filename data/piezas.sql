@@ -9,7 +9,11 @@
 -- Fuente: los textos de los sistemas ("Perfiles en barras de 2,60 m: ... o se piden en largos
 -- especiales"); los perfiles de acero galvanizado para placa de yeso se venden en 2,60 m y, como
 -- largos de línea, en 3,00 y 4,00 m (hpdconsult.com, "What is the standard length for a metal stud
--- or track?": largo estándar de 3 m y largos de 0,9 a 6 m a pedido).
+-- or track?": largo estándar de 3 m y largos de 0,9 a 6 m a pedido). Otras dos páginas públicas, guías
+-- de obra y no fabricantes: pl.home-diary.net/7384677-profiles-for-building-a-drywall (los perfiles
+-- de montante se ofrecen "od 2,60 m do 4,00 m", de 2,60 a 4,00 m) y casapratica.net/muri/cartongesso-
+-- fai-da-te/profili-cartongesso.asp (el largo comercial es de 3 m, y se fabrican más largos a pedido).
+-- No se halló publicada por un fabricante la lista exacta 2,60 / 3,00 / 4,00 m.
 CREATE TABLE LargosVenta (Producto TEXT NOT NULL, Largo REAL NOT NULL);
 INSERT INTO LargosVenta (Producto, Largo) VALUES
   ('Montante 35 mm', 2.6), ('Montante 35 mm', 3.0), ('Montante 35 mm', 4.0),
@@ -19,7 +23,13 @@ INSERT INTO LargosVenta (Producto, Largo) VALUES
   ('Solera 70 mm', 2.6), ('Solera 70 mm', 3.0), ('Solera 70 mm', 4.0),
   ('Solera 100 mm', 2.6), ('Solera 100 mm', 3.0), ('Solera 100 mm', 4.0),
   ('Perfil CD 60 x 27 mm', 2.6), ('Perfil CD 60 x 27 mm', 3.0), ('Perfil CD 60 x 27 mm', 4.0),
-  ('Perfil UD 28 x 27 mm', 2.6), ('Perfil UD 28 x 27 mm', 3.0), ('Perfil UD 28 x 27 mm', 4.0);
+  ('Perfil UD 28 x 27 mm', 2.6), ('Perfil UD 28 x 27 mm', 3.0), ('Perfil UD 28 x 27 mm', 4.0),
+  -- Los de los sistemas 23, 109, 110 y 209, de sus propios textos: "las soleras en barras de 2,60 m y
+  -- los montantes del largo de la altura de la pared (por encima de 4,00 m, en largos especiales)";
+  -- los Omega "se venden en barras de 2,60 m: ... o se piden en barras de 3,00 m o 4,00 m".
+  ('Montante 150 mm', 2.6), ('Montante 150 mm', 3.0), ('Montante 150 mm', 4.0),
+  ('Solera 150 mm', 2.6),
+  ('Perfil Omega 70 x 13 mm', 2.6), ('Perfil Omega 70 x 13 mm', 3.0), ('Perfil Omega 70 x 13 mm', 4.0);
 
 -- Cómo se dispone cada perfil de un sistema (por su plantilla de cálculo, que en los sistemas
 -- enviados es su Id). Rubro y Producto nombran la línea de la tabla de materiales que se cuenta así.
@@ -27,15 +37,25 @@ INSERT INTO LargosVenta (Producto, Largo) VALUES
 --     el del otro extremo (⌈largo / separación⌉ + 1), por cada una de las Cantidad estructuras.
 --   Disposicion 'corrida': Cantidad corridas del largo del paño (solera de piso y de techo).
 --   Solape: lo que se encastra un perfil en el otro en cada empalme, en m; 0 si se unen a tope o
---     con una pieza de unión. ProductoUnion: esa pieza, que se cuenta una por empalme.
+--     con una pieza de unión; nulo si no se empalman: cada tramo sale entero de una barra de venta o,
+--     si es más largo que todas, se pide a medida de su largo. ProductoUnion: la pieza de unión, que
+--     se cuenta una por empalme.
+-- En un cielorraso el local es su rectángulo (de la superficie y el perímetro, o el cuadrado):
+--   'principal': líneas a lo largo del local, cada Separacion m a lo ancho, centradas como la trama
+--     de los cuelgues (las fajas de borde iguales; los extremos apoyan en el perimetral);
+--   'cruzada': líneas a lo ancho, cada Separacion m a lo largo, centradas igual;
+--   'vertical': líneas a lo largo con una junto a cada muro (⌈ancho / separación⌉ + 1);
+--   'perimetro': una corrida por cada uno de los cuatro lados.
+-- Un mismo producto puede tener varias filas (los portantes y los secundarios): la línea suma sus
+-- piezas y las corta de un mismo largo de venta.
 -- Las separaciones son las de cada sistema (ParedesImpresion.Separacion, RevestimientosImpresion.
 -- SeparacionEst); el solape de 0,30 m de los montantes es el que dicen los textos de los sistemas
 -- ("empalmar los montantes encastrando uno dentro del otro con un solape mínimo de 0,30 m"); los CD
 -- de los revestimientos se empalman con una unión, como dicen los suyos.
 CREATE TABLE DisposicionPerfiles (
   Id_TemplateCalculo INTEGER NOT NULL, Rubro TEXT NOT NULL, Producto TEXT NOT NULL,
-  Disposicion TEXT NOT NULL CHECK (Disposicion IN ('vertical', 'corrida')), Separacion REAL,
-  Cantidad INTEGER NOT NULL, Solape REAL NOT NULL, ProductoUnion TEXT);
+  Disposicion TEXT NOT NULL CHECK (Disposicion IN ('vertical', 'corrida', 'principal', 'cruzada', 'perimetro')),
+  Separacion REAL, Cantidad INTEGER NOT NULL, Solape REAL, ProductoUnion TEXT);
 INSERT INTO DisposicionPerfiles (Id_TemplateCalculo, Rubro, Producto, Disposicion, Separacion, Cantidad, Solape, ProductoUnion) VALUES
   -- Paredes: montantes a la separación de cada una, soleras de piso y de techo.
   ( 1, 'Perfiles', 'Montante 35 mm', 'vertical', 0.40, 1, 0.30, NULL), ( 1, 'Perfiles', 'Solera 35 mm', 'corrida', NULL, 2, 0, NULL),
@@ -73,7 +93,49 @@ INSERT INTO DisposicionPerfiles (Id_TemplateCalculo, Rubro, Producto, Disposicio
   (103, 'Perfiles', 'Montante 35 mm', 'vertical', 0.40, 1, 0.30, NULL), (103, 'Perfiles', 'Solera 35 mm', 'corrida', NULL, 2, 0, NULL),
   (104, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (104, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
   (105, 'Perfiles', 'Montante 70 mm', 'vertical', 0.60, 1, 0.30, NULL), (105, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
-  (107, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (107, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL);
+  (107, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 1, 0.30, NULL), (107, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 2, 0, NULL),
+  -- Pared 23: "los montantes se piden del largo de la altura de la pared (por encima de 4,00 m, en
+  -- largos especiales) y se colocan enteros: en esta pared no se empalman".
+  (23, 'Perfiles', 'Montante 150 mm', 'vertical', 0.40, 1, NULL, NULL), (23, 'Perfiles', 'Solera 150 mm', 'corrida', NULL, 2, 0, NULL),
+  -- Pared 24: dos estructuras independientes, como la 18.
+  (24, 'Perfiles', 'Montante 70 mm', 'vertical', 0.40, 2, 0.30, NULL), (24, 'Perfiles', 'Solera 70 mm', 'corrida', NULL, 4, 0, NULL),
+  -- Pared 25: "pida el largo igual o inmediatamente mayor que la altura y colóquelos enteros, sin empalmes".
+  (25, 'Perfiles', 'Montante 100 mm', 'vertical', 0.40, 1, NULL, NULL), (25, 'Perfiles', 'Solera 100 mm', 'corrida', NULL, 2, 0, NULL),
+  -- Revestimientos 109 y 110: Omega en vertical cada 0,40 m con el primero y el último junto a los
+  -- rincones; "en muros más altos se colocan a tope".
+  (109, 'Perfiles', 'Perfil Omega 70 x 13 mm', 'vertical', 0.40, 1, 0, NULL),
+  (110, 'Perfiles', 'Perfil Omega 70 x 13 mm', 'vertical', 0.40, 1, 0, NULL),
+  -- Cielorrasos de un nivel: portantes cada 1,20 m y secundarios cada 0,40 m, los dos de CD empalmados
+  -- con uniones ("los empalmes de perfiles CD se hacen con uniones"); el UD en todo el perímetro.
+  (201, 'Perfiles', 'Perfil CD 60 x 27 mm', 'principal', 1.20, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (201, 'Perfiles', 'Perfil CD 60 x 27 mm', 'cruzada', 0.40, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (201, 'Perfiles', 'Perfil UD 28 x 27 mm', 'perimetro', NULL, 1, 0, NULL),
+  (202, 'Perfiles', 'Perfil CD 60 x 27 mm', 'principal', 1.20, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (202, 'Perfiles', 'Perfil CD 60 x 27 mm', 'cruzada', 0.40, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (202, 'Perfiles', 'Perfil UD 28 x 27 mm', 'perimetro', NULL, 1, 0, NULL),
+  (205, 'Perfiles', 'Perfil CD 60 x 27 mm', 'principal', 1.20, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (205, 'Perfiles', 'Perfil CD 60 x 27 mm', 'cruzada', 0.40, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (205, 'Perfiles', 'Perfil UD 28 x 27 mm', 'perimetro', NULL, 1, 0, NULL),
+  (207, 'Perfiles', 'Perfil CD 60 x 27 mm', 'principal', 1.20, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (207, 'Perfiles', 'Perfil CD 60 x 27 mm', 'cruzada', 0.40, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (207, 'Perfiles', 'Perfil UD 28 x 27 mm', 'perimetro', NULL, 1, 0, NULL),
+  -- Dos niveles: primarios cada 1,00 m y secundarios cada 0,40 m por debajo.
+  (203, 'Perfiles', 'Perfil CD 60 x 27 mm', 'principal', 1.00, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (203, 'Perfiles', 'Perfil CD 60 x 27 mm', 'cruzada', 0.40, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (203, 'Perfiles', 'Perfil UD 28 x 27 mm', 'perimetro', NULL, 1, 0, NULL),
+  (206, 'Perfiles', 'Perfil CD 60 x 27 mm', 'principal', 1.00, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (206, 'Perfiles', 'Perfil CD 60 x 27 mm', 'cruzada', 0.40, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (206, 'Perfiles', 'Perfil UD 28 x 27 mm', 'perimetro', NULL, 1, 0, NULL),
+  -- Aplicado bajo losa: CD cada 0,50 m en un solo sentido.
+  (204, 'Perfiles', 'Perfil CD 60 x 27 mm', 'principal', 0.50, 1, 0, 'Uniones para empalmar perfiles CD'),
+  (204, 'Perfiles', 'Perfil UD 28 x 27 mm', 'perimetro', NULL, 1, 0, NULL),
+  -- Montantes de 35 mm: maestras cada 1,20 m y montantes cada 0,40 m, empalmados con 0,30 m de solape;
+  -- soleras en el perímetro. Las velas, del largo del entretecho, siguen por m².
+  (208, 'Perfiles', 'Montante 35 mm', 'principal', 1.20, 1, 0.30, NULL),
+  (208, 'Perfiles', 'Montante 35 mm', 'cruzada', 0.40, 1, 0.30, NULL),
+  (208, 'Perfiles', 'Solera 35 mm', 'perimetro', NULL, 1, 0, NULL),
+  -- Omega bajo losa: cada 0,40 m con el primero y el último a 5 cm de los muros, empalmados a tope.
+  (209, 'Perfiles', 'Perfil Omega 70 x 13 mm', 'vertical', 0.40, 1, 0, NULL);
 
 -- Cielorrasos: lo que se cuenta sobre la trama del local (sus lados salen de la superficie y el
 -- perímetro, o del local cuadrado si el perímetro no se escribió). Principal es la separación de
@@ -96,6 +158,14 @@ CREATE TABLE TramaCielorraso (
   Cuenta TEXT NOT NULL CHECK (Cuenta IN ('placas', 'travesanos', 'medios', 'cuelgues', 'cruces', 'perimetro')),
   Principal REAL NOT NULL, Cruzada REAL NOT NULL, Cuelgues REAL, Ancho REAL, PorVenta REAL);
 INSERT INTO TramaCielorraso (Id_TemplateCalculo, Rubro, Producto, Cuenta, Principal, Cruzada, Cuelgues, Ancho) VALUES
+  -- Dos niveles: cuelgues cada 0,80 m a lo largo de cada primario (cada 1,00 m) y un conector de dos
+  -- niveles en cada cruce con un secundario (cada 0,40 m), como dicen sus textos.
+  (203, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.00, 0.40, 0.80, NULL),
+  (203, 'Suspensión', 'Conectores de dos niveles para perfil CD', 'cruces', 1.00, 0.40, NULL, NULL),
+  (206, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.00, 0.40, 0.80, NULL),
+  (206, 'Suspensión', 'Conectores de dos niveles para perfil CD', 'cruces', 1.00, 0.40, NULL, NULL),
+  -- Aplicado bajo losa: anclajes directos cada 1,00 m a lo largo de cada CD (cada 0,50 m).
+  (204, 'Suspensión', 'Anclajes directos para perfil CD', 'cuelgues', 0.50, 1.00, 1.00, NULL),
   (201, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
   (201, 'Suspensión', 'Conectores de un nivel para perfil CD', 'cruces', 1.20, 0.40, NULL, NULL),
   (202, 'Suspensión', 'Cuelgues regulables con varilla de 6 mm', 'cuelgues', 1.20, 0.40, 1.20, NULL),
@@ -123,3 +193,17 @@ INSERT INTO TramaCielorraso (Id_TemplateCalculo, Rubro, Producto, Cuenta, Princi
   (303, 'Fijaciones', 'Anclajes metálicos de expansión 6 mm', 'cuelgues', 1.22, 0.61, 1.20, NULL);
 -- Los tarugos y los anclajes se venden en bolsas de 100.
 UPDATE TramaCielorraso SET PorVenta = 100 WHERE Rubro = 'Fijaciones';
+
+-- Lo que fija cada perfil a lo largo de su tramo: una pieza cada Separacion m entre sus extremos (que
+-- apoyan en las soleras o en los UD): ⌈tramo / separación⌉ - 1 por tramo. Perfil nombra la línea de
+-- perfil de DisposicionPerfiles (por su rubro y producto) y Producto la línea que se cuenta así.
+-- Optativa como las demás. Las separaciones son las de los textos: anclajes directos "cada |Separacion|
+-- m como máximo" (RevestimientosImpresion.Separacion) y escuadras "cada |Separacion| m de altura".
+CREATE TABLE PuntosPerfil (
+  Id_TemplateCalculo INTEGER NOT NULL, Rubro TEXT NOT NULL, Perfil TEXT NOT NULL, Producto TEXT NOT NULL,
+  Separacion REAL NOT NULL);
+INSERT INTO PuntosPerfil (Id_TemplateCalculo, Rubro, Perfil, Producto, Separacion) VALUES
+  (101, 'Perfiles', 'Perfil CD 60 x 27 mm', 'Anclajes directos para perfil CD', 1.50),
+  (102, 'Perfiles', 'Perfil CD 60 x 27 mm', 'Anclajes directos para perfil CD', 1.20),
+  (108, 'Perfiles', 'Perfil CD 60 x 27 mm', 'Anclajes directos para perfil CD', 1.50),
+  (105, 'Perfiles', 'Montante 70 mm', 'Escuadras de arriostramiento al muro', 1.50);

@@ -831,7 +831,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
-- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
+- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones, en un cordón de 10 mm de ancho por 5 mm de profundidad: con esa junta un cartucho de 300 ml rinde 6 m, que es lo que se computa.
 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
@@ -892,7 +892,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
-- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
+- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones, en un cordón de 10 mm de ancho por 5 mm de profundidad: con esa junta un cartucho de 300 ml rinde 6 m, que es lo que se computa.
 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
@@ -953,7 +953,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
-- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
+- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones, en un cordón de 10 mm de ancho por 5 mm de profundidad: con esa junta un cartucho de 300 ml rinde 6 m, que es lo que se computa.
 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
@@ -1192,7 +1192,7 @@ Pared interior no portante de construcción en seco, formada por una estructura 
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
 - Banda acústica de espuma para apoyar las soleras y los montantes perimetrales.
-- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones.
+- Sellador intumescente para los encuentros perimetrales y los pasos de instalaciones, en un cordón de 10 mm de ancho por 5 mm de profundidad: con esa junta un cartucho de 300 ml rinde 6 m, que es lo que se computa.
 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior sobre banda acústica con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
@@ -1252,7 +1252,7 @@ Pared de cierre de plenos y ductos de instalaciones, no portante, que se levanta
 - Anclajes metálicos de expansión de 6 mm para fijar las soleras y los montantes de arranque: en una pared resistente al fuego las fijaciones no pueden ser de nylon.
 - Cinta de papel microperforada y masilla lista para usar.
 - Cantoneras metálicas para las aristas salientes.
-- Sellador intumescente para los encuentros con losa, piso y muros.
+- Sellador intumescente para los encuentros con losa, piso y muros, en un cordón de 10 mm de ancho por 5 mm de profundidad: con esa junta un cartucho de 300 ml rinde 6 m, que es lo que se computa.
 
 3. ESTRUCTURA
 Replantear la pared en el piso y trasladar la línea a la losa con plomada o nivel láser. Fijar las soleras inferior y superior con anclajes metálicos cada 0,60 m como máximo y a 0,05 m de cada extremo. Colocar los montantes dentro de las soleras, aplomados, cada |Separacion| m, y unirlos a ellas con un tornillo T1 en cada ala. En los encuentros con muros, columnas y otras paredes colocar un montante de arranque fijado con anclajes metálicos cada 0,60 m.
@@ -1948,7 +1948,7 @@ Cielorraso de junta tomada suspendido, con estructura de dos niveles: perfiles C
 - Cuelgues regulables de varilla de 6 mm con resorte de ajuste, fijados a la losa con anclajes metálicos de expansión de 6 mm.
 - Conectores de dos niveles para perfil CD y uniones para empalmar los perfiles.
 - Tornillos T2 de 35 mm (cabeza trompeta, punta aguja) para las placas.
-- Sellador intumescente para los encuentros con los muros.
+- Sellador intumescente para los encuentros con los muros, en un cordón de 10 mm de ancho por 5 mm de profundidad: con esa junta un cartucho de 300 ml rinde 6 m, que es lo que se computa.
 - Cinta de papel microperforada y masilla lista para usar.
 
 3. ESTRUCTURA

@@ -137,8 +137,9 @@ private slots:
         QVERIFY(filas(*w).contains(QStringLiteral("Soleras: 8 u."))); // 2 x 10 / 2,6 = 7,7
     }
 
-    // Con el catálogo enviado: el local de 3 x 4 m pide el perfil perimetral de sus 14 m (6 barras
-    // de 2,60 m), y la pared 12 (hasta 5,6 m) de 100 m² y 5,6 m de alto, las soleras de sus 17,86 m:
+    // Con el catálogo enviado: el local de 3 x 4 m pide el perfil perimetral de sus cuatro lados, dos
+    // de 4 m y dos de 3 m, uno por barra de 4,00 m (de 2,60 m serían 4 barras y los restos de 1,40 y
+    // 0,40 m, 6), y la pared 12 (hasta 5,6 m) de 100 m² y 5,6 m de alto, las soleras de sus 17,86 m:
     // dos corridas de 4 barras de 4,00 m y 1,86 m, y los dos restos de 1,86 m en una barra más, 9
     // (de 3,00 m serían 2 x 5 + 2 = 12; de 2,60 m, 2 x 6 + 2 = 14).
     void catalogoEnviado()
@@ -149,7 +150,7 @@ private slots:
             escribir(w->txtM2, QStringLiteral("12"));
             escribir(w->txtLongitud, QStringLiteral("14"));
             QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
-            QVERIFY2(filas(*w).contains(QStringLiteral("Perfil UD 28 x 27 mm (barra de 2,60 m): 6 u.")),
+            QVERIFY2(filas(*w).contains(QStringLiteral("Perfil UD 28 x 27 mm (barra de 4,00 m): 4 u.")),
                      qPrintable(filas(*w).join(u'\n')));
         }
         auto w = enCalculo(enviado, QStringLiteral("P"), 12);

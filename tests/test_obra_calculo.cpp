@@ -201,9 +201,9 @@ private slots:
         QVERIFY(bien.salida.startsWith(QStringLiteral("Material;Medida;Cantidad\n")));
         QVERIFY(bien.salida.count(u'\n') > 5);
         // Un mismo producto es una sola línea aunque cada sistema lo use para otra cosa: los T1 de
-        // la pared y los del revestimiento. Un perfil en barras de otro largo es otro producto (el UD
-        // del revestimiento se corta de barras de 4,00 m, el perimetral del cielorraso se pide en
-        // barras de 2,60 m), pero cada producto con su medida sigue siendo una sola línea.
+        // la pared y los del revestimiento. Un perfil en barras de otro largo es otro producto (el CD
+        // del revestimiento, de 2,60 m de alto, se corta de barras de 2,60 m; el del cielorraso, de
+        // 5,48 m de lado, de barras de 4,00 m), pero cada producto con su medida sigue siendo una sola línea.
         QCOMPARE(bien.salida.count(QStringLiteral("\nTornillos T1 13 mm;")), 1);
         QSet<QString> productos;
         for (const QString &linea : bien.salida.split(u'\n', Qt::SkipEmptyParts)) {
@@ -211,7 +211,8 @@ private slots:
             QVERIFY2(!productos.contains(producto), qPrintable(producto));
             productos.insert(producto);
         }
-        QVERIFY(productos.contains(QStringLiteral("Perfil UD 28 x 27 mm;barra de 2,60 m")));
+        QVERIFY(productos.contains(QStringLiteral("Perfil CD 60 x 27 mm;barra de 2,60 m")));
+        QVERIFY(productos.contains(QStringLiteral("Perfil CD 60 x 27 mm;barra de 4,00 m")));
 
         // Un archivo que no es una obra: una línea clara y código 2.
         const QString mala = dir.filePath(QStringLiteral("mala.obra"));

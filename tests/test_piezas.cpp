@@ -155,6 +155,88 @@ long long suma(const std::vector<int> &v)
     return s;
 }
 
+// Tramos iguales de un perfil como los pide el sistema: cuántos, de qué largo, con qué solape en cada
+// empalme y si van enteros (sin empalmes).
+struct Tendido
+{
+    long long cuantos;
+    int largoMm;
+    int solapeMm;
+    bool enteros;
+};
+
+// Comprueba, aparte del código que cuenta, cada línea por piezas de una partida: que sus piezas sean
+// las de los tramos esperados cortados de su barra y que quepan en las barras que pide (cada pieza en
+// una barra, ninguna barra pasada de su largo, las mismas piezas, tantas barras como la línea). Devuelve
+// cuántas líneas por piezas tiene la partida.
+int comprobarPiezas(const QString &caso, const std::vector<CantidadMaterial> &materiales,
+                    const std::map<QString, std::vector<Tendido>> &esperado, QStringList &fallas)
+{
+    const auto cortes = cortesObra({materiales});
+    std::optional<double> uniones;
+    long long empalmesCd = 0;
+    int lineas = 0;
+    for (const CantidadMaterial &m : materiales) {
+        if (m.material.startsWith(QStringLiteral("Uniones")))
+            uniones = m.cantidad;
+        if (m.piezasMm.empty() && m.largoBarraMm == 0)
+            continue;
+        ++lineas;
+        const int barra = m.largoBarraMm;
+        if (barra <= 0 || m.medida != QStringLiteral("barra de %1,%2 m").arg(barra / 1000).arg(barra % 1000 / 10, 2, 10, QChar(u'0'))) {
+            fallas << QStringLiteral("%1, %2: medida «%3»").arg(caso, m.material, m.medida);
+            continue;
+        }
+        const auto e = esperado.find(m.material);
+        if (e == esperado.end()) {
+            fallas << QStringLiteral("%1, %2: no se esperaba por piezas").arg(caso, m.material);
+            continue;
+        }
+        long long piezas = 0;
+        long long metros = 0;
+        for (const Tendido &t : e->second) {
+            const long long avance = barra - t.solapeMm;
+            const long long porTramo = t.enteros || t.largoMm <= barra ? 1 : 1 + (t.largoMm - barra + avance - 1) / avance;
+            piezas += t.cuantos * porTramo;
+            metros += t.cuantos * (t.largoMm + (porTramo - 1) * t.solapeMm);
+            if (m.material.startsWith(QStringLiteral("Perfil CD")))
+                empalmesCd += t.cuantos * (porTramo - 1);
+        }
+        if (static_cast<long long>(m.piezasMm.size()) != piezas)
+            fallas << QStringLiteral("%1, %2: %3 piezas, se esperaban %4").arg(caso, m.material).arg(m.piezasMm.size()).arg(piezas);
+        if (suma(m.piezasMm) != metros)
+            fallas << QStringLiteral("%1, %2: las piezas no cubren los tramos").arg(caso, m.material);
+        const auto c = std::find_if(cortes.begin(), cortes.end(), [&](const CortesPerfil &x) { return x.material == m.material; });
+        if (c == cortes.end()) {
+            if (!m.piezasMm.empty())
+                fallas << QStringLiteral("%1, %2: no está en la lista de cortes").arg(caso, m.material);
+            continue;
+        }
+        std::vector<int> cortadas;
+        for (const Barra &b : c->barras) {
+            long long usado = 0;
+            for (const Pieza &pz : b.piezas) {
+                usado += pz.largoMm;
+                cortadas.push_back(pz.largoMm);
+            }
+            if (usado > barra || usado + b.sobranteMm != barra)
+                fallas << QStringLiteral("%1, %2: una barra de %3 mm con %4 mm de piezas").arg(caso, m.material).arg(barra).arg(usado);
+        }
+        std::vector<int> pedidas = m.piezasMm;
+        std::sort(pedidas.begin(), pedidas.end());
+        std::sort(cortadas.begin(), cortadas.end());
+        if (pedidas != cortadas)
+            fallas << QStringLiteral("%1, %2: la lista de cortes no tiene las mismas piezas").arg(caso, m.material);
+        if (static_cast<double>(c->barras.size()) != m.cantidad)
+            fallas << QStringLiteral("%1, %2: %3 barras cortadas y %4 pedidas").arg(caso, m.material).arg(c->barras.size()).arg(m.cantidad);
+        if (m.cantidad * barra < suma(m.piezasMm))
+            fallas << QStringLiteral("%1, %2: menos barras que metros").arg(caso, m.material);
+    }
+    if (uniones && *uniones != empalmesCd)
+        fallas << QStringLiteral("%1: %2 uniones para %3 empalmes").arg(caso).arg(*uniones).arg(empalmesCd);
+    return lineas;
+}
+
 } // namespace
 
 class PruebaPiezas : public QObject
@@ -214,6 +296,13 @@ private slots:
         QTest::newRow("revestimiento 105, 5 x 4,0 m: montantes") << "" << "R105:20/5" << "Montante 70 mm" << "barra de 4,00 m" << 10.0;
         QTest::newRow("revestimiento 105, 5 x 4,0 m: montantes de 2,60 m") << "260" << "R105:20/5" << "Montante 70 mm" << "barra de 2,60 m" << 20.0;
 
+        // Fijaciones a lo largo de cada perfil, entre sus extremos: 101 de 5 x 4,0 m, 11 CD de 4 m con
+        // anclajes directos cada 1,50 m, ⌈4 / 1,50⌉ - 1 = 2 por CD, 22; 105 de 5 x 4,0 m, 10 montantes
+        // arriostrados cada 1,50 m de altura, 20 escuadras (a 3,0 m, ⌈2⌉ - 1 = 1 por montante, 10).
+        QTest::newRow("revestimiento 101, 5 x 4,0 m: anclajes directos") << "" << "R101:20/5" << "Anclajes directos para perfil CD" << "u." << 22.0;
+        QTest::newRow("revestimiento 105, 5 x 4,0 m: escuadras") << "" << "R105:20/5" << "Escuadras de arriostramiento al muro" << "u." << 20.0;
+        QTest::newRow("revestimiento 105, 5 x 3,0 m: escuadras") << "" << "R105:15/5" << "Escuadras de arriostramiento al muro" << "u." << 10.0;
+
         // Cielorraso 203: placas atornilladas c/0,17 m sobre perfiles c/0,40 m, como los de un nivel:
         // 23 tornillos por m²; 100 m² x 23 = 2 300 tornillos, 3 cajas de 1 000.
         QTest::newRow("cielorraso 203, 100 m²: tornillos T2") << "" << "J203:100/40" << "Tornillos T2 25 mm para placa" << "caja x 1000" << 3.0;
@@ -245,6 +334,39 @@ private slots:
         // secundarios: 3 x 3 = 9 cuelgues y 3 x 9 = 27 conectores.
         QTest::newRow("cielorraso 201, 16 m² sin perímetro: cuelgues") << "" << "J201:16/0" << "Cuelgues regulables con varilla de 6 mm" << "u." << 9.0;
         QTest::newRow("cielorraso 201, 16 m² sin perímetro: conectores") << "" << "J201:16/0" << "Conectores de un nivel para perfil CD" << "u." << 27.0;
+
+        // Perfiles de junta tomada sobre la trama del local. Cielorraso 203 de 6 x 5 m (30 m², 22 m de
+        // perímetro): primarios cada 1,00 m a lo ancho (5 fajas justas, 4 primarios de 6 m) y secundarios
+        // cada 0,40 m a lo largo (15 fajas, 14 de 5 m). De barras de 4,00 m: 6 = 4 + 2 y 5 = 4 + 1, 18
+        // barras enteras, los cuatro trozos de 2 m de a dos (2 barras) y los catorce de 1 m de a cuatro
+        // (4): 24 barras y 18 uniones (de 3,00 m: 22 de 3 m y 14 de 2 m, 36; de 2,60 m, 38). Cuelgues
+        // cada 0,80 m a lo largo de cada primario: ⌈6 / 0,80⌉ - 1 = 7, 4 x 7 = 28; un conector en cada
+        // cruce, 4 x 14 = 56. El UD en los lados de 6 y 5 m: 4 + 2 y 4 + 1 dos veces, 4 barras enteras,
+        // los 2 m juntos y los 1 m juntos: 6.
+        QTest::newRow("cielorraso 203, 6 x 5 m: CD") << "" << "J203:30/22" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 24.0;
+        QTest::newRow("cielorraso 203, 6 x 5 m: uniones") << "" << "J203:30/22" << "Uniones para empalmar perfiles CD" << "u." << 18.0;
+        QTest::newRow("cielorraso 203, 6 x 5 m: cuelgues") << "" << "J203:30/22" << "Cuelgues regulables con varilla de 6 mm" << "u." << 28.0;
+        QTest::newRow("cielorraso 203, 6 x 5 m: conectores") << "" << "J203:30/22" << "Conectores de dos niveles para perfil CD" << "u." << 56.0;
+        QTest::newRow("cielorraso 203, 6 x 5 m: UD") << "" << "J203:30/22" << "Perfil UD 28 x 27 mm" << "barra de 4,00 m" << 6.0;
+        // Un nivel, 4 x 3 m: 2 portantes de 4 m y 9 secundarios de 3 m, 11 barras de 4,00 m sin uniones
+        // (de 2,60 m serían 11 barras enteras y los restos de 1,40 y 0,40 m: 14).
+        QTest::newRow("cielorraso 201, 4 x 3 m: CD") << "" << "J201:12/14" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 11.0;
+        QTest::newRow("cielorraso 201, 4 x 3 m: CD de 2,60 m") << "260" << "J201:12/14" << "Perfil CD 60 x 27 mm" << "barra de 2,60 m" << 14.0;
+        QTest::newRow("cielorraso 201, 4 x 3 m: uniones de 2,60 m") << "260" << "J201:12/14" << "Uniones para empalmar perfiles CD" << "u." << 11.0;
+        // Aplicado 204, 4 x 3 m: CD cada 0,50 m a lo ancho (6 fajas, 5 CD de 4 m, 5 barras) y anclajes
+        // directos cada 1,00 m a lo largo de cada uno: ⌈4 / 1⌉ - 1 = 3, 15.
+        QTest::newRow("cielorraso 204, 4 x 3 m: CD") << "" << "J204:12/14" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 5.0;
+        QTest::newRow("cielorraso 204, 4 x 3 m: anclajes directos") << "" << "J204:12/14" << "Anclajes directos para perfil CD" << "u." << 15.0;
+        // Montantes de 35 mm (208), 4 x 3 m: 2 maestras de 4 m y 9 montantes de 3 m, 11 barras de 4,00 m.
+        QTest::newRow("cielorraso 208, 4 x 3 m: montantes") << "" << "J208:12/14" << "Montante 35 mm" << "barra de 4,00 m" << 11.0;
+        // Omega (209), 4 x 3 m: uno cada 0,40 m con uno junto a cada muro, ⌈3 / 0,40⌉ + 1 = 9 de 4 m.
+        QTest::newRow("cielorraso 209, 4 x 3 m: Omega") << "" << "J209:12/14" << "Perfil Omega 70 x 13 mm" << "barra de 4,00 m" << 9.0;
+        // Pared 23 de 4 x 6,0 m: los montantes no se empalman, 11 de 6,00 m pedidos a medida; pared 25 de
+        // 3 x 3,5 m: ⌈3 / 0,40⌉ + 1 = 9 montantes enteros de 4,00 m.
+        QTest::newRow("pared 23, 4 x 6,0 m: montantes a medida") << "" << "P23:24/4" << "Montante 150 mm" << "barra de 6,00 m" << 11.0;
+        QTest::newRow("pared 25, 3 x 3,5 m: montantes") << "" << "P25:10.5/3" << "Montante 100 mm" << "barra de 4,00 m" << 9.0;
+        // Pared 24 de 4 x 3,0 m: dos estructuras de 11 montantes de 3 m, 22 barras de 3,00 m.
+        QTest::newRow("pared 24, 4 x 3,0 m: montantes") << "" << "P24:12/4" << "Montante 70 mm" << "barra de 3,00 m" << 22.0;
 
         // Obras de varias partidas.
         const QString cinco = QStringLiteral("P3:10.4/4;P3:10.4/4;P3:10.4/4;P3:10.4/4;P3:10.4/4");
@@ -321,6 +443,9 @@ private slots:
         QTest::newRow("largo de venta que no es número") << "UPDATE LargosVenta SET Largo = 'dos';" << 16.0 << 4.0;
         QTest::newRow("un millón de estructuras") << "UPDATE DisposicionPerfiles SET Cantidad = 1000000;" << 16.0 << 4.0;
         QTest::newRow("disposición desconocida") << "UPDATE DisposicionPerfiles SET Disposicion = 'diagonal';" << 16.0 << 4.0;
+        // Una disposición de cielorraso no tiene sentido en una pared: sus montantes quedan por m².
+        QTest::newRow("disposición de cielorraso en una pared")
+            << "UPDATE DisposicionPerfiles SET Disposicion = 'cruzada' WHERE Id_TemplateCalculo = 8 AND Producto = 'Montante 70 mm';" << 16.0 << 4.0;
         // Una pared de 999,99 m² y 1 cm de largo tendría 100 km de alto: demasiadas piezas para contarlas.
         QTest::newRow("paño imposible") << "" << 999.99 << 0.01;
     }
@@ -345,8 +470,9 @@ private slots:
     }
 
     // Todos los sistemas enviados con perfiles por piezas, a varias alturas hasta la máxima de cada
-    // uno y varios largos: las piezas salen de la separación del sistema (contada aquí por separado)
-    // y caben en las barras que pide su línea.
+    // uno y varios largos (y los cielorrasos de junta tomada en locales de varias medidas): las piezas
+    // salen de la disposición de cada sistema (escrita aquí aparte, de sus textos) y caben en las
+    // barras que pide su línea.
     void piezasCabenEnLasBarras()
     {
         Conexion cn;
@@ -364,81 +490,92 @@ private slots:
         // Los revestimientos no tienen altura máxima en su fila: se prueban hasta 5 m.
         for (Recordset rs = cn.consultar(QStringLiteral("SELECT ID, SeparacionEst FROM RevestimientosImpresion")); !rs.eof(); rs.moveNext())
             sistemas.push_back({QStringLiteral("R"), rs.campo(0).toLongLong(), rs.campo(1).toDouble(), 5.0});
-        QVERIFY(sistemas.size() >= 30);
+        QVERIFY(sistemas.size() >= 35);
 
         int lineas = 0;
         QStringList fallas;
         for (const Sistema &s : sistemas) {
-            std::vector<double> alturas{2.4, 2.6, 2.75, 3.0, 3.5, 4.0, 4.6, s.maxima};
+            std::vector<double> alturas{2.4, 2.6, 2.75, 3.0, 3.5, 4.0, 4.6, 6.3, s.maxima};
             alturas.erase(std::remove_if(alturas.begin(), alturas.end(), [&](double h) { return h > s.maxima; }), alturas.end());
             for (const double h : alturas) {
                 for (const double largo : {0.35, 1.2, 2.45, 4.0, 7.3}) {
                     const double superficie = std::round(h * largo * 100) / 100;
-                    const Partida p = partida(s.familia, s.id, superficie, largo);
-                    const std::vector<CantidadMaterial> materiales = *materialesPartida(cn, p);
-                    const auto cortes = cortesObra({materiales});
+                    const std::vector<CantidadMaterial> materiales = *materialesPartida(cn, partida(s.familia, s.id, superficie, largo));
                     const QString caso = QStringLiteral("%1%2 %3 x %4").arg(s.familia).arg(s.id).arg(largo).arg(superficie / largo);
                     const int altoMm = static_cast<int>(std::lround(superficie / largo * 1000));
                     const int largoMm = static_cast<int>(std::lround(largo * 1000));
-                    std::optional<double> uniones;
-                    int empalmesCd = 0;
+                    // De los textos: las paredes 18 y 24 son dos estructuras; los montantes de 23 y 25 van
+                    // enteros; los montantes se empalman con 0,30 m de solape, el CD con uniones, el Omega a tope.
+                    const int estructuras = s.familia == u"P" && (s.id == 18 || s.id == 24) ? 2 : 1;
+                    const bool enteros = s.familia == u"P" && (s.id == 23 || s.id == 25);
+                    const int sepMm = static_cast<int>(std::lround(s.separacion * 1000));
+                    const long long verticales = ((largoMm + sepMm - 1) / sepMm + 1) * estructuras;
+                    std::map<QString, std::vector<Tendido>> esperado;
                     for (const CantidadMaterial &m : materiales) {
-                        if (m.material.startsWith(QStringLiteral("Uniones")))
-                            uniones = m.cantidad;
-                        if (m.piezasMm.empty())
-                            continue;
-                        ++lineas;
-                        const int barra = m.largoBarraMm;
-                        QVERIFY(barra > 0);
-                        QCOMPARE(m.medida, QStringLiteral("barra de %1,%2 m").arg(barra / 1000).arg(barra % 1000 / 10, 2, 10, QChar(u'0')));
-                        // Cuántos tramos y de qué largo, de los datos del sistema y de sus textos.
-                        const bool vertical = m.material.startsWith(QStringLiteral("Montante")) || m.material.startsWith(QStringLiteral("Perfil CD"));
-                        const int estructuras = s.id == 18 && s.familia == u"P" ? 2 : 1;
-                        const int sepMm = static_cast<int>(std::lround(s.separacion * 1000));
-                        const int tramos = vertical ? ((largoMm + sepMm - 1) / sepMm + 1) * estructuras : 2 * estructuras;
-                        const int tramo = vertical ? altoMm : largoMm;
-                        const int solape = m.material.startsWith(QStringLiteral("Montante")) ? 300 : 0;
-                        const int porTramo = tramo <= barra ? 1 : 1 + (tramo - barra + (barra - solape) - 1) / (barra - solape);
-                        if (static_cast<int>(m.piezasMm.size()) != tramos * porTramo)
-                            fallas << QStringLiteral("%1, %2: %3 piezas, se esperaban %4 x %5").arg(caso, m.material).arg(m.piezasMm.size()).arg(tramos).arg(porTramo);
-                        if (suma(m.piezasMm) != static_cast<long long>(tramos) * (tramo + (porTramo - 1) * solape))
-                            fallas << QStringLiteral("%1, %2: las piezas no cubren los tramos").arg(caso, m.material);
-                        if (m.material.startsWith(QStringLiteral("Perfil CD")))
-                            empalmesCd += tramos * (porTramo - 1);
-                        // Las piezas caben en las barras pedidas: cada pieza en una barra, ninguna barra pasada
-                        // de su largo, ninguna pieza de más ni de menos, y tantas barras como pide la línea.
-                        const auto c = std::find_if(cortes.begin(), cortes.end(), [&](const CortesPerfil &x) { return x.material == m.material; });
-                        QVERIFY(c != cortes.end());
-                        std::vector<int> cortadas;
-                        for (const Barra &b : c->barras) {
-                            long long usado = 0;
-                            for (const Pieza &pz : b.piezas) {
-                                usado += pz.largoMm;
-                                cortadas.push_back(pz.largoMm);
-                            }
-                            if (usado > barra || usado + b.sobranteMm != barra)
-                                fallas << QStringLiteral("%1, %2: una barra de %3 mm con %4 mm de piezas").arg(caso, m.material).arg(barra).arg(usado);
-                        }
-                        std::vector<int> pedidas = m.piezasMm;
-                        std::sort(pedidas.begin(), pedidas.end());
-                        std::sort(cortadas.begin(), cortadas.end());
-                        if (pedidas != cortadas)
-                            fallas << QStringLiteral("%1, %2: la lista de cortes no tiene las mismas piezas").arg(caso, m.material);
-                        if (static_cast<double>(c->barras.size()) != m.cantidad)
-                            fallas << QStringLiteral("%1, %2: %3 barras cortadas y %4 pedidas").arg(caso, m.material).arg(c->barras.size()).arg(m.cantidad);
-                        if (m.cantidad * barra < suma(m.piezasMm))
-                            fallas << QStringLiteral("%1, %2: menos barras que metros").arg(caso, m.material);
+                        if (m.material.startsWith(QStringLiteral("Montante")))
+                            esperado[m.material] = {{verticales, altoMm, 300, enteros}};
+                        else if (m.material.startsWith(QStringLiteral("Perfil CD")) || m.material.startsWith(QStringLiteral("Perfil Omega")))
+                            esperado[m.material] = {{verticales, altoMm, 0, false}};
+                        else if (m.material.startsWith(QStringLiteral("Solera")) || m.material.startsWith(QStringLiteral("Perfil UD")))
+                            esperado[m.material] = {{2LL * estructuras, largoMm, 0, false}};
                     }
-                    if (uniones && *uniones != empalmesCd)
-                        fallas << QStringLiteral("%1: %2 uniones para %3 empalmes").arg(caso).arg(*uniones).arg(empalmesCd);
+                    lineas += comprobarPiezas(caso, materiales, esperado, fallas);
                 }
             }
         }
-        QVERIFY(lineas > 500);
+
+        // Cielorrasos de junta tomada en locales de largo x ancho (la superficie y el perímetro que los
+        // dan). Las líneas centradas de una trama: ⌊lado / s⌋ fajas enteras y, si sobra, dos bordes; las
+        // líneas son las fajas menos una.
+        const auto centradas = [](int ladoMm, int sepMm) -> long long { return ladoMm % sepMm == 0 ? ladoMm / sepMm - 1 : ladoMm / sepMm; };
+        struct Trama
+        {
+            qlonglong id;
+            int principal; // mm; 0 si no hay
+            int cruzada;
+            int omega;     // Omega con uno junto a cada muro
+            QString perfil;
+            QString perimetro;
+            int solape;
+        };
+        const std::vector<Trama> tramas{
+            {201, 1200, 400, 0, QStringLiteral("Perfil CD 60 x 27 mm"), QStringLiteral("Perfil UD 28 x 27 mm"), 0},
+            {202, 1200, 400, 0, QStringLiteral("Perfil CD 60 x 27 mm"), QStringLiteral("Perfil UD 28 x 27 mm"), 0},
+            {203, 1000, 400, 0, QStringLiteral("Perfil CD 60 x 27 mm"), QStringLiteral("Perfil UD 28 x 27 mm"), 0},
+            {204, 500, 0, 0, QStringLiteral("Perfil CD 60 x 27 mm"), QStringLiteral("Perfil UD 28 x 27 mm"), 0},
+            {205, 1200, 400, 0, QStringLiteral("Perfil CD 60 x 27 mm"), QStringLiteral("Perfil UD 28 x 27 mm"), 0},
+            {206, 1000, 400, 0, QStringLiteral("Perfil CD 60 x 27 mm"), QStringLiteral("Perfil UD 28 x 27 mm"), 0},
+            {207, 1200, 400, 0, QStringLiteral("Perfil CD 60 x 27 mm"), QStringLiteral("Perfil UD 28 x 27 mm"), 0},
+            {208, 1200, 400, 0, QStringLiteral("Montante 35 mm"), QStringLiteral("Solera 35 mm"), 300},
+            {209, 0, 0, 400, QStringLiteral("Perfil Omega 70 x 13 mm"), QString(), 0},
+        };
+        for (const Trama &t : tramas) {
+            for (const auto &[largoMm, anchoMm] : std::vector<std::pair<int, int>>{{1100, 900}, {4000, 3000}, {6000, 5000}, {10300, 7100}, {16000, 12500}}) {
+                Partida p = partida(QStringLiteral("C"), t.id, largoMm / 1000.0 * anchoMm / 1000.0, 2 * (largoMm + anchoMm) / 1000.0);
+                p.tipoCielorraso = QStringLiteral("JT");
+                const std::vector<CantidadMaterial> materiales = *materialesPartida(cn, p);
+                const QString caso = QStringLiteral("J%1 %2 x %3 mm").arg(t.id).arg(largoMm).arg(anchoMm);
+                std::map<QString, std::vector<Tendido>> esperado;
+                std::vector<Tendido> &perfil = esperado[t.perfil];
+                if (t.principal)
+                    perfil.push_back({centradas(anchoMm, t.principal), largoMm, t.solape, false});
+                if (t.cruzada)
+                    perfil.push_back({centradas(largoMm, t.cruzada), anchoMm, t.solape, false});
+                if (t.omega)
+                    perfil.push_back({(anchoMm + t.omega - 1) / t.omega + 1, largoMm, 0, false});
+                if (!t.perimetro.isEmpty())
+                    esperado[t.perimetro] = {{2, largoMm, 0, false}, {2, anchoMm, 0, false}};
+                const int contadas = comprobarPiezas(caso, materiales, esperado, fallas);
+                if (contadas != static_cast<int>(esperado.size()))
+                    fallas << QStringLiteral("%1: %2 líneas por piezas, se esperaban %3").arg(caso).arg(contadas).arg(esperado.size());
+                lineas += contadas;
+            }
+        }
+        QVERIFY(lineas > 600);
         QVERIFY2(fallas.isEmpty(), qPrintable(fallas.mid(0, 20).join(u'\n')));
     }
 
-    // La lista de cortes de una obra de tres partidas: en la ventana, en el papel y en el CSV, cada
+    // La lista de cortes de una obra de tres partidas (una pared, un revestimiento y un cielorraso): en la ventana, en el papel y en el CSV, cada
     // pieza de cada partida una vez, y tantas barras como pide la tabla.
     void listaCortesDeUnaObra()
     {
@@ -448,7 +585,10 @@ private slots:
         VentanaObra ventana(cn);
         ventana.show();
         ventana.agregarPartida(partida(QStringLiteral("P"), 8, 16, 4, QStringLiteral("Tabique alto")));
-        ventana.agregarPartida(partida(QStringLiteral("P"), 3, 7.8, 3, QStringLiteral("Tabique baño")));
+        // Un cielorraso de 6 x 5 m: su CD se corta junto con el del revestimiento.
+        Partida cielorraso = partida(QStringLiteral("C"), 203, 30, 22, QStringLiteral("Cielorraso living"));
+        cielorraso.tipoCielorraso = QStringLiteral("JT");
+        ventana.agregarPartida(cielorraso);
         ventana.agregarPartida(partida(QStringLiteral("R"), 101, 25, 5, QStringLiteral("Revestimiento hall")));
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         ventana.activateWindow();
@@ -478,7 +618,7 @@ private slots:
             std::vector<int> vistas;
             for (int b = 0; b < perfil->childCount(); ++b)
                 for (const QString &pieza : perfil->child(b)->text(1).split(QStringLiteral("; "))) {
-                    QVERIFY2(pieza.startsWith(QStringLiteral("Tabique alto: ")) || pieza.startsWith(QStringLiteral("Tabique baño: "))
+                    QVERIFY2(pieza.startsWith(QStringLiteral("Tabique alto: ")) || pieza.startsWith(QStringLiteral("Cielorraso living: "))
                                  || pieza.startsWith(QStringLiteral("Revestimiento hall: ")),
                              qPrintable(pieza));
                     vistas.push_back(static_cast<int>(std::lround(QLocale().toDouble(pieza.section(QStringLiteral(": "), 1).chopped(2)) * 1000)));

@@ -270,7 +270,9 @@ void frmTabicor::CalcularMateriales()
         const Pano pano = panoDe(l.superficie, l.estimada ? std::nullopt : std::optional<double>(l.metros), l.altura);
         aplicarPiezas(strGrilla, piezasPano(reglasPerfiles(cnBase, rsCalculo->campo(1)), pano));
     } else {
-        aplicarCuentas(strGrilla, cuentasLocal(reglasTrama(cnBase, rsCalculo->campo(1)), localDe(l.superficie, l.metros)));
+        const Local local = localDe(l.superficie, l.metros);
+        aplicarPiezas(strGrilla, piezasLocal(reglasPerfiles(cnBase, rsCalculo->campo(1)), local));
+        aplicarCuentas(strGrilla, cuentasLocal(reglasTrama(cnBase, rsCalculo->campo(1)), local));
     }
     CompletarPlantilla(strTexto2, Origen::Calculo, true);
     if (conLongitud)

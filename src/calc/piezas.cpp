@@ -2,6 +2,7 @@
 
 #include "cortes.h"
 #include "longitud.h"
+#include "trama.h"
 #include "catalog/conexion.h"
 
 #include <QLocale>
@@ -31,31 +32,186 @@ QString claveTexto(const QString &t)
     return t.simplified().toCaseFolded();
 }
 
-// Las piezas de una regla cortadas de barras de un largo; sin valor si pasan del máximo.
-std::optional<PiezasPerfil> piezasConBarra(const ReglaPerfil &r, int largoMm, int altoMm, int barraMm)
+// Tramos iguales de una regla: cuántos y de qué largo (la altura de un montante, una corrida).
+struct Tramos
 {
-    PiezasPerfil p;
-    p.regla = r;
-    p.largoBarraMm = barraMm;
-    int tramos = r.cantidad;
-    int tramoMm = largoMm;
-    if (r.disposicion == ReglaPerfil::Disposicion::Vertical) {
-        // Uno cada separación desde un extremo y el del otro extremo.
-        const long long porEstructura = (static_cast<long long>(largoMm) + r.separacionMm - 1) / r.separacionMm + 1;
-        if (porEstructura * r.cantidad > kMaximoPiezasPerfil)
-            return std::nullopt;
-        tramos = static_cast<int>(porEstructura * r.cantidad);
-        tramoMm = altoMm;
-    }
-    // Cada tramo da sus barras enteras y un resto: cuántas piezas por tramo, antes de armarlas.
-    const long long avance = barraMm - r.solapeMm;
-    const long long porTramo = tramoMm <= barraMm ? 1 : 1 + (tramoMm - barraMm + avance - 1) / avance;
-    if (porTramo * tramos > kMaximoPiezasPerfil)
+    long long cuantos = 0;
+    int largoMm = 0;
+};
+
+struct ReglaTramos
+{
+    ReglaPerfil regla;
+    std::optional<std::vector<Tramos>> tramos; // sin valor: la regla no se pudo disponer
+};
+
+// Uno cada separación desde un extremo y el del otro extremo.
+long long conExtremos(int ladoMm, int separacionMm)
+{
+    return (static_cast<long long>(ladoMm) + separacionMm - 1) / separacionMm + 1;
+}
+
+// Las líneas interiores de una trama centrada (los bordes apoyan en el perímetro): las mismas fajas
+// que cuentan los cuelgues y los conectores, para que cada cuelgue tenga su perfil. -1 si son demasiadas.
+long long centradas(int ladoMm, int separacionMm)
+{
+    const std::vector<double> f = fajas(ladoMm / 1000.0, separacionMm / 1000.0);
+    return f.empty() ? -1 : static_cast<long long>(f.size()) - 1;
+}
+
+// Los tramos de una regla en un paño de largo por alto, o en un local de largo por ancho; sin valor
+// si la disposición no es de ese lugar o si pasan del máximo.
+std::optional<std::vector<Tramos>> tramosPano(const ReglaPerfil &r, int largoMm, int altoMm)
+{
+    switch (r.disposicion) {
+    case ReglaPerfil::Disposicion::Vertical:
+        return std::vector<Tramos>{{conExtremos(largoMm, r.separacionMm) * r.cantidad, altoMm}};
+    case ReglaPerfil::Disposicion::Corrida:
+        return std::vector<Tramos>{{r.cantidad, largoMm}};
+    default:
         return std::nullopt;
-    for (int t = 0; t < tramos; ++t)
-        p.empalmes += trozarTramo(tramoMm, barraMm, r.solapeMm, p.piezasMm);
+    }
+}
+
+std::optional<std::vector<Tramos>> tramosLocal(const ReglaPerfil &r, int largoMm, int anchoMm)
+{
+    long long lineas = 0;
+    switch (r.disposicion) {
+    case ReglaPerfil::Disposicion::Vertical:
+        return std::vector<Tramos>{{conExtremos(anchoMm, r.separacionMm) * r.cantidad, largoMm}};
+    case ReglaPerfil::Disposicion::Corrida:
+        return std::vector<Tramos>{{r.cantidad, largoMm}};
+    case ReglaPerfil::Disposicion::Principal:
+        lineas = centradas(anchoMm, r.separacionMm);
+        return lineas < 0 ? std::nullopt : std::optional(std::vector<Tramos>{{lineas * r.cantidad, largoMm}});
+    case ReglaPerfil::Disposicion::Cruzada:
+        lineas = centradas(largoMm, r.separacionMm);
+        return lineas < 0 ? std::nullopt : std::optional(std::vector<Tramos>{{lineas * r.cantidad, anchoMm}});
+    case ReglaPerfil::Disposicion::Perimetro:
+        return std::vector<Tramos>{{2LL * r.cantidad, largoMm}, {2LL * r.cantidad, anchoMm}};
+    }
+    return std::nullopt;
+}
+
+// Las piezas de las reglas de una línea cortadas de barras de un largo; sin valor si pasan del
+// máximo o si un tramo que no se empalma no sale entero de esa barra.
+std::optional<PiezasPerfil> piezasConBarra(const std::vector<const ReglaTramos *> &grupo, int barraMm)
+{
+    // Cuántas piezas, antes de armarlas: cada tramo da sus barras enteras y un resto.
+    long long total = 0;
+    for (const ReglaTramos *g : grupo) {
+        for (const Tramos &t : *g->tramos) {
+            if (!g->regla.empalma && t.largoMm > barraMm)
+                return std::nullopt;
+            const long long avance = barraMm - g->regla.solapeMm;
+            const long long porTramo = t.largoMm <= barraMm ? 1 : 1 + (t.largoMm - barraMm + avance - 1) / avance;
+            if (t.cuantos > kMaximoPiezasPerfil || porTramo > kMaximoPiezasPerfil)
+                return std::nullopt;
+            total += porTramo * t.cuantos;
+            if (total > kMaximoPiezasPerfil)
+                return std::nullopt;
+        }
+    }
+    PiezasPerfil p;
+    p.largoBarraMm = barraMm;
+    for (const ReglaTramos *g : grupo) {
+        int empalmes = 0;
+        long long puntos = 0;
+        for (const Tramos &t : *g->tramos) {
+            for (long long k = 0; k < t.cuantos; ++k)
+                empalmes += trozarTramo(t.largoMm, barraMm, g->regla.solapeMm, p.piezasMm);
+            if (g->regla.puntoMm > 0)
+                puntos += t.cuantos * ((t.largoMm + g->regla.puntoMm - 1) / g->regla.puntoMm - 1);
+        }
+        p.reglas.push_back(g->regla);
+        p.empalmesRegla.push_back(empalmes);
+        p.puntosRegla.push_back(puntos);
+        p.empalmes += empalmes;
+    }
     p.barras = contarBarras(p.piezasMm, barraMm);
     return p;
+}
+
+// Una línea por rubro y producto, con las piezas de todas sus reglas, del largo de venta que pide
+// menos barras (y, entre esos, el que menos sobra). Una regla que no da tramos deja su línea por m².
+std::vector<PiezasPerfil> elegirBarras(const std::vector<ReglaTramos> &reglas)
+{
+    std::vector<PiezasPerfil> perfiles;
+    std::vector<bool> hecha(reglas.size(), false);
+    for (size_t i = 0; i < reglas.size(); ++i) {
+        if (hecha[i])
+            continue;
+        std::vector<const ReglaTramos *> grupo;
+        bool completo = true;
+        for (size_t j = i; j < reglas.size(); ++j) {
+            if (claveTexto(reglas[j].regla.rubro) != claveTexto(reglas[i].regla.rubro)
+                || claveTexto(reglas[j].regla.producto) != claveTexto(reglas[i].regla.producto))
+                continue;
+            hecha[j] = true;
+            grupo.push_back(&reglas[j]);
+            completo = completo && reglas[j].tramos.has_value();
+        }
+        // Una regla de la línea que no se pudo disponer deja la línea entera por m².
+        if (!completo)
+            continue;
+        std::vector<int> candidatos = grupo.front()->regla.largosVentaMm;
+        // Lo que no se empalma y no sale de ninguna barra de venta se pide a medida, del largo del tramo.
+        int aMedida = 0;
+        for (const ReglaTramos *g : grupo)
+            if (!g->regla.empalma)
+                for (const Tramos &t : *g->tramos)
+                    if (t.cuantos > 0)
+                        aMedida = std::max(aMedida, t.largoMm);
+        // Se pide al centímetro, como se escribe el largo de la barra.
+        aMedida = (aMedida + 9) / 10 * 10;
+        if (aMedida > candidatos.back())
+            candidatos.push_back(aMedida);
+        std::optional<PiezasPerfil> mejor;
+        for (const int barra : candidatos) {
+            std::optional<PiezasPerfil> p = piezasConBarra(grupo, barra);
+            if (!p)
+                continue;
+            const long long metros = static_cast<long long>(p->barras) * barra;
+            const long long metrosMejor = mejor ? static_cast<long long>(mejor->barras) * mejor->largoBarraMm : 0;
+            if (!mejor || p->barras < mejor->barras || (p->barras == mejor->barras && metros < metrosMejor))
+                mejor = std::move(p);
+        }
+        if (mejor)
+            perfiles.push_back(std::move(*mejor));
+    }
+    return perfiles;
+}
+
+// Un largo en metros como milímetros enteros; 0 si no es un largo de paño o de local.
+int milimetrosLado(double m)
+{
+    if (!std::isfinite(m) || m <= 0 || m > 10000)
+        return 0;
+    return std::max(1, static_cast<int>(std::lround(m * 1000)));
+}
+
+// Lo que dice la columna de la tasa de una línea contada por piezas.
+QString comoSeDispone(const ReglaPerfil &r, const QLocale &loc)
+{
+    const QString separacion = loc.toString(r.separacionMm / 1000.0, 'f', 2);
+    const QString corridas = r.cantidad == 1 ? QStringLiteral("una corrida") : QStringLiteral("%1 corridas").arg(r.cantidad);
+    QString t;
+    switch (r.disposicion) {
+    case ReglaPerfil::Disposicion::Vertical:
+        t = QStringLiteral("c/%1 m y en los extremos").arg(separacion);
+        if (r.cantidad > 1)
+            t += QStringLiteral(", %1 estructuras").arg(r.cantidad);
+        return t;
+    case ReglaPerfil::Disposicion::Corrida:
+        return QStringLiteral("%1 a lo largo").arg(corridas);
+    case ReglaPerfil::Disposicion::Principal:
+        return QStringLiteral("a lo largo c/%1 m").arg(separacion);
+    case ReglaPerfil::Disposicion::Cruzada:
+        return QStringLiteral("a lo ancho c/%1 m").arg(separacion);
+    case ReglaPerfil::Disposicion::Perimetro:
+        return QStringLiteral("todo el perímetro");
+    }
+    return t;
 }
 
 } // namespace
@@ -64,6 +220,8 @@ std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlant
 {
     if (!cn.tieneTabla(QStringLiteral("DisposicionPerfiles")) || !cn.tieneTabla(QStringLiteral("LargosVenta")))
         return {};
+    // Las fijaciones a lo largo de cada perfil son otra tabla optativa.
+    const bool conPuntos = cn.tieneTabla(QStringLiteral("PuntosPerfil"));
     std::vector<ReglaPerfil> reglas;
     Recordset rs = cn.consultar(QStringLiteral("SELECT Rubro, Producto, Disposicion, Separacion, Cantidad, Solape, ProductoUnion "
                                                "FROM DisposicionPerfiles WHERE Id_TemplateCalculo = ? ORDER BY rowid"),
@@ -77,14 +235,24 @@ std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlant
             r.disposicion = ReglaPerfil::Disposicion::Vertical;
         else if (disposicion == u"corrida")
             r.disposicion = ReglaPerfil::Disposicion::Corrida;
+        else if (disposicion == u"principal")
+            r.disposicion = ReglaPerfil::Disposicion::Principal;
+        else if (disposicion == u"cruzada")
+            r.disposicion = ReglaPerfil::Disposicion::Cruzada;
+        else if (disposicion == u"perimetro")
+            r.disposicion = ReglaPerfil::Disposicion::Perimetro;
         else
             return {};
         r.separacionMm = milimetros(rs.campo(3));
         const Valor cantidad = rs.campo(4);
         r.cantidad = esEntero(cantidad) && cantidad.toLongLong() >= 1 && cantidad.toLongLong() <= 100 ? cantidad.toInt() : 0;
-        r.solapeMm = milimetros(rs.campo(5)); // nulo o cero: a tope
+        // Nulo: no se empalma (se pide del largo del tramo); cero: a tope o con una pieza de unión.
+        r.empalma = !esNulo(rs.campo(5));
+        r.solapeMm = milimetros(rs.campo(5));
         r.productoUnion = textoValor(rs.campo(6)).simplified();
-        if (r.producto.isEmpty() || r.cantidad == 0 || (r.disposicion == ReglaPerfil::Disposicion::Vertical && r.separacionMm < 10))
+        const bool separadas = r.disposicion == ReglaPerfil::Disposicion::Vertical || r.disposicion == ReglaPerfil::Disposicion::Principal
+                               || r.disposicion == ReglaPerfil::Disposicion::Cruzada;
+        if (r.producto.isEmpty() || r.cantidad == 0 || (separadas && r.separacionMm < 10))
             return {};
         Recordset largos = cn.consultar(QStringLiteral("SELECT Largo FROM LargosVenta WHERE Producto = ? COLLATE NOCASE ORDER BY Largo"),
                                         {r.producto});
@@ -98,6 +266,17 @@ std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlant
         }
         if (r.largosVentaMm.empty())
             return {};
+        if (conPuntos) {
+            Recordset puntos = cn.consultar(QStringLiteral("SELECT Producto, Separacion FROM PuntosPerfil WHERE Id_TemplateCalculo = ? "
+                                                           "AND Rubro = ? COLLATE NOCASE AND Perfil = ? COLLATE NOCASE ORDER BY rowid"),
+                                            {idPlantilla, r.rubro, r.producto});
+            if (!puntos.eof()) {
+                r.productoPunto = textoValor(puntos.campo(0)).simplified();
+                r.puntoMm = milimetros(puntos.campo(1));
+                if (r.productoPunto.isEmpty() || r.puntoMm < 10)
+                    return {};
+            }
+        }
         reglas.push_back(std::move(r));
     }
     return reglas;
@@ -112,28 +291,26 @@ Pano panoDe(double superficie, std::optional<double> longitudEscrita, double alt
 
 std::vector<PiezasPerfil> piezasPano(const std::vector<ReglaPerfil> &reglas, const Pano &pano)
 {
-    std::vector<PiezasPerfil> perfiles;
-    if (!std::isfinite(pano.largo) || !std::isfinite(pano.alto) || pano.largo <= 0 || pano.alto <= 0
-        || pano.largo > 10000 || pano.alto > 10000)
-        return perfiles;
-    const int largoMm = std::max(1, static_cast<int>(std::lround(pano.largo * 1000)));
-    const int altoMm = std::max(1, static_cast<int>(std::lround(pano.alto * 1000)));
-    for (const ReglaPerfil &r : reglas) {
-        std::optional<PiezasPerfil> mejor;
-        for (const int barra : r.largosVentaMm) {
-            std::optional<PiezasPerfil> p = piezasConBarra(r, largoMm, altoMm, barra);
-            if (!p)
-                continue;
-            const long long sobra = static_cast<long long>(p->barras) * barra;
-            const long long sobraMejor = mejor ? static_cast<long long>(mejor->barras) * mejor->largoBarraMm : 0;
-            // Menos barras; a igual número, las que menos metros suman (lo que menos sobra).
-            if (!mejor || p->barras < mejor->barras || (p->barras == mejor->barras && sobra < sobraMejor))
-                mejor = std::move(p);
-        }
-        if (mejor)
-            perfiles.push_back(std::move(*mejor));
-    }
-    return perfiles;
+    const int largoMm = milimetrosLado(pano.largo);
+    const int altoMm = milimetrosLado(pano.alto);
+    if (largoMm == 0 || altoMm == 0)
+        return {};
+    std::vector<ReglaTramos> dispuestas;
+    for (const ReglaPerfil &r : reglas)
+        dispuestas.push_back({r, tramosPano(r, largoMm, altoMm)});
+    return elegirBarras(dispuestas);
+}
+
+std::vector<PiezasPerfil> piezasLocal(const std::vector<ReglaPerfil> &reglas, const Local &local)
+{
+    const int largoMm = milimetrosLado(local.largo);
+    const int anchoMm = milimetrosLado(local.ancho);
+    if (largoMm == 0 || anchoMm == 0)
+        return {};
+    std::vector<ReglaTramos> dispuestas;
+    for (const ReglaPerfil &r : reglas)
+        dispuestas.push_back({r, tramosLocal(r, largoMm, anchoMm)});
+    return elegirBarras(dispuestas);
 }
 
 QString medidaBarra(int largoMm)
@@ -146,7 +323,7 @@ QString medidaBarra(int largoMm)
 const PiezasPerfil *perfilDeLinea(const std::vector<PiezasPerfil> &perfiles, const QString &rubro, const QString &material)
 {
     for (const PiezasPerfil &p : perfiles)
-        if (claveTexto(p.regla.rubro) == claveTexto(rubro) && claveTexto(p.regla.producto) == claveTexto(material))
+        if (claveTexto(p.regla().rubro) == claveTexto(rubro) && claveTexto(p.regla().producto) == claveTexto(material))
             return &p;
     return nullptr;
 }
@@ -155,9 +332,20 @@ std::optional<int> unionesDe(const std::vector<PiezasPerfil> &perfiles, const QS
 {
     std::optional<int> uniones;
     for (const PiezasPerfil &p : perfiles)
-        if (!p.regla.productoUnion.isEmpty() && claveTexto(p.regla.productoUnion) == claveTexto(material))
-            uniones = uniones.value_or(0) + p.empalmes;
+        for (size_t i = 0; i < p.reglas.size(); ++i)
+            if (!p.reglas[i].productoUnion.isEmpty() && claveTexto(p.reglas[i].productoUnion) == claveTexto(material))
+                uniones = uniones.value_or(0) + p.empalmesRegla[i];
     return uniones;
+}
+
+std::optional<long long> puntosDe(const std::vector<PiezasPerfil> &perfiles, const QString &material)
+{
+    std::optional<long long> puntos;
+    for (const PiezasPerfil &p : perfiles)
+        for (size_t i = 0; i < p.reglas.size(); ++i)
+            if (!p.reglas[i].productoPunto.isEmpty() && claveTexto(p.reglas[i].productoPunto) == claveTexto(material))
+                puntos = puntos.value_or(0) + p.puntosRegla[i];
+    return puntos;
 }
 
 std::optional<PedidoLleno> leerPedido(const QString &pedido)
@@ -186,13 +374,10 @@ void aplicarPiezas(QString &grilla, const std::vector<PiezasPerfil> &perfiles)
             long long total = 0;
             for (const int mm : p->piezasMm)
                 total += mm;
-            const ReglaPerfil &r = p->regla;
-            campos[1] = r.disposicion == ReglaPerfil::Disposicion::Vertical
-                            ? QStringLiteral("c/%1 m y en los extremos").arg(loc.toString(r.separacionMm / 1000.0, 'f', 2))
-                            : QStringLiteral("%1 a lo largo").arg(r.cantidad == 1 ? QStringLiteral("una corrida")
-                                                                                   : QStringLiteral("%1 corridas").arg(r.cantidad));
-            if (r.cantidad > 1 && r.disposicion == ReglaPerfil::Disposicion::Vertical)
-                campos[1] += QStringLiteral(", %1 estructuras").arg(r.cantidad);
+            QStringList como;
+            for (const ReglaPerfil &r : p->reglas)
+                como << comoSeDispone(r, loc);
+            campos[1] = como.join(QStringLiteral("; "));
             campos[2] = QStringLiteral("%1 piezas, %2 m").arg(p->piezasMm.size()).arg(loc.toString(total / 1000.0, 'f', 2));
             campos[3] = QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, medidaBarra(p->largoBarraMm)).arg(p->barras);
         } else if (const std::optional<int> uniones = unionesDe(perfiles, pedido->material)) {
@@ -200,6 +385,17 @@ void aplicarPiezas(QString &grilla, const std::vector<PiezasPerfil> &perfiles)
             campos[2] = QStringLiteral("%1 u.").arg(*uniones);
             campos[3] = pedido->medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(pedido->material).arg(*uniones)
                                                  : QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, pedido->medida).arg(*uniones);
+        } else if (const std::optional<long long> puntos = puntosDe(perfiles, pedido->material)) {
+            QStringList separaciones;
+            for (const PiezasPerfil &p : perfiles)
+                for (const ReglaPerfil &r : p.reglas)
+                    if (claveTexto(r.productoPunto) == claveTexto(pedido->material))
+                        separaciones << loc.toString(r.puntoMm / 1000.0, 'f', 2);
+            separaciones.removeDuplicates();
+            campos[1] = QStringLiteral("c/%1 m a lo largo de cada perfil").arg(separaciones.join(QStringLiteral(" y ")));
+            campos[2] = QStringLiteral("%1 u.").arg(*puntos);
+            campos[3] = pedido->medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(pedido->material).arg(*puntos)
+                                                 : QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, pedido->medida).arg(*puntos);
         } else {
             continue;
         }

@@ -9,20 +9,28 @@
 namespace tabicor {
 
 class Conexion;
+struct Local;
 
 // Cómo se arma un perfil de un sistema, leído de las tablas opcionales del catálogo
 // (DisposicionPerfiles y LargosVenta). Un catálogo sin ellas calcula sus perfiles por m² como
 // siempre: nada de esto se supone.
 struct ReglaPerfil
 {
-    enum class Disposicion { Vertical, Corrida };
+    // Vertical y Corrida, sobre el paño de una pared; en un local, Vertical son las líneas a lo ancho
+    // con una junto a cada muro (como un paño de largo el ancho y de alto el largo). Principal, Cruzada
+    // y Perimetro, sobre la trama centrada de un local: las líneas a lo largo, separadas a lo ancho,
+    // las que las cruzan y las corridas de los cuatro lados.
+    enum class Disposicion { Vertical, Corrida, Principal, Cruzada, Perimetro };
     QString rubro;          // el de la línea de la tabla de materiales ("Perfiles")
     QString producto;       // el material de esa línea sin su medida ("Montante 70 mm")
     Disposicion disposicion = Disposicion::Vertical;
     int separacionMm = 0;   // entre perfiles verticales
     int cantidad = 1;       // estructuras (verticales) o corridas a lo largo
     int solapeMm = 0;       // de cada empalme; cero si se unen con una pieza
+    bool empalma = true;    // false: cada tramo es una pieza entera, del largo de venta o pedida a medida
     QString productoUnion;  // la pieza que va en cada empalme ("Uniones para empalmar perfiles CD"), o vacío
+    QString productoPunto;  // lo que fija cada tramo a su separación ("Anclajes directos para perfil CD"), o vacío
+    int puntoMm = 0;        // esa separación a lo largo del tramo
     std::vector<int> largosVentaMm; // los largos en que se vende, de menor a mayor
 };
 
@@ -42,15 +50,19 @@ struct Pano
 // superficie sobre la longitud escrita; sin longitud, el alto dado y la longitud estimada con él.
 Pano panoDe(double superficie, std::optional<double> longitudEscrita, double altura);
 
-// Lo que pide un perfil en un paño: las piezas cortadas del largo de venta elegido, las barras
-// que salen de ellas y los empalmes.
+// Lo que pide una línea de perfil en un paño o un local: las piezas de todas sus reglas (un mismo
+// producto puede ir en dos disposiciones, como los portantes y los secundarios de un cielorraso)
+// cortadas del largo de venta elegido, las barras que salen de ellas y los empalmes de cada regla.
 struct PiezasPerfil
 {
-    ReglaPerfil regla;
+    std::vector<ReglaPerfil> reglas; // nunca vacío; todas del mismo rubro y producto
+    std::vector<int> empalmesRegla;  // los de cada regla, en el mismo orden
+    std::vector<long long> puntosRegla; // las fijaciones a lo largo de los tramos de cada regla
     int largoBarraMm = 0;
     std::vector<int> piezasMm;
     int barras = 0;
     int empalmes = 0;
+    const ReglaPerfil &regla() const { return reglas.front(); }
 };
 
 // Un paño con más piezas de un perfil que esto no es una pared: se cuenta por m² como siempre.
@@ -60,6 +72,10 @@ inline constexpr int kMaximoPiezasPerfil = 20000;
 // esos, el que menos sobra). Una regla que daría más de kMaximoPiezasPerfil piezas, o un paño sin
 // largo o sin alto, no da nada.
 std::vector<PiezasPerfil> piezasPano(const std::vector<ReglaPerfil> &reglas, const Pano &pano);
+
+// Lo mismo sobre un local (un cielorraso): las líneas de su trama con las separaciones de cada regla,
+// centradas como las cuenta la trama (fajas), y las corridas de su perímetro.
+std::vector<PiezasPerfil> piezasLocal(const std::vector<ReglaPerfil> &reglas, const Local &local);
 
 // "barra de 4,00 m": la medida del producto como la escribe el catálogo, con coma en toda configuración regional.
 QString medidaBarra(int largoMm);
@@ -71,6 +87,11 @@ const PiezasPerfil *perfilDeLinea(const std::vector<PiezasPerfil> &perfiles, con
 // Cuántas uniones pide el material de una línea (la suma de los empalmes de los perfiles que la
 // nombran); sin valor si ningún perfil la nombra.
 std::optional<int> unionesDe(const std::vector<PiezasPerfil> &perfiles, const QString &material);
+
+// Cuántas fijaciones a lo largo de los tramos pide el material de una línea (la suma de las de las
+// reglas que la nombran: en cada tramo, una cada separación entre sus extremos, que apoyan en las
+// soleras o el perimetral); sin valor si ninguna regla la nombra.
+std::optional<long long> puntosDe(const std::vector<PiezasPerfil> &perfiles, const QString &material);
 
 // Separa el pedido de una línea ya llena, "Montante 70 mm (barra de 2,60 m): 17 u.", en el material,
 // su medida (lo que va entre paréntesis, vacío si no hay) y el resto; sin valor si no tiene esa forma.

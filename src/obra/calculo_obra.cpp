@@ -67,6 +67,8 @@ void contarPorPiezas(CantidadMaterial &m, const QString &rubro, const std::vecto
         m.despues = QStringLiteral(" u.");
     } else if (const std::optional<int> uniones = unionesDe(perfiles, m.material)) {
         m.cantidad = *uniones;
+    } else if (const std::optional<long long> puntos = puntosDe(perfiles, m.material)) {
+        m.cantidad = static_cast<double>(*puntos);
     } else if (const CuentaLinea *c = cuentaDeLinea(cuentas, rubro, m.material)) {
         m.cantidad = c->enVenta();
     }
@@ -220,8 +222,11 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
     std::vector<CuentaLinea> cuentas;
     if (familiaDeCodigo(partida.familia) != seleccion::Familia::Cielorrasos)
         perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), panoDe(partida.superficie, partida.longitud, largo.altura));
-    else
-        cuentas = cuentasLocal(reglasTrama(cn, fila.campo(1)), localDe(partida.superficie, largo.metros));
+    else {
+        const Local local = localDe(partida.superficie, largo.metros);
+        cuentas = cuentasLocal(reglasTrama(cn, fila.campo(1)), local);
+        perfiles = piezasLocal(reglasPerfiles(cn, fila.campo(1)), local);
+    }
 
     // La tabla se llena entera, como la llena la página, con la cantidad de cada pedido marcada: así
     // cada línea de la obra es la línea que la página muestra, en cualquier catálogo.
