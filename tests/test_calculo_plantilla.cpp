@@ -156,6 +156,18 @@ private slots:
         QCOMPARE(m_sentencias.size(), 1);
     }
 
+    // El texto redondea cada expresión hacia arriba; los valores que devuelve el llenado son los
+    // del motor, uno por expresión distinta y en su orden, para que la obra sume antes de redondear.
+    void valoresSinRedondear()
+    {
+        const PlantillaLlena llena =
+            llenarPlantilla(QStringLiteral("@10/3@ placas, @10/3@ otra vez y @|Tasa|*0.1@ kg"), fuente(QStringLiteral("1")), false);
+        QCOMPARE(llena.texto, QStringLiteral("4 placas, 4 otra vez y 1 kg"));
+        QCOMPARE(llena.valores.size(), size_t(2));
+        QCOMPARE(llena.valores[0], 10.0 / 3.0);
+        QCOMPARE(llena.valores[1], 0.25);
+    }
+
     void plantillaMalFormada_data()
     {
         QTest::addColumn<QString>("plantilla");

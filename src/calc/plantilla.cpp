@@ -175,7 +175,7 @@ double numeroDe(const Valor &v, bool *ok)
     return d;
 }
 
-qlonglong valorExpresion(const QString &marca, const FuentePlantilla &fuente, const std::vector<DatoDudoso> &dudosos)
+double valorExpresion(const QString &marca, const FuentePlantilla &fuente, const std::vector<DatoDudoso> &dudosos)
 {
     for (const DatoDudoso &d : dudosos) {
         if (!aparece(marca, d.texto))
@@ -200,19 +200,25 @@ qlonglong valorExpresion(const QString &marca, const FuentePlantilla &fuente, co
     const double d = numeroDe(v, &ok);
     if (!ok || std::fabs(d) >= 9e15)
         throw ErrorCatalogo(QStringLiteral("la expresión %1 no dio un número").arg(marca));
-    return static_cast<qlonglong>(redondearCantidad(d));
+    return d;
 }
 
 } // namespace
 
 void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bool blnReparto)
 {
+    strPlantilla = llenarPlantilla(strPlantilla, fuente, blnReparto).texto;
+}
+
+PlantillaLlena llenarPlantilla(const QString &plantilla, const FuentePlantilla &fuente, bool blnReparto)
+{
     std::vector<DatoDudoso> dudosos;
-    const Marcas campos = marcas(strPlantilla, u'|', false);
+    const Marcas campos = marcas(plantilla, u'|', false);
     QHash<QString, QString> valores;
     for (const QString &marca : campos.distintas)
         valores.insert(marca, valorCampo(marca, fuente, dudosos));
-    const QString texto = campos.sitios.empty() ? strPlantilla : reemplazar(strPlantilla, campos, valores);
+    const QString texto = campos.sitios.empty() ? plantilla : reemplazar(plantilla, campos, valores);
+    PlantillaLlena llena;
 
     // Cada expresión la acota el motor; tantas que su suma haría esperar a la ventana se detienen aquí.
     QElapsedTimer reloj;
@@ -227,7 +233,8 @@ void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bo
                                     .arg(expresiones.distintas.size())
                                     .arg(kTiempoPlantilla / 1000)
                                     .arg(fragmento(expresiones.distintas[i], 0)));
-        const qlonglong redondeado = valorExpresion(expresiones.distintas[i], fuente, dudosos);
+        llena.valores.push_back(valorExpresion(expresiones.distintas[i], fuente, dudosos));
+        const auto redondeado = static_cast<qlonglong>(redondearCantidad(llena.valores.back()));
         QString resultado;
         // Enteros por 8 o por 2, divididos por 10: el double más cercano al resultado decimal,
         // así 3 x 0,2 da 0,6 y no 0,6000000000000001.
@@ -239,7 +246,8 @@ void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bo
             resultado = QString::number(redondeado);
         valores.insert(expresiones.distintas[i], resultado);
     }
-    strPlantilla = expresiones.sitios.empty() ? texto : reemplazar(texto, expresiones, valores);
+    llena.texto = expresiones.sitios.empty() ? texto : reemplazar(texto, expresiones, valores);
+    return llena;
 }
 
 } // namespace tabicor

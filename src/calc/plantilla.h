@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace tabicor {
 
@@ -43,5 +44,16 @@ extern std::function<QDateTime()> relojPlantilla;
 // columna, antes de que lo vea el motor), una expresión que el motor rechaza o que no da número, y
 // por una plantilla que llena pasaría de kLargoTextoLleno caracteres.
 void completarPlantilla(QString &strPlantilla, const FuentePlantilla &fuente, bool blnReparto);
+
+// Una plantilla llena: el texto como lo muestra la página, y el valor de cada expresión distinta,
+// sin redondear, en el orden en que aparecen (la obra suma esos valores antes de redondear).
+struct PlantillaLlena
+{
+    QString texto;
+    std::vector<double> valores;
+};
+
+// El mismo llenado que completarPlantilla, que devuelve también los valores de las expresiones.
+PlantillaLlena llenarPlantilla(const QString &plantilla, const FuentePlantilla &fuente, bool blnReparto);
 
 } // namespace tabicor

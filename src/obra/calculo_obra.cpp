@@ -85,8 +85,6 @@ public:
             auto it = m_cache.constFind(sql);
             if (it == m_cache.cend())
                 it = m_cache.insert(sql, cn.evaluar(sql));
-            if (m_crudos)
-                m_crudos->push_back(it->toDouble());
             return *it;
         };
         m_fuente.superficie = partida.superficie;
@@ -95,24 +93,19 @@ public:
     Llenador(const Llenador &) = delete; // su fuente se refiere a él mismo
     Llenador &operator=(const Llenador &) = delete;
 
-    // El texto llenado como en la página; en crudos, los valores de sus expresiones sin redondear.
-    QString llenar(QString texto, std::vector<double> *crudos = nullptr)
-    {
-        m_crudos = crudos;
-        completarPlantilla(texto, m_fuente, false);
-        m_crudos = nullptr;
-        return texto;
-    }
+    // El texto llenado como en la página, con los valores de sus expresiones sin redondear.
+    PlantillaLlena llenar(const QString &texto) { return llenarPlantilla(texto, m_fuente, false); }
 
 private:
     FuentePlantilla m_fuente;
     QHash<QString, Valor> m_cache;
-    std::vector<double> *m_crudos = nullptr;
 };
 
-double cantidadDe(const std::vector<double> &crudos, const QString &llenado)
+// La cantidad de un pedido: el valor de su expresión; un pedido con otra forma (ninguna o varias
+// expresiones, en un catálogo ajeno) se lee del texto que muestra la página.
+double cantidadDe(const PlantillaLlena &pedido)
 {
-    return crudos.size() == 1 ? crudos.front() : numeroInicial(llenado);
+    return pedido.valores.size() == 1 ? pedido.valores.front() : numeroInicial(pedido.texto.trimmed());
 }
 
 // Un presupuesto de tiempo para todas las sentencias de la conexión mientras vive.
@@ -243,7 +236,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
             lineas[k] = campos.join(u'\t');
         }
     }
-    const QStringList llenas = lineasPlantilla(llenador.llenar(lineas.join(QStringLiteral("\r\n"))));
+    const QStringList llenas = lineasPlantilla(llenador.llenar(lineas.join(QStringLiteral("\r\n"))).texto);
     for (qsizetype k = 1; k < llenas.size(); ++k) {
         const QStringList campos = llenas[k].split(u'\t');
         const QString visible = campos.value(3).trimmed();
@@ -256,9 +249,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
             CantidadMaterial m;
             m.antes = visible.left(abre);
             m.despues = visible.mid(cierra + 1);
-            std::vector<double> crudos;
-            llenador.llenar(cantidades[static_cast<size_t>(linea)], &crudos);
-            m.cantidad = cantidadDe(crudos, visible.mid(medio + 1, cierra - medio - 1));
+            m.cantidad = cantidadDe(llenador.llenar(cantidades[static_cast<size_t>(linea)]));
             nombrarMaterial(m);
             contarPorPiezas(m, campos.value(0).trimmed(), perfiles, cuentas);
             materiales.push_back(m);
@@ -269,11 +260,9 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
         if (originales.size() < 3 || !originales[2].contains(u'@'))
             continue;
         CantidadMaterial m;
-        std::vector<double> crudos;
-        const QString cantidad = llenador.llenar(originales[2], &crudos).trimmed();
         m.material = campos.value(0).simplified();
         m.medida = campos.value(1).simplified();
-        m.cantidad = cantidadDe(crudos, cantidad);
+        m.cantidad = cantidadDe(llenador.llenar(originales[2]));
         materiales.push_back(m);
     }
     return materiales;
