@@ -28,7 +28,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -694,33 +693,25 @@ QString VentanaObra::dibujarInforme(QPrinter &destino) const
     return {};
 }
 
+DocumentoUnico VentanaObra::informe()
+{
+    DocumentoUnico d;
+    d.nombre = QStringLiteral("informe de la obra");
+    d.titulo = QStringLiteral("Obra");
+    d.papel = [this] { return papel(); };
+    d.dibujar = [this](QPrinter &destino) { return dibujarInforme(destino); };
+    d.avisar = [this](const QString &texto) { avisar(texto); };
+    return d;
+}
+
 void VentanaObra::vistaPrevia()
 {
-    const std::unique_ptr<QPrinter> p = papel();
-    QPrintPreviewDialog dialogo(p.get(), this);
-    dialogo.setWindowTitle(QStringLiteral("Vista previa del informe de la obra"));
-    QString falla;
-    connect(&dialogo, &QPrintPreviewDialog::paintRequested, this, [this, &falla](QPrinter *destino) {
-        falla = dibujarInforme(*destino);
-    });
-    DialogosImpresion::mostrarVistaPrevia(dialogo);
-    if (!falla.isEmpty())
-        avisar(QStringLiteral("No se pudo imprimir el informe de la obra: %1").arg(falla));
+    vistaPreviaDe(informe(), this);
 }
 
 void VentanaObra::imprimir()
 {
-    const std::unique_ptr<QPrinter> p = papel();
-    if (!DialogosImpresion::elegirDestino(*p, this))
-        return;
-    const QString falla = dibujarInforme(*p);
-    const bool aPdf = p->outputFormat() == QPrinter::PdfFormat && !p->outputFileName().isEmpty();
-    if (!falla.isEmpty()) {
-        avisar(QStringLiteral("No se pudo imprimir el informe de la obra: %1").arg(falla));
-    } else if (aPdf) {
-        QMessageBox::information(this, QStringLiteral("Obra"), QStringLiteral("El informe de la obra se guardó en el archivo %1.")
-                                                                    .arg(QDir::toNativeSeparators(p->outputFileName())));
-    }
+    imprimirDe(informe(), this);
 }
 
 void VentanaObra::closeEvent(QCloseEvent *e)

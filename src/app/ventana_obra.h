@@ -121,6 +121,7 @@ private:
     void avisar(const QString &texto);
     // Dibuja el informe en la impresora dada; devuelve la falla, vacía si no hubo.
     QString dibujarInforme(QPrinter &destino) const;
+    struct DocumentoUnico informe();
     std::unique_ptr<QPrinter> papel() const;
 
     const Conexion &m_cn;

@@ -7,40 +7,18 @@
 #include "print/impresora_qt.h"
 #include "print/pdf_entero.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTimer>
 
 namespace tabicor {
 
-std::function<void(QPrintPreviewDialog &)> DialogosImpresion::mostrarVistaPrevia = [](QPrintPreviewDialog &d) {
-    d.exec();
-};
-
-std::function<bool(QPrinter &, QWidget *)> DialogosImpresion::elegirDestino = [](QPrinter &impresora, QWidget *padre) {
-    QPrintDialog dialogo(&impresora, padre);
-    dialogo.setWindowTitle(QStringLiteral("Imprimir en"));
-    // Los documentos se dibujan enteros: un rango de páginas no se respetaría.
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
-    return dialogo.exec() == QDialog::Accepted;
-};
-
 namespace {
 
+// El mismo nombre que lleva cada documento impreso por separado, con sus mismos caracteres seguros.
 QString nombreDocumentos(const QString &sistema)
 {
-    QString limpio;
-    for (QChar c : sistema)
-        if (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' || c == u'.')
-            limpio += c;
-    return limpio.isEmpty() ? QStringLiteral("Documentos") : QStringLiteral("Documentos - Sistema %1").arg(limpio);
+    return nombreArchivoSeguro(sistema.isEmpty() ? QStringLiteral("Documentos")
+                                                 : QStringLiteral("Documentos - Sistema %1").arg(sistema));
 }
 
 } // namespace
@@ -123,22 +101,15 @@ void frmTabicor::cmdVistaPrevia_Click()
     if (!sePuedeImprimir())
         return;
     const std::unique_ptr<QPrinter> papel = ImpresoraQt::papelPredeterminado(nombreDocumentos(sistemaImpreso()));
-    QPrintPreviewDialog dialogo(papel.get(), this);
-    dialogo.setWindowTitle(QStringLiteral("Vista previa de la impresión"));
-    QString ultimoAviso;
-    connect(&dialogo, &QPrintPreviewDialog::paintRequested, this, [this, &ultimoAviso](QPrinter *destino) {
-        dibujarDocumentos(*destino);
-        // La vista previa vuelve a dibujar si cambia la configuración de página: cada falla se
-        // avisa una vez, después de mostrar las páginas y no desde dentro de su dibujo.
-        const QString aviso = m_fallasImpresion.join(QStringLiteral("\r\n"));
-        if (aviso.isEmpty() || aviso == ultimoAviso)
-            return;
-        ultimoAviso = aviso;
-        QTimer::singleShot(0, this, [this, aviso] {
-            msgBox(QStringLiteral("No se pudo incluir:\r\n") + aviso, Icono::Advertencia, QStringLiteral("Vista previa de la impresión"));
+    vistaPreviaDe(
+        *papel, this, QStringLiteral("Vista previa de la impresión"),
+        [this](QPrinter &destino) {
+            dibujarDocumentos(destino);
+            return m_fallasImpresion.join(QStringLiteral("\r\n"));
+        },
+        [this](const QString &falla) {
+            msgBox(QStringLiteral("No se pudo incluir:\r\n") + falla, Icono::Advertencia, QStringLiteral("Vista previa de la impresión"));
         });
-    });
-    DialogosImpresion::mostrarVistaPrevia(dialogo);
 }
 
 void frmTabicor::cmdImprimirEn_Click()
@@ -146,10 +117,11 @@ void frmTabicor::cmdImprimirEn_Click()
     if (!sePuedeImprimir())
         return;
     const std::unique_ptr<QPrinter> papel = ImpresoraQt::papelPredeterminado(nombreDocumentos(sistemaImpreso()));
-    if (!DialogosImpresion::elegirDestino(*papel, this))
+    const std::optional<QString> destino = elegirDestinoDe(*papel, this);
+    if (!destino)
         return;
-    const bool aPdf = papel->outputFormat() == QPrinter::PdfFormat && !papel->outputFileName().isEmpty();
-    const QString archivo = aPdf ? QDir::toNativeSeparators(papel->outputFileName()) : QString();
+    const QString &archivo = *destino;
+    const bool aPdf = !archivo.isEmpty();
     conAvisoDeImpresion([&] { dibujarDocumentos(*papel); });
     const int marcados = int(chkCaratula->isChecked()) + int(chkTipologia->isChecked()) + int(chkCalculo->isChecked());
     const bool guardado = aPdf && !m_impresionDetenida && m_fallasImpresion.size() < marcados;
