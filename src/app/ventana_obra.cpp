@@ -11,6 +11,7 @@
 #include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
 #include "lista_cortes.h"
+#include "panel_presupuesto.h"
 #include "print/documento_obra.h"
 #include "print/impresora_qt.h"
 #include "print/pdf_entero.h"
@@ -95,7 +96,7 @@ VentanaObra::~VentanaObra()
 void VentanaObra::crearControles()
 {
     setObjectName(QStringLiteral("VentanaObra"));
-    resize(820, 560);
+    resize(860, 760);
     auto *nombre = new QLabel(QStringLiteral("Nom&bre de la obra:"), this);
     txtNombre = new QLineEdit(this);
     txtNombre->setObjectName(QStringLiteral("txtNombre"));
@@ -232,6 +233,10 @@ void VentanaObra::crearControles()
     todo->addWidget(etiquetaMateriales);
     todo->addWidget(grdMateriales, 3);
     todo->addWidget(lblAhorro);
+    m_presupuesto = new PanelPresupuesto(m_cn, m_obra, grdMateriales, this);
+    m_presupuesto->datosObra = [this] { return datosInforme(); };
+    connect(m_presupuesto, &PanelPresupuesto::modificada, this, [this] { marcarModificada(true); });
+    todo->addWidget(m_presupuesto);
     todo->addLayout(abajo);
 
     // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
@@ -240,6 +245,11 @@ void VentanaObra::crearControles()
                         cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir, cmdCerrar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
+    // La cuenta con precios va entre los materiales y los botones de abajo, como se ve.
+    QWidget *anterior = grdMateriales;
+    for (QWidget *w : m_presupuesto->ordenTab())
+        setTabOrder(std::exchange(anterior, w), w);
+    setTabOrder(anterior, cmdNueva);
 }
 
 void VentanaObra::marcarModificada(bool modificada)
@@ -360,6 +370,7 @@ bool VentanaObra::recalcular()
         m_listaCortes->mostrar(m_cortes, m_nombresCortes);
     mostrarPartidas();
     mostrarMateriales();
+    m_presupuesto->mostrar(m_materiales);
     return true;
 }
 
@@ -608,6 +619,7 @@ bool VentanaObra::abrirArchivo(const QString &ruta)
 
 bool VentanaObra::escribirEn(const QString &ruta)
 {
+    m_presupuesto->congelar();
     try {
         guardarObra(m_obra, ruta);
     } catch (const ErrorObra &e) {
