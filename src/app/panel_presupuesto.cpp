@@ -77,7 +77,7 @@ void PanelPresupuesto::crearControles()
     m_grdMateriales->setHorizontalHeaderItem(cpImporte, new QTableWidgetItem(QStringLiteral("Importe")));
     m_grdMateriales->setHorizontalHeaderItem(cpFecha, new QTableWidgetItem(QStringLiteral("Fecha del precio")));
 
-    auto *cliente = new QLabel(QStringLiteral("Cliente:"), this);
+    auto *cliente = new QLabel(QStringLiteral("Nombre &del cliente:"), this);
     txtCliente = new QLineEdit(this);
     txtCliente->setObjectName(QStringLiteral("txtCliente"));
     txtCliente->setMaxLength(kLargoCliente);
@@ -88,7 +88,7 @@ void PanelPresupuesto::crearControles()
         emit modificada();
     });
 
-    auto *validez = new QLabel(QStringLiteral("Vali&dez:"), this);
+    auto *validez = new QLabel(QStringLiteral("Valide&z:"), this);
     spnValidez = new QSpinBox(this);
     spnValidez->setObjectName(QStringLiteral("spnValidez"));
     spnValidez->setRange(0, kDiasValidezMaximos);
@@ -102,18 +102,18 @@ void PanelPresupuesto::crearControles()
         emit modificada();
     });
 
+    // El margen y el impuesto no tienen tecla propia (no quedan letras libres en la ventana): se
+    // llega con Tab desde la validez, y el lector de pantalla los nombra por su nombre accesible.
     auto *margen = new QLabel(QStringLiteral("Margen %:"), this);
     txtMargen = new QLineEdit(this);
     txtMargen->setObjectName(QStringLiteral("txtMargen"));
     txtMargen->setMaxLength(12);
     txtMargen->setAccessibleName(QStringLiteral("Margen en por ciento"));
-    margen->setBuddy(txtMargen);
     auto *impuesto = new QLabel(QStringLiteral("Impuesto %:"), this);
     txtImpuesto = new QLineEdit(this);
     txtImpuesto->setObjectName(QStringLiteral("txtImpuesto"));
     txtImpuesto->setMaxLength(12);
     txtImpuesto->setAccessibleName(QStringLiteral("Impuesto en por ciento"));
-    impuesto->setBuddy(txtImpuesto);
     for (QLineEdit *caja : {txtMargen, txtImpuesto}) {
         caja->setAlignment(Qt::AlignRight);
         caja->setMaximumWidth(90);
@@ -164,8 +164,8 @@ void PanelPresupuesto::crearControles()
     cmdPrecios->setToolTip(QStringLiteral("La lista de precios, la mano de obra por m² y los días que vale un precio"));
     cmdPresupuesto = boton("cmdPresupuesto", QStringLiteral("Presup&uesto..."));
     cmdPresupuesto->setToolTip(QStringLiteral("Vista previa del presupuesto impreso"));
-    cmdImprimirPresupuesto = boton("cmdImprimirPresupuesto", QStringLiteral("Imprimir presupuesto..."));
-    cmdCsvPrecios = boton("cmdCsvPrecios", QStringLiteral("CSV con precios..."));
+    cmdImprimirPresupuesto = boton("cmdImprimirPresupuesto", QStringLiteral("Imprimir presupuesto o PD&F..."));
+    cmdCsvPrecios = boton("cmdCsvPrecios", QStringLiteral("E&xportar cuenta CSV..."));
     connect(cmdPrecios, &QPushButton::clicked, this, &PanelPresupuesto::abrirPrecios);
     connect(cmdPresupuesto, &QPushButton::clicked, this, &PanelPresupuesto::vistaPrevia);
     connect(cmdImprimirPresupuesto, &QPushButton::clicked, this, &PanelPresupuesto::imprimir);
@@ -232,7 +232,7 @@ void PanelPresupuesto::calcular()
 {
     m_fallaCuenta.clear();
     try {
-        m_presupuesto = presupuestoObra(m_materiales, m_obra, m_lista, hoy);
+        m_presupuesto = presupuestoObra(m_materiales, m_obra, m_lista, dia());
     } catch (const ErrorPrecios &e) {
         m_presupuesto = Presupuesto();
         m_fallaCuenta = e.mensaje();
@@ -287,7 +287,7 @@ void PanelPresupuesto::mostrarCuenta()
                                    .arg(textoFecha(c.fecha)));
     else
         lblCotizacion->setText(QStringLiteral("Precios de la lista de hoy (%1); al guardar la obra quedan guardados con ella.")
-                                   .arg(textoFecha(hoy)));
+                                   .arg(textoFecha(dia())));
     cmdVolverACotizar->setVisible(c.congelada());
 
     QStringList lineas;
@@ -353,7 +353,7 @@ void PanelPresupuesto::congelar()
 {
     if (m_obra.cotizacion.congelada() || !m_fallaCuenta.isEmpty())
         return;
-    if (congelarPrecios(m_obra.cotizacion, m_presupuesto, m_lista, m_obra.partidas, hoy)) {
+    if (congelarPrecios(m_obra.cotizacion, m_presupuesto, m_lista, m_obra.partidas, dia())) {
         calcular();
         mostrarCuenta();
     }
@@ -386,7 +386,7 @@ DatosPresupuesto PanelPresupuesto::datosImpresos() const
     const DatosInformeObra obra = datosObra ? datosObra() : DatosInformeObra();
     d.nombreObra = m_obra.nombre;
     d.cliente = m_obra.cotizacion.cliente;
-    d.fecha = m_obra.cotizacion.congelada() ? m_obra.cotizacion.fecha : hoy;
+    d.fecha = m_obra.cotizacion.congelada() ? m_obra.cotizacion.fecha : dia();
     d.diasValidez = m_obra.cotizacion.diasValidez;
     d.partidas = obra.partidas;
     d.avisos = obra.avisos;

@@ -59,7 +59,7 @@ public:
     // el usuario elige: la ventana de precios, el archivo del CSV, la impresora, y lo que la
     // ventana de la obra sabe de sus partidas para el papel.
     QString rutaLista;
-    QDate hoy = QDate::currentDate();
+    QDate hoy; // inválida: el día del reloj, mirado cada vez (la ventana puede quedar abierta pasada la medianoche)
     std::function<void()> ventanaPrecios;
     std::function<QString(const QString &sugerido)> elegirCsv;
     std::function<DatosInformeObra()> datosObra;
@@ -91,6 +91,7 @@ private:
     void cambiarPorcentaje(QLineEdit *caja, std::optional<qint64> &valor, const QString &nombre);
     QString dibujar(QPrinter &destino) const;
     void avisar(const QString &texto);
+    QDate dia() const { return hoy.isValid() ? hoy : QDate::currentDate(); }
 
     const Conexion &m_cn;
     Obra &m_obra;
