@@ -242,7 +242,6 @@ void PanelPresupuesto::calcular()
 void PanelPresupuesto::mostrarCuenta()
 {
     const Presupuesto &p = m_presupuesto;
-    const ListaPrecios usada = listaParaObra(m_obra.cotizacion, m_lista);
     // La tabla de materiales ya tiene sus filas: el panel solo llena sus columnas.
     const int filas = qMin(m_grdMateriales->rowCount(), static_cast<int>(p.materiales.size()));
     for (int r = 0; r < m_grdMateriales->rowCount(); ++r) {
@@ -259,7 +258,7 @@ void PanelPresupuesto::mostrarCuenta()
             fecha->setText(textoFecha(l.fecha) + QStringLiteral(" (viejo)"));
             fecha->setForeground(kNaranja);
             const QString explicacion = QStringLiteral("Precio de más de %1 días: conviene confirmarlo con el proveedor.")
-                                            .arg(usada.diasVigencia);
+                                            .arg(m_lista.diasVigencia);
             fecha->setToolTip(explicacion);
             fecha->setData(Qt::AccessibleDescriptionRole, explicacion);
         }
@@ -300,7 +299,7 @@ void PanelPresupuesto::mostrarCuenta()
         if (p.preciosViejos > 0)
             lineas << QStringLiteral("%1 con un precio viejo (de más de %2 días).")
                           .arg(p.preciosViejos == 1 ? QStringLiteral("Un material") : QStringLiteral("%1 materiales").arg(p.preciosViejos))
-                          .arg(usada.diasVigencia);
+                          .arg(m_lista.diasVigencia);
         if (p.precioMasViejo.isValid())
             lineas << QStringLiteral("Precio más viejo usado: %1.").arg(textoFecha(p.precioMasViejo));
     }

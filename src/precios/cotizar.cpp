@@ -42,6 +42,9 @@ Presupuesto presupuestoObra(const std::vector<MaterialObra> &materiales, const O
 {
     const Cotizacion &c = obra.cotizacion;
     const OpcionesPresupuesto opciones{c.margen, c.impuesto, c.congelada() ? c.fecha : hoy};
+    // Sin precios congelados, la lista del usuario tal cual: puede tener decenas de miles de productos.
+    if (!c.congelada())
+        return calcularPresupuesto(materiales, obra.partidas, delUsuario, opciones);
     return calcularPresupuesto(materiales, obra.partidas, listaParaObra(c, delUsuario), opciones);
 }
 
@@ -131,7 +134,7 @@ QString csvPresupuesto(const Presupuesto &p, const Obra &obra, const QLocale &lo
     return csv;
 }
 
-QStringList faltasPresupuesto(const Presupuesto &p, const ListaPrecios &lista)
+QStringList faltasPresupuesto(const Presupuesto &p, int diasVigencia)
 {
     QStringList r;
     for (const LineaPresupuesto &l : p.materiales) {
@@ -141,7 +144,7 @@ QStringList faltasPresupuesto(const Presupuesto &p, const ListaPrecios &lista)
         else if (l.viejo)
             r << QStringLiteral("Precio viejo, del %1 (vale %2 días): %3")
                      .arg(l.fecha.toString(QStringLiteral("dd/MM/yyyy")))
-                     .arg(lista.diasVigencia)
+                     .arg(diasVigencia)
                      .arg(producto);
     }
     QStringList familias;
@@ -175,7 +178,7 @@ int ordenPresupuesto(const QString &rutaObra, const QString &carpetaPrograma, co
         const Presupuesto p = presupuestoObra(materialesObra(cn, obra), obra, lista, hoy);
         salida << csvPresupuesto(p, obra);
         salida.flush();
-        const QStringList faltas = faltasPresupuesto(p, listaParaObra(obra.cotizacion, lista));
+        const QStringList faltas = faltasPresupuesto(p, lista.diasVigencia);
         for (const QString &linea : faltas)
             errores << linea << u'\n';
         errores.flush();

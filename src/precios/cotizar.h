@@ -28,9 +28,9 @@ bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, con
 // y sin separadores de miles ni signo de moneda, para que la planilla los lea como números.
 QString csvPresupuesto(const Presupuesto &presupuesto, const Obra &obra, const QLocale &locale = QLocale());
 
-// Una línea por producto que deja el presupuesto sin precio o con un precio viejo, como las
-// escribe la línea de órdenes en la salida de errores.
-QStringList faltasPresupuesto(const Presupuesto &presupuesto, const ListaPrecios &lista);
+// Una línea por producto que deja el presupuesto sin precio o con un precio viejo (de más de
+// `diasVigencia` días), como las escribe la línea de órdenes en la salida de errores.
+QStringList faltasPresupuesto(const Presupuesto &presupuesto, int diasVigencia);
 
 // "AsistenteTabicor --presupuesto OBRA": escribe el CSV de la cuenta con precios en la salida y
 // devuelve 0; si falta algún precio o hay uno viejo, el CSV igual, una línea por producto en los
