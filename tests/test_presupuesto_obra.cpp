@@ -13,6 +13,7 @@
 #include "print/impresora_grabadora.h"
 #include "print/pdf_entero.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
@@ -343,6 +344,15 @@ private slots:
         QVERIFY(p.lblCotizacion->text().contains(QStringLiteral("cotizados el 13/12/2026")));
         QVERIFY(p.cmdVolverACotizar->isVisible());
         QVERIFY(!v.modificada());
+        // La línea de órdenes también dice lo cotizado, no la lista de hoy, y sus precios eran del día.
+        const QString datos = dir.filePath(QStringLiteral("datos"));
+        QDir().mkpath(datos + QStringLiteral("/AsistenteTabicor"));
+        QVERIFY(QFile::copy(lista, datos + QStringLiteral("/AsistenteTabicor/precios.db")));
+        const Salida s = presupuestoDelPrograma(catalogo.carpeta(), datos, obra);
+        QCOMPARE(s.errores, QStringList());
+        QCOMPARE(s.codigo, 0);
+        QVERIFY2(s.salida.contains(QStringLiteral("Placa ST 12,5 mm;1,20 x 2,40 m;55;12345,67;679011,85;11/12/2026;Corralón Sur;\n")),
+                 qPrintable(s.salida));
 
         QTest::mouseClick(p.cmdVolverACotizar, Qt::LeftButton);
         QCOMPARE(celda(v.grdMateriales, placa, cPrecio), textoDinero(2000000));
