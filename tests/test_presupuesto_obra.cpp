@@ -193,6 +193,17 @@ private slots:
         QCOMPARE(cuenta.total, Centavos(98354229));
         QVERIFY2(p.lblTotales->text().contains(QStringLiteral("Total: ") + textoDinero(98354229)), qPrintable(p.lblTotales->text()));
         QVERIFY(!p.lblTotales->text().contains(QStringLiteral("incompleto")));
+
+        // Una obra que no se pudo guardar no queda con sus precios congelados: sigue con la lista del día.
+        QFile estorbo(dir.filePath(QStringLiteral("estorbo")));
+        QVERIFY(estorbo.open(QIODevice::WriteOnly));
+        estorbo.close();
+        o.v->elegirArchivo = [&](bool, const QString &, const QString &) { return estorbo.fileName() + QStringLiteral("/obra.obra"); };
+        prueba::Mensajes mensajes;
+        QVERIFY(!o.v->guardarComo());
+        QCOMPARE(mensajes.textos().size(), 1);
+        QVERIFY(!o.v->obra().cotizacion.congelada());
+        QVERIFY(!p.cmdVolverACotizar->isVisible());
     }
 
     // El margen se escribe con las reglas de todo número: el separador de la configuración regional;

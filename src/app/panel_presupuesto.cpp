@@ -348,14 +348,15 @@ void PanelPresupuesto::cambiarPorcentaje(QLineEdit *caja, std::optional<qint64> 
     emit modificada();
 }
 
-void PanelPresupuesto::congelar()
+bool PanelPresupuesto::congelar()
 {
     if (m_obra.cotizacion.congelada() || !m_fallaCuenta.isEmpty())
-        return;
-    if (congelarPrecios(m_obra.cotizacion, m_presupuesto, m_lista, m_obra.partidas, dia())) {
-        calcular();
-        mostrarCuenta();
-    }
+        return false;
+    if (!congelarPrecios(m_obra.cotizacion, m_presupuesto, m_lista, m_obra.partidas, dia()))
+        return false;
+    calcular();
+    mostrarCuenta();
+    return true;
 }
 
 void PanelPresupuesto::volverACotizar()

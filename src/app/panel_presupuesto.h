@@ -38,7 +38,8 @@ public:
     // Pone precio a la cuenta (la ventana acaba de mostrar los materiales) y muestra la cotización.
     void mostrar(const std::vector<MaterialObra> &materiales);
     // Antes de guardar: si la obra se cotiza con la lista del día y usó algún precio, los congela.
-    void congelar();
+    // Devuelve si congeló (si el archivo no se pudo escribir, volverACotizar() lo deshace).
+    bool congelar();
     // Olvida los precios congelados y cotiza con la lista de hoy (la obra cambia).
     void volverACotizar();
     // Abre la ventana de precios y, al cerrarla, vuelve a leer la lista y a poner precio.

@@ -619,10 +619,12 @@ bool VentanaObra::abrirArchivo(const QString &ruta)
 
 bool VentanaObra::escribirEn(const QString &ruta)
 {
-    m_presupuesto->congelar();
+    const bool congelo = m_presupuesto->congelar();
     try {
         guardarObra(m_obra, ruta);
     } catch (const ErrorObra &e) {
+        if (congelo)
+            m_presupuesto->volverACotizar(); // lo que no se guardó sigue con la lista del día
         avisar(e.mensaje());
         return false;
     }
