@@ -147,7 +147,11 @@ void PanelPresupuesto::crearControles()
     cmdVolverACotizar->setObjectName(QStringLiteral("cmdVolverACotizar"));
     cmdVolverACotizar->setAutoDefault(false);
     cmdVolverACotizar->setToolTip(QStringLiteral("Olvida los precios guardados con la obra y usa los de la lista de precios de hoy"));
-    connect(cmdVolverACotizar, &QPushButton::clicked, this, &PanelPresupuesto::volverACotizar);
+    connect(cmdVolverACotizar, &QPushButton::clicked, this, [this] {
+        volverACotizar();
+        // El botón se esconde: el teclado sigue en el panel, en el botón de la lista de precios.
+        cmdPrecios->setFocus(Qt::OtherFocusReason);
+    });
 
     lblTotales = new QLabel(this);
     lblTotales->setObjectName(QStringLiteral("lblTotales"));
@@ -368,8 +372,6 @@ void PanelPresupuesto::volverACotizar()
     calcular();
     mostrarCuenta();
     emit modificada();
-    // El botón se esconde: el teclado sigue en el panel.
-    cmdPrecios->setFocus(Qt::OtherFocusReason);
 }
 
 void PanelPresupuesto::abrirPrecios()
