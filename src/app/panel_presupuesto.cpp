@@ -136,8 +136,11 @@ void PanelPresupuesto::crearControles()
     grdManoDeObra->verticalHeader()->hide();
     grdManoDeObra->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdManoDeObra->setTabKeyNavigation(false);
-    grdManoDeObra->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdManoDeObra->horizontalHeader()->setSectionResizeMode(cmPartida, QHeaderView::Stretch);
+    // Las columnas se miden una vez después de llenar la tabla: medidas según su contenido, cada
+    // celda que se pone volvería a medir la columna entera (una obra de cientos de partidas tardaría
+    // segundos en cada cambio).
+    grdManoDeObra->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grdManoDeObra->horizontalHeader()->setStretchLastSection(true);
     grdManoDeObra->setMaximumHeight(110);
 
     lblCotizacion = new QLabel(this);
@@ -282,6 +285,7 @@ void PanelPresupuesto::mostrarCuenta()
         grdManoDeObra->setItem(r, cmPrecio, celdaImporte(m.precioM2));
         grdManoDeObra->setItem(r, cmImporte, celdaImporte(m.importe));
     }
+    grdManoDeObra->resizeColumnsToContents();
 
     const Cotizacion &c = m_obra.cotizacion;
     if (c.congelada())

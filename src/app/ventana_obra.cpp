@@ -370,7 +370,6 @@ bool VentanaObra::recalcular()
         m_listaCortes->mostrar(m_cortes, m_nombresCortes);
     mostrarPartidas();
     mostrarMateriales();
-    m_presupuesto->mostrar(m_materiales);
     return true;
 }
 
@@ -474,6 +473,8 @@ void VentanaObra::mostrarMateriales()
         if (m.porSeparado > m.cantidad)
             ++conAhorro;
     }
+    // Los precios van en las columnas de la misma tabla, mientras sus columnas no se miden.
+    m_presupuesto->mostrar(m_materiales);
     if (m_materiales.empty())
         lblAhorro->setText(QStringLiteral("La obra no tiene materiales todavía: agregue partidas desde la página de cálculo del asistente."));
     else if (conAhorro == 0)
