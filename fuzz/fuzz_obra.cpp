@@ -5,6 +5,7 @@
 
 #include "calc/medida.h"
 #include "obra/obra.h"
+#include "precios/dinero.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,11 +31,39 @@ void revisar(const Obra &obra)
         fuzz::exigir(!p.longitud || medidaValida(*p.longitud).has_value(), "longitud fuera de la regla");
         fuzz::exigir(p.nombre.size() <= kLargoNombrePartida, "nombre de partida más largo que el límite", p.nombre);
     }
+    const Cotizacion &c = obra.cotizacion;
+    fuzz::exigir(c.cliente.size() <= kLargoCliente, "cliente más largo que el límite", c.cliente);
+    fuzz::exigir(c.diasValidez >= 0 && c.diasValidez <= kDiasValidezMaximos, "validez fuera de la regla");
+    fuzz::exigir(c.congelada() || c.precios.empty(), "precios cotizados sin fecha de cotización");
+    for (const auto &v : {c.margen, c.impuesto})
+        fuzz::exigir(!v || (*v >= 0 && *v <= kPorcentajeMaximo), "porcentaje fuera de la regla");
+    for (const auto &v : {c.manoParedes, c.manoRevestimientos, c.manoCielorrasos})
+        fuzz::exigir(!v || (*v >= 0 && *v <= kPrecioMaximo), "mano de obra fuera de la regla");
+    for (const PrecioCotizado &p : c.precios) {
+        fuzz::exigir(p.centavos >= 0 && p.centavos <= kPrecioMaximo, "precio fuera de la regla");
+        fuzz::exigir(p.fecha.isValid(), "precio sin fecha");
+    }
+}
+
+bool mismasCotizaciones(const Cotizacion &a, const Cotizacion &b)
+{
+    if (a.cliente != b.cliente || a.diasValidez != b.diasValidez || a.margen != b.margen || a.impuesto != b.impuesto
+        || a.fecha != b.fecha || a.manoParedes != b.manoParedes || a.manoRevestimientos != b.manoRevestimientos
+        || a.manoCielorrasos != b.manoCielorrasos || a.precios.size() != b.precios.size())
+        return false;
+    for (size_t i = 0; i < a.precios.size(); ++i) {
+        const PrecioCotizado &x = a.precios[i];
+        const PrecioCotizado &y = b.precios[i];
+        if (x.material != y.material || x.medida != y.medida || x.centavos != y.centavos || x.moneda != y.moneda
+            || x.fecha != y.fecha || x.proveedor != y.proveedor)
+            return false;
+    }
+    return true;
 }
 
 bool mismas(const Obra &a, const Obra &b)
 {
-    if (a.nombre != b.nombre || a.partidas.size() != b.partidas.size())
+    if (a.nombre != b.nombre || a.partidas.size() != b.partidas.size() || !mismasCotizaciones(a.cotizacion, b.cotizacion))
         return false;
     for (size_t i = 0; i < a.partidas.size(); ++i) {
         const Partida &x = a.partidas[i];

@@ -49,7 +49,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("argumentos");
         QTest::addColumn<QStringList>("dice");
-        QTest::newRow("--help") << QStringList{"--help"} << QStringList{"Uso: AsistenteTabicor [archivo.obra]", "--materiales archivo.obra", "-v, --version"};
+        QTest::newRow("--help") << QStringList{"--help"} << QStringList{"Uso: AsistenteTabicor [archivo.obra]", "--materiales archivo.obra",
+                                                                        "--presupuesto archivo.obra", "-v, --version"};
         QTest::newRow("-h") << QStringList{"-h"} << QStringList{"Uso: AsistenteTabicor"};
         QTest::newRow("ayuda antes que una obra") << QStringList{"obra.obra", "--help"} << QStringList{"Uso: AsistenteTabicor"};
         QTest::newRow("--version") << QStringList{"--version"} << QStringList{"AsistenteTabicor 1.0.0\n"};
@@ -76,6 +77,10 @@ private slots:
         QTest::newRow("--materiales sin archivo") << QStringList{"--materiales"} << "falta el nombre del archivo de la obra después de --materiales";
         QTest::newRow("--materiales vacío") << QStringList{"--materiales", ""} << "falta el nombre del archivo de la obra después de --materiales";
         QTest::newRow("--materiales y otra obra") << QStringList{"--materiales", "a.obra", "b.obra"} << "sobra «b.obra»";
+        QTest::newRow("--presupuesto sin archivo") << QStringList{"--presupuesto"} << "falta el nombre del archivo de la obra después de --presupuesto";
+        QTest::newRow("--presupuesto y otra obra") << QStringList{"--presupuesto", "a.obra", "b.obra"} << "sobra «b.obra»";
+        QTest::newRow("--presupuesto y --materiales") << QStringList{"--presupuesto", "a.obra", "--materiales", "b.obra"}
+                                                      << "--materiales y --presupuesto no van juntas";
         QTest::newRow("dos obras") << QStringList{"a.obra", "b.obra"} << "se abre una sola obra por vez; sobra «b.obra»";
     }
     void malEscrita()

@@ -4,6 +4,7 @@
 #include "test_obra_apoyo.h"
 
 #include "app/dialogos_impresion.h"
+#include "app/panel_presupuesto.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -166,10 +167,13 @@ private slots:
                 break;
             recorrido << foco;
         }
-        const QList<QWidget *> esperado = {obra.grdPartidas,  obra.cmdQuitar,      obra.grdMateriales, obra.cmdNueva,
-                                           obra.cmdAbrir,     obra.cmdGuardar,     obra.cmdGuardarComo, obra.cmdCopiar,
-                                           obra.cmdExportar,  obra.cmdCortes,      obra.cmdVistaPrevia, obra.cmdImprimir,
-                                           obra.cmdCerrar};
+        QList<QWidget *> esperado = {obra.grdPartidas, obra.cmdQuitar, obra.grdMateriales};
+        // La cuenta con precios, entre los materiales y los botones de abajo (lo que se ve de ella).
+        for (QWidget *c : obra.presupuesto().ordenTab())
+            if (c->isVisible())
+                esperado << c;
+        esperado << QList<QWidget *>{obra.cmdNueva,    obra.cmdAbrir,   obra.cmdGuardar,     obra.cmdGuardarComo, obra.cmdCopiar,
+                                     obra.cmdExportar, obra.cmdCortes,  obra.cmdVistaPrevia, obra.cmdImprimir,    obra.cmdCerrar};
         QCOMPARE(recorrido, esperado);
         // Y hacia atrás, de las materiales a las partidas sin recorrer sus celdas.
         obra.grdMateriales->setFocus();

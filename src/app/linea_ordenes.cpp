@@ -26,6 +26,11 @@ const std::vector<Opcion> &opciones()
          QStringLiteral("archivo.obra"),
          QStringLiteral("Escribe la tabla de materiales de la obra como CSV (Material;Medida;Cantidad) en la "
                         "salida estándar, sin abrir ninguna ventana.")},
+        {{QStringLiteral("presupuesto")},
+         QStringLiteral("archivo.obra"),
+         QStringLiteral("Escribe la cuenta con precios de la obra como CSV en la salida estándar, con los precios "
+                        "cotizados que guarda la obra o, si no tiene, los de la lista del usuario. Sale con 1 si "
+                        "falta un precio o hay uno viejo (una línea por producto en la salida de errores).")},
     };
     return lista;
 }
@@ -51,6 +56,7 @@ LineaOrdenes leerLineaOrdenes(const QStringList &argumentos)
     const QCommandLineOption &ayuda = definidas[0];
     const QCommandLineOption &version = definidas[1];
     const QCommandLineOption &materiales = definidas[2];
+    const QCommandLineOption &presupuesto = definidas[3];
 
     LineaOrdenes r;
     auto error = [&](const QString &texto) {
@@ -76,8 +82,11 @@ LineaOrdenes leerLineaOrdenes(const QStringList &argumentos)
             }
             return error(QStringLiteral("la opción «%1» no existe.").arg(escrita));
         }
-        // La única otra falla posible es una opción sin el valor que lleva.
-        return error(QStringLiteral("falta el nombre del archivo de la obra después de --materiales."));
+        // La única otra falla posible es una opción sin el valor que lleva: la última que se escribió.
+        const bool faltaPresupuesto = todos.mid(1).lastIndexOf(QStringLiteral("--presupuesto"))
+                                      > todos.mid(1).lastIndexOf(QStringLiteral("--materiales"));
+        return error(QStringLiteral("falta el nombre del archivo de la obra después de %1.")
+                         .arg(faltaPresupuesto ? QStringLiteral("--presupuesto") : QStringLiteral("--materiales")));
     }
     if (lector.isSet(ayuda)) {
         r.accion = LineaOrdenes::Accion::Ayuda;
@@ -88,6 +97,17 @@ LineaOrdenes leerLineaOrdenes(const QStringList &argumentos)
         return r;
     }
     const QStringList sueltos = lector.positionalArguments();
+    if (lector.isSet(materiales) && lector.isSet(presupuesto))
+        return error(QStringLiteral("--materiales y --presupuesto no van juntas; pida una por vez."));
+    if (lector.isSet(presupuesto)) {
+        r.archivo = lector.value(presupuesto);
+        if (r.archivo.isEmpty())
+            return error(QStringLiteral("falta el nombre del archivo de la obra después de --presupuesto."));
+        if (!sueltos.isEmpty())
+            return error(QStringLiteral("--presupuesto lee una sola obra; sobra «%1».").arg(sueltos.front()));
+        r.accion = LineaOrdenes::Accion::Presupuesto;
+        return r;
+    }
     if (lector.isSet(materiales)) {
         r.archivo = lector.value(materiales);
         if (r.archivo.isEmpty())
@@ -111,6 +131,7 @@ QString textoAyuda(const QString &programa)
 {
     QString t = QStringLiteral("Uso: %1 [archivo.obra]\n"
                                "     %1 --materiales archivo.obra\n"
+                               "     %1 --presupuesto archivo.obra\n"
                                "\n"
                                "Asistente de selección TABICOR: elige sistemas de placas de yeso (paredes, "
                                "revestimientos y cielorrasos), calcula sus materiales e imprime su informe. "

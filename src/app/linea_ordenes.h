@@ -14,6 +14,7 @@ struct LineaOrdenes
         Ayuda,      // el texto de ayuda en la salida estándar, y sale con 0
         Version,    // el nombre y la versión en la salida estándar, y sale con 0
         Materiales, // la tabla de materiales de `archivo` como CSV (ordenMateriales)
+        Presupuesto, // la cuenta con precios de `archivo` como CSV (ordenPresupuesto)
         Error       // `error` en la salida de errores, y sale con 2
     };
     Accion accion = Accion::Ventana;

@@ -4,6 +4,7 @@
 #include "app/ventana_obra.h"
 #include "obra/orden_materiales.h"
 #include "obra/ruta_argumento.h"
+#include "precios/cotizar.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,6 +32,11 @@ int main(int argc, char *argv[])
             return 0;
         case tabicor::LineaOrdenes::Accion::Materiales:
             return tabicor::ordenMateriales(orden.archivo, QCoreApplication::applicationDirPath(), salida, errores);
+        case tabicor::LineaOrdenes::Accion::Presupuesto:
+            // La lista del usuario está en su carpeta de datos, que se nombra con el del programa.
+            QCoreApplication::setApplicationName(QStringLiteral("AsistenteTabicor"));
+            return tabicor::ordenPresupuesto(orden.archivo, QCoreApplication::applicationDirPath(), tabicor::rutaListaPrecios(),
+                                             QDate::currentDate(), salida, errores);
         default:
             errores << orden.error << '\n';
             return tabicor::kSalidaUsoIncorrecto;

@@ -11,6 +11,7 @@
 #include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
 #include "lista_cortes.h"
+#include "panel_presupuesto.h"
 #include "print/documento_obra.h"
 #include "print/impresora_qt.h"
 #include "print/pdf_entero.h"
@@ -94,7 +95,7 @@ VentanaObra::~VentanaObra()
 void VentanaObra::crearControles()
 {
     setObjectName(QStringLiteral("VentanaObra"));
-    resize(820, 560);
+    resize(860, 760);
     auto *nombre = new QLabel(QStringLiteral("Nom&bre de la obra:"), this);
     txtNombre = new QLineEdit(this);
     txtNombre->setObjectName(QStringLiteral("txtNombre"));
@@ -231,6 +232,10 @@ void VentanaObra::crearControles()
     todo->addWidget(etiquetaMateriales);
     todo->addWidget(grdMateriales, 3);
     todo->addWidget(lblAhorro);
+    m_presupuesto = new PanelPresupuesto(m_cn, m_obra, grdMateriales, this);
+    m_presupuesto->datosObra = [this] { return datosInforme(); };
+    connect(m_presupuesto, &PanelPresupuesto::modificada, this, [this] { marcarModificada(true); });
+    todo->addWidget(m_presupuesto);
     todo->addLayout(abajo);
 
     // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
@@ -239,6 +244,11 @@ void VentanaObra::crearControles()
                         cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir, cmdCerrar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
+    // La cuenta con precios va entre los materiales y los botones de abajo, como se ve.
+    QWidget *anterior = grdMateriales;
+    for (QWidget *w : m_presupuesto->ordenTab())
+        setTabOrder(std::exchange(anterior, w), w);
+    setTabOrder(anterior, cmdNueva);
 }
 
 void VentanaObra::marcarModificada(bool modificada)
@@ -462,6 +472,8 @@ void VentanaObra::mostrarMateriales()
         if (m.porSeparado > m.cantidad)
             ++conAhorro;
     }
+    // Los precios van en las columnas de la misma tabla, mientras sus columnas no se miden.
+    m_presupuesto->mostrar(m_materiales);
     if (m_materiales.empty())
         lblAhorro->setText(QStringLiteral("La obra no tiene materiales todavía: agregue partidas desde la página de cálculo del asistente."));
     else if (conAhorro == 0)
@@ -607,9 +619,12 @@ bool VentanaObra::abrirArchivo(const QString &ruta)
 
 bool VentanaObra::escribirEn(const QString &ruta)
 {
+    const bool congelo = m_presupuesto->congelar();
     try {
         guardarObra(m_obra, ruta);
     } catch (const ErrorObra &e) {
+        if (congelo)
+            m_presupuesto->volverACotizar(); // lo que no se guardó sigue con la lista del día
         avisar(e.mensaje());
         return false;
     }

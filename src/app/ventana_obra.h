@@ -71,6 +71,8 @@ public:
     const QStringList &nombresCortes() const { return m_nombresCortes; }
     // Muestra la ventana «Lista de cortes» (creada la primera vez).
     class ListaCortes &listaCortes();
+    // La cuenta con precios de la obra, debajo de sus materiales.
+    class PanelPresupuesto &presupuesto() const { return *m_presupuesto; }
 
     // Lo que el usuario contesta, reemplazable en las pruebas: el archivo elegido (vacío si
     // cancela) y la respuesta a "¿Guardar los cambios?".
@@ -143,6 +145,7 @@ private:
     std::vector<CortesPerfil> m_cortes;
     QStringList m_nombresCortes;
     class ListaCortes *m_listaCortes = nullptr;
+    class PanelPresupuesto *m_presupuesto = nullptr;
     bool m_mostrando = false;
 };
 

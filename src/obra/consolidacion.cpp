@@ -8,8 +8,6 @@
 
 namespace tabicor {
 
-namespace {
-
 // Un texto que empieza con "=", "+", "-", "@", un tabulador o un retorno de carro una planilla lo
 // corre como fórmula al abrir el archivo (un nombre de material puede venir de cualquier
 // catálogo): con un apóstrofo delante queda como texto, como aconsejan los fabricantes de
@@ -19,8 +17,6 @@ QString textoCsv(const QString &t)
     static const QString peligrosos = QStringLiteral("=+-@\t\r");
     return !t.isEmpty() && peligrosos.contains(t.front()) ? u'\'' + t : t;
 }
-
-} // namespace
 
 QString campoCsv(const QString &t)
 {

@@ -49,6 +49,10 @@ QString claveMaterial(const QString &material, const QString &medida);
 // el orden en que aparece primero.
 std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMaterial>> &partidas);
 
+// Un texto para una celda de planilla que no se corra como fórmula: con un apóstrofo delante si
+// empieza con "=", "+", "-", "@", un tabulador o un retorno de carro.
+QString textoCsv(const QString &texto);
+
 // Un campo de un CSV con ";": entre comillas si lleva ";", comillas o un salto de línea.
 QString campoCsv(const QString &texto);
 

@@ -4,8 +4,12 @@
 #include "archivo_entero.h"
 #include "catalog/error_catalogo.h"
 #include "catalog/limites.h"
+#include "consolidacion.h"
+#include "precios/dinero.h"
+#include "precios/lista_precios.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <QDir>
 #include <QFileInfo>
@@ -277,6 +281,198 @@ void exigirColumnas(sqlite3 *db, const char *tabla, const QStringList &columnas,
         throw mala(QStringLiteral("a la tabla %1 le faltan columnas").arg(QLatin1String(tabla)));
 }
 
+
+// --- La cotización: dos tablas que llegaron con la versión 4 y que un archivo puede no traer. ---
+
+void vincularCentavos(sqlite3_stmt *st, int i, const std::optional<qint64> &v)
+{
+    if (v)
+        sqlite3_bind_int64(st, i, *v);
+    else
+        sqlite3_bind_null(st, i);
+}
+
+void escribirCotizacion(sqlite3 *db, const Cotizacion &c)
+{
+    ejecutar(db, "CREATE TABLE Cotizacion (Cliente TEXT, DiasValidez INTEGER, Margen INTEGER, Impuesto INTEGER,"
+                 " Fecha TEXT, ManoParedes INTEGER, ManoRevestimientos INTEGER, ManoCielorrasos INTEGER);"
+                 "CREATE TABLE PreciosCotizados (Material TEXT NOT NULL, Medida TEXT, Centavos INTEGER NOT NULL,"
+                 " Moneda TEXT, FechaPrecio TEXT NOT NULL, Proveedor TEXT);"
+                 "BEGIN;");
+    {
+        Sentencia st(db, "INSERT INTO Cotizacion (Cliente, DiasValidez, Margen, Impuesto, Fecha, ManoParedes,"
+                         " ManoRevestimientos, ManoCielorrasos) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        vincularTexto(*st, 1, c.cliente);
+        sqlite3_bind_int(*st, 2, c.diasValidez);
+        vincularCentavos(*st, 3, c.margen);
+        vincularCentavos(*st, 4, c.impuesto);
+        vincularTexto(*st, 5, c.fecha.isValid() ? c.fecha.toString(Qt::ISODate) : QString());
+        vincularCentavos(*st, 6, c.manoParedes);
+        vincularCentavos(*st, 7, c.manoRevestimientos);
+        vincularCentavos(*st, 8, c.manoCielorrasos);
+        if (st.paso() != SQLITE_DONE)
+            throw ErrorObra(st.mensaje());
+    }
+    Sentencia st(db, "INSERT INTO PreciosCotizados (Material, Medida, Centavos, Moneda, FechaPrecio, Proveedor)"
+                     " VALUES (?, ?, ?, ?, ?, ?)");
+    for (const PrecioCotizado &p : c.precios) {
+        sqlite3_reset(*st);
+        vincularTexto(*st, 1, p.material);
+        vincularTexto(*st, 2, p.medida);
+        sqlite3_bind_int64(*st, 3, p.centavos);
+        vincularTexto(*st, 4, p.moneda);
+        vincularTexto(*st, 5, p.fecha.toString(Qt::ISODate));
+        vincularTexto(*st, 6, p.proveedor);
+        if (st.paso() != SQLITE_DONE)
+            throw ErrorObra(st.mensaje());
+    }
+    ejecutar(db, "COMMIT;");
+}
+
+bool hayTabla(sqlite3 *db, const char *tabla)
+{
+    Sentencia st(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    sqlite3_bind_text(*st, 1, tabla, -1, SQLITE_STATIC);
+    return st.preparada() && st.paso() == SQLITE_ROW && sqlite3_column_int(*st, 0) == 1;
+}
+
+// Un entero guardado como entero (nunca un real ni un texto) entre 0 y `maximo`; NULL es sin valor.
+std::optional<qint64> enteroAcotado(const QVariant &v, qint64 maximo, bool *malo)
+{
+    if (v.isNull())
+        return std::nullopt;
+    if (v.typeId() != QMetaType::LongLong || v.toLongLong() < 0 || v.toLongLong() > maximo) {
+        *malo = true;
+        return std::nullopt;
+    }
+    return v.toLongLong();
+}
+
+std::optional<QString> textoOpcional(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.typeId() != QMetaType::QString || !textoLimpio(v.toString()))
+        return std::nullopt;
+    return v.toString();
+}
+
+QDate fechaIso(const QVariant &v)
+{
+    if (v.typeId() != QMetaType::QString || v.toString().size() != 10)
+        return {};
+    return QDate::fromString(v.toString(), Qt::ISODate);
+}
+
+// Lee la cotización de un archivo de la versión 4 o posterior; sus tablas son opcionales (una obra
+// de una versión anterior, o una que nunca se cotizó, no las tiene).
+Cotizacion leerCotizacion(sqlite3 *db, qlonglong version, const QString &archivo, limites::Plazo &plazo)
+{
+    Cotizacion c;
+    if (version < 4)
+        return c;
+    const auto mala = [&](const QString &que) {
+        return ErrorObra(QStringLiteral("La cotización del archivo «%1» no se puede usar: %2.").arg(archivo, que));
+    };
+    const bool conCotizacion = hayTabla(db, "Cotizacion");
+    const bool conPrecios = hayTabla(db, "PreciosCotizados");
+    plazo.revisando = true;
+    if (conCotizacion)
+        exigirColumnas(db, "Cotizacion",
+                       {QStringLiteral("Cliente"), QStringLiteral("DiasValidez"), QStringLiteral("Margen"),
+                        QStringLiteral("Impuesto"), QStringLiteral("Fecha"), QStringLiteral("ManoParedes"),
+                        QStringLiteral("ManoRevestimientos"), QStringLiteral("ManoCielorrasos")},
+                       archivo);
+    if (conPrecios)
+        exigirColumnas(db, "PreciosCotizados",
+                       {QStringLiteral("Material"), QStringLiteral("Medida"), QStringLiteral("Centavos"),
+                        QStringLiteral("Moneda"), QStringLiteral("FechaPrecio"), QStringLiteral("Proveedor")},
+                       archivo);
+    plazo.revisando = false;
+    if (conCotizacion) {
+        Sentencia st(db, "SELECT Cliente, DiasValidez, Margen, Impuesto, Fecha, ManoParedes, ManoRevestimientos,"
+                         " ManoCielorrasos FROM Cotizacion LIMIT 2");
+        if (!st.preparada())
+            throw mala(st.mensaje());
+        if (st.paso() == SQLITE_ROW) {
+            const std::optional<QString> cliente = textoOpcional(valorColumna(*st, 0));
+            if (!cliente)
+                throw mala(QStringLiteral("el nombre del cliente no es un texto"));
+            c.cliente = cliente->left(kLargoCliente);
+            bool malo = false;
+            c.diasValidez = static_cast<int>(enteroAcotado(valorColumna(*st, 1), kDiasValidezMaximos, &malo).value_or(c.diasValidez));
+            if (malo)
+                throw mala(QStringLiteral("los días de validez no están entre 0 y %1").arg(kDiasValidezMaximos));
+            c.margen = enteroAcotado(valorColumna(*st, 2), kPorcentajeMaximo, &malo);
+            c.impuesto = enteroAcotado(valorColumna(*st, 3), kPorcentajeMaximo, &malo);
+            if (malo)
+                throw mala(QStringLiteral("el margen o el impuesto no es un porcentaje entre 0 y 1000"));
+            const QVariant fecha = valorColumna(*st, 4);
+            if (!fecha.isNull()) {
+                c.fecha = fechaIso(fecha);
+                if (!c.fecha.isValid())
+                    throw mala(QStringLiteral("la fecha de la cotización no es una fecha"));
+            }
+            c.manoParedes = enteroAcotado(valorColumna(*st, 5), kPrecioMaximo, &malo);
+            c.manoRevestimientos = enteroAcotado(valorColumna(*st, 6), kPrecioMaximo, &malo);
+            c.manoCielorrasos = enteroAcotado(valorColumna(*st, 7), kPrecioMaximo, &malo);
+            if (malo)
+                throw mala(QStringLiteral("un precio de mano de obra no es un importe en centavos entre 0 y 999.999.999,99"));
+            if (st.paso() == SQLITE_ROW)
+                throw mala(QStringLiteral("tiene más de una cotización"));
+        }
+        if (st.codigo() != SQLITE_DONE)
+            throw mala(st.mensaje());
+    }
+    if (!conPrecios)
+        return c;
+    {
+        Sentencia st(db, "SELECT count(*) FROM PreciosCotizados");
+        if (!st.preparada() || st.paso() != SQLITE_ROW)
+            throw mala(st.mensaje());
+        if (sqlite3_column_int64(*st, 0) > kMaximoPrecios)
+            throw mala(QStringLiteral("tiene más de %1 precios").arg(kMaximoPrecios));
+        if (sqlite3_column_int64(*st, 0) > 0 && !c.congelada())
+            throw mala(QStringLiteral("tiene precios cotizados sin la fecha en que se cotizó"));
+    }
+    Sentencia st(db, "SELECT Material, Medida, Centavos, Moneda, FechaPrecio, Proveedor FROM PreciosCotizados ORDER BY rowid");
+    if (!st.preparada())
+        throw mala(st.mensaje());
+    QSet<QString> vistos;
+    int fila = 0;
+    while (st.paso() == SQLITE_ROW) {
+        ++fila;
+        const auto malaFila = [&](const QString &que) { return mala(QStringLiteral("el precio %1 %2").arg(fila).arg(que)); };
+        PrecioCotizado p;
+        const std::optional<QString> material = textoOpcional(valorColumna(*st, 0));
+        const std::optional<QString> medida = textoOpcional(valorColumna(*st, 1));
+        const std::optional<QString> moneda = textoOpcional(valorColumna(*st, 3));
+        const std::optional<QString> proveedor = textoOpcional(valorColumna(*st, 5));
+        if (!material || material->trimmed().isEmpty() || !medida || !moneda || !proveedor)
+            throw malaFila(QStringLiteral("no nombra su producto con un texto"));
+        bool malo = false;
+        const std::optional<qint64> centavos = enteroAcotado(valorColumna(*st, 2), kPrecioMaximo, &malo);
+        if (!centavos)
+            throw malaFila(QStringLiteral("no es un importe en centavos entre 0 y 999.999.999,99"));
+        p.fecha = fechaIso(valorColumna(*st, 4));
+        if (!p.fecha.isValid())
+            throw malaFila(QStringLiteral("no tiene una fecha válida"));
+        p.material = *material;
+        p.medida = *medida;
+        p.centavos = *centavos;
+        p.moneda = *moneda;
+        p.proveedor = *proveedor;
+        const QString clave = claveMaterial(p.material, p.medida);
+        if (vistos.contains(clave))
+            throw malaFila(QStringLiteral("repite un producto"));
+        vistos.insert(clave);
+        c.precios.push_back(std::move(p));
+    }
+    if (st.codigo() != SQLITE_DONE)
+        throw mala(st.mensaje());
+    return c;
+}
+
 } // namespace
 
 void guardarObra(const Obra &obra, const QString &ruta)
@@ -289,6 +485,7 @@ void guardarObra(const Obra &obra, const QString &ruta)
         if (sqlite3_open_v2(":memory:", &base.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw ErrorObra(causaMotor(sqlite3_errcode(base.db)));
         escribir(base.db, obra);
+        escribirCotizacion(base.db, obra.cotizacion);
         sqlite3_int64 largo = 0;
         unsigned char *imagen = sqlite3_serialize(base.db, "main", &largo, 0);
         if (!imagen)
@@ -406,6 +603,7 @@ Obra abrirObra(const QString &ruta)
         obra.partidas.push_back(leerPartida(*st, archivo, conAltura));
     if (st.codigo() != SQLITE_DONE)
         throw danado(st);
+    obra.cotizacion = leerCotizacion(base.db, versionArchivo, archivo, plazo);
     return obra;
 }
 

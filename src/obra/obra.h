@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cotizacion.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -27,6 +29,7 @@ struct Obra
     QString nombre;
     QDateTime fecha;
     std::vector<Partida> partidas;
+    Cotizacion cotizacion;
 };
 
 // Los largos de los nombres que escribe el usuario: la ventana corta ahí lo que se escribe y el
@@ -35,7 +38,7 @@ inline constexpr int kLargoNombrePartida = 60;
 inline constexpr int kLargoNombreObra = 120;
 
 // La versión del formato que escribe este programa; abre también las anteriores.
-inline constexpr int kVersionFormatoObra = 2; // 2: la altura de cada partida
+inline constexpr int kVersionFormatoObra = 4; // 2: la altura de cada partida; 4: la cotización
 // Una obra con más partidas que esto no es de una persona: se rechaza antes de leerla entera.
 inline constexpr int kMaximoPartidas = 5000;
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tabicor {
+
+// Un precio tal como se usó al cotizar la obra: queda guardado con ella para que el presupuesto
+// reabierto diga lo que se cotizó aunque la lista del usuario haya cambiado.
+struct PrecioCotizado
+{
+    QString material;
+    QString medida;
+    qint64 centavos = 0;
+    QString moneda;
+    QDate fecha; // la fecha del precio, no la de la cotización
+    QString proveedor;
+};
+
+// Lo que la obra guarda para su presupuesto. El cliente, la validez, el margen y el impuesto se
+// escriben siempre; los precios solo se congelan al guardar una obra que usó alguno, y entonces
+// `fecha` dice el día en que se cotizó.
+struct Cotizacion
+{
+    QString cliente;
+    int diasValidez = 15;
+    std::optional<qint64> margen;   // centésimos de punto: 1500 = 15 %
+    std::optional<qint64> impuesto; // centésimos de punto
+    QDate fecha;                    // inválida mientras la obra se cotiza con la lista del día
+    std::vector<PrecioCotizado> precios;
+    std::optional<qint64> manoParedes;
+    std::optional<qint64> manoRevestimientos;
+    std::optional<qint64> manoCielorrasos;
+
+    bool congelada() const { return fecha.isValid(); }
+    // Vuelve a la lista del día: se olvidan los precios congelados, no el cliente ni los porcentajes.
+    void descongelar()
+    {
+        fecha = QDate();
+        precios.clear();
+        manoParedes.reset();
+        manoRevestimientos.reset();
+        manoCielorrasos.reset();
+    }
+};
+
+inline constexpr int kLargoCliente = 120;
+inline constexpr int kDiasValidezMaximos = 365;
+
+} // namespace tabicor

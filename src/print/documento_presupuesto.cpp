@@ -1,0 +1,181 @@
+#include "documento_presupuesto.h"
+
+#include "catalog/valor.h"
+#include "diseno.h"
+#include "documentos.h"
+#include "precios/cotizar.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace tabicor {
+
+namespace {
+
+QString textoFecha(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("--------");
+}
+
+QString importeOFalta(const std::optional<Centavos> &c)
+{
+    return c ? textoDinero(*c) : QStringLiteral("sin precio");
+}
+
+void titulo(Impresora &imp, double margen, const QString &texto)
+{
+    imp.setFontName(QStringLiteral("Arial"));
+    imp.setFontSize(11);
+    imp.setFontBold(true);
+    ImprimirLinea(imp, margen, texto);
+    const double y = imp.CurrentY();
+    imp.Line(twipsDeCm(margen), y, imp.ScaleWidth() - twipsDeCm(0.8), y);
+    imp.setCurrentY(y + twipsDeCm(0.3));
+    imp.setFontBold(false);
+    imp.setFontSize(8);
+}
+
+// Una tabla con su encabezado y sus filas, las columnas medidas en la letra de las tablas; desde
+// `primeraNumerica` las columnas van a la derecha.
+GrillaReporte grilla(Impresora &imp, const QStringList &encabezado, const std::vector<std::vector<QString>> &filas,
+                     int primeraNumerica)
+{
+    GrillaReporte g;
+    const int columnas = static_cast<int>(encabezado.size());
+    g.dimensionar(static_cast<int>(filas.size()) + 2, columnas);
+    for (int c = 0; c < columnas; ++c)
+        g.textos[1][static_cast<size_t>(c)] = encabezado[c];
+    for (size_t i = 0; i < filas.size(); ++i)
+        g.textos[i + 2] = filas[i];
+    const QString fuente = imp.FontName();
+    const double puntos = imp.FontSize();
+    imp.setFontName(QStringLiteral("Line Printer"));
+    imp.setFontSize(8);
+    for (int c = 0; c < columnas; ++c) {
+        double ancho = 0;
+        for (int r = 1; r < g.filas; ++r)
+            ancho = std::max(ancho, imp.TextWidth(g.texto(r, c)));
+        g.anchoColumna[static_cast<size_t>(c)] = static_cast<int>(redondear(ancho * 1.2));
+        g.alineacionColumna[static_cast<size_t>(c)] = c >= primeraNumerica ? GrillaReporte::Derecha : GrillaReporte::Izquierda;
+    }
+    imp.setFontName(fuente);
+    imp.setFontSize(puntos);
+    return g;
+}
+
+} // namespace
+
+QStringList lineasTotales(const Presupuesto &p, const std::optional<qint64> &margen, const std::optional<qint64> &impuesto)
+{
+    QStringList r;
+    r << QStringLiteral("Materiales: %1").arg(textoDinero(p.totalMateriales));
+    r << QStringLiteral("Mano de obra: %1").arg(textoDinero(p.totalManoDeObra));
+    r << QStringLiteral("Subtotal: %1").arg(textoDinero(p.subtotal));
+    if (margen)
+        r << QStringLiteral("Margen (%1 %): %2").arg(textoPorcentaje(*margen), textoDinero(p.margen));
+    if (impuesto)
+        r << QStringLiteral("Impuesto (%1 %): %2").arg(textoPorcentaje(*impuesto), textoDinero(p.impuesto));
+    if (p.incompleto())
+        r << QStringLiteral("Total incompleto: %1 (%2 sin precio)")
+                 .arg(textoDinero(p.total))
+                 .arg(p.sinPrecio == 1 ? QStringLiteral("1 línea") : QStringLiteral("%1 líneas").arg(p.sinPrecio));
+    else
+        r << QStringLiteral("Total: %1").arg(textoDinero(p.total));
+    return r;
+}
+
+void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresupuesto &datos)
+{
+    if (tamanoImagen(kRecursoLogo).isEmpty())
+        throw ErrorImpresion(QStringLiteral("No se encuentra la imagen %1.").arg(kRecursoLogo));
+    dblMargenIzq = 1.0;
+    const double x0 = twipsDeCm(dblMargenIzq);
+    const double xr = imp.ScaleWidth() - twipsDeCm(0.8);
+    const Presupuesto &p = datos.presupuesto;
+
+    double y = twipsDeCm(0.8);
+    imp.PaintPicture(kRecursoLogo, twipsDeCm(1.0), y);
+    y += tamanoImagen(kRecursoLogo).height() + twipsDeCm(0.5);
+    imp.Box(x0, y, xr, y + twipsDeCm(1.0));
+    imp.setFontName(QStringLiteral("Arial"));
+    imp.setFontSize(16);
+    imp.setFontBold(false);
+    imp.setCurrentX(x0 + twipsDeCm(1.0));
+    imp.setCurrentY(y + twipsDeCm(0.2));
+    QString nombre = datos.nombreObra.isEmpty() ? QStringLiteral("Obra sin nombre") : datos.nombreObra;
+    // El nombre lo escribe el usuario: si no cabe en el recuadro se acorta, nunca sale de él.
+    while (nombre.size() > 1 && imp.TextWidth(QStringLiteral("Presupuesto: ") + nombre) > xr - x0 - twipsDeCm(1.4))
+        nombre = nombre.left(nombre.size() - 2) + QStringLiteral("…");
+    imp.Print(QStringLiteral("Presupuesto: ") + nombre);
+    y += twipsDeCm(1.6);
+    imp.setFontSize(11);
+    imp.setCurrentY(y);
+    ImprimirLinea(imp, 1.4, QStringLiteral("Cliente: %1").arg(datos.cliente.isEmpty() ? QStringLiteral("--------") : datos.cliente));
+    ImprimirLinea(imp, 1.4, QStringLiteral("Fecha: %1").arg(textoFecha(datos.fecha)));
+    ImprimirLinea(imp, 1.4, QStringLiteral("Validez: %1 días (hasta el %2)")
+                                .arg(datos.diasValidez)
+                                .arg(textoFecha(datos.fecha.addDays(datos.diasValidez))));
+    ImprimirLinea(imp, 1.4, QStringLiteral("Precio más viejo usado: %1").arg(p.precioMasViejo.isValid() ? textoFecha(p.precioMasViejo)
+                                                                                                        : QStringLiteral("ninguno")));
+    imp.setFontSize(8);
+    imp.Print();
+    ImprimirBloque(imp, 1.4, QStringLiteral("Cada importe es la cantidad por el precio unitario, redondeado una vez al centavo; "
+                                            "los totales son sumas de esos importes. El margen se aplica sobre materiales y mano "
+                                            "de obra, y el impuesto sobre eso más el margen."));
+
+    imp.Print();
+    titulo(imp, dblMargenIzq, QStringLiteral("1.  Partidas"));
+    for (const QString &partida : datos.partidas)
+        ImprimirBloque(imp, dblMargenIzq, partida);
+    for (const QString &aviso : datos.avisos)
+        ImprimirBloque(imp, dblMargenIzq, aviso);
+
+    imp.Print();
+    titulo(imp, dblMargenIzq, QStringLiteral("2.  Materiales"));
+    std::vector<std::vector<QString>> filas;
+    for (const LineaPresupuesto &l : p.materiales)
+        filas.push_back({l.material, l.medida, textoNumero(l.cantidad), importeOFalta(l.precioUnitario), importeOFalta(l.importe),
+                         l.fecha.isValid() ? textoFecha(l.fecha) + (l.viejo ? QStringLiteral(" VIEJO") : QString()) : QString()});
+    imp.setFontName(QStringLiteral("Arial"));
+    ImprimirGrilla(imp, dblMargenIzq,
+                   grilla(imp, {QStringLiteral("Material"), QStringLiteral("Medida"), QStringLiteral("Cantidad"),
+                                QStringLiteral("Precio unit."), QStringLiteral("Importe"), QStringLiteral("Fecha del precio")},
+                          filas, 2));
+    imp.setFontName(QStringLiteral("Arial"));
+    imp.setFontSize(8);
+    if (p.preciosViejos > 0) {
+        imp.Print();
+        ImprimirBloque(imp, dblMargenIzq, QStringLiteral("VIEJO: precio de hace más de %1 días; conviene confirmarlo con el proveedor.")
+                                              .arg(datos.diasVigencia));
+    }
+
+    imp.Print();
+    titulo(imp, dblMargenIzq, QStringLiteral("3.  Mano de obra"));
+    filas.clear();
+    for (const ManoDeObraPartida &m : p.manoDeObra)
+        filas.push_back({QString::number(m.partida + 1), familiaManoDeObra(m.familia), textoNumero(m.superficie),
+                         importeOFalta(m.precioM2), importeOFalta(m.importe)});
+    imp.setFontName(QStringLiteral("Arial"));
+    ImprimirGrilla(imp, dblMargenIzq,
+                   grilla(imp, {QStringLiteral("Partida"), QStringLiteral("Familia"), QStringLiteral("Superficie (m²)"),
+                                QStringLiteral("Precio por m²"), QStringLiteral("Importe")},
+                          filas, 2));
+
+    imp.Print();
+    titulo(imp, dblMargenIzq, QStringLiteral("4.  Totales"));
+    imp.setFontSize(10);
+    const QStringList totales = lineasTotales(p, datos.margen, datos.impuesto);
+    for (int i = 0; i < totales.size(); ++i) {
+        imp.setFontBold(i + 1 == totales.size());
+        ImprimirLinea(imp, dblMargenIzq + 0.4, totales[i]);
+    }
+    imp.setFontBold(false);
+    imp.setFontSize(8);
+    if (p.incompleto()) {
+        imp.Print();
+        ImprimirBloque(imp, dblMargenIzq, QStringLiteral("El total no incluye las líneas marcadas «sin precio»."));
+    }
+    imp.EndDoc();
+}
+
+} // namespace tabicor
