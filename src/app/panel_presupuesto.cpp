@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -407,46 +406,31 @@ QString PanelPresupuesto::dibujar(QPrinter &destino) const
 {
     if (!m_fallaCuenta.isEmpty())
         return m_fallaCuenta;
-    ImpresoraQt imp;
-    // Un PDF se escribe entero o nada: el que había queda si algo falla.
-    std::unique_ptr<PdfEntero> pdf;
-    try {
-        pdf = std::make_unique<PdfEntero>(destino);
-        imp.setDestinoDispositivo(&destino);
+    return dibujarEntero(destino, [this](ImpresoraQt &imp) {
         double margen = 1.0;
         imprimirPresupuesto(imp, margen, datosImpresos());
-        imp.terminarDispositivo();
-        pdf->confirmar();
-    } catch (const ErrorImpresion &e) {
-        imp.abortar();
-        return e.texto();
-    }
-    return {};
+    });
+}
+
+DocumentoUnico PanelPresupuesto::documento()
+{
+    DocumentoUnico d;
+    d.nombre = QStringLiteral("presupuesto");
+    d.titulo = QStringLiteral("Presupuesto");
+    d.papel = papel;
+    d.dibujar = [this](QPrinter &destino) { return dibujar(destino); };
+    d.avisar = [this](const QString &texto) { avisar(texto); };
+    return d;
 }
 
 void PanelPresupuesto::vistaPrevia()
 {
-    const std::unique_ptr<QPrinter> p = papel();
-    QPrintPreviewDialog dialogo(p.get(), window());
-    dialogo.setWindowTitle(QStringLiteral("Vista previa del presupuesto"));
-    QString falla;
-    connect(&dialogo, &QPrintPreviewDialog::paintRequested, this, [this, &falla](QPrinter *destino) { falla = dibujar(*destino); });
-    DialogosImpresion::mostrarVistaPrevia(dialogo);
-    if (!falla.isEmpty())
-        avisar(QStringLiteral("No se pudo imprimir el presupuesto: %1").arg(falla));
+    vistaPreviaDe(documento(), window());
 }
 
 void PanelPresupuesto::imprimir()
 {
-    const std::unique_ptr<QPrinter> p = papel();
-    if (!DialogosImpresion::elegirDestino(*p, window()))
-        return;
-    const QString falla = dibujar(*p);
-    if (!falla.isEmpty())
-        avisar(QStringLiteral("No se pudo imprimir el presupuesto: %1").arg(falla));
-    else if (p->outputFormat() == QPrinter::PdfFormat && !p->outputFileName().isEmpty())
-        QMessageBox::information(window(), QStringLiteral("Presupuesto"), QStringLiteral("El presupuesto se guardó en el archivo %1.")
-                                                                            .arg(QDir::toNativeSeparators(p->outputFileName())));
+    imprimirDe(documento(), window());
 }
 
 bool PanelPresupuesto::exportarCsv()

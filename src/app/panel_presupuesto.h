@@ -91,6 +91,7 @@ private:
     void mostrarCajas();
     void cambiarPorcentaje(QLineEdit *caja, std::optional<qint64> &valor, const QString &nombre);
     QString dibujar(QPrinter &destino) const;
+    struct DocumentoUnico documento();
     void avisar(const QString &texto);
     QDate dia() const { return hoy.isValid() ? hoy : QDate::currentDate(); }
 

@@ -691,21 +691,10 @@ std::unique_ptr<QPrinter> VentanaObra::papel() const
 
 QString VentanaObra::dibujarInforme(QPrinter &destino) const
 {
-    ImpresoraQt imp;
-    // Un PDF se escribe entero o nada: el que había queda si algo falla.
-    std::unique_ptr<PdfEntero> pdf;
-    try {
-        pdf = std::make_unique<PdfEntero>(destino);
-        imp.setDestinoDispositivo(&destino);
+    return dibujarEntero(destino, [this](ImpresoraQt &imp) {
         double margen = 1.0;
         imprimirObra(imp, margen, datosInforme());
-        imp.terminarDispositivo();
-        pdf->confirmar();
-    } catch (const ErrorImpresion &e) {
-        imp.abortar();
-        return e.texto();
-    }
-    return {};
+    });
 }
 
 DocumentoUnico VentanaObra::informe()

@@ -119,16 +119,16 @@ void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresup
                                                                                                         : QStringLiteral("ninguno")));
     imp.setFontSize(8);
     imp.Print();
-    ImprimirBloque(imp, 1.4, QStringLiteral("Cada importe es la cantidad por el precio unitario, redondeado una vez al centavo; "
+    imprimirBloque(imp, 1.4, QStringLiteral("Cada importe es la cantidad por el precio unitario, redondeado una vez al centavo; "
                                             "los totales son sumas de esos importes. El margen se aplica sobre materiales y mano "
                                             "de obra, y el impuesto sobre eso más el margen."));
 
     imp.Print();
     titulo(imp, dblMargenIzq, QStringLiteral("1.  Partidas"));
     for (const QString &partida : datos.partidas)
-        ImprimirBloque(imp, dblMargenIzq, partida);
+        imprimirBloque(imp, dblMargenIzq, partida);
     for (const QString &aviso : datos.avisos)
-        ImprimirBloque(imp, dblMargenIzq, aviso);
+        imprimirBloque(imp, dblMargenIzq, aviso);
 
     imp.Print();
     titulo(imp, dblMargenIzq, QStringLiteral("2.  Materiales"));
@@ -145,7 +145,7 @@ void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresup
     imp.setFontSize(8);
     if (p.preciosViejos > 0) {
         imp.Print();
-        ImprimirBloque(imp, dblMargenIzq, QStringLiteral("VIEJO: precio de hace más de %1 días; conviene confirmarlo con el proveedor.")
+        imprimirBloque(imp, dblMargenIzq, QStringLiteral("VIEJO: precio de hace más de %1 días; conviene confirmarlo con el proveedor.")
                                               .arg(datos.diasVigencia));
     }
 
@@ -173,7 +173,7 @@ void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresup
     imp.setFontSize(8);
     if (p.incompleto()) {
         imp.Print();
-        ImprimirBloque(imp, dblMargenIzq, QStringLiteral("El total no incluye las líneas marcadas «sin precio»."));
+        imprimirBloque(imp, dblMargenIzq, QStringLiteral("El total no incluye las líneas marcadas «sin precio»."));
     }
     imp.EndDoc();
 }

@@ -1,6 +1,7 @@
 #include "pdf_entero.h"
 
 #include "impresora.h"
+#include "impresora_qt.h"
 #include "obra/archivo_entero.h"
 
 #include <QFile>
@@ -60,6 +61,23 @@ bool pdfCompleto(const QByteArray &pdf)
     bool ok = false;
     const qlonglong xref = final.mid(p + 9, final.size() - 5 - p - 9).trimmed().toLongLong(&ok);
     return ok && xref > 0 && xref < pdf.size() && (pdf.mid(xref, 4) == "xref" || pdf.mid(xref).contains("/XRef"));
+}
+
+QString dibujarEntero(QPrinter &destino, const std::function<void(ImpresoraQt &)> &dibujo)
+{
+    ImpresoraQt imp;
+    std::unique_ptr<PdfEntero> pdf;
+    try {
+        pdf = std::make_unique<PdfEntero>(destino);
+        imp.setDestinoDispositivo(&destino);
+        dibujo(imp);
+        imp.terminarDispositivo();
+        pdf->confirmar();
+    } catch (const ErrorImpresion &e) {
+        imp.abortar();
+        return e.texto();
+    }
+    return {};
 }
 
 } // namespace tabicor

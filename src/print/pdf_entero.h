@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -9,6 +10,7 @@ class QPrinter;
 namespace tabicor {
 
 class ArchivoEntero;
+class ImpresoraQt;
 
 // El PDF que una QPrinter escribe en un archivo, entero o nada. Mientras vive, la impresora
 // escribe en un temporal al lado del archivo pedido; confirmar() revisa que el PDF esté completo y
@@ -35,6 +37,10 @@ private:
     QString m_destino;
     std::unique_ptr<ArchivoEntero> m_archivo;
 };
+
+// Dibuja un documento de una pieza con una ImpresoraQt propia en `destino`, entero o nada: un PDF
+// que no salió entero deja el archivo que había. Devuelve la falla, vacía si salió.
+QString dibujarEntero(QPrinter &destino, const std::function<void(ImpresoraQt &)> &dibujo);
 
 // Si los bytes son un PDF completo: termina en %%EOF y su startxref apunta a la tabla de
 // referencias.
