@@ -561,6 +561,39 @@ private slots:
         QCOMPARE(std::ceil(montante->cantidad - 1e-9), std::ceil(superficie * 2.7 / 2.6 - 1e-9));
     }
 
+    // Las tablas de placas de un catálogo ajeno pueden traer cualquier cosa: la placa de la pared 3 de
+    // 4 x 2,6 m vuelve a pedirse por m², ⌈2,1 x 10,4 / 2,88⌉ = 8 de 1,20 x 2,40 m, sin cortar nada.
+    void placasSinSentido_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("capas nulas") << "UPDATE DisposicionPlacas SET Capas = 0;";
+        QTest::newRow("capas que no son un entero") << "UPDATE DisposicionPlacas SET Capas = 'dos';";
+        QTest::newRow("tasa en una columna que la fila no tiene") << "UPDATE DisposicionPlacas SET Tasa = 'NoEsta';";
+        QTest::newRow("tasa que no es número") << "UPDATE DisposicionPlacas SET Tasa = 'Placa2M2'; "
+                                                  "UPDATE ParedesCalculo SET Placa2M2 = 'mucho' WHERE Id = 3;";
+        QTest::newRow("ancho nulo") << "UPDATE PlacasVenta SET Ancho = 0;";
+        QTest::newRow("dos anchos de una placa") << "UPDATE PlacasVenta SET Ancho = 0.6 WHERE Largo = 3.0;";
+        QTest::newRow("largo que no es número") << "UPDATE PlacasVenta SET Largo = 'dos';";
+        QTest::newRow("sin largos de venta") << "DELETE FROM PlacasVenta;";
+    }
+
+    void placasSinSentido()
+    {
+        QFETCH(QString, sql);
+        CatalogoEnviado cat(QStringLiteral("PRAGMA ignore_check_constraints = ON; ") + sql);
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        const std::vector<CantidadMaterial> m = *materialesPartida(cn, partida(QStringLiteral("P"), 3, 10.4, 4));
+        const auto placa = std::find_if(m.begin(), m.end(), [](const CantidadMaterial &c) { return c.material == u"Placa estándar 12,5 mm"; });
+        QVERIFY(placa != m.end());
+        QCOMPARE(placa->medida, QStringLiteral("1,20 x 2,40 m"));
+        QCOMPARE(std::ceil(placa->cantidad - 1e-9), 8.0);
+        prueba::Mensajes mensajes;
+        QCOMPARE(cantidadEnPagina(cat.carpeta(), partida(QStringLiteral("P"), 3, 10.4, 4), QStringLiteral("Placa estándar 12,5 mm"),
+                                  QStringLiteral("1,20 x 2,40 m")),
+                 8.0);
+    }
+
     // Todos los sistemas enviados con perfiles por piezas, a varias alturas hasta la máxima de cada
     // uno y varios largos (y los cielorrasos de junta tomada en locales de varias medidas): las piezas
     // salen de la disposición de cada sistema (escrita aquí aparte, de sus textos) y caben en las
