@@ -203,7 +203,8 @@ verificar "masilla de paredes de una placa por cara fuera de 0,3 a 0,32 kg por m
 # línea y el programa seguiría calculándola por m² sin que nadie lo note.
 verificar "regla de piezas o de trama cuyo producto no tiene línea con ese rubro en la tabla de su plantilla" \
   "SELECT Id_TemplateCalculo, Rubro, Producto FROM (SELECT Id_TemplateCalculo, Rubro, Producto FROM DisposicionPerfiles
-     UNION ALL SELECT Id_TemplateCalculo, Rubro, Producto FROM TramaCielorraso) r
+     UNION ALL SELECT Id_TemplateCalculo, Rubro, Producto FROM TramaCielorraso
+     UNION ALL SELECT Id_TemplateCalculo, Rubro, Producto FROM DisposicionPlacas) r
    WHERE NOT EXISTS (SELECT 1 FROM TemplatesCalculo t WHERE t.Id = r.Id_TemplateCalculo
      AND instr(t.Grilla, char(10) || r.Rubro || char(9)) > 0
      AND (instr(t.Grilla, char(9) || r.Producto || ' (') > 0 OR instr(t.Grilla, char(9) || r.Producto || ':') > 0))"
@@ -214,6 +215,12 @@ verificar "unión de empalmes que no tiene línea en la tabla de su plantilla" \
 verificar "perfil por piezas sin largos de venta, o con un largo que no pasa su solape" \
   "SELECT Id_TemplateCalculo, Producto FROM DisposicionPerfiles d WHERE NOT EXISTS (SELECT 1 FROM LargosVenta l WHERE l.Producto = d.Producto)
    UNION ALL SELECT d.Id_TemplateCalculo, d.Producto FROM DisposicionPerfiles d JOIN LargosVenta l ON l.Producto = d.Producto WHERE l.Largo <= d.Solape"
+verificar "placa de largo elegido sin largos de venta, o cuya tasa no es sus capas por 1,05" \
+  "SELECT Id_TemplateCalculo, Producto FROM DisposicionPlacas d WHERE NOT EXISTS (SELECT 1 FROM PlacasVenta v WHERE v.Producto = d.Producto)
+   UNION ALL SELECT d.Id_TemplateCalculo, d.Producto FROM DisposicionPlacas d JOIN ParedesCalculo c ON c.Id_TemplateCalculo = d.Id_TemplateCalculo
+     WHERE abs(CASE d.Tasa WHEN 'PlacaM2' THEN c.PlacaM2 WHEN 'Placa2M2' THEN c.Placa2M2 END - d.Capas * 1.05) > 1e-9
+   UNION ALL SELECT d.Id_TemplateCalculo, d.Producto FROM DisposicionPlacas d JOIN RevestimientosCalculo c ON c.Id_TemplateCalculo = d.Id_TemplateCalculo
+     WHERE d.Tasa <> 'PlacaM2' OR abs(c.PlacaM2 - d.Capas * 1.05) > 1e-9"
 verificar "montantes de una pared a otra separación que la de la pared" \
   "SELECT d.Id_TemplateCalculo, d.Separacion, p.Separacion FROM DisposicionPerfiles d JOIN ParedesImpresion p ON p.Id = d.Id_TemplateCalculo
    WHERE d.Disposicion = 'vertical' AND abs(d.Separacion - p.Separacion) > 1e-9"

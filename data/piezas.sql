@@ -207,3 +207,46 @@ INSERT INTO PuntosPerfil (Id_TemplateCalculo, Rubro, Perfil, Producto, Separacio
   (102, 'Perfiles', 'Perfil CD 60 x 27 mm', 'Anclajes directos para perfil CD', 1.20),
   (108, 'Perfiles', 'Perfil CD 60 x 27 mm', 'Anclajes directos para perfil CD', 1.50),
   (105, 'Perfiles', 'Montante 70 mm', 'Escuadras de arriostramiento al muro', 1.50);
+
+-- Las placas de las paredes y los revestimientos se piden del largo que las cubre con menos placas. Los
+-- largos en que se vende cada placa, en m, con su ancho. Fuentes: el formato más común es de 1,20 x 2,40 m
+-- y se venden también más largas (cielos-rasos.blogspot.com/2010/06/placas-de-yeso-laminado.html); la
+-- placa de 9,5, 12,5 y 15 mm se fabrica de 1,20 m de ancho y, entre otros, de 2,60 y 3,00 m de largo
+-- (es.scribd.com/document/650665427, "Medidas universales de las placas de yeso"). Solo las placas
+-- estándar: de las RH, RF y cementicias no se halló publicado que se vendan en otro largo, y siguen de
+-- 1,20 x 2,40 m por m².
+CREATE TABLE PlacasVenta (Producto TEXT NOT NULL, Ancho REAL NOT NULL, Largo REAL NOT NULL);
+INSERT INTO PlacasVenta (Producto, Ancho, Largo) VALUES
+  ('Placa estándar 9,5 mm', 1.2, 2.4), ('Placa estándar 9,5 mm', 1.2, 2.6), ('Placa estándar 9,5 mm', 1.2, 3.0),
+  ('Placa estándar 12,5 mm', 1.2, 2.4), ('Placa estándar 12,5 mm', 1.2, 2.6), ('Placa estándar 12,5 mm', 1.2, 3.0);
+
+-- Cómo reviste cada placa el paño de un sistema: Tasa es la columna de su fila de cálculo con los m² de
+-- placa por m² de paño (con su desperdicio) y Capas cuántas veces cubre el paño (caras por capas, de la
+-- composición de cada sistema: la tasa es Capas x 1,05). Se piden las placas que pide la mayor de dos
+-- cuentas: la tasa por la superficie, y las columnas de 1,20 m de la altura del paño en cada capa,
+-- cortadas a lo largo de la placa (a tope, con las juntas horizontales trabadas) y las angostas del final
+-- de cada capa de a varias a lo ancho de una placa. Los cielorrasos siguen por m²: sus placas van a lo
+-- largo de los secundarios, trabadas, y el recorte de una fila empieza la siguiente, que es lo que ya
+-- cuenta la tasa; y el local suele ser una estimación (el cuadrado de la superficie), que no alcanza
+-- para nombrar un largo de placa.
+CREATE TABLE DisposicionPlacas (
+  Id_TemplateCalculo INTEGER NOT NULL, Rubro TEXT NOT NULL, Producto TEXT NOT NULL, Tasa TEXT NOT NULL,
+  Capas INTEGER NOT NULL);
+INSERT INTO DisposicionPlacas (Id_TemplateCalculo, Rubro, Producto, Tasa, Capas) VALUES
+  -- Paredes de una placa por cara.
+  ( 1, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 2), ( 3, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 2),
+  ( 4, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 2), ( 5, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 2),
+  ( 6, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 2), (10, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 2),
+  (11, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 2),
+  -- Paredes de doble placa por cara.
+  ( 2, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 4), ( 7, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 4),
+  ( 8, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 4), ( 9, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 4),
+  (12, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 4), (18, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 4),
+  (23, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 4), (24, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 4),
+  -- Una placa estándar en la cara seca (14) o la interior (25); la otra cara es RH o cementicia.
+  (14, 'Placas', 'Placa estándar 12,5 mm', 'Placa2M2', 1), (25, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 1),
+  -- Revestimientos de una placa.
+  (101, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 1), (103, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 1),
+  (104, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 1), (105, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 1),
+  (106, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 1), (108, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 1),
+  (109, 'Placas', 'Placa estándar 12,5 mm', 'PlacaM2', 1);

@@ -237,6 +237,63 @@ int comprobarPiezas(const QString &caso, const std::vector<CantidadMaterial> &ma
     return lineas;
 }
 
+
+// Las placas de una línea de placa, contadas aparte del código: para cada largo de venta, la mayor entre
+// la tasa por la superficie sobre el área de la placa y las columnas (de 1,20 m, de la altura del paño,
+// en cada capa; cada columna de ⌊alto / largo⌋ placas enteras y un resto, todos los restos iguales, de a
+// ⌊largo / resto⌋ por placa; la columna angosta del final de cada capa, cortada igual en tiras de su
+// ancho, de a ⌊1,20 / ancho⌋ tiras por placa). Devuelve las placas del largo que pide menos (el más
+// corto si empatan) y ese largo.
+std::pair<long long, int> placasEsperadas(int largoMm, int altoMm, int capas, double metros, const std::vector<int> &largos)
+{
+    std::pair<long long, int> mejor{-1, 0};
+    for (const int l : largos) {
+        const auto columnas = [&](long long cuantas) {
+            const long long enteras = cuantas * (altoMm / l);
+            const int resto = altoMm % l;
+            return std::pair<long long, long long>{enteras, resto == 0 ? 0 : (cuantas + l / resto - 1) / (l / resto)};
+        };
+        const auto [enteras, restos] = columnas(static_cast<long long>(largoMm / 1200) * capas);
+        long long placas = enteras + restos;
+        if (const int angosta = largoMm % 1200; angosta > 0) {
+            const auto [tiras, tirasResto] = columnas(capas);
+            const long long porPlaca = 1200 / angosta;
+            placas += (tiras + tirasResto + porPlaca - 1) / porPlaca;
+        }
+        const long long porM2 = static_cast<long long>(std::ceil(metros / (1.2 * l / 1000.0) - 1e-6));
+        placas = std::max(placas, porM2);
+        if (mejor.first < 0 || placas < mejor.first)
+            mejor = {placas, l};
+    }
+    return mejor;
+}
+
+
+// Comprueba cada línea de placa de una partida contra placasEsperadas: las placas con tablas de largos, y
+// las demás de 1,20 x 2,40 m. Devuelve cuántas líneas de placa con largos elegidos tiene la partida.
+int comprobarPlacas(const QString &caso, const std::vector<CantidadMaterial> &materiales,
+                    const std::map<QString, std::pair<int, double>> &capas, int largoMm, int altoMm, double superficie,
+                    QStringList &fallas)
+{
+    int lineas = 0;
+    for (const CantidadMaterial &m : materiales) {
+        if (!m.material.startsWith(QStringLiteral("Placa ")) || m.material.contains(QStringLiteral("desmontable")))
+            continue;
+        const auto c = capas.find(m.material);
+        if (c == capas.end()) {
+            if (m.medida != u"1,20 x 2,40 m")
+                fallas << QStringLiteral("%1, %2: «%3» sin largos de venta").arg(caso, m.material, m.medida);
+            continue;
+        }
+        ++lineas;
+        const auto [placas, largo] = placasEsperadas(largoMm, altoMm, c->second.first, superficie * c->second.second, {2400, 2600, 3000});
+        const QString medida = QStringLiteral("1,20 x %1,%2 m").arg(largo / 1000).arg(largo % 1000 / 10, 2, 10, QChar(u'0'));
+        if (m.medida != medida || m.cantidad != static_cast<double>(placas))
+            fallas << QStringLiteral("%1, %2: %3 de %4, se esperaban %5 de %6").arg(caso, m.material).arg(m.cantidad).arg(m.medida).arg(placas).arg(medida);
+    }
+    return lineas;
+}
+
 } // namespace
 
 class PruebaPiezas : public QObject
@@ -248,7 +305,7 @@ private slots:
 
     void casos_data()
     {
-        QTest::addColumn<QString>("catalogo"); // "" el enviado, "260" solo barras de 2,60 m
+        QTest::addColumn<QString>("catalogo"); // "" el enviado, "260" solo barras de 2,60 m, "sinplacas" sin las tablas de placas
         QTest::addColumn<QString>("obra");
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("medida");
@@ -368,6 +425,37 @@ private slots:
         // Pared 24 de 4 x 3,0 m: dos estructuras de 11 montantes de 3 m, 22 barras de 3,00 m.
         QTest::newRow("pared 24, 4 x 3,0 m: montantes") << "" << "P24:12/4" << "Montante 70 mm" << "barra de 3,00 m" << 22.0;
 
+        // Placas estándar de la pared 3 (una por cara, 2 capas; 2,1 m² por m²) en 4 m de largo: tres
+        // columnas de 1,20 m y una de 0,40 m por capa. Cada largo pide la mayor entre la tasa (2,1 x
+        // superficie / área de la placa) y las columnas; se elige el que pide menos y, si empatan, el más
+        // corto. 4 x 2,6 m: de 2,40 m la tasa pide ⌈21,84 / 2,88⌉ = 8 y las columnas 6 + los seis restos de
+        // 0,20 m en una + 1 (las dos angostas, 2,40 + 0,20 cada una, de a tres a lo ancho) = 8; de 2,60 m,
+        // ⌈21,84 / 3,12⌉ = 7 y 6 + 1 = 7; de 3,00 m, ⌈21,84 / 3,6⌉ = 7 y 7: empatan 2,60 y 3,00, se piden
+        // 7 de 2,60 m.
+        QTest::newRow("pared 3, 4 x 2,6 m: placas") << "" << "P3:10.4/4" << "Placa estándar 12,5 mm" << "1,20 x 2,60 m" << 7.0;
+        // 4 x 3,0 m: de 2,40 m la tasa pide ⌈25,2 / 2,88⌉ = 9; de 2,60 m, ⌈25,2 / 3,12⌉ = 9; de 3,00 m,
+        // ⌈25,2 / 3,6⌉ = 7 y las columnas 6 + 1 = 7.
+        QTest::newRow("pared 3, 4 x 3,0 m: placas") << "" << "P3:12/4" << "Placa estándar 12,5 mm" << "1,20 x 3,00 m" << 7.0;
+        // 4 x 2,4 m: de 2,40 m, ⌈20,16 / 2,88⌉ = 7 y 6 + 1 = 7; de 2,60 m también 7 (⌈6,46⌉): el más corto.
+        QTest::newRow("pared 3, 4 x 2,4 m: placas") << "" << "P3:9.6/4" << "Placa estándar 12,5 mm" << "1,20 x 2,40 m" << 7.0;
+        // 4 x 4,0 m: de 2,40 m, seis columnas de 2,40 + 1,60 (un resto por placa) = 12, y las dos angostas
+        // 2 + 2 tiras, de a tres: 2; 14. De 2,60 m, 6 + 6 + 2 = 14. De 3,00 m, 6 + ⌈6 / 3⌉ = 8, angostas
+        // 2 + ⌈2 / 3⌉ = 3 tiras, 1 placa: 9; la tasa ⌈33,6 / 3,6⌉ = 10 manda: 10 de 3,00 m.
+        QTest::newRow("pared 3, 4 x 4,0 m: placas") << "" << "P3:16/4" << "Placa estándar 12,5 mm" << "1,20 x 3,00 m" << 10.0;
+        // Pared 8 (doble placa, 4 capas; 4,2 m² por m²), 4 x 4,0 m: de 3,00 m, doce columnas de 3,00 + 1,00
+        // (tres restos por placa): 12 + 4 = 16, y las cuatro angostas 4 + ⌈4 / 3⌉ = 6 tiras, 2 placas: 18;
+        // la tasa ⌈67,2 / 3,6⌉ = 19. De 2,60 m, ⌈67,2 / 3,12⌉ = 22 y las columnas 12 + 12 + ⌈8 / 3⌉ = 27;
+        // de 2,40 m, 27. Se piden 19 de 3,00 m.
+        QTest::newRow("pared 8, 4 x 4,0 m: placas") << "" << "P8:16/4" << "Placa estándar 12,5 mm" << "1,20 x 3,00 m" << 19.0;
+        // Revestimiento 101 (una capa, 1,05 m² por m²), 5 x 4,0 m: de 3,00 m, cuatro columnas de 3,00 +
+        // 1,00: 4 + ⌈4 / 3⌉ = 6 y la angosta de 0,20 m, 3,00 + 1,00: 2 tiras, 1 placa: 7; la tasa
+        // ⌈21 / 3,6⌉ = 6: 7 de 3,00 m. De 2,60 m, ⌈21 / 3,12⌉ = 7 y 4 + 4 + 1 = 9; de 2,40 m, 9.
+        QTest::newRow("revestimiento 101, 5 x 4,0 m: placas") << "" << "R101:20/5" << "Placa estándar 12,5 mm" << "1,20 x 3,00 m" << 7.0;
+        // Un catálogo sin las tablas de placas las pide por m² de 1,20 x 2,40 m como siempre: ⌈21,84 / 2,88⌉ = 8.
+        QTest::newRow("pared 3, 4 x 2,6 m: placas sin tablas") << "sinplacas" << "P3:10.4/4" << "Placa estándar 12,5 mm" << "1,20 x 2,40 m" << 8.0;
+        // Las placas RH no tienen otros largos: pared 13 (RH, 2,1 m² por m²), 4 x 2,6 m, 8 de 2,40 m.
+        QTest::newRow("pared 13, 4 x 2,6 m: placas RH") << "" << "P13:10.4/4" << "Placa RH 12,5 mm" << "1,20 x 2,40 m" << 8.0;
+
         // Obras de varias partidas.
         const QString cinco = QStringLiteral("P3:10.4/4;P3:10.4/4;P3:10.4/4;P3:10.4/4;P3:10.4/4");
         // Cinco paredes 3 de 4 x 2,6 m: 5 x 11 = 55 montantes de 2,60 m; 10 soleras de 4 m, una barra de
@@ -378,6 +466,8 @@ private slots:
         // Lo que sobra de una partida sirve a otra: soleras de 1,5 m (pared de 1,5 x 2,6 m) y de 1,0 m
         // (pared de 1 x 2,6 m). Solas piden 2 barras de 2,60 m (1,5 + 1,5 no entra) y 1 (1,0 + 1,0);
         // juntas, 1,5 + 1,0 dos veces: 2 barras.
+        // Las placas de cada pared se cortan en ella: cinco paredes 3 de 4 x 2,6 m, 5 x 7 de 2,60 m.
+        QTest::newRow("cinco paredes 3: placas") << "" << cinco << "Placa estándar 12,5 mm" << "1,20 x 2,60 m" << 35.0;
         QTest::newRow("dos paredes 3: soleras juntas") << "260" << "P3:3.9/1.5;P3:2.6/1" << "Solera 70 mm" << "barra de 2,60 m" << 2.0;
     }
 
@@ -389,7 +479,9 @@ private slots:
         QFETCH(QString, material);
         QFETCH(QString, medida);
         QFETCH(double, cantidad);
-        CatalogoEnviado cat(catalogo == u"260" ? kSolo260 : QString());
+        CatalogoEnviado cat(catalogo == u"260"         ? kSolo260
+                            : catalogo == u"sinplacas" ? QStringLiteral("DROP TABLE PlacasVenta; DROP TABLE DisposicionPlacas;")
+                                                       : QString());
         Obra o;
         o.nombre = QStringLiteral("Caso");
         o.partidas = partidas(obra);
@@ -469,6 +561,39 @@ private slots:
         QCOMPARE(std::ceil(montante->cantidad - 1e-9), std::ceil(superficie * 2.7 / 2.6 - 1e-9));
     }
 
+    // Las tablas de placas de un catálogo ajeno pueden traer cualquier cosa: la placa de la pared 3 de
+    // 4 x 2,6 m vuelve a pedirse por m², ⌈2,1 x 10,4 / 2,88⌉ = 8 de 1,20 x 2,40 m, sin cortar nada.
+    void placasSinSentido_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("capas nulas") << "UPDATE DisposicionPlacas SET Capas = 0;";
+        QTest::newRow("capas que no son un entero") << "UPDATE DisposicionPlacas SET Capas = 'dos';";
+        QTest::newRow("tasa en una columna que la fila no tiene") << "UPDATE DisposicionPlacas SET Tasa = 'NoEsta';";
+        QTest::newRow("tasa que no es número") << "UPDATE DisposicionPlacas SET Tasa = 'Placa2M2'; "
+                                                  "UPDATE ParedesCalculo SET Placa2M2 = 'mucho' WHERE Id = 3;";
+        QTest::newRow("ancho nulo") << "UPDATE PlacasVenta SET Ancho = 0;";
+        QTest::newRow("dos anchos de una placa") << "UPDATE PlacasVenta SET Ancho = 0.6 WHERE Largo = 3.0;";
+        QTest::newRow("largo que no es número") << "UPDATE PlacasVenta SET Largo = 'dos';";
+        QTest::newRow("sin largos de venta") << "DELETE FROM PlacasVenta;";
+    }
+
+    void placasSinSentido()
+    {
+        QFETCH(QString, sql);
+        CatalogoEnviado cat(QStringLiteral("PRAGMA ignore_check_constraints = ON; ") + sql);
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        const std::vector<CantidadMaterial> m = *materialesPartida(cn, partida(QStringLiteral("P"), 3, 10.4, 4));
+        const auto placa = std::find_if(m.begin(), m.end(), [](const CantidadMaterial &c) { return c.material == u"Placa estándar 12,5 mm"; });
+        QVERIFY(placa != m.end());
+        QCOMPARE(placa->medida, QStringLiteral("1,20 x 2,40 m"));
+        QCOMPARE(std::ceil(placa->cantidad - 1e-9), 8.0);
+        prueba::Mensajes mensajes;
+        QCOMPARE(cantidadEnPagina(cat.carpeta(), partida(QStringLiteral("P"), 3, 10.4, 4), QStringLiteral("Placa estándar 12,5 mm"),
+                                  QStringLiteral("1,20 x 2,40 m")),
+                 8.0);
+    }
+
     // Todos los sistemas enviados con perfiles por piezas, a varias alturas hasta la máxima de cada
     // uno y varios largos (y los cielorrasos de junta tomada en locales de varias medidas): las piezas
     // salen de la disposición de cada sistema (escrita aquí aparte, de sus textos) y caben en las
@@ -492,8 +617,26 @@ private slots:
             sistemas.push_back({QStringLiteral("R"), rs.campo(0).toLongLong(), rs.campo(1).toDouble(), 5.0});
         QVERIFY(sistemas.size() >= 35);
 
-        int lineas = 0;
+        // Las capas de placa de cada sistema y su tasa, del catálogo; la tasa es las capas por 1,05.
+        std::map<QString, std::map<QString, std::pair<int, double>>> capas;
         QStringList fallas;
+        for (const Sistema &s : sistemas) {
+            const QString tabla = s.familia == u"P" ? QStringLiteral("ParedesCalculo") : QStringLiteral("RevestimientosCalculo");
+            Recordset d = cn.consultar(QStringLiteral("SELECT Producto, Tasa, Capas FROM DisposicionPlacas WHERE Id_TemplateCalculo = "
+                                                      "(SELECT Id_TemplateCalculo FROM %1 WHERE Id = ?)").arg(tabla),
+                                       {s.id});
+            for (; !d.eof(); d.moveNext()) {
+                const QString columna = textoValor(d.campo(1));
+                QVERIFY(columna == u"PlacaM2" || columna == u"Placa2M2");
+                const double tasa = cn.evaluar(QStringLiteral("SELECT %1 FROM %2 WHERE Id = %3").arg(columna, tabla).arg(s.id)).toDouble();
+                const int n = d.campo(2).toInt();
+                if (std::abs(tasa - n * 1.05) > 1e-9)
+                    fallas << QStringLiteral("%1%2: %3 capas y una tasa de %4").arg(s.familia).arg(s.id).arg(n).arg(tasa);
+                capas[s.familia + QString::number(s.id)][textoValor(d.campo(0))] = {n, tasa};
+            }
+        }
+        int lineas = 0;
+        int placas = 0;
         for (const Sistema &s : sistemas) {
             std::vector<double> alturas{2.4, 2.6, 2.75, 3.0, 3.5, 4.0, 4.6, 6.3, s.maxima};
             alturas.erase(std::remove_if(alturas.begin(), alturas.end(), [&](double h) { return h > s.maxima; }), alturas.end());
@@ -520,6 +663,7 @@ private slots:
                             esperado[m.material] = {{2LL * estructuras, largoMm, 0, false}};
                     }
                     lineas += comprobarPiezas(caso, materiales, esperado, fallas);
+                    placas += comprobarPlacas(caso, materiales, capas[s.familia + QString::number(s.id)], largoMm, altoMm, superficie, fallas);
                 }
             }
         }
@@ -572,6 +716,7 @@ private slots:
             }
         }
         QVERIFY(lineas > 600);
+        QVERIFY(placas > 300);
         QVERIFY2(fallas.isEmpty(), qPrintable(fallas.mid(0, 20).join(u'\n')));
     }
 

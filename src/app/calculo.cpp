@@ -7,6 +7,7 @@
 #include "calc/entrada_numerica.h"
 #include "calc/medida.h"
 #include "calc/piezas.h"
+#include "calc/placas.h"
 #include "calc/trama.h"
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
@@ -263,12 +264,15 @@ void frmTabicor::CalcularMateriales()
     QString strTexto2 = plantilla.texto2; // sin texto de cierre cuando es Null
     const bool conLongitud = usaLongitud({strGrilla, strTexto2});
     CompletarPlantilla(strGrilla, Origen::Calculo, false);
-    // Los perfiles que el catálogo sabe disponer se cuentan por piezas, y lo que cuelga de la trama de
+    // Los perfiles que el catálogo sabe disponer se cuentan por piezas, las placas de largo elegido, y lo que cuelga de la trama de
     // un cielorraso sobre su local, como en la obra.
     const LongitudCalculo l = longitudUsada();
     if (m_familia != Familia::Cielorrasos) {
         const Pano pano = panoDe(l.superficie, l.estimada ? std::nullopt : std::optional<double>(l.metros), l.altura);
         aplicarPiezas(strGrilla, piezasPano(reglasPerfiles(cnBase, rsCalculo->campo(1)), pano));
+        const Recordset &fila = *rsCalculo;
+        aplicarPlacas(strGrilla, placasPano(reglasPlacas(cnBase, fila.campo(1)), pano, l.superficie,
+                                            [&fila](const QString &columna) { return fila.campo(columna); }));
     } else {
         const Local local = localDe(l.superficie, l.metros);
         aplicarPiezas(strGrilla, piezasLocal(reglasPerfiles(cnBase, rsCalculo->campo(1)), local));

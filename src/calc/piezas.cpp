@@ -13,11 +13,7 @@
 
 namespace tabicor {
 
-namespace {
-
-// Un largo del catálogo en milímetros; 0 si no es un número positivo razonable (un perfil de más de
-// 100 m no existe, y así la cuenta en enteros no desborda).
-int milimetros(const Valor &v)
+int milimetrosCatalogo(const Valor &v)
 {
     if (!esNumero(v))
         return 0;
@@ -31,6 +27,8 @@ QString claveTexto(const QString &t)
 {
     return t.simplified().toCaseFolded();
 }
+
+namespace {
 
 // Tramos iguales de una regla: cuántos y de qué largo (la altura de un montante, una corrida).
 struct Tramos
@@ -243,12 +241,12 @@ std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlant
             r.disposicion = ReglaPerfil::Disposicion::Perimetro;
         else
             return {};
-        r.separacionMm = milimetros(rs.campo(3));
+        r.separacionMm = milimetrosCatalogo(rs.campo(3));
         const Valor cantidad = rs.campo(4);
         r.cantidad = esEntero(cantidad) && cantidad.toLongLong() >= 1 && cantidad.toLongLong() <= 100 ? cantidad.toInt() : 0;
         // Nulo: no se empalma (se pide del largo del tramo); cero: a tope o con una pieza de unión.
         r.empalma = !esNulo(rs.campo(5));
-        r.solapeMm = milimetros(rs.campo(5));
+        r.solapeMm = milimetrosCatalogo(rs.campo(5));
         r.productoUnion = textoValor(rs.campo(6)).simplified();
         const bool separadas = r.disposicion == ReglaPerfil::Disposicion::Vertical || r.disposicion == ReglaPerfil::Disposicion::Principal
                                || r.disposicion == ReglaPerfil::Disposicion::Cruzada;
@@ -257,7 +255,7 @@ std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlant
         Recordset largos = cn.consultar(QStringLiteral("SELECT Largo FROM LargosVenta WHERE Producto = ? COLLATE NOCASE ORDER BY Largo"),
                                         {r.producto});
         for (; !largos.eof(); largos.moveNext()) {
-            const int mm = milimetros(largos.campo(0));
+            const int mm = milimetrosCatalogo(largos.campo(0));
             // Una barra que no pasa el solape no sirve para empalmar: la fila está mal.
             if (mm <= r.solapeMm)
                 return {};
@@ -272,7 +270,7 @@ std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlant
                                             {idPlantilla, r.rubro, r.producto});
             if (!puntos.eof()) {
                 r.productoPunto = textoValor(puntos.campo(0)).simplified();
-                r.puntoMm = milimetros(puntos.campo(1));
+                r.puntoMm = milimetrosCatalogo(puntos.campo(1));
                 if (r.productoPunto.isEmpty() || r.puntoMm < 10)
                     return {};
             }

@@ -4,6 +4,7 @@
 #include "calc/calculo_sistema.h"
 #include "calc/longitud.h"
 #include "calc/piezas.h"
+#include "calc/placas.h"
 #include "calc/trama.h"
 #include "calc/plantilla.h"
 #include "calc/tabla_materiales.h"
@@ -56,9 +57,14 @@ void nombrarMaterial(CantidadMaterial &m)
 // cantidad (y, de un perfil, el largo de barra) que la página escribe en esa línea en lugar de la
 // tasa (aplicarPiezas, aplicarCuentas), con las piezas que la obra corta junto con las de las demás.
 void contarPorPiezas(CantidadMaterial &m, const QString &rubro, const std::vector<PiezasPerfil> &perfiles,
-                     const std::vector<CuentaLinea> &cuentas)
+                     const std::vector<CuentaLinea> &cuentas, const std::vector<PlacasLinea> &placas)
 {
-    if (const PiezasPerfil *p = perfilDeLinea(perfiles, rubro, m.material)) {
+    if (const PlacasLinea *p = placaDeLinea(placas, rubro, m.material)) {
+        // Las placas de cada partida se cortan en ella: la obra suma las de cada una ya enteras.
+        m.medida = medidaPlaca(p->regla.anchoMm, p->largoMm);
+        m.cantidad = p->placas;
+        m.antes = QStringLiteral("%1 (%2): ").arg(m.material, m.medida);
+    } else if (const PiezasPerfil *p = perfilDeLinea(perfiles, rubro, m.material)) {
         m.medida = medidaBarra(p->largoBarraMm);
         m.cantidad = p->barras;
         m.piezasMm = p->piezasMm;
@@ -208,14 +214,19 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
         return std::nullopt;
     const PlantillaCalculo plantilla = leerPlantillaCalculo(cn, fila);
     Llenador llenador(cn, fila, partida);
-    // Las paredes y los revestimientos cuentan sus perfiles por piezas sobre su paño, y un cielorraso
-    // lo que cuelga de su trama, si el catálogo dice cómo: las mismas cuentas que escribe la página.
+    // Las paredes y los revestimientos cuentan sus perfiles por piezas sobre su paño y eligen el largo de
+    // sus placas, y un cielorraso lo que cuelga de su trama, si el catálogo dice cómo: las mismas
+    // cuentas que escribe la página.
     const LongitudCalculo largo = longitudPartida(partida);
     std::vector<PiezasPerfil> perfiles;
     std::vector<CuentaLinea> cuentas;
-    if (familiaDeCodigo(partida.familia) != seleccion::Familia::Cielorrasos)
-        perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), panoDe(partida.superficie, partida.longitud, largo.altura));
-    else {
+    std::vector<PlacasLinea> placas;
+    if (familiaDeCodigo(partida.familia) != seleccion::Familia::Cielorrasos) {
+        const Pano pano = panoDe(partida.superficie, partida.longitud, largo.altura);
+        perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), pano);
+        placas = placasPano(reglasPlacas(cn, fila.campo(1)), pano, partida.superficie,
+                            [&fila](const QString &columna) { return fila.campo(columna); });
+    } else {
         const Local local = localDe(partida.superficie, largo.metros);
         cuentas = cuentasLocal(reglasTrama(cn, fila.campo(1)), local);
         perfiles = piezasLocal(reglasPerfiles(cn, fila.campo(1)), local);
@@ -251,7 +262,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
             m.despues = visible.mid(cierra + 1);
             m.cantidad = cantidadDe(llenador.llenar(cantidades[static_cast<size_t>(linea)]));
             nombrarMaterial(m);
-            contarPorPiezas(m, campos.value(0).trimmed(), perfiles, cuentas);
+            contarPorPiezas(m, campos.value(0).trimmed(), perfiles, cuentas, placas);
             materiales.push_back(m);
             continue;
         }
