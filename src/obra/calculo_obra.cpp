@@ -1,5 +1,7 @@
 #include "calculo_obra.h"
 
+#include "aberturas_partida.h"
+
 #include "calc/aptitud.h"
 #include "calc/calculo_sistema.h"
 #include "calc/longitud.h"
@@ -155,7 +157,7 @@ QString claveCalculo(const Partida &partida)
     return QStringList{partida.familia, partida.tipoCielorraso, QString::number(partida.idSistema.typeId()),
                        partida.idSistema.toString(), QString::number(partida.superficie, 'g', 17),
                        partida.longitud ? QString::number(*partida.longitud, 'g', 17) : QString(),
-                       partida.altura ? QString::number(*partida.altura, 'g', 17) : QString()}
+                       partida.altura ? QString::number(*partida.altura, 'g', 17) : QString(), claveAberturas(partida)}
         .join(u'\x1f');
 }
 
@@ -222,6 +224,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
         perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), panoDe(partida.superficie, partida.longitud, largo.altura));
     else
         cuentas = cuentasLocal(reglasTrama(cn, fila.campo(1)), localDe(partida.superficie, largo.metros));
+    const AberturasPartida aberturas(cn, fila.campo(1), partida, panoPartida(partida), perfiles);
 
     // La tabla se llena entera, como la llena la página, con la cantidad de cada pedido marcada: así
     // cada línea de la obra es la línea que la página muestra, en cualquier catálogo.
@@ -256,6 +259,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
             m.cantidad = cantidadDe(crudos, visible.mid(medio + 1, cierra - medio - 1));
             nombrarMaterial(m);
             contarPorPiezas(m, campos.value(0).trimmed(), perfiles, cuentas);
+            aberturas.ajustar(m, campos.value(0).trimmed());
             materiales.push_back(m);
             continue;
         }
@@ -271,6 +275,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
         m.cantidad = cantidadDe(crudos, cantidad);
         materiales.push_back(m);
     }
+    aberturas.agregarCantonera(materiales);
     return materiales;
 }
 

@@ -1,5 +1,6 @@
 #include "obra.h"
 
+#include "archivo_aberturas.h"
 #include "calc/medida.h"
 #include "archivo_entero.h"
 #include "catalog/error_catalogo.h"
@@ -82,6 +83,8 @@ QStringList columnasPartidas(qlonglong version)
                             QStringLiteral("Nombre")};
     if (version >= 2)
         columnas << QStringLiteral("Altura");
+    if (version >= 3)
+        columnas << QStringLiteral("Esquinas");
     return columnas;
 }
 
@@ -240,8 +243,11 @@ void escribir(sqlite3 *db, const Obra &obra)
         if (st.paso() != SQLITE_DONE)
             throw ErrorObra(st.mensaje());
     }
+    escribirAberturas(db, obra);
     ejecutar(db, "COMMIT;");
 }
+
+} // namespace
 
 // Una tabla del archivo es una tabla común con exactamente sus columnas, ninguna calculada ni
 // escondida: una tabla virtual o una columna generada correrían su definición al leerla.
@@ -276,8 +282,6 @@ void exigirColumnas(sqlite3 *db, const char *tabla, const QStringList &columnas,
     if (vistas.size() != columnas.size())
         throw mala(QStringLiteral("a la tabla %1 le faltan columnas").arg(QLatin1String(tabla)));
 }
-
-} // namespace
 
 void guardarObra(const Obra &obra, const QString &ruta)
 {
@@ -406,6 +410,7 @@ Obra abrirObra(const QString &ruta)
         obra.partidas.push_back(leerPartida(*st, archivo, conAltura));
     if (st.codigo() != SQLITE_DONE)
         throw danado(st);
+    leerAberturas(base.db, plazo, versionArchivo, archivo, obra);
     return obra;
 }
 
