@@ -166,7 +166,7 @@ private slots:
                 break;
             recorrido << foco;
         }
-        const QList<QWidget *> esperado = {obra.grdPartidas,  obra.cmdQuitar,      obra.grdMateriales, obra.cmdNueva,
+        const QList<QWidget *> esperado = {obra.grdPartidas,  obra.cmdQuitar,      obra.cmdAberturas, obra.grdMateriales, obra.cmdNueva,
                                            obra.cmdAbrir,     obra.cmdGuardar,     obra.cmdGuardarComo, obra.cmdCopiar,
                                            obra.cmdExportar,  obra.cmdCortes,      obra.cmdVistaPrevia, obra.cmdImprimir,
                                            obra.cmdCerrar};
@@ -174,7 +174,7 @@ private slots:
         // Y hacia atrás, de las materiales a las partidas sin recorrer sus celdas.
         obra.grdMateriales->setFocus();
         QTest::keyClick(obra.grdMateriales, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), obra.cmdQuitar);
+        QCOMPARE(QApplication::focusWidget(), obra.cmdAberturas);
         obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 

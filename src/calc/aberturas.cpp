@@ -27,6 +27,12 @@ int mm(double m)
     return static_cast<int>(std::lround(m * 1000));
 }
 
+// "1 montante", "3 montantes".
+QString cuenta(long long n, const char *singular, const char *plural)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? singular : plural));
+}
+
 bool conAntepecho(const Abertura &a)
 {
     return a.antepecho.has_value();
@@ -254,7 +260,7 @@ EfectoAberturas aplicarAberturas(const ReglasAberturas &reglas, const std::vecto
         const double area = a.ancho * a.alto;
         if (area >= reglas.areaMinima - kTolerancia) {
             e.areaDescontada += area * n;
-            partes << QStringLiteral("se descuentan %1 m² de placa por cara y capa").arg(metros(area * n));
+            partes << QStringLiteral("se descuentan %1 m² de placa por cara y capa").arg(textoNumero(std::round(area * n * 1e4) / 1e4));
         } else {
             partes << QStringLiteral("no se descuenta placa (menos de %1 m²)").arg(metros(reglas.areaMinima));
         }
@@ -277,22 +283,21 @@ EfectoAberturas aplicarAberturas(const ReglasAberturas &reglas, const std::vecto
             const int quitados = quitarTramos(*montante, altoMm, dentro * n);
             agregarTramos(*montante, altoMm, static_cast<long long>(jambas) * n);
             if (quitados > 0)
-                partes << QStringLiteral("no se piden %1 montantes que caen en el vano").arg(quitados);
-            partes << QStringLiteral("%1 montantes de jamba").arg(jambas * n);
+                partes << QStringLiteral("no se piden %1 que caen en el vano").arg(cuenta(quitados, "montante", "montantes"));
+            partes << QStringLiteral("%1 de jamba").arg(cuenta(jambas * n, "montante", "montantes"));
             if (arribaMm >= 10 && dentro > 0) {
                 agregarTramos(*montante, arribaMm, static_cast<long long>(dentro) * n);
-                partes << QStringLiteral("%1 montantes cortos de %2 m sobre el dintel").arg(dentro * n).arg(metros(arribaMm / 1000.0));
+                partes << QStringLiteral("%1 de %2 m sobre el dintel").arg(cuenta(dentro * n, "montante corto", "montantes cortos"), metros(arribaMm / 1000.0));
             }
             if (antepechoMm >= 10 && dentro > 0) {
                 agregarTramos(*montante, antepechoMm, static_cast<long long>(dentro) * n);
-                partes << QStringLiteral("%1 montantes cortos de %2 m bajo el antepecho")
-                              .arg(dentro * n)
-                              .arg(metros(antepechoMm / 1000.0));
+                partes << QStringLiteral("%1 de %2 m bajo el antepecho")
+                              .arg(cuenta(dentro * n, "montante corto", "montantes cortos"), metros(antepechoMm / 1000.0));
             }
             if (arribaMm >= 10 && reglas.dintelReforzadoDesde
                 && (*reglas.dintelReforzadoDesde == 0 || a.ancho > *reglas.dintelReforzadoDesde + kTolerancia)) {
                 agregarTramos(*montante, anchoMm, static_cast<long long>(estructuras) * n);
-                partes << QStringLiteral("%1 montantes de %2 m dentro del dintel").arg(estructuras * n).arg(metros(a.ancho));
+                partes << QStringLiteral("%1 de %2 m dentro del dintel").arg(cuenta(estructuras * n, "montante", "montantes"), metros(a.ancho));
             }
             montante->barras = contarBarras(montante->piezasMm, montante->largoBarraMm);
         }
@@ -305,10 +310,9 @@ EfectoAberturas aplicarAberturas(const ReglasAberturas &reglas, const std::vecto
                 piezas += estructuras; // antepecho
             if (piezas > 0) {
                 agregarTramos(*solera, piezaMm, static_cast<long long>(piezas) * n);
-                partes << QStringLiteral("%1 piezas de solera de %2 m (dintel%3, con sus retornos)")
-                              .arg(piezas * n)
-                              .arg(metros(piezaMm / 1000.0))
-                              .arg(antepechoMm >= 10 ? QStringLiteral(" y antepecho") : QString());
+                partes << QStringLiteral("%1 de solera de %2 m (dintel%3, con sus retornos)")
+                              .arg(cuenta(piezas * n, "pieza", "piezas"), metros(piezaMm / 1000.0),
+                                   antepechoMm >= 10 ? QStringLiteral(" y antepecho") : QString());
                 solera->barras = contarBarras(solera->piezasMm, solera->largoBarraMm);
             }
         }
