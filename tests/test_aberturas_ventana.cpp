@@ -4,11 +4,14 @@
 #include "apoyo/apoyo.h"
 #include "app/dialogo_aberturas.h"
 #include "app/dialogos_impresion.h"
+#include "app/frmTabicor.h"
 #include "app/ventana_obra.h"
 #include "catalog/conexion.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <cmath>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -35,6 +38,7 @@ public:
         m_cn.abrir(destino);
     }
     const Conexion &cn() const { return m_cn; }
+    QString archivo() const { return Conexion::rutaCatalogo(m_dir.path()); }
 
 private:
     QTemporaryDir m_dir;
@@ -85,6 +89,16 @@ void escribir(QWidget *caja, const QString &texto)
 {
     caja->setFocus();
     QTest::keyClicks(caja, texto);
+}
+
+// Las líneas de la tabla de la página, como se ven.
+QStringList lineasPagina(const frmTabicor &w)
+{
+    QStringList r;
+    for (int f = 0; f < w.grdVisible->rowCount(); ++f)
+        if (const QTableWidgetItem *i = w.grdVisible->item(f, 0))
+            r << i->text();
+    return r;
 }
 
 bool contiene(const QStringList &lineas, const QString &texto)
@@ -220,6 +234,69 @@ private slots:
         if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
             QFile::copy(pdf, qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/informe_aberturas.pdf"));
         obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
+    }
+
+    // En la página del cálculo: la pared 3 de 4 x 2,60 m con una puerta de 0,90 x 2,05 m pide lo
+    // mismo que en la obra (los casos a mano de test_aberturas): 7 placas, 14 montantes, 5 cantoneras;
+    // la partida que se agrega a la obra lleva la puerta; si la pared ya no la admite, se dice.
+    void paginaDelCalculo()
+    {
+        CatalogoEnviado cat;
+        auto w = prueba::abrirVentana(QFileInfo(cat.archivo()).path());
+        w->rsResultado = std::make_unique<Recordset>();
+        w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = 3"));
+        w->fijarFamilia(frmTabicor::Familia::Paredes);
+        w->mostrarPagina(frmTabicor::Pagina::Resultado);
+        w->cmdSiguiente->setEnabled(true);
+        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->txtM2->setFocus();
+        w->txtM2->selectAll();
+        QTest::keyClicks(w->txtM2, QStringLiteral("10,4"));
+        QTest::mouseClick(w->txtLongitud, Qt::LeftButton);
+        QTest::keyClicks(w->txtLongitud, QStringLiteral("4"));
+        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        QVERIFY(contiene(lineasPagina(*w), QStringLiteral("Placa estándar 12,5 mm (1,20 x 2,40 m): 8 u.")));
+
+        bool visto = false;
+        alAparecer(this, [](DialogoAberturas &d) {
+            QTRY_COMPARE(QApplication::focusWidget(), d.cmbTipo);
+            escribir(d.txtAncho, QStringLiteral("0,9"));
+            escribir(d.txtAlto, QStringLiteral("2,05"));
+            QTest::keyClick(d.txtAlto, Qt::Key_Return);
+            QCOMPARE(d.grdAberturas->rowCount(), 1);
+            QTest::keyClick(&d, Qt::Key_A, Qt::AltModifier);
+        }, visto);
+        QTest::keyClick(w->txtM2, Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(visto);
+        QTRY_VERIFY(contiene(lineasPagina(*w), QStringLiteral("Cantonera metálica (barra de 2,60 m): 5 u.")));
+        if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
+            w->grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/pagina_aberturas.png"));
+        const QStringList lineas = lineasPagina(*w);
+        for (const char *esperada : {"Placa estándar 12,5 mm (1,20 x 2,40 m): 7 u.", "Montante 70 mm (barra de 2,60 m): 14 u.",
+                                     "Solera 70 mm (barra de 4,00 m): 3 u.", "Abertura 1 (puerta de 0,90 x 2,05 m): se descuentan 1,845 m²"})
+            QVERIFY2(contiene(lineas, QString::fromUtf8(esperada)), qPrintable(lineas.join(u'\n')));
+
+        w->pedirNombrePartida = []() -> std::optional<QString> { return QStringLiteral("Living"); };
+        QTest::mouseClick(w->cmdAgregarObra, Qt::LeftButton);
+        const VentanaObra &obra = w->ventanaObra();
+        QTRY_COMPARE(obra.obra().partidas.size(), size_t(1));
+        QCOMPARE(obra.obra().partidas[0].aberturas.size(), size_t(1));
+        QVERIFY(std::any_of(obra.materiales().begin(), obra.materiales().end(), [](const MaterialObra &m) {
+            return m.material == u"Placa estándar 12,5 mm" && std::ceil(m.cantidad) == 7;
+        }));
+
+        // Con 4 m² en 4 m de largo la pared tiene 1 m de alto y la puerta no cabe: la tabla sale sin
+        // ella y lo dice arriba.
+        prueba::Mensajes mensajes;
+        w->txtM2->setFocus();
+        w->txtM2->selectAll();
+        QTest::keyClicks(w->txtM2, QStringLiteral("4"));
+        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        QTRY_VERIFY2(contiene(lineasPagina(*w), QStringLiteral("NO APTO: La abertura 1 (puerta de 0,90 x 2,05 m) es más alta que la pared (1,00 m).")),
+                     qPrintable(lineasPagina(*w).join(u'\n')));
+        QVERIFY(!contiene(lineasPagina(*w), QStringLiteral("Cantonera")));
+        w->ventanaObra().preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 
     // Un cielorraso y un catálogo sin las reglas no abren el diálogo: se dice por qué.

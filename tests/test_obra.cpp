@@ -97,7 +97,8 @@ private slots:
         QTest::newRow("vacío") << QString() << QByteArray() << "no es una obra";
         QTest::newRow("otra base") << "CREATE TABLE Clientes (Id);" << QByteArray() << "no es una obra";
         QTest::newRow("sin fila de obra") << QString(kEsquema) << QByteArray() << "no es una obra";
-        QTest::newRow("versión nueva") << QString(kEsquema) + "INSERT INTO Obra VALUES ('o', NULL, 3);" << QByteArray()
+        QTest::newRow("versión nueva") << QString(kEsquema) + QStringLiteral("INSERT INTO Obra VALUES ('o', NULL, %1);").arg(kVersionFormatoObra + 1)
+                                       << QByteArray()
                                        << "versión más nueva";
         QTest::newRow("vista en lugar de tabla")
             << "CREATE TABLE Obra (Nombre, Fecha, VersionFormato); INSERT INTO Obra VALUES ('o', NULL, 1);"
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(sqlite3_prepare_v2(db, "SELECT VersionFormato, (SELECT Altura FROM Partidas) IS NULL FROM Obra", -1, &st, nullptr),
                  SQLITE_OK);
         QCOMPARE(sqlite3_step(st), SQLITE_ROW);
-        QCOMPARE(sqlite3_column_int(st, 0), 2);
+        QCOMPARE(sqlite3_column_int(st, 0), kVersionFormatoObra);
         QCOMPARE(sqlite3_column_int(st, 1), 1);
         sqlite3_finalize(st);
         sqlite3_close(db);

@@ -28,6 +28,11 @@ public:
     void ajustar(CantidadMaterial &m, const QString &rubro) const;
     // La línea de cantonera, con sus piezas para la lista de cortes, si hay algo que cubrir.
     void agregarCantonera(std::vector<CantidadMaterial> &materiales) const;
+    // La tabla de la página del cálculo, ya llena (líneas en CR LF, campos en TAB), con lo mismo
+    // que cambia en la obra: las placas, la cinta y la masilla con las cantidades de `exactos` (los
+    // materiales de la partida sin redondear, con sus aberturas), la línea de cantonera al final, y
+    // en el texto de cierre qué descontó y qué agregó cada abertura.
+    void reescribirPagina(QString &grilla, QString &cierre, const std::vector<CantidadMaterial> &exactos) const;
     // Una frase por abertura y una por las esquinas; vacío si no hay.
     const QStringList &detalle() const { return m_efecto.detalle; }
 
@@ -35,6 +40,7 @@ private:
     std::optional<ReglasAberturas> m_reglas;
     EfectoAberturas m_efecto;
     double m_factorPlacas = 1;
+    double m_superficie = 0;
 };
 
 // Por qué las aberturas de la partida no caben en su pared (el paño que se calcula con su
