@@ -166,6 +166,8 @@ private slots:
             QTest::keyClick(d.txtAncho, Qt::Key_Return);
             QCOMPARE(d.grdAberturas->rowCount(), 2);
             QVERIFY(!d.lblAviso->isVisible());
+            if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
+                d.grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/dialogo_aberturas.png"));
 
             // Tab entra en la lista y sale de ella sin recorrer sus celdas.
             d.grdAberturas->setFocus();

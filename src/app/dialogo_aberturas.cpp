@@ -35,6 +35,7 @@ DialogoAberturas::DialogoAberturas(const QString &partida, const Pano &pano, std
 {
     setWindowTitle(QStringLiteral("Aberturas y esquinas de %1").arg(partida));
     setObjectName(QStringLiteral("DialogoAberturas"));
+    setMinimumWidth(480); // los títulos de las cinco columnas enteros
 
     auto *lblPared = new QLabel(QStringLiteral("Pared de %1 m de largo y %2 m de alto.").arg(metros(pano.largo), metros(pano.alto)), this);
 
