@@ -30,6 +30,16 @@ void revisar(const Obra &obra)
                      QString::number(p.superficie, 'g', 17));
         fuzz::exigir(!p.longitud || medidaValida(*p.longitud).has_value(), "longitud fuera de la regla");
         fuzz::exigir(p.nombre.size() <= kLargoNombrePartida, "nombre de partida más largo que el límite", p.nombre);
+        fuzz::exigir(p.esquinas >= 0 && p.esquinas <= kMaximoEsquinas, "esquinas fuera de la regla");
+        fuzz::exigir(p.aberturas.size() <= static_cast<size_t>(kMaximoAberturas), "demasiadas aberturas");
+        fuzz::exigir(p.familia != u"C" || (p.aberturas.empty() && p.esquinas == 0), "un cielorraso con aberturas");
+        for (const Abertura &a : p.aberturas) {
+            fuzz::exigir(medidaValida(a.ancho) && medidaValida(a.alto) && (!a.antepecho || medidaValida(*a.antepecho)),
+                         "medida de abertura fuera de la regla");
+            fuzz::exigir(a.cantidad >= 1 && a.cantidad <= kMaximoCantidadAbertura, "cantidad de aberturas fuera de la regla");
+            fuzz::exigir((a.tipo != TipoAbertura::Puerta || !a.antepecho) && (a.tipo != TipoAbertura::Ventana || a.antepecho),
+                         "antepecho que no corresponde al tipo");
+        }
     }
     const Cotizacion &c = obra.cotizacion;
     fuzz::exigir(c.cliente.size() <= kLargoCliente, "cliente más largo que el límite", c.cliente);
@@ -69,7 +79,8 @@ bool mismas(const Obra &a, const Obra &b)
         const Partida &x = a.partidas[i];
         const Partida &y = b.partidas[i];
         if (x.familia != y.familia || x.tipoCielorraso != y.tipoCielorraso || x.idSistema != y.idSistema
-            || x.superficie != y.superficie || x.longitud != y.longitud || x.nombre != y.nombre || x.altura != y.altura)
+            || x.superficie != y.superficie || x.longitud != y.longitud || x.nombre != y.nombre || x.altura != y.altura
+            || x.aberturas != y.aberturas || x.esquinas != y.esquinas)
             return false;
     }
     return true;

@@ -82,8 +82,8 @@ private slots:
         QTest::newRow("Enter") << int(Qt::Key_Return);
     }
 
-    // Desde la superficie la tecla recorre la página: la longitud, ">", «Agregar a la obra», la
-    // tabla y la primera opción de impresión.
+    // Desde la superficie la tecla recorre la página: la longitud, ">", «Agregar a la obra»,
+    // «Aberturas...», la tabla y la primera opción de impresión.
     void tabYEnterSalenDeLaTabla()
     {
         QFETCH(int, tecla);
@@ -91,10 +91,11 @@ private slots:
         prueba::calcular(*w, QStringLiteral("10"));
         w->txtM2->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtM2));
-        const std::vector<QWidget *> orden = {w->txtLongitud, w->cmdCalcular, w->cmdAgregarObra, w->grdVisible,
-                                              w->chkCaratula};
+        const std::vector<QWidget *> orden = {w->txtLongitud, w->cmdCalcular, w->cmdAgregarObra, w->cmdAberturas,
+                                              w->grdVisible, w->chkCaratula};
         for (QWidget *siguiente : orden) {
-            if (tecla == Qt::Key_Return && (siguiente == w->cmdAgregarObra || siguiente == w->grdVisible)) {
+            if (tecla == Qt::Key_Return
+                && (siguiente == w->cmdAgregarObra || siguiente == w->cmdAberturas || siguiente == w->grdVisible)) {
                 // Enter en un botón lo presiona (">" recalcula); de ahí el usuario sigue con Tab.
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             } else {

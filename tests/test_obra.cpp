@@ -97,7 +97,8 @@ private slots:
         QTest::newRow("vacío") << QString() << QByteArray() << "no es una obra";
         QTest::newRow("otra base") << "CREATE TABLE Clientes (Id);" << QByteArray() << "no es una obra";
         QTest::newRow("sin fila de obra") << QString(kEsquema) << QByteArray() << "no es una obra";
-        QTest::newRow("versión nueva") << QString(kEsquema) + "INSERT INTO Obra VALUES ('o', NULL, 5);" << QByteArray()
+        QTest::newRow("versión nueva") << QString(kEsquema) + QStringLiteral("INSERT INTO Obra VALUES ('o', NULL, %1);").arg(kVersionFormatoObra + 1)
+                                       << QByteArray()
                                        << "versión más nueva";
         QTest::newRow("vista en lugar de tabla")
             << "CREATE TABLE Obra (Nombre, Fecha, VersionFormato); INSERT INTO Obra VALUES ('o', NULL, 1);"

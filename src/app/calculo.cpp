@@ -1,6 +1,9 @@
 // La superficie, las marcas de las plantillas y la tabla de materiales.
 #include "frmTabicor.h"
 
+#include "obra/aberturas_partida.h"
+#include "obra/calculo_obra.h"
+
 #include "calc/aptitud.h"
 #include "caja_medida.h"
 #include "calc/calculo_sistema.h"
@@ -267,9 +270,24 @@ void frmTabicor::CalcularMateriales()
     // Los perfiles que el catálogo sabe disponer se cuentan por piezas, las placas de largo elegido, y lo que cuelga de la trama de
     // un cielorraso sobre su local, como en la obra.
     const LongitudCalculo l = longitudUsada();
+    std::optional<AberturasPartida> aberturas; // las de la página, como en la obra
+    std::optional<Partida> partida;
+    QString razonAberturas;
     if (m_familia != Familia::Cielorrasos) {
         const Pano pano = panoDe(l.superficie, l.estimada ? std::nullopt : std::optional<double>(l.metros), l.altura);
-        aplicarPiezas(strGrilla, piezasPano(reglasPerfiles(cnBase, rsCalculo->campo(1)), pano));
+        std::vector<PiezasPerfil> perfiles = piezasPano(reglasPerfiles(cnBase, rsCalculo->campo(1)), pano);
+        if (!m_aberturas.empty() || m_esquinas > 0) {
+            // Aberturas que ya no caben (la superficie o la longitud cambiaron) no se aplican: la
+            // tabla se calcula sin ellas y lo dice arriba, como un sistema no apto.
+            razonAberturas = validarAberturas(m_aberturas, pano);
+            if (razonAberturas.endsWith(u'.'))
+                razonAberturas.chop(1);
+            if (razonAberturas.isEmpty())
+                partida = partidaPagina();
+            if (partida)
+                aberturas.emplace(cnBase, rsCalculo->campo(1), *partida, pano, perfiles);
+        }
+        aplicarPiezas(strGrilla, perfiles);
         const Recordset &fila = *rsCalculo;
         aplicarPlacas(strGrilla, placasPano(reglasPlacas(cnBase, fila.campo(1)), pano, l.superficie,
                                             [&fila](const QString &columna) { return fila.campo(columna); }));
@@ -279,6 +297,8 @@ void frmTabicor::CalcularMateriales()
         aplicarCuentas(strGrilla, cuentasLocal(reglasTrama(cnBase, rsCalculo->campo(1)), local));
     }
     CompletarPlantilla(strTexto2, Origen::Calculo, true);
+    if (aberturas)
+        aberturas->reescribirPagina(strGrilla, strTexto2, materialesPartida(cnBase, *partida).value_or(std::vector<CantidadMaterial>{}));
     if (conLongitud)
         agregarAvisoLongitud(strTexto2);
 
@@ -289,6 +309,8 @@ void frmTabicor::CalcularMateriales()
     GrillaVisible visible;
     armarTablaMateriales(strGrilla, strTexto2, medidor, anchoTextoGrilla(), grdReporte, visible);
     m_noApta = razonNoAptaPagina();
+    if (m_noApta.isEmpty())
+        m_noApta = razonAberturas;
     if (!m_noApta.isEmpty()) {
         // Arriba de los materiales, para que nadie los pida sin saberlo.
         GrillaVisible::Fila fila;

@@ -382,6 +382,7 @@ void frmTabicor::conectarEventos()
     conectarImpresion();
     conectarLongitud();
     conectarObra();
+    conectarAberturas();
 }
 
 bool frmTabicor::Form_Load()

@@ -5,6 +5,7 @@
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 #include "catalog/recordset.h"
+#include "obra/obra.h"
 #include "results/familia.h"
 #include "controles.h"
 
@@ -158,6 +159,8 @@ public:
     QPushButton *cmdAgregarObra = nullptr;
     // Abre la ventana de la obra desde cualquier página (Alt+B).
     QPushButton *cmdObra = nullptr;
+    // Las puertas, ventanas y esquinas de la pared o el revestimiento que se calcula (Alt+U).
+    QPushButton *cmdAberturas = nullptr;
     QLabel *lblLongitud = nullptr;
     QLineEdit *txtLongitud = nullptr;
     QLabel *lblLongitudM = nullptr;
@@ -244,6 +247,11 @@ private:
     void conectarCalculo();
     void conectarImpresion();
     void conectarObra();
+    void conectarAberturas();
+    void cmdAberturas_Click();
+    // La partida que la página calcula, sin nombre; sin valor si no hay sistema elegido. Lanza
+    // ErrorCatalogo si no se puede leer.
+    std::optional<Partida> partidaPagina();
     void conectarLongitud();
     // Pregunta por los cambios sin guardar de la obra y cierra su ventana; false si el usuario cancela.
     bool cerrarObra();
@@ -335,6 +343,10 @@ private:
     void enfocarRegistro(QPushButton *primero, QPushButton *segundo);
 
     class VentanaObra *m_ventanaObra = nullptr;
+    // Las aberturas y esquinas escritas en la página: entran en su cálculo y en la partida que se
+    // agrega a la obra.
+    std::vector<Abertura> m_aberturas;
+    int m_esquinas = 0;
     QString m_carpetaPrograma;
     QStringList m_registroDescarga;
     bool m_descargado = false;

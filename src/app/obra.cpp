@@ -62,13 +62,27 @@ VentanaObra &frmTabicor::ventanaObra()
 
 void frmTabicor::cmdAgregarObra_Click()
 {
-    if (!chkCalculo->isEnabled() || !rsResultado || rsResultado->eof() || rsResultado->bof())
+    if (!chkCalculo->isEnabled())
         return;
+    std::optional<Partida> leida;
+    if (!leerCatalogo(QStringLiteral("el sistema elegido"), [&] { leida = partidaPagina(); }) || !leida)
+        return;
+    Partida &p = *leida;
+    const std::optional<QString> nombre = pedirNombrePartida();
+    if (!nombre)
+        return;
+    p.nombre = nombre->simplified().left(kLargoNombrePartida);
+    ventanaObra().agregarPartida(p);
+}
+
+std::optional<Partida> frmTabicor::partidaPagina()
+{
+    if (!rsResultado || rsResultado->eof() || rsResultado->bof())
+        return std::nullopt;
     Partida p;
     p.familia = codigoFamilia(m_familia);
     p.tipoCielorraso = m_familia == Familia::Cielorrasos ? codigoTipoCielorraso(m_tipoCielorraso) : QString();
-    if (!leerCatalogo(QStringLiteral("el sistema elegido"), [&] { p.idSistema = rsResultado->campo(QStringLiteral("Id")); }))
-        return;
+    p.idSistema = rsResultado->campo(QStringLiteral("Id"));
     p.superficie = redondearMedida(valorNumerico(txtM2->text(), separadorDecimal()));
     // Solo la longitud escrita, y la altura elegida: la obra estima la que falta con la misma regla
     // que esta página, y lo dice.
@@ -76,11 +90,11 @@ void frmTabicor::cmdAgregarObra_Click()
         p.longitud = redondearMedida(valorNumerico(txtLongitud->text(), separadorDecimal()));
     if (const std::optional<double> altura = alturaElegida())
         p.altura = medidaValida(redondearMedida(*altura));
-    const std::optional<QString> nombre = pedirNombrePartida();
-    if (!nombre)
-        return;
-    p.nombre = nombre->simplified().left(kLargoNombrePartida);
-    ventanaObra().agregarPartida(p);
+    if (m_familia != Familia::Cielorrasos) {
+        p.aberturas = m_aberturas;
+        p.esquinas = m_esquinas;
+    }
+    return p;
 }
 
 bool frmTabicor::cerrarObra()

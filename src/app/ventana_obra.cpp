@@ -1,5 +1,7 @@
 #include "ventana_obra.h"
 
+#include "obra/aberturas_partida.h"
+
 #include "catalog/conexion.h"
 #include "calc/aptitud.h"
 #include "calc/longitud.h"
@@ -187,6 +189,8 @@ void VentanaObra::crearControles()
         l.show();
         l.raise();
     });
+    cmdAberturas = boton("cmdAberturas", QStringLiteral("Aberturas y esq&uinas..."));
+    connect(cmdAberturas, &QPushButton::clicked, this, &VentanaObra::editarAberturas);
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
     connect(cmdNueva, &QPushButton::clicked, this, &VentanaObra::nueva);
     connect(cmdAbrir, &QPushButton::clicked, this, [this] {
@@ -204,7 +208,10 @@ void VentanaObra::crearControles()
     connect(cmdImprimir, &QPushButton::clicked, this, &VentanaObra::imprimir);
     connect(cmdCerrar, &QPushButton::clicked, this, &QWidget::close);
     connect(grdPartidas, &QTableWidget::itemSelectionChanged, this,
-            [this] { cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty()); });
+            [this] {
+                cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty());
+                cmdAberturas->setEnabled(!grdPartidas->selectedItems().isEmpty());
+            });
 
     auto *etiquetaPartidas = new QLabel(QStringLiteral("Pa&rtidas (para cambiar la superficie, la longitud o el nombre: doble clic, F2 o escribir sobre la celda):"), this);
     etiquetaPartidas->setBuddy(grdPartidas);
@@ -216,6 +223,7 @@ void VentanaObra::crearControles()
     arriba->addWidget(txtNombre, 1);
     auto *botonesPartidas = new QHBoxLayout;
     botonesPartidas->addWidget(cmdQuitar);
+    botonesPartidas->addWidget(cmdAberturas);
     botonesPartidas->addStretch();
     auto *abajo = new QHBoxLayout;
     for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia,
@@ -240,7 +248,7 @@ void VentanaObra::crearControles()
 
     // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
     // materiales y los botones de abajo, de izquierda a derecha.
-    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
+    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
                         cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir, cmdCerrar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
@@ -448,6 +456,7 @@ void VentanaObra::mostrarPartidas()
     if (seleccion >= 0 && seleccion < grdPartidas->rowCount())
         grdPartidas->selectRow(seleccion);
     cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty());
+    cmdAberturas->setEnabled(!grdPartidas->selectedItems().isEmpty());
     lblAvisos->setText(avisos.join(u'\n'));
     lblAvisos->setVisible(!avisos.isEmpty());
     if (txtNombre->text() != m_obra.nombre)
@@ -513,6 +522,8 @@ DatosInformeObra VentanaObra::datosInforme() const
             d.partidas.last() += QStringLiteral(" — ") + textoNoApto(m_noAptas[i]);
             d.avisos << avisoNoApta(m_obra, i, m_noAptas[i]);
         }
+        for (const QString &frase : detalleAberturas(m_cn, p))
+            d.partidas.last() += QStringLiteral("\r\n") + frase; // una línea impresa por abertura
     }
     return d;
 }

@@ -95,6 +95,7 @@ public:
     QPushButton *cmdImprimir = nullptr;
     QPushButton *cmdCerrar = nullptr;
     QPushButton *cmdCortes = nullptr;
+    QPushButton *cmdAberturas = nullptr;
 
 protected:
     bool event(QEvent *e) override;
@@ -110,6 +111,8 @@ private:
     void mostrarPartidas();
     void mostrarMateriales();
     void quitarPartida();
+    // Las aberturas y esquinas de la partida elegida, en su diálogo (obra_aberturas.cpp).
+    void editarAberturas();
     void cambiarMedida(int fila, int columna, double valor);
     void marcarModificada(bool modificada);
     // La obra pasa a ser `obra`, guardada tal cual en `ruta` (vacía: nunca guardada).

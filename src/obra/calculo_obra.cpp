@@ -1,5 +1,7 @@
 #include "calculo_obra.h"
 
+#include "aberturas_partida.h"
+
 #include "calc/aptitud.h"
 #include "calc/calculo_sistema.h"
 #include "calc/longitud.h"
@@ -156,7 +158,7 @@ QString claveCalculo(const Partida &partida)
     return QStringList{partida.familia, partida.tipoCielorraso, QString::number(partida.idSistema.typeId()),
                        partida.idSistema.toString(), QString::number(partida.superficie, 'g', 17),
                        partida.longitud ? QString::number(*partida.longitud, 'g', 17) : QString(),
-                       partida.altura ? QString::number(*partida.altura, 'g', 17) : QString()}
+                       partida.altura ? QString::number(*partida.altura, 'g', 17) : QString(), claveAberturas(partida)}
         .join(u'\x1f');
 }
 
@@ -231,6 +233,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
         cuentas = cuentasLocal(reglasTrama(cn, fila.campo(1)), local);
         perfiles = piezasLocal(reglasPerfiles(cn, fila.campo(1)), local);
     }
+    const AberturasPartida aberturas(cn, fila.campo(1), partida, panoPartida(partida), perfiles);
 
     // La tabla se llena entera, como la llena la página, con la cantidad de cada pedido marcada: así
     // cada línea de la obra es la línea que la página muestra, en cualquier catálogo.
@@ -263,6 +266,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
             m.cantidad = cantidadDe(llenador.llenar(cantidades[static_cast<size_t>(linea)]));
             nombrarMaterial(m);
             contarPorPiezas(m, campos.value(0).trimmed(), perfiles, cuentas, placas);
+            aberturas.ajustar(m, campos.value(0).trimmed());
             materiales.push_back(m);
             continue;
         }
@@ -276,6 +280,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
         m.cantidad = cantidadDe(llenador.llenar(originales[2]));
         materiales.push_back(m);
     }
+    aberturas.agregarCantonera(materiales);
     return materiales;
 }
 

@@ -1,5 +1,6 @@
 #include "obra.h"
 
+#include "archivo_aberturas.h"
 #include "calc/medida.h"
 #include "archivo_entero.h"
 #include "catalog/error_catalogo.h"
@@ -86,6 +87,8 @@ QStringList columnasPartidas(qlonglong version)
                             QStringLiteral("Nombre")};
     if (version >= 2)
         columnas << QStringLiteral("Altura");
+    if (version >= 3)
+        columnas << QStringLiteral("Esquinas");
     return columnas;
 }
 
@@ -244,8 +247,11 @@ void escribir(sqlite3 *db, const Obra &obra)
         if (st.paso() != SQLITE_DONE)
             throw ErrorObra(st.mensaje());
     }
+    escribirAberturas(db, obra);
     ejecutar(db, "COMMIT;");
 }
+
+} // namespace
 
 // Una tabla del archivo es una tabla común con exactamente sus columnas, ninguna calculada ni
 // escondida: una tabla virtual o una columna generada correrían su definición al leerla.
@@ -281,6 +287,7 @@ void exigirColumnas(sqlite3 *db, const char *tabla, const QStringList &columnas,
         throw mala(QStringLiteral("a la tabla %1 le faltan columnas").arg(QLatin1String(tabla)));
 }
 
+namespace {
 
 // --- La cotización: dos tablas que llegaron con la versión 4 y que un archivo puede no traer. ---
 
@@ -603,6 +610,7 @@ Obra abrirObra(const QString &ruta)
         obra.partidas.push_back(leerPartida(*st, archivo, conAltura));
     if (st.codigo() != SQLITE_DONE)
         throw danado(st);
+    leerAberturas(base.db, plazo, versionArchivo, archivo, obra);
     obra.cotizacion = leerCotizacion(base.db, versionArchivo, archivo, plazo);
     return obra;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/aberturas.h"
 #include "cotizacion.h"
 
 #include <QDateTime>
@@ -22,7 +23,12 @@ struct Partida
     std::optional<double> longitud; // m de pared o perímetro del local; sin valor si no se escribió
     QString nombre;         // nombre corto que le da el usuario, puede quedar vacío
     std::optional<double> altura;   // m de una pared o un revestimiento, la elegida; sin valor si no se conoce
+    std::vector<Abertura> aberturas; // puertas y ventanas de una pared o un revestimiento
+    int esquinas = 0;               // esquinas exteriores que llevan cantonera
 };
+
+// Una partida no tiene más esquinas exteriores que esto.
+inline constexpr int kMaximoEsquinas = 99;
 
 struct Obra
 {
@@ -38,7 +44,7 @@ inline constexpr int kLargoNombrePartida = 60;
 inline constexpr int kLargoNombreObra = 120;
 
 // La versión del formato que escribe este programa; abre también las anteriores.
-inline constexpr int kVersionFormatoObra = 4; // 2: la altura de cada partida; 4: la cotización
+inline constexpr int kVersionFormatoObra = 4; // 2: la altura de cada partida; 3: aberturas y esquinas; 4: la cotización
 // Una obra con más partidas que esto no es de una persona: se rechaza antes de leerla entera.
 inline constexpr int kMaximoPartidas = 5000;
 

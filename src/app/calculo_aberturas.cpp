@@ -1,0 +1,73 @@
+// Las aberturas y esquinas de la pared o el revestimiento que calcula la página: el botón, su
+// diálogo y lo que cambia en la tabla.
+#include "frmTabicor.h"
+
+#include "dialogo_aberturas.h"
+#include "calc/medida.h"
+#include "obra/aberturas_partida.h"
+
+#include <QEvent>
+
+namespace tabicor {
+
+void frmTabicor::conectarAberturas()
+{
+    // A la derecha del título del sistema, bajo «Agregar a la obra»: el título deja su lugar.
+    lblSistemaCalculo->setGeometry(120 / 15, 570 / 15, 5250 / 15, 255 / 15);
+    cmdAberturas = new QPushButton(QStringLiteral("Abert&uras..."), Frame1);
+    cmdAberturas->setObjectName(QStringLiteral("cmdAberturas"));
+    cmdAberturas->setGeometry(5415 / 15, 555 / 15, 1545 / 15, 270 / 15);
+    cmdAberturas->setAutoDefault(false);
+    cmdAberturas->setAccessibleDescription(QStringLiteral("Puertas, ventanas y esquinas exteriores de la pared o el revestimiento"));
+    connect(cmdAberturas, &QPushButton::clicked, this, [this] { cmdAberturas_Click(); });
+    // Como «Agregar a la obra»: mientras la tabla que se ve es la de la superficie escrita, que da
+    // el paño donde tienen que caber; un cielorraso no tiene aberturas.
+    cmdAberturas->setEnabled(false);
+    chkCalculo->installEventFilter(new FiltroEventos(this, [this](QEvent *e) {
+        if (e->type() == QEvent::EnabledChange)
+            cmdAberturas->setEnabled(chkCalculo->isEnabled() && m_familia != Familia::Cielorrasos);
+        return false;
+    }));
+    setTabOrder(cmdAgregarObra, cmdAberturas);
+}
+
+void frmTabicor::cmdAberturas_Click()
+{
+    if (m_familia == Familia::Cielorrasos) {
+        msgBox(QStringLiteral("Un cielorraso no lleva puertas, ventanas ni esquinas exteriores."), Icono::Informacion,
+               QStringLiteral("Aberturas"));
+        return;
+    }
+    std::optional<ReglasAberturas> reglas;
+    std::optional<Partida> partida;
+    if (!leerCatalogo(QStringLiteral("las reglas de las aberturas"), [&] {
+            partida = partidaPagina();
+            if (partida)
+                reglas = reglasAberturasPartida(cnBase, *partida);
+        })
+        || !partida)
+        return;
+    if (!reglas) {
+        msgBox(QStringLiteral("El catálogo no dice qué cambian las aberturas en este sistema: no se le pueden agregar "
+                              "puertas, ventanas ni esquinas."),
+               Icono::Informacion, QStringLiteral("Aberturas"));
+        return;
+    }
+    // El paño sale de la superficie (y la longitud o la altura): sin ella no se sabe qué cabe.
+    if (!medidaValida(partida->superficie)) {
+        msgBox(QStringLiteral("Escriba primero la superficie de la pared: con ella se sabe qué aberturas caben."),
+               Icono::Informacion, QStringLiteral("Aberturas"));
+        txtM2->setFocus();
+        return;
+    }
+    DialogoAberturas dialogo(QStringLiteral("la pared"), panoPartida(*partida), m_aberturas, m_esquinas, this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    m_aberturas = dialogo.aberturas();
+    m_esquinas = dialogo.esquinas();
+    // La tabla que se ve es de la pared sin esos cambios: se calcula de nuevo.
+    if (chkCalculo->isEnabled())
+        cmdCalcular_Click();
+}
+
+} // namespace tabicor
