@@ -107,6 +107,7 @@ private slots:
         QTest::addColumn<qlonglong>("sistema");
         QTest::addColumn<std::vector<Abertura>>("aberturas");
         QTest::addColumn<QString>("placa");
+        QTest::addColumn<QString>("medidaPlaca"); // el largo de venta que eligió el paño sin aberturas
         QTest::addColumn<double>("placas");      // unidades de venta, sin redondear
         QTest::addColumn<QList<int>>("montantes");
         QTest::addColumn<int>("barrasMontante");
@@ -117,37 +118,43 @@ private slots:
         QTest::addColumn<double>("cinta");
         QTest::addColumn<double>("masilla");
 
+        // Las placas estándar se piden del largo que el paño entero pide menos: 4 x 2,60 m por cara en
+        // placas de 1,20 x 2,60 m son 3 enteras y una faja de 0,40 m; las dos caras, 6 enteras y dos
+        // fajas de una placa: 7 (por m², 10,4 x 2,1 / 3,12 = 7). Una abertura que se descuenta deja
+        // esa cuenta en la proporción del área neta. Las placas RF solo se venden de 2,40 m: por m².
+        //
         // Pared 3 (una placa por cara, 2,1 m² por m²; cinta 2,9 m y masilla 0,6 kg por m²) con una
-        // puerta de 0,90 x 2,05 m (1,845 m², se descuenta): placas (10,4 − 1,845) x 2,1 / 2,88 = 6,238.
+        // puerta de 0,90 x 2,05 m (1,845 m², se descuenta): placas 7 x (10,4 − 1,845) / 10,4 = 5,758.
         // Montantes: quita ⌈0,90 / 0,40⌉ − 1 = 2, agrega 2 jambas dobles = 4: 13 de 2,60 m y 2 cortos de
         // 2,60 − 2,05 = 0,55 m (los dos en una barra): 14 barras. Soleras: dintel 0,90 + 0,30 = 1,20 m,
         // tercera barra de 4 m. Bordes: 2 x 2,05 + 0,90 = 5 m por cara, 10 m: cantonera 4 de 2,05 m
         // (una barra cada una) y 2 de 0,90 m (juntas): 5 barras. Cinta (10,4 x 2,9 + 10) / 75;
         // masilla (10,4 x 0,6 + 10 x 0,2) / 32.
         QTest::newRow("pared 3 con una puerta")
-            << "P" << 3LL << std::vector<Abertura>{puerta(0.90, 2.05)} << "Placa estándar 12,5 mm" << (10.4 - 1.845) * 2.1 / 2.88
+            << "P" << 3LL << std::vector<Abertura>{puerta(0.90, 2.05)} << "Placa estándar 12,5 mm" << "1,20 x 2,60 m" << 7 * (10.4 - 1.845) / 10.4
             << (repetir(2600, 13) + repetir(550, 2)) << 14 << QList<int>{4000, 4000, 1200} << 3
             << (repetir(2050, 4) + repetir(900, 2)) << 5 << (10.4 * 2.9 + 10) / 75 << (10.4 * 0.6 + 10 * 0.2) / 32;
 
         // La misma pared con una ventana de 1,50 x 1,10 m a 0,90 m (1,65 m²): placas
-        // (10,4 − 1,65) x 2,1 / 2,88 = 6,380. Quita ⌈1,50 / 0,40⌉ − 1 = 3 montantes, agrega 2 jambas
+        // 7 x (10,4 − 1,65) / 10,4 = 5,889. Quita ⌈1,50 / 0,40⌉ − 1 = 3 montantes, agrega 2 jambas
         // simples: 10 de 2,60 m; 3 cortos de 2,60 − 2,00 = 0,60 m arriba y 3 de 0,90 m abajo, que
         // entran en 2 barras (0,90 + 0,90 + 0,60; 0,90 + 0,60 + 0,60): 12 barras. Soleras de dintel y
         // de antepecho de 1,80 m, juntas en una barra de 4 m: 3. Bordes: 2 x (1,10 + 1,50) = 5,2 m por
         // cara, 10,4 m: 4 cantoneras de 1,50 y 4 de 1,10 m, de a dos por barra (2,60 m justos): 4.
         QTest::newRow("pared 3 con una ventana")
             << "P" << 3LL << std::vector<Abertura>{ventana(1.50, 1.10, 0.90)} << "Placa estándar 12,5 mm"
-            << (10.4 - 1.65) * 2.1 / 2.88 << (repetir(2600, 10) + repetir(900, 3) + repetir(600, 3)) << 12
+            << "1,20 x 2,60 m" << 7 * (10.4 - 1.65) / 10.4 << (repetir(2600, 10) + repetir(900, 3) + repetir(600, 3)) << 12
             << QList<int>{4000, 4000, 1800, 1800} << 3 << (repetir(1500, 4) + repetir(1100, 4)) << 4
             << (10.4 * 2.9 + 10.4) / 75 << (10.4 * 0.6 + 10.4 * 0.2) / 32;
 
         // Revestimiento 104 (autoportante, montantes de 70 mm c/0,40 m, una cara: 1,05 m² de placa,
-        // 1,45 m de cinta y 0,25 kg de masilla por m²) con la misma ventana: placas 8,75 x 1,05 / 2,88;
+        // 1,45 m de cinta y 0,25 kg de masilla por m²) con la misma ventana: su cara pide 4 placas de
+        // 2,60 m (3 enteras y una faja; por m², 10,4 x 1,05 / 3,12 = 3,5), 4 x 8,75 / 10,4 = 3,365;
         // los mismos perfiles que la pared (sus jambas son simples); bordes de una sola cara, 5,2 m:
         // 2 cantoneras de 1,50 y 2 de 1,10 m, 2 barras.
         QTest::newRow("revestimiento 104 con una ventana")
             << "R" << 104LL << std::vector<Abertura>{ventana(1.50, 1.10, 0.90)} << "Placa estándar 12,5 mm"
-            << (10.4 - 1.65) * 1.05 / 2.88 << (repetir(2600, 10) + repetir(900, 3) + repetir(600, 3)) << 12
+            << "1,20 x 2,60 m" << 4 * (10.4 - 1.65) / 10.4 << (repetir(2600, 10) + repetir(900, 3) + repetir(600, 3)) << 12
             << QList<int>{4000, 4000, 1800, 1800} << 3 << (repetir(1500, 2) + repetir(1100, 2)) << 2
             << (10.4 * 1.45 + 5.2) / 75 << (10.4 * 0.25 + 5.2 * 0.2) / 32;
 
@@ -155,7 +162,7 @@ private slots:
         // su texto pide montantes dobles a cada lado de la puerta, 4 jambas como en la pared 3.
         // Placas (10,4 − 1,845) x 4,2 / 2,88 = 12,476.
         QTest::newRow("pared 15 resistente al fuego con una puerta")
-            << "P" << 15LL << std::vector<Abertura>{puerta(0.90, 2.05)} << "Placa RF 12,5 mm" << (10.4 - 1.845) * 4.2 / 2.88
+            << "P" << 15LL << std::vector<Abertura>{puerta(0.90, 2.05)} << "Placa RF 12,5 mm" << "1,20 x 2,40 m" << (10.4 - 1.845) * 4.2 / 2.88
             << (repetir(2600, 13) + repetir(550, 2)) << 14 << QList<int>{4000, 4000, 1200} << 3
             << (repetir(2050, 4) + repetir(900, 2)) << 5 << (10.4 * 2.9 + 10) / 75 << (10.4 * 0.9 + 10 * 0.2) / 32;
 
@@ -163,7 +170,7 @@ private slots:
         // quita ⌈0,60 / 0,40⌉ − 1 = 1 montante y agrega 2 jambas (12 de 2,60 m), un corto de 1,00 m
         // arriba (2,60 − 1,60) y uno de 1,00 m abajo (juntos en una barra): 13 barras.
         QTest::newRow("ventana chica sin descuento")
-            << "P" << 3LL << std::vector<Abertura>{ventana(0.60, 0.60, 1.00)} << "Placa estándar 12,5 mm" << 10.4 * 2.1 / 2.88
+            << "P" << 3LL << std::vector<Abertura>{ventana(0.60, 0.60, 1.00)} << "Placa estándar 12,5 mm" << "1,20 x 2,60 m" << 7.0
             << (repetir(2600, 12) + repetir(1000, 2)) << 13 << QList<int>{4000, 4000, 900, 900} << 3
             << repetir(600, 8) << 2 << (10.4 * 2.9 + 4.8) / 75 << (10.4 * 0.6 + 4.8 * 0.2) / 32;
     }
@@ -174,6 +181,7 @@ private slots:
         QFETCH(qlonglong, sistema);
         QFETCH(std::vector<Abertura>, aberturas);
         QFETCH(QString, placa);
+        QFETCH(QString, medidaPlaca);
         QFETCH(double, placas);
         QFETCH(QList<int>, montantes);
         QFETCH(int, barrasMontante);
@@ -188,6 +196,7 @@ private slots:
         const Partida p = pared(familia, sistema, aberturas);
         const std::vector<CantidadMaterial> m = *materialesPartida(cat.cn(), p);
         QVERIFY(buscar(m, placa));
+        QCOMPARE(buscar(m, placa)->medida, medidaPlaca);
         QVERIFY(std::fabs(buscar(m, placa)->cantidad - placas) < 1e-9);
         const CantidadMaterial *montante = buscar(m, QStringLiteral("Montante 70 mm"));
         QVERIFY(montante);

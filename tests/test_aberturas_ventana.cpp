@@ -184,7 +184,7 @@ private slots:
             QCOMPARE(d.esquinas(), 2);
             QTest::keyClick(&d, Qt::Key_A, Qt::AltModifier);
         }, visto);
-        QTest::keyClick(obra.grdPartidas, Qt::Key_U, Qt::AltModifier);
+        QTest::keyClick(obra.grdPartidas, Qt::Key_Y, Qt::AltModifier);
         QTRY_VERIFY(visto);
         QTRY_COMPARE(obra.obra().partidas[0].aberturas.size(), size_t(2));
         QCOMPARE(obra.obra().partidas[0].esquinas, 2);
@@ -239,7 +239,8 @@ private slots:
     }
 
     // En la página del cálculo: la pared 3 de 4 x 2,60 m con una puerta de 0,90 x 2,05 m pide lo
-    // mismo que en la obra (los casos a mano de test_aberturas): 7 placas, 14 montantes, 5 cantoneras;
+    // mismo que en la obra (los casos a mano de test_aberturas): 6 placas de 2,60 m (7 sin la puerta),
+    // 14 montantes, 5 cantoneras;
     // la partida que se agrega a la obra lleva la puerta; si la pared ya no la admite, se dice.
     void paginaDelCalculo()
     {
@@ -258,7 +259,7 @@ private slots:
         QTest::mouseClick(w->txtLongitud, Qt::LeftButton);
         QTest::keyClicks(w->txtLongitud, QStringLiteral("4"));
         QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
-        QVERIFY(contiene(lineasPagina(*w), QStringLiteral("Placa estándar 12,5 mm (1,20 x 2,40 m): 8 u.")));
+        QVERIFY(contiene(lineasPagina(*w), QStringLiteral("Placa estándar 12,5 mm (1,20 x 2,60 m): 7 u.")));
 
         bool visto = false;
         alAparecer(this, [](DialogoAberturas &d) {
@@ -275,7 +276,7 @@ private slots:
         if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
             w->grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/pagina_aberturas.png"));
         const QStringList lineas = lineasPagina(*w);
-        for (const char *esperada : {"Placa estándar 12,5 mm (1,20 x 2,40 m): 7 u.", "Montante 70 mm (barra de 2,60 m): 14 u.",
+        for (const char *esperada : {"Placa estándar 12,5 mm (1,20 x 2,60 m): 6 u.", "Montante 70 mm (barra de 2,60 m): 14 u.",
                                      "Solera 70 mm (barra de 4,00 m): 3 u.", "Abertura 1 (puerta de 0,90 x 2,05 m): se descuentan 1,845 m²"})
             QVERIFY2(contiene(lineas, QString::fromUtf8(esperada)), qPrintable(lineas.join(u'\n')));
 
@@ -285,7 +286,7 @@ private slots:
         QTRY_COMPARE(obra.obra().partidas.size(), size_t(1));
         QCOMPARE(obra.obra().partidas[0].aberturas.size(), size_t(1));
         QVERIFY(std::any_of(obra.materiales().begin(), obra.materiales().end(), [](const MaterialObra &m) {
-            return m.material == u"Placa estándar 12,5 mm" && std::ceil(m.cantidad) == 7;
+            return m.material == u"Placa estándar 12,5 mm" && std::ceil(m.cantidad) == 6;
         }));
 
         // Con 4 m² en 4 m de largo la pared tiene 1 m de alto y la puerta no cabe: la tabla sale sin

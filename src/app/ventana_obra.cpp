@@ -189,7 +189,7 @@ void VentanaObra::crearControles()
         l.show();
         l.raise();
     });
-    cmdAberturas = boton("cmdAberturas", QStringLiteral("Aberturas y esq&uinas..."));
+    cmdAberturas = boton("cmdAberturas", QStringLiteral("Aberturas &y esquinas..."));
     connect(cmdAberturas, &QPushButton::clicked, this, &VentanaObra::editarAberturas);
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
     connect(cmdNueva, &QPushButton::clicked, this, &VentanaObra::nueva);

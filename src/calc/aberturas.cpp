@@ -67,7 +67,7 @@ std::optional<int> enteroEntre(const Valor &v, int minimo, int maximo)
 void agregarTramos(PiezasPerfil &p, int largoMm, long long veces)
 {
     for (long long k = 0; k < veces; ++k)
-        p.empalmes += trozarTramo(largoMm, p.largoBarraMm, p.regla.solapeMm, p.piezasMm);
+        p.empalmes += trozarTramo(largoMm, p.largoBarraMm, p.regla().solapeMm, p.piezasMm);
 }
 
 // Quita `veces` montantes enteros del alto del paño (con sus empalmes), en una sola pasada; devuelve
@@ -75,7 +75,7 @@ void agregarTramos(PiezasPerfil &p, int largoMm, long long veces)
 int quitarTramos(PiezasPerfil &p, int largoMm, int veces)
 {
     std::vector<int> tramo;
-    const int empalmes = trozarTramo(largoMm, p.largoBarraMm, p.regla.solapeMm, tramo);
+    const int empalmes = trozarTramo(largoMm, p.largoBarraMm, p.regla().solapeMm, tramo);
     QHash<int, long long> porTramo, hay;
     for (const int pieza : tramo)
         ++porTramo[pieza];
@@ -106,7 +106,7 @@ int quitarTramos(PiezasPerfil &p, int largoMm, int veces)
 PiezasPerfil *primero(std::vector<PiezasPerfil> &perfiles, ReglaPerfil::Disposicion disposicion)
 {
     for (PiezasPerfil &p : perfiles)
-        if (p.regla.disposicion == disposicion)
+        if (p.regla().disposicion == disposicion)
             return &p;
     return nullptr;
 }
@@ -241,7 +241,7 @@ EfectoAberturas aplicarAberturas(const ReglasAberturas &reglas, const std::vecto
     const int altoMm = std::max(1, mm(pano.alto));
     PiezasPerfil *montante = primero(perfiles, ReglaPerfil::Disposicion::Vertical);
     PiezasPerfil *solera = primero(perfiles, ReglaPerfil::Disposicion::Corrida);
-    const int estructuras = montante ? montante->regla.cantidad : 1;
+    const int estructuras = montante ? montante->regla().cantidad : 1;
     std::vector<int> cantonera;
     auto agregarCantonera = [&](int largoMm, long long veces) {
         for (long long k = 0; k < veces; ++k)
@@ -266,13 +266,13 @@ EfectoAberturas aplicarAberturas(const ReglasAberturas &reglas, const std::vecto
         }
 
         if (montante) {
-            const int separacion = montante->regla.separacionMm;
+            const int separacion = montante->regla().separacionMm;
             const int dentro = std::max(0, (anchoMm + separacion - 1) / separacion - 1) * estructuras;
             const bool comoVentana = a.tipo == TipoAbertura::Ventana || (a.tipo == TipoAbertura::Otro && conAntepecho(a));
             const int jambas = 2 * (comoVentana ? reglas.jambasVentana : reglas.jambasPuerta) * estructuras;
             // Un catálogo ajeno con cien estructuras y un vano de cien metros no cuelga el cálculo:
             // más piezas que las de un paño razonable no se arman y el perfil queda como estaba.
-            const long long porTramo = altoMm / std::max(1, montante->largoBarraMm - montante->regla.solapeMm) + 2;
+            const long long porTramo = altoMm / std::max(1, montante->largoBarraMm - montante->regla().solapeMm) + 2;
             const long long estimadas = (jambas + 3LL * dentro + estructuras) * n * porTramo;
             if (estimadas + static_cast<long long>(montante->piezasMm.size()) > kMaximoPiezasPerfil) {
                 e.detalle << QStringLiteral("Abertura %1 (%2): demasiadas piezas para contarlas; sus perfiles no se agregan.")
