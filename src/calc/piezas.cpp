@@ -355,11 +355,15 @@ std::optional<PedidoLleno> leerPedido(const QString &pedido)
     return PedidoLleno{m.captured(1).trimmed(), m.captured(2).trimmed()};
 }
 
-void aplicarPiezas(QString &grilla, const std::vector<PiezasPerfil> &perfiles)
+QString textoPedido(const QString &material, const QString &medida, long long cantidad)
 {
-    if (perfiles.empty())
-        return;
-    const QLocale loc;
+    return medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(material).arg(cantidad)
+                            : QStringLiteral("%1 (%2): %3 u.").arg(material, medida).arg(cantidad);
+}
+
+void recorrerPedidos(QString &grilla,
+                     const std::function<void(const QString &rubro, const PedidoLleno &pedido, QStringList &campos)> &cambiar)
+{
     QStringList lineas = grilla.split(QStringLiteral("\r\n"));
     for (qsizetype k = 1; k < lineas.size(); ++k) {
         QStringList campos = lineas[k].split(u'\t');
@@ -368,7 +372,19 @@ void aplicarPiezas(QString &grilla, const std::vector<PiezasPerfil> &perfiles)
         const std::optional<PedidoLleno> pedido = leerPedido(campos[3]);
         if (!pedido)
             continue;
-        if (const PiezasPerfil *p = perfilDeLinea(perfiles, campos[0].trimmed(), pedido->material)) {
+        cambiar(campos[0].trimmed(), *pedido, campos);
+        lineas[k] = campos.join(u'\t');
+    }
+    grilla = lineas.join(QStringLiteral("\r\n"));
+}
+
+void aplicarPiezas(QString &grilla, const std::vector<PiezasPerfil> &perfiles)
+{
+    if (perfiles.empty())
+        return;
+    const QLocale loc;
+    recorrerPedidos(grilla, [&](const QString &rubro, const PedidoLleno &pedido, QStringList &campos) {
+        if (const PiezasPerfil *p = perfilDeLinea(perfiles, rubro, pedido.material)) {
             long long total = 0;
             for (const int mm : p->piezasMm)
                 total += mm;
@@ -377,29 +393,23 @@ void aplicarPiezas(QString &grilla, const std::vector<PiezasPerfil> &perfiles)
                 como << comoSeDispone(r, loc);
             campos[1] = como.join(QStringLiteral("; "));
             campos[2] = QStringLiteral("%1 piezas, %2 m").arg(p->piezasMm.size()).arg(loc.toString(total / 1000.0, 'f', 2));
-            campos[3] = QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, medidaBarra(p->largoBarraMm)).arg(p->barras);
-        } else if (const std::optional<int> uniones = unionesDe(perfiles, pedido->material)) {
+            campos[3] = textoPedido(pedido.material, medidaBarra(p->largoBarraMm), p->barras);
+        } else if (const std::optional<int> uniones = unionesDe(perfiles, pedido.material)) {
             campos[1] = QStringLiteral("una en cada empalme");
             campos[2] = QStringLiteral("%1 u.").arg(*uniones);
-            campos[3] = pedido->medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(pedido->material).arg(*uniones)
-                                                 : QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, pedido->medida).arg(*uniones);
-        } else if (const std::optional<long long> puntos = puntosDe(perfiles, pedido->material)) {
+            campos[3] = textoPedido(pedido.material, pedido.medida, *uniones);
+        } else if (const std::optional<long long> puntos = puntosDe(perfiles, pedido.material)) {
             QStringList separaciones;
             for (const PiezasPerfil &p : perfiles)
                 for (const ReglaPerfil &r : p.reglas)
-                    if (claveTexto(r.productoPunto) == claveTexto(pedido->material))
+                    if (claveTexto(r.productoPunto) == claveTexto(pedido.material))
                         separaciones << loc.toString(r.puntoMm / 1000.0, 'f', 2);
             separaciones.removeDuplicates();
             campos[1] = QStringLiteral("c/%1 m a lo largo de cada perfil").arg(separaciones.join(QStringLiteral(" y ")));
             campos[2] = QStringLiteral("%1 u.").arg(*puntos);
-            campos[3] = pedido->medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(pedido->material).arg(*puntos)
-                                                 : QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, pedido->medida).arg(*puntos);
-        } else {
-            continue;
+            campos[3] = textoPedido(pedido.material, pedido.medida, *puntos);
         }
-        lineas[k] = campos.join(u'\t');
-    }
-    grilla = lineas.join(QStringLiteral("\r\n"));
+    });
 }
 
 } // namespace tabicor

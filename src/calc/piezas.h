@@ -3,6 +3,8 @@
 #include "catalog/valor.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -108,6 +110,15 @@ struct PedidoLleno
     QString medida;
 };
 std::optional<PedidoLleno> leerPedido(const QString &pedido);
+
+// Un pedido como lo escribe la tabla: "Material (medida): n u.", o "Material: n u." sin medida.
+QString textoPedido(const QString &material, const QString &medida, long long cantidad);
+
+// Recorre las líneas de pedido de una tabla de materiales ya llena (líneas en CR LF, campos en TAB):
+// a cada una le da su rubro, su pedido y sus campos, que puede cambiar. Las líneas sin pedido no se
+// tocan.
+void recorrerPedidos(QString &grilla,
+                     const std::function<void(const QString &rubro, const PedidoLleno &pedido, QStringList &campos)> &cambiar);
 
 // Reescribe en una tabla de materiales ya llena (líneas en CR LF, campos en TAB) las líneas de los
 // perfiles y de sus uniones con lo que piden las piezas: el pedido dice el largo de venta y las barras,

@@ -141,20 +141,10 @@ void aplicarPlacas(QString &grilla, const std::vector<PlacasLinea> &placas)
 {
     if (placas.empty())
         return;
-    QStringList lineas = grilla.split(QStringLiteral("\r\n"));
-    for (qsizetype k = 1; k < lineas.size(); ++k) {
-        QStringList campos = lineas[k].split(u'\t');
-        if (campos.size() < 4)
-            continue;
-        const std::optional<PedidoLleno> pedido = leerPedido(campos[3]);
-        if (!pedido)
-            continue;
-        if (const PlacasLinea *p = placaDeLinea(placas, campos[0].trimmed(), pedido->material)) {
-            campos[3] = QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, medidaPlaca(p->regla.anchoMm, p->largoMm)).arg(p->placas);
-            lineas[k] = campos.join(u'\t');
-        }
-    }
-    grilla = lineas.join(QStringLiteral("\r\n"));
+    recorrerPedidos(grilla, [&](const QString &rubro, const PedidoLleno &pedido, QStringList &campos) {
+        if (const PlacasLinea *p = placaDeLinea(placas, rubro, pedido.material))
+            campos[3] = textoPedido(pedido.material, medidaPlaca(p->regla.anchoMm, p->largoMm), p->placas);
+    });
 }
 
 } // namespace tabicor

@@ -177,26 +177,16 @@ void aplicarCuentas(QString &grilla, const std::vector<CuentaLinea> &cuentas)
     if (cuentas.empty())
         return;
     const QLocale loc;
-    QStringList lineas = grilla.split(QStringLiteral("\r\n"));
-    for (qsizetype k = 1; k < lineas.size(); ++k) {
-        QStringList campos = lineas[k].split(u'\t');
-        if (campos.size() < 4)
-            continue;
-        const std::optional<PedidoLleno> pedido = leerPedido(campos[3]);
-        if (!pedido)
-            continue;
-        const CuentaLinea *c = cuentaDeLinea(cuentas, campos[0].trimmed(), pedido->material);
+    recorrerPedidos(grilla, [&](const QString &rubro, const PedidoLleno &pedido, QStringList &campos) {
+        const CuentaLinea *c = cuentaDeLinea(cuentas, rubro, pedido.material);
         if (!c)
-            continue;
+            return;
         const ReglaCuenta &r = c->regla;
         campos[1] = QStringLiteral("sobre la trama de %1 x %2 m").arg(loc.toString(r.principal, 'f', 2), loc.toString(r.cruzada, 'f', 2));
         campos[2] = QStringLiteral("%1 u.").arg(c->cantidad);
         const auto pedir = static_cast<long long>(std::ceil(c->enVenta() - kTolerancia));
-        campos[3] = pedido->medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(pedido->material).arg(pedir)
-                                             : QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, pedido->medida).arg(pedir);
-        lineas[k] = campos.join(u'\t');
-    }
-    grilla = lineas.join(QStringLiteral("\r\n"));
+        campos[3] = textoPedido(pedido.material, pedido.medida, pedir);
+    });
 }
 
 } // namespace tabicor

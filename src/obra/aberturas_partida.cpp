@@ -127,24 +127,17 @@ void AberturasPartida::reescribirPagina(QString &grilla, QString &cierre, const 
     if (!m_reglas)
         return;
     const QLocale loc;
-    QStringList lineas = grilla.split(QStringLiteral("\r\n"));
-    for (qsizetype k = 1; k < lineas.size(); ++k) {
-        QStringList campos = lineas[k].split(u'\t');
-        if (campos.size() < 4)
-            continue;
-        const std::optional<PedidoLleno> pedido = leerPedido(campos[3]);
-        if (!pedido)
-            continue;
-        const bool placas = clave(campos[0]) == clave(m_reglas->rubroPlacas);
-        const bool cinta = clave(pedido->material) == clave(m_reglas->cinta);
-        const bool masilla = clave(pedido->material) == clave(m_reglas->masilla);
+    recorrerPedidos(grilla, [&](const QString &rubro, const PedidoLleno &pedido, QStringList &campos) {
+        const bool placas = clave(rubro) == clave(m_reglas->rubroPlacas);
+        const bool cinta = clave(pedido.material) == clave(m_reglas->cinta);
+        const bool masilla = clave(pedido.material) == clave(m_reglas->masilla);
         if (!placas && !cinta && !masilla)
-            continue;
+            return;
         const auto exacto = std::find_if(exactos.begin(), exactos.end(), [&](const CantidadMaterial &m) {
-            return claveMaterial(m.material, m.medida) == claveMaterial(pedido->material, pedido->medida);
+            return claveMaterial(m.material, m.medida) == claveMaterial(pedido.material, pedido.medida);
         });
         if (exacto == exactos.end())
-            continue;
+            return;
         // Lo necesario, con la tasa por m² que la línea muestra ("2,1 m² por m²") y lo que agregan
         // los bordes.
         bool ok = false;
@@ -156,11 +149,9 @@ void AberturasPartida::reescribirPagina(QString &grilla, QString &cierre, const 
                                                    + (m_efecto.metrosBorde + m_efecto.metrosEsquinas) * m_reglas->masillaPorMetro;
             campos[2] = QStringLiteral("%1 %2").arg(redondearCantidad(necesario)).arg(campos[2].trimmed().section(u' ', 1));
         }
-        const double unidades = redondearCantidad(exacto->cantidad);
-        campos[3] = pedido->medida.isEmpty() ? QStringLiteral("%1: %2 u.").arg(pedido->material).arg(unidades)
-                                             : QStringLiteral("%1 (%2): %3 u.").arg(pedido->material, pedido->medida).arg(unidades);
-        lineas[k] = campos.join(u'\t');
-    }
+        campos[3] = textoPedido(pedido.material, pedido.medida, static_cast<long long>(redondearCantidad(exacto->cantidad)));
+    });
+    QStringList lineas = grilla.split(QStringLiteral("\r\n"));
     if (!m_efecto.piezasCantonera.empty()) {
         long long total = 0;
         for (const int mm : m_efecto.piezasCantonera)

@@ -80,15 +80,13 @@ QStringList lineasCortes(const std::vector<CortesPerfil> &cortes, const QStringL
     return lineas;
 }
 
-void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &datos)
+double imprimirCaratulaObra(Impresora &imp, double &dblMargenIzq, const QString &titulo, QString nombre)
 {
     if (tamanoImagen(kRecursoLogo).isEmpty())
         throw ErrorImpresion(QStringLiteral("No se encuentra la imagen %1.").arg(kRecursoLogo));
     dblMargenIzq = 1.0;
     const double x0 = twipsDeCm(dblMargenIzq);
     const double xr = imp.ScaleWidth() - twipsDeCm(0.8);
-
-    // Carátula: el logo, el nombre de la obra en su recuadro y la fecha.
     double y = twipsDeCm(0.8);
     imp.PaintPicture(kRecursoLogo, twipsDeCm(1.0), y);
     y += tamanoImagen(kRecursoLogo).height() + twipsDeCm(0.5);
@@ -98,14 +96,21 @@ void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &
     imp.setFontBold(false);
     imp.setCurrentX(x0 + twipsDeCm(1.0));
     imp.setCurrentY(y + twipsDeCm(0.2));
-    QString nombre = datos.nombre.isEmpty() ? QStringLiteral("Obra sin nombre") : datos.nombre;
     // El nombre lo escribe el usuario: si no cabe en el recuadro se acorta, nunca sale de él.
-    while (nombre.size() > 1 && imp.TextWidth(QStringLiteral("Obra: ") + nombre) > xr - x0 - twipsDeCm(1.4))
+    while (nombre.size() > 1 && imp.TextWidth(titulo + nombre) > xr - x0 - twipsDeCm(1.4))
         nombre = nombre.left(nombre.size() - 2) + QStringLiteral("…");
-    imp.Print(QStringLiteral("Obra: ") + nombre);
+    imp.Print(titulo + nombre);
     y += twipsDeCm(1.6);
     imp.setFontSize(11);
     imp.setCurrentY(y);
+    return y;
+}
+
+void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &datos)
+{
+    // Carátula: el logo, el nombre de la obra en su recuadro y la fecha.
+    imprimirCaratulaObra(imp, dblMargenIzq, QStringLiteral("Obra: "),
+                         datos.nombre.isEmpty() ? QStringLiteral("Obra sin nombre") : datos.nombre);
     ImprimirLinea(imp, 1.4, QStringLiteral("Fecha: %1").arg(datos.fecha.isValid() ? datos.fecha.toString(QStringLiteral("dd/MM/yyyy"))
                                                                                   : QStringLiteral("--------")));
     ImprimirLinea(imp, 1.4, QStringLiteral("Partidas: %1").arg(datos.partidas.size()));

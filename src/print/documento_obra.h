@@ -30,6 +30,12 @@ QStringList lineasCortes(const std::vector<CortesPerfil> &cortes, const QStringL
 // la letra de las tablas del informe de cálculo.
 GrillaReporte grillaMaterialesObra(Impresora &imp, const std::vector<MaterialObra> &materiales);
 
+// La carátula de los documentos de una obra: el logo y, en su recuadro, el título ("Obra: ",
+// "Presupuesto: ") con el nombre que escribió el usuario, acortado si no cabe. Deja la letra de 11
+// puntos, el margen izquierdo en 1 cm y la posición debajo del recuadro, que devuelve. Lanza
+// ErrorImpresion si falta el logo.
+double imprimirCaratulaObra(Impresora &imp, double &dblMargenIzq, const QString &titulo, QString nombre);
+
 // El informe consolidado como un trabajo de impresión: una carátula con el nombre y la fecha de la
 // obra, la tabla de materiales de toda la obra y la lista de sus partidas. Termina con EndDoc.
 void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &datos);

@@ -2,6 +2,7 @@
 
 #include "catalog/valor.h"
 #include "diseno.h"
+#include "documento_obra.h"
 #include "documentos.h"
 #include "precios/cotizar.h"
 
@@ -86,30 +87,9 @@ QStringList lineasTotales(const Presupuesto &p, const std::optional<qint64> &mar
 
 void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresupuesto &datos)
 {
-    if (tamanoImagen(kRecursoLogo).isEmpty())
-        throw ErrorImpresion(QStringLiteral("No se encuentra la imagen %1.").arg(kRecursoLogo));
-    dblMargenIzq = 1.0;
-    const double x0 = twipsDeCm(dblMargenIzq);
-    const double xr = imp.ScaleWidth() - twipsDeCm(0.8);
+    imprimirCaratulaObra(imp, dblMargenIzq, QStringLiteral("Presupuesto: "),
+                         datos.nombreObra.isEmpty() ? QStringLiteral("Obra sin nombre") : datos.nombreObra);
     const Presupuesto &p = datos.presupuesto;
-
-    double y = twipsDeCm(0.8);
-    imp.PaintPicture(kRecursoLogo, twipsDeCm(1.0), y);
-    y += tamanoImagen(kRecursoLogo).height() + twipsDeCm(0.5);
-    imp.Box(x0, y, xr, y + twipsDeCm(1.0));
-    imp.setFontName(QStringLiteral("Arial"));
-    imp.setFontSize(16);
-    imp.setFontBold(false);
-    imp.setCurrentX(x0 + twipsDeCm(1.0));
-    imp.setCurrentY(y + twipsDeCm(0.2));
-    QString nombre = datos.nombreObra.isEmpty() ? QStringLiteral("Obra sin nombre") : datos.nombreObra;
-    // El nombre lo escribe el usuario: si no cabe en el recuadro se acorta, nunca sale de él.
-    while (nombre.size() > 1 && imp.TextWidth(QStringLiteral("Presupuesto: ") + nombre) > xr - x0 - twipsDeCm(1.4))
-        nombre = nombre.left(nombre.size() - 2) + QStringLiteral("…");
-    imp.Print(QStringLiteral("Presupuesto: ") + nombre);
-    y += twipsDeCm(1.6);
-    imp.setFontSize(11);
-    imp.setCurrentY(y);
     ImprimirLinea(imp, 1.4, QStringLiteral("Cliente: %1").arg(datos.cliente.isEmpty() ? QStringLiteral("--------") : datos.cliente));
     ImprimirLinea(imp, 1.4, QStringLiteral("Fecha: %1").arg(textoFecha(datos.fecha)));
     ImprimirLinea(imp, 1.4, QStringLiteral("Validez: %1 días (hasta el %2)")
