@@ -65,7 +65,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 2. Pared doble 35 mm - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (2, 'Pared doble 35 mm - placa estándar 12,5 mm',
@@ -120,7 +120,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 3. Pared simple 70 mm c/0,40 m - estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (3, 'Pared simple 70 mm c/0,40 m - estándar 12,5 mm',
@@ -173,7 +173,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 4. Pared simple 70 mm c/0,60 m - estándar 12,5 mm
@@ -226,7 +226,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 5. Pared simple 70 mm c/0,40 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (5, 'Pared simple 70 mm c/0,40 m con lana mineral',
@@ -281,7 +281,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 6. Pared simple 70 mm c/0,48 m con lana mineral
@@ -337,7 +337,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 7. Pared doble 70 mm - placa estándar 12,5 mm
@@ -392,7 +392,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 8. Pared doble 70 mm c/0,40 m con lana mineral
@@ -452,7 +452,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 9. Pared doble 70 mm c/0,60 m con lana mineral
@@ -512,7 +512,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 10. Pared simple 100 mm c/0,40 m con lana mineral
@@ -568,7 +568,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 11. Pared simple 100 mm c/0,60 m con lana mineral
@@ -624,7 +624,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 12. Pared doble 100 mm con lana mineral
@@ -684,7 +684,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 13. Pared simple 70 mm - placa RH con lana mineral
@@ -744,7 +744,7 @@ Superficie: |@SUP@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 14. Pared simple 70 mm - placas RH y estándar
@@ -802,7 +802,7 @@ Superficie: |@SUP@| m²',
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de la cara húmeda como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 15. Pared doble 70 mm - placa RF 12,5 mm (F90)
@@ -863,7 +863,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 16. Pared doble 70 mm - placa RF 15 mm (F120)
@@ -924,7 +924,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 17. Pared doble 100 mm - placa RF 15 mm (F120)
@@ -985,7 +985,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 18. Pared de doble estructura 35 mm - 55 dB
@@ -1045,7 +1045,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada, para cada una de las dos estructuras; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 19. Pared doble 70 mm - placa RH con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (19, 'Pared doble 70 mm - placa RH con lana mineral',
@@ -1106,7 +1106,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 20. Pared simple 70 mm - placa RF 15 mm con lana
@@ -1163,7 +1163,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 21. Pared doble 100 mm - placa RF 12,5 mm (F90)
@@ -1224,7 +1224,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 22. Pared de pleno 70 mm - dos placas RF 15 mm
@@ -1282,7 +1282,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones y el sellador, éste de una sola cara) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
 
 -- 101. Revestimiento sobre perfiles CD - placa estándar
@@ -1332,7 +1332,7 @@ Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 102. Revestimiento sobre perfiles CD - placa RH
@@ -1384,7 +1384,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 103. Revestimiento autoportante 35 mm
@@ -1433,7 +1433,7 @@ Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 104. Revestimiento autoportante 70 mm con lana
@@ -1485,7 +1485,7 @@ Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 105. Revestimiento autoportante 70 mm arriostrado
@@ -1537,7 +1537,7 @@ Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 106. Placa estándar adherida al muro
@@ -1585,7 +1585,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Adhesivo: se computan 4 kg por m², el término medio entre 3 y 5 kg; en muros muy irregulares el consumo llega al máximo.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 107. Revestimiento autoportante 70 mm - placa RH
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (107, 'Revestimiento autoportante 70 mm - placa RH',
@@ -1637,7 +1637,7 @@ Superficie: |@SUP@| m²',
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Las soleras y sus fijaciones se computan con la longitud del revestimiento, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 108. Revestimiento sobre perfiles CD con lana mineral
@@ -1689,7 +1689,7 @@ Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
 El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
 
 -- 201. Cielorraso suspendido - placa estándar 12,5 mm
@@ -2262,7 +2262,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 El cómputo cuenta barras de 2,60 m: pida los montantes en piezas del largo de la altura de la pared, que no llevan empalmes (hasta 4,00 m, en barras de 3,00 m o 4,00 m; por encima, en largos especiales).
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 24. Pared de doble estructura 70 mm - 60 dB
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (24, 'Pared de doble estructura 70 mm - 60 dB',
@@ -2322,7 +2322,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada, para cada una de las dos estructuras; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 25. Pared exterior 100 mm - placa cementicia y placa de yeso
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (25, 'Pared exterior 100 mm - placa cementicia',
@@ -2384,7 +2384,7 @@ Basecoat de la cara exterior: 0,7 kg por m² para las juntas con cinta de malla 
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; la malla y la barrera, sus solapes de 10 cm; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones y el sellador de la junta inferior) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los premarcos, las babetas, los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los premarcos, las babetas, los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 109. Revestimiento con perfiles Omega - placa estándar
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (109, 'Revestimiento con perfiles Omega',
@@ -2434,7 +2434,7 @@ Superficie: |@SUP@| m²',
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Los perfiles Omega y sus tarugos se computan para paños de 4 m de largo, con un perfil en cada extremo: en paños más cortos aumentan. No incluye los perfiles horizontales de refuerzo.
 El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que se colocan enteros.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 110. Revestimiento cementicio con perfiles Omega
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (110, 'Revestimiento cementicio con perfiles Omega',
@@ -2485,7 +2485,7 @@ Superficie: |@SUP@| m²',
 Desperdicio: las placas incluyen un 5 % de desperdicio y la malla sus solapes de 10 cm; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Los perfiles Omega y sus tarugos se computan para paños de 4 m de largo, con un perfil en cada extremo: en paños más cortos aumentan. El sellador de la junta inferior se computa con la longitud del muro, escrita o estimada.
 El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que se colocan enteros.
-Un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni los perfiles de terminación: ajústelos según los planos.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni los perfiles de terminación: ajústelos según los planos.');
 
 -- 209. Cielorraso aplicado con perfiles Omega
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (209, 'Cielorraso aplicado con perfiles Omega',
