@@ -1,7 +1,6 @@
 #include "aberturas_partida.h"
 
 #include "calculo_obra.h"
-#include "calc/calculo_sistema.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 #include "calc/redondeo.h"
@@ -30,14 +29,10 @@ std::optional<ReglasAberturas> reglasAberturasPartida(const Conexion &cn, const 
 {
     if (familiaDeCodigo(partida.familia) == seleccion::Familia::Cielorrasos)
         return std::nullopt;
-    const QString sql = sentenciaFilaCalculo(partida.familia, partida.tipoCielorraso);
-    if (sql.isEmpty())
+    const std::optional<Recordset> fila = filaCalculoPartida(cn, partida);
+    if (!fila)
         return std::nullopt;
-    Recordset fila;
-    fila.abrir(cn, sql, {partida.idSistema});
-    if (fila.eof())
-        return std::nullopt;
-    return reglasAberturas(cn, fila.campo(1));
+    return reglasAberturas(cn, fila->campo(1));
 }
 
 QStringList detalleAberturas(const Conexion &cn, const Partida &partida)
@@ -45,14 +40,12 @@ QStringList detalleAberturas(const Conexion &cn, const Partida &partida)
     if ((partida.aberturas.empty() && partida.esquinas == 0) || familiaDeCodigo(partida.familia) == seleccion::Familia::Cielorrasos)
         return {};
     try {
-        const QString sql = sentenciaFilaCalculo(partida.familia, partida.tipoCielorraso);
-        Recordset fila;
-        fila.abrir(cn, sql, {partida.idSistema});
-        if (fila.eof())
+        const std::optional<Recordset> fila = filaCalculoPartida(cn, partida);
+        if (!fila)
             return {};
         const Pano pano = panoPartida(partida);
-        std::vector<PiezasPerfil> perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), pano);
-        return AberturasPartida(cn, fila.campo(1), partida, pano, perfiles).detalle();
+        std::vector<PiezasPerfil> perfiles = piezasPano(reglasPerfiles(cn, fila->campo(1)), pano);
+        return AberturasPartida(cn, fila->campo(1), partida, pano, perfiles).detalle();
     } catch (const ErrorCatalogo &) {
         return {};
     }

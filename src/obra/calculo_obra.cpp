@@ -205,7 +205,7 @@ std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra
     return r;
 }
 
-std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida)
+std::optional<Recordset> filaCalculoPartida(const Conexion &cn, const Partida &partida)
 {
     const QString sql = sentenciaFilaCalculo(partida.familia, partida.tipoCielorraso);
     if (sql.isEmpty())
@@ -214,6 +214,15 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
     fila.abrir(cn, sql, {partida.idSistema});
     if (fila.eof())
         return std::nullopt;
+    return fila;
+}
+
+std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida)
+{
+    const std::optional<Recordset> filaLeida = filaCalculoPartida(cn, partida);
+    if (!filaLeida)
+        return std::nullopt;
+    const Recordset &fila = *filaLeida;
     const PlantillaCalculo plantilla = leerPlantillaCalculo(cn, fila);
     Llenador llenador(cn, fila, partida);
     // Las paredes y los revestimientos cuentan sus perfiles por piezas sobre su paño y eligen el largo de

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/longitud.h"
+#include "catalog/recordset.h"
 #include "consolidacion.h"
 #include "obra.h"
 
@@ -25,6 +26,10 @@ LongitudCalculo longitudPartida(const Partida &partida);
 // Sin valor cuando el sistema de la partida ya no está en el catálogo. Lanza ErrorCatalogo cuando
 // el catálogo no permite calcularla.
 std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida);
+
+// La fila de cálculo del sistema de una partida; sin valor si su familia no tiene tabla de cálculo
+// o el sistema ya no está en el catálogo. Lanza ErrorCatalogo.
+std::optional<Recordset> filaCalculoPartida(const Conexion &cn, const Partida &partida);
 
 // La tabla de la obra entera. Lanza ErrorObra, con la partida nombrada, cuando el sistema de una
 // partida ya no existe o el catálogo no permite calcularla: una tabla a la que le falta una partida

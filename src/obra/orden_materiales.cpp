@@ -8,7 +8,8 @@
 
 namespace tabicor {
 
-int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTextStream &salida, QTextStream &errores)
+int correrOrdenObra(const QString &rutaObra, const QString &carpetaPrograma, QTextStream &salida, QTextStream &errores,
+                    const std::function<ResultadoOrden(const Obra &, const Conexion &)> &calcular)
 {
     try {
         const Obra obra = abrirObra(rutaObra);
@@ -19,21 +20,13 @@ int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTe
             errores << QStringLiteral("No se pudo abrir el catálogo: %1\n").arg(e.textoParaUsuario());
             return 2;
         }
-        const std::vector<MaterialObra> materiales = materialesObra(cn, obra);
-        QStringList noAptas;
-        try {
-            noAptas = partidasNoAptas(cn, obra);
-        } catch (const ErrorCatalogo &e) {
-            errores << QStringLiteral("No se pudo juzgar si las partidas son aptas: %1\n").arg(e.textoParaUsuario());
-            return 2;
-        }
-        salida << csvMateriales(materiales, noAptas);
+        const ResultadoOrden r = calcular(obra, cn);
+        salida << r.texto;
         salida.flush();
-        // La tabla sale entera; quien la usa sabe por la salida que una partida no se construye así.
-        for (const QString &linea : noAptas)
+        for (const QString &linea : r.avisos)
             errores << linea << u'\n';
         errores.flush();
-        return noAptas.isEmpty() ? 0 : 1;
+        return r.avisos.isEmpty() ? 0 : 1;
     } catch (const ErrorObra &e) {
         errores << e.mensaje() << u'\n';
         return 2;
@@ -41,6 +34,21 @@ int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTe
         errores << QStringLiteral("No se pudo calcular la obra: %1.\n").arg(textoDesmedido());
         return 2;
     }
+}
+
+int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTextStream &salida, QTextStream &errores)
+{
+    return correrOrdenObra(rutaObra, carpetaPrograma, salida, errores, [](const Obra &obra, const Conexion &cn) {
+        const std::vector<MaterialObra> materiales = materialesObra(cn, obra);
+        QStringList noAptas;
+        try {
+            noAptas = partidasNoAptas(cn, obra);
+        } catch (const ErrorCatalogo &e) {
+            throw ErrorObra(QStringLiteral("No se pudo juzgar si las partidas son aptas: %1").arg(e.textoParaUsuario()));
+        }
+        // La tabla sale entera; quien la usa sabe por los avisos que una partida no se construye así.
+        return ResultadoOrden{csvMateriales(materiales, noAptas), noAptas};
+    });
 }
 
 } // namespace tabicor

@@ -4,6 +4,7 @@
 #include "catalog/error_catalogo.h"
 #include "catalog/valor.h"
 #include "obra/calculo_obra.h"
+#include "obra/orden_materiales.h"
 #include "results/familia.h"
 
 #include <new>
@@ -159,40 +160,16 @@ QStringList faltasPresupuesto(const Presupuesto &p, int diasVigencia)
 int ordenPresupuesto(const QString &rutaObra, const QString &carpetaPrograma, const QString &rutaLista, const QDate &hoy,
                      QTextStream &salida, QTextStream &errores)
 {
-    try {
-        const Obra obra = abrirObra(rutaObra);
+    return correrOrdenObra(rutaObra, carpetaPrograma, salida, errores, [&](const Obra &obra, const Conexion &cn) {
         ListaPrecios lista;
         try {
             lista = abrirListaPrecios(rutaLista);
         } catch (const ErrorPrecios &e) {
-            errores << e.mensaje() << u'\n';
-            return 2;
-        }
-        Conexion cn;
-        try {
-            cn.abrirCatalogo(carpetaPrograma);
-        } catch (const ErrorCatalogo &e) {
-            errores << QStringLiteral("No se pudo abrir el catálogo: %1\n").arg(e.textoParaUsuario());
-            return 2;
+            throw ErrorObra(e.mensaje());
         }
         const Presupuesto p = presupuestoObra(materialesObra(cn, obra), obra, lista, hoy);
-        salida << csvPresupuesto(p, obra);
-        salida.flush();
-        const QStringList faltas = faltasPresupuesto(p, lista.diasVigencia);
-        for (const QString &linea : faltas)
-            errores << linea << u'\n';
-        errores.flush();
-        return faltas.isEmpty() ? 0 : 1;
-    } catch (const ErrorObra &e) {
-        errores << e.mensaje() << u'\n';
-        return 2;
-    } catch (const ErrorPrecios &e) {
-        errores << e.mensaje() << u'\n';
-        return 2;
-    } catch (const std::bad_alloc &) {
-        errores << QStringLiteral("No se pudo calcular la obra: %1.\n").arg(textoDesmedido());
-        return 2;
-    }
+        return ResultadoOrden{csvPresupuesto(p, obra), faltasPresupuesto(p, lista.diasVigencia)};
+    });
 }
 
 } // namespace tabicor

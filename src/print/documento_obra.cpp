@@ -8,23 +8,6 @@
 
 namespace tabicor {
 
-namespace {
-
-void titulo(Impresora &imp, double margen, const QString &texto)
-{
-    imp.setFontName(QStringLiteral("Arial"));
-    imp.setFontSize(11);
-    imp.setFontBold(true);
-    ImprimirLinea(imp, margen, texto);
-    const double y = imp.CurrentY();
-    imp.Line(twipsDeCm(margen), y, imp.ScaleWidth() - twipsDeCm(0.8), y);
-    imp.setCurrentY(y + twipsDeCm(0.3));
-    imp.setFontBold(false);
-    imp.setFontSize(8);
-}
-
-} // namespace
-
 GrillaReporte grillaMaterialesObra(Impresora &imp, const std::vector<MaterialObra> &materiales)
 {
     GrillaReporte g;
@@ -80,6 +63,19 @@ QStringList lineasCortes(const std::vector<CortesPerfil> &cortes, const QStringL
     return lineas;
 }
 
+void tituloSeccionObra(Impresora &imp, double margen, const QString &texto)
+{
+    imp.setFontName(QStringLiteral("Arial"));
+    imp.setFontSize(11);
+    imp.setFontBold(true);
+    ImprimirLinea(imp, margen, texto);
+    const double y = imp.CurrentY();
+    imp.Line(twipsDeCm(margen), y, imp.ScaleWidth() - twipsDeCm(0.8), y);
+    imp.setCurrentY(y + twipsDeCm(0.3));
+    imp.setFontBold(false);
+    imp.setFontSize(8);
+}
+
 double imprimirCaratulaObra(Impresora &imp, double &dblMargenIzq, const QString &titulo, QString nombre)
 {
     if (tamanoImagen(kRecursoLogo).isEmpty())
@@ -121,7 +117,7 @@ void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &
 
     // La tabla sigue en la misma hoja: una carátula de tres líneas sola sería una hoja desperdiciada.
     imp.Print();
-    titulo(imp, dblMargenIzq, QStringLiteral("1.  Materiales de toda la obra"));
+    tituloSeccionObra(imp, dblMargenIzq, QStringLiteral("1.  Materiales de toda la obra"));
     imp.setFontName(QStringLiteral("Arial"));
     ImprimirGrilla(imp, dblMargenIzq, grillaMaterialesObra(imp, datos.materiales));
     imp.setFontName(QStringLiteral("Arial"));
@@ -131,12 +127,12 @@ void imprimirObra(Impresora &imp, double &dblMargenIzq, const DatosInformeObra &
     for (const QString &aviso : datos.avisos)
         imprimirBloque(imp, dblMargenIzq, aviso);
     imp.Print();
-    titulo(imp, dblMargenIzq, QStringLiteral("2.  Partidas"));
+    tituloSeccionObra(imp, dblMargenIzq, QStringLiteral("2.  Partidas"));
     for (const QString &partida : datos.partidas)
         imprimirBloque(imp, dblMargenIzq, partida);
     if (!datos.cortes.empty()) {
         imp.Print();
-        titulo(imp, dblMargenIzq, QStringLiteral("3.  Lista de cortes"));
+        tituloSeccionObra(imp, dblMargenIzq, QStringLiteral("3.  Lista de cortes"));
         imprimirBloque(imp, dblMargenIzq, QStringLiteral("Las piezas de cada perfil de todas las partidas, cortadas juntas de las "
                                                          "barras que pide la tabla de materiales."));
         imp.Print();

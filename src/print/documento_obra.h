@@ -30,6 +30,10 @@ QStringList lineasCortes(const std::vector<CortesPerfil> &cortes, const QStringL
 // la letra de las tablas del informe de cálculo.
 GrillaReporte grillaMaterialesObra(Impresora &imp, const std::vector<MaterialObra> &materiales);
 
+// El título numerado de una sección de los documentos de una obra ("1.  Partidas"), subrayado a
+// todo el ancho; deja la letra de 8 puntos para lo que sigue.
+void tituloSeccionObra(Impresora &imp, double margen, const QString &texto);
+
 // La carátula de los documentos de una obra: el logo y, en su recuadro, el título ("Obra: ",
 // "Presupuesto: ") con el nombre que escribió el usuario, acortado si no cabe. Deja la letra de 11
 // puntos, el margen izquierdo en 1 cm y la posición debajo del recuadro, que devuelve. Lanza

@@ -23,19 +23,6 @@ QString importeOFalta(const std::optional<Centavos> &c)
     return c ? textoDinero(*c) : QStringLiteral("sin precio");
 }
 
-void titulo(Impresora &imp, double margen, const QString &texto)
-{
-    imp.setFontName(QStringLiteral("Arial"));
-    imp.setFontSize(11);
-    imp.setFontBold(true);
-    ImprimirLinea(imp, margen, texto);
-    const double y = imp.CurrentY();
-    imp.Line(twipsDeCm(margen), y, imp.ScaleWidth() - twipsDeCm(0.8), y);
-    imp.setCurrentY(y + twipsDeCm(0.3));
-    imp.setFontBold(false);
-    imp.setFontSize(8);
-}
-
 // Una tabla con su encabezado y sus filas, las columnas medidas en la letra de las tablas; desde
 // `primeraNumerica` las columnas van a la derecha.
 GrillaReporte grilla(Impresora &imp, const QStringList &encabezado, const std::vector<std::vector<QString>> &filas,
@@ -104,14 +91,14 @@ void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresup
                                             "de obra, y el impuesto sobre eso más el margen."));
 
     imp.Print();
-    titulo(imp, dblMargenIzq, QStringLiteral("1.  Partidas"));
+    tituloSeccionObra(imp, dblMargenIzq, QStringLiteral("1.  Partidas"));
     for (const QString &partida : datos.partidas)
         imprimirBloque(imp, dblMargenIzq, partida);
     for (const QString &aviso : datos.avisos)
         imprimirBloque(imp, dblMargenIzq, aviso);
 
     imp.Print();
-    titulo(imp, dblMargenIzq, QStringLiteral("2.  Materiales"));
+    tituloSeccionObra(imp, dblMargenIzq, QStringLiteral("2.  Materiales"));
     std::vector<std::vector<QString>> filas;
     for (const LineaPresupuesto &l : p.materiales)
         filas.push_back({l.material, l.medida, textoNumero(l.cantidad), importeOFalta(l.precioUnitario), importeOFalta(l.importe),
@@ -130,7 +117,7 @@ void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresup
     }
 
     imp.Print();
-    titulo(imp, dblMargenIzq, QStringLiteral("3.  Mano de obra"));
+    tituloSeccionObra(imp, dblMargenIzq, QStringLiteral("3.  Mano de obra"));
     filas.clear();
     for (const ManoDeObraPartida &m : p.manoDeObra)
         filas.push_back({QString::number(m.partida + 1), familiaManoDeObra(m.familia), textoNumero(m.superficie),
@@ -142,7 +129,7 @@ void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresup
                           filas, 2));
 
     imp.Print();
-    titulo(imp, dblMargenIzq, QStringLiteral("4.  Totales"));
+    tituloSeccionObra(imp, dblMargenIzq, QStringLiteral("4.  Totales"));
     imp.setFontSize(10);
     const QStringList totales = lineasTotales(p, datos.margen, datos.impuesto);
     for (int i = 0; i < totales.size(); ++i) {
