@@ -2,6 +2,7 @@
 // con el catálogo que se entrega, contado a mano en cada caso; qué aberturas no caben y cómo se dice;
 // y un catálogo sin las reglas de las aberturas.
 #include "apoyo/apoyo_nucleo.h"
+#include "apoyo/catalogo_enviado.h"
 #include "calc/aberturas.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
@@ -18,32 +19,11 @@
 #include <sqlite3.h>
 
 using namespace tabicor;
+using prueba::CatalogoEnviado;
 
 Q_DECLARE_METATYPE(std::vector<Abertura>)
 
 namespace {
-
-// El catálogo que se entrega, copiado; `sql` lo cambia para el caso.
-class CatalogoEnviado
-{
-public:
-    explicit CatalogoEnviado(const QString &sql = QString())
-    {
-        const QString destino = Conexion::rutaCatalogo(m_dir.path());
-        if (!QFile::copy(QStringLiteral(TABICOR_DIR_COMPILACION "/Tabicor.db"), destino))
-            qFatal("no se pudo copiar el catálogo");
-        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
-        if (!sql.isEmpty())
-            prueba::ejecutarSql(destino, sql);
-        m_cn.abrir(destino);
-    }
-    const Conexion &cn() const { return m_cn; }
-    QString carpeta() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    Conexion m_cn;
-};
 
 Partida pared(const QString &familia, qlonglong id, std::vector<Abertura> aberturas, int esquinas = 0)
 {

@@ -2,6 +2,7 @@
 // sus editores con las reglas de las medidas, lo que no cabe, Tab, Esc, y el informe impreso que
 // dice qué descontó y qué agregó cada abertura.
 #include "apoyo/apoyo.h"
+#include "apoyo/catalogo_enviado.h"
 #include "app/dialogo_aberturas.h"
 #include "app/dialogos_impresion.h"
 #include "app/frmTabicor.h"
@@ -21,29 +22,9 @@
 #include <QTimer>
 
 using namespace tabicor;
+using prueba::CatalogoEnviado;
 
 namespace {
-
-class CatalogoEnviado
-{
-public:
-    explicit CatalogoEnviado(const QString &sql = QString())
-    {
-        const QString destino = Conexion::rutaCatalogo(m_dir.path());
-        if (!QFile::copy(QStringLiteral(TABICOR_DIR_COMPILACION "/Tabicor.db"), destino))
-            qFatal("no se pudo copiar el catálogo");
-        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
-        if (!sql.isEmpty())
-            prueba::ejecutarSql(destino, sql);
-        m_cn.abrir(destino);
-    }
-    const Conexion &cn() const { return m_cn; }
-    QString archivo() const { return Conexion::rutaCatalogo(m_dir.path()); }
-
-private:
-    QTemporaryDir m_dir;
-    Conexion m_cn;
-};
 
 Partida pared()
 {
@@ -227,10 +208,7 @@ private slots:
         prueba::Mensajes mensajes;
         QTest::mouseClick(obra.cmdImprimir, Qt::LeftButton);
         QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const QString texto = prueba::textoPdf(pdf);
         for (const char *esperado : {"Partidas: 1", "Abertura 1 (puerta de 0,90 x 2,05 m)", "Cantonera metálica", "esquinas exteriores"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
         if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))

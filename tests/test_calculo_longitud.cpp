@@ -263,10 +263,7 @@ private slots:
         QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
         const QStringList pdfs = QDir(documentos.path()).entryList({QStringLiteral("*.pdf")});
         QCOMPARE(pdfs.size(), 1);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {documentos.filePath(pdfs[0]), QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const QString texto = prueba::textoPdf(documentos.filePath(pdfs[0]));
         QVERIFY2(texto.contains(QStringLiteral("Superficie: 12.00 m² Perímetro del local: 14 m")), qPrintable(texto));
         ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo::defaultPrinter(); };
     }

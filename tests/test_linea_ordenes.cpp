@@ -9,33 +9,16 @@
 
 namespace {
 
-struct Salida
-{
-    int codigo = -1;
-    QString salida;
-    QStringList errores;
-};
+using Salida = prueba::SalidaPrograma;
 
 Salida ejecutar(const QStringList &argumentos)
 {
-    QProcess p;
     // Sin pantalla ninguna: si el programa creara una ventana, no podría y terminaría mal.
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.remove(QStringLiteral("DISPLAY"));
     entorno.remove(QStringLiteral("WAYLAND_DISPLAY"));
     entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    p.setProcessEnvironment(entorno);
-    p.start(QStringLiteral(TABICOR_DIR_COMPILACION "/AsistenteTabicor"), argumentos);
-    Salida s;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return s;
-    }
-    s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    s.salida = QString::fromUtf8(p.readAllStandardOutput());
-    s.errores = QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    return s;
+    return prueba::correrPrograma(QStringLiteral(TABICOR_DIR_COMPILACION "/AsistenteTabicor"), argumentos, entorno);
 }
 
 } // namespace

@@ -99,15 +99,6 @@ void agregar(frmTabicor &w, const QString &nombre)
     QTest::mouseClick(w.cmdAgregarObra, Qt::LeftButton);
 }
 
-QString textoPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
 // El informe de cálculo de la página, impreso como PDF en la carpeta de documentos (sin impresora).
 void informeCalculo(frmTabicor &w, QString &texto)
 {
@@ -128,7 +119,7 @@ void informeCalculo(frmTabicor &w, QString &texto)
     }
     const QStringList pdfs = QDir(documentos.path()).entryList({QStringLiteral("*.pdf")});
     QCOMPARE(pdfs.size(), 1);
-    texto = textoPdf(documentos.filePath(pdfs[0]));
+    texto = prueba::textoPdf(documentos.filePath(pdfs[0]));
 }
 
 // Las líneas de materiales de la página: sin títulos, sin la marca de no apto y sin el texto de cierre.
@@ -249,7 +240,7 @@ private slots:
             obra.grab().save(QDir(carpeta).filePath(QStringLiteral("obra.png")));
             QFile::copy(pdf, QDir(carpeta).filePath(QStringLiteral("obra.pdf")));
         }
-        const QString papel = textoPdf(pdf);
+        const QString papel = prueba::textoPdf(pdf);
         QVERIFY2(papel.contains(QStringLiteral("NO APTO: con 30 m² y 10 m de largo")), qPrintable(papel));
         QVERIFY(papel.contains(QStringLiteral("La partida 2 («Living») no es apta")));
 

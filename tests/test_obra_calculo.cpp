@@ -53,24 +53,11 @@ void crearObraConSqlite(const QString &ruta, const QString &filas)
     QCOMPARE(rc, SQLITE_OK);
 }
 
-struct Salida
-{
-    int codigo = -1;
-    QString salida;
-    QStringList errores;
-};
+using Salida = prueba::SalidaPrograma;
 
 Salida ejecutarPrograma(const QString &programa, const QStringList &argumentos)
 {
-    QProcess p;
-    p.start(programa, argumentos);
-    Salida s;
-    if (!p.waitForFinished(60000))
-        return s;
-    s.codigo = p.exitCode();
-    s.salida = QString::fromUtf8(p.readAllStandardOutput());
-    s.errores = QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    return s;
+    return prueba::correrPrograma(programa, argumentos, QProcessEnvironment::systemEnvironment(), 60000);
 }
 
 } // namespace

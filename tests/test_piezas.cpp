@@ -2,6 +2,7 @@
 // largos que se venden y, en la obra, se cortan juntos: la página del cálculo, la ventana de la obra
 // y la orden --materiales piden las mismas barras, y las piezas caben en las barras que se piden.
 #include "apoyo/apoyo.h"
+#include "apoyo/catalogo_enviado.h"
 #include "app/frmTabicor.h"
 #include "app/lista_cortes.h"
 #include "app/ventana_obra.h"
@@ -21,37 +22,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <sqlite3.h>
 
 using namespace tabicor;
+using prueba::CatalogoEnviado;
 
 namespace {
-
-// El catálogo que se entrega, copiado a una carpeta de programa; `sql` lo cambia para el caso.
-class CatalogoEnviado
-{
-public:
-    explicit CatalogoEnviado(const QString &sql = QString())
-    {
-        const QString destino = Conexion::rutaCatalogo(m_dir.path());
-        if (!QFile::copy(QStringLiteral(TABICOR_DIR_COMPILACION "/Tabicor.db"), destino))
-            qFatal("no se pudo copiar el catálogo");
-        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
-        if (sql.isEmpty())
-            return;
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(destino).constData(), &db);
-        const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        if (rc != SQLITE_OK)
-            qFatal("SQL de prueba");
-    }
-    QString carpeta() const { return m_dir.path(); }
-    QString archivo() const { return Conexion::rutaCatalogo(m_dir.path()); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // Un catálogo que vende los perfiles solo en barras de 2,60 m, como antes.
 const QString kSolo260 = QStringLiteral("DELETE FROM LargosVenta WHERE Largo > 2.6;");

@@ -111,40 +111,23 @@ QStringList textosImpresos(const PanelPresupuesto &p)
     return r;
 }
 
-struct Salida
-{
-    int codigo = -1;
-    QString salida;
-    QStringList errores;
-};
+using Salida = prueba::SalidaPrograma;
 
 // El programa real con --presupuesto, con la carpeta de datos del usuario en `datos`.
 Salida presupuestoDelPrograma(const QString &carpetaPrograma, const QString &datos, const QString &obra)
 {
-    QProcess p;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(QStringLiteral("XDG_DATA_HOME"), datos);
     entorno.remove(QStringLiteral("DISPLAY"));
     // Los importes salen con el separador decimal de la configuración regional.
     entorno.insert(QStringLiteral("LANG"), QStringLiteral("es_AR.UTF-8"));
     entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_AR.UTF-8"));
-    p.setProcessEnvironment(entorno);
     // El programa lee el catálogo de su carpeta: se corre una copia junto al catálogo de la prueba.
     const QString copia = carpetaPrograma + QStringLiteral("/AsistenteTabicor");
     QFile::remove(copia);
     if (!QFile::copy(QStringLiteral(TABICOR_DIR_COMPILACION "/AsistenteTabicor"), copia))
         return {};
-    p.start(copia, {QStringLiteral("--presupuesto"), obra});
-    Salida s;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return s;
-    }
-    s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    s.salida = QString::fromUtf8(p.readAllStandardOutput());
-    s.errores = QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    return s;
+    return prueba::correrPrograma(copia, {QStringLiteral("--presupuesto"), obra}, entorno);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <sqlite3.h>
 
 namespace prueba {
@@ -89,6 +90,33 @@ void Sentencias::olvidar()
 {
     m_textos.clear();
     m_valores.clear();
+}
+
+SalidaPrograma correrPrograma(const QString &programa, const QStringList &argumentos, const QProcessEnvironment &entorno,
+                              int esperaMs)
+{
+    QProcess p;
+    p.setProcessEnvironment(entorno);
+    p.start(programa, argumentos);
+    SalidaPrograma s;
+    if (!p.waitForFinished(esperaMs)) {
+        p.kill();
+        p.waitForFinished();
+        return s;
+    }
+    s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    s.salida = QString::fromUtf8(p.readAllStandardOutput());
+    s.errores = QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    return s;
+}
+
+QString textoPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 } // namespace prueba

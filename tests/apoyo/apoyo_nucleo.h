@@ -6,6 +6,7 @@
 #include "catalog/conexion.h"
 
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +61,22 @@ private:
     QStringList m_textos;
     std::vector<QVariantList> m_valores;
 };
+
+// Lo que dejó un programa corrido por la prueba.
+struct SalidaPrograma
+{
+    int codigo = -1; // -1 si no terminó a tiempo (se lo detuvo), -2 si terminó por una caída
+    QString salida;
+    QStringList errores; // una línea por elemento, sin las vacías
+};
+
+// Corre un programa con el entorno dado y lo espera hasta `esperaMs`.
+SalidaPrograma correrPrograma(const QString &programa, const QStringList &argumentos,
+                              const QProcessEnvironment &entorno = QProcessEnvironment::systemEnvironment(),
+                              int esperaMs = 30000);
+
+// El texto de un PDF leído con pdftotext, con los espacios simplificados; vacío si no se pudo leer.
+QString textoPdf(const QString &pdf);
 
 } // namespace prueba
 

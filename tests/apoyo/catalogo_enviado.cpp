@@ -1,8 +1,10 @@
 #include "apoyo/catalogo_enviado.h"
 
+#include "apoyo/apoyo_nucleo.h"
 #include "calc/tabla_materiales.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace tabicor;
@@ -46,6 +48,22 @@ std::vector<Valor> idsDe(const Conexion &cn, const QString &tabla)
     for (; !rs.eof(); rs.moveNext())
         ids.push_back(rs.campo(0));
     return ids;
+}
+
+CatalogoEnviado::CatalogoEnviado(const QString &sql)
+{
+    const QString destino = archivo();
+    if (!QFile::copy(Conexion::rutaCatalogo(QStringLiteral(TABICOR_DIR_COMPILACION)), destino))
+        qFatal("no se pudo copiar el catálogo");
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    if (!sql.isEmpty())
+        ejecutarSql(destino, sql);
+    m_cn.abrir(destino);
+}
+
+QString CatalogoEnviado::archivo() const
+{
+    return Conexion::rutaCatalogo(m_dir.path());
 }
 
 std::vector<QStringList> celdas(const QString &grilla)

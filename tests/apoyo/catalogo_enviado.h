@@ -6,6 +6,7 @@
 #include "catalog/conexion.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <vector>
 
@@ -27,6 +28,21 @@ QString catalogoEnviado();
 // La fila entera de un sistema, o de su fila de cálculo, como la tiene el programa.
 tabicor::Recordset filaPorId(const tabicor::Conexion &cn, const QString &tabla, const tabicor::Valor &id);
 std::vector<tabicor::Valor> idsDe(const tabicor::Conexion &cn, const QString &tabla);
+
+// Una copia del catálogo que se entrega en una carpeta de programa temporal, con el SQL del caso
+// corrido sobre ella y abierta como la abre el programa.
+class CatalogoEnviado
+{
+public:
+    explicit CatalogoEnviado(const QString &sql = QString());
+    const tabicor::Conexion &cn() const { return m_cn; }
+    QString carpeta() const { return m_dir.path(); }
+    QString archivo() const;
+
+private:
+    QTemporaryDir m_dir;
+    tabicor::Conexion m_cn;
+};
 
 // Las celdas de una tabla de materiales, línea por línea, cada campo recortado.
 std::vector<QStringList> celdas(const QString &grilla);
