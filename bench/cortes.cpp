@@ -28,11 +28,14 @@ int medirCortes(int corridas)
     // de un ancho de 1,5 m más que esa altura, con su perímetro.
     struct Sistema
     {
-        const char *familia;
+        tabicor::Familia familia;
         int id;
         double alturaMaxima;
     };
-    const Sistema sistemas[] = {{"P", 3, 3.5}, {"P", 8, 4.0}, {"P", 10, 5.0}, {"R", 101, 4.0}, {"R", 104, 4.0}, {"C", 201, 9.0}, {"C", 203, 9.0}};
+    const Sistema sistemas[] = {{tabicor::Familia::Paredes, 3, 3.5},         {tabicor::Familia::Paredes, 8, 4.0},
+                                {tabicor::Familia::Paredes, 10, 5.0},        {tabicor::Familia::Revestimientos, 101, 4.0},
+                                {tabicor::Familia::Revestimientos, 104, 4.0}, {tabicor::Familia::Cielorrasos, 201, 9.0},
+                                {tabicor::Familia::Cielorrasos, 203, 9.0}};
     const double alturas[] = {2.4, 2.6, 2.75, 3.0, 3.3, 4.0};
     tabicor::Obra obra;
     for (int i = 0; i < 200; ++i) {
@@ -40,13 +43,13 @@ int medirCortes(int corridas)
         const double alto = std::min(alturas[(i / 5) % 6], s.alturaMaxima);
         const double largo = 0.9 + (i * 37 % 90) / 10.0;
         tabicor::Partida p;
-        p.familia = QString::fromLatin1(s.familia);
+        p.familia = s.familia;
         p.idSistema = s.id;
         p.longitud = largo;
         p.superficie = std::round(largo * alto * 100) / 100;
-        if (p.familia == u"C") {
+        if (p.familia == tabicor::Familia::Cielorrasos) {
             const double ancho = alto + 1.5;
-            p.tipoCielorraso = QStringLiteral("JT");
+            p.tipoCielorraso = tabicor::TipoCielorraso::JuntaTomada;
             p.superficie = std::round(largo * ancho * 100) / 100;
             p.longitud = 2 * (largo + ancho);
         }

@@ -20,21 +20,18 @@ constexpr int kPartidas = 200;
 // así ninguna es copia de otra.
 tabicor::Obra obraGrande(const tabicor::Conexion &cn)
 {
-    struct Tabla
-    {
-        const char *familia;
-        const char *tipo;
-        const char *tabla;
-    };
-    const Tabla tablas[] = {{"P", "", "ParedesCalculo"},
-                            {"R", "", "RevestimientosCalculo"},
-                            {"C", "JT", "CielorrasoJTCalculo"},
-                            {"C", "DES", "CielorrasoDesCalculo"}};
+    using tabicor::Familia;
+    using tabicor::TipoCielorraso;
+    const std::pair<Familia, TipoCielorraso> clases[] = {{Familia::Paredes, TipoCielorraso::Ninguno},
+                                                         {Familia::Revestimientos, TipoCielorraso::Ninguno},
+                                                         {Familia::Cielorrasos, TipoCielorraso::JuntaTomada},
+                                                         {Familia::Cielorrasos, TipoCielorraso::Desmontable}};
     std::vector<tabicor::Partida> sistemas;
-    for (const Tabla &t : tablas) {
-        const tabicor::Recordset rs = cn.consultar(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(QLatin1String(t.tabla)));
+    for (const auto &[familia, tipo] : clases) {
+        const QString tabla = tabicor::tablasFamilia(familia, tipo).calculo;
+        const tabicor::Recordset rs = cn.consultar(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(tabla));
         for (tabicor::Recordset r = rs; !r.eof(); r.moveNext())
-            sistemas.push_back({QString::fromLatin1(t.familia), QString::fromLatin1(t.tipo), r.campo(0), 0, {}, {}});
+            sistemas.push_back({familia, tipo, r.campo(0), 0, {}, {}});
     }
     tabicor::Obra obra;
     obra.nombre = QStringLiteral("Edificio de 200 partidas");

@@ -26,7 +26,7 @@ namespace banco {
 namespace {
 
 using tabicor::frmTabicor;
-using tabicor::seleccion::Familia;
+using tabicor::Familia;
 
 constexpr int kCalentamiento = 2;
 

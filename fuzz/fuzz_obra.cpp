@@ -25,14 +25,15 @@ void revisar(const Obra &obra)
     fuzz::exigir(obra.partidas.size() <= static_cast<size_t>(kMaximoPartidas), "demasiadas partidas");
     fuzz::exigir(obra.nombre.size() <= kLargoNombreObra, "nombre de obra más largo que el límite", obra.nombre);
     for (const Partida &p : obra.partidas) {
-        fuzz::exigir(p.familia == u"P" || p.familia == u"R" || p.familia == u"C", "familia desconocida", p.familia);
+        fuzz::exigir(tipoAdmitido(p.familia, p.tipoCielorraso), "tipo de cielorraso ajeno a su familia",
+                     codigoFamilia(p.familia) + codigoTipoCielorraso(p.tipoCielorraso));
         fuzz::exigir(medidaValida(p.superficie).has_value(), "superficie fuera de la regla",
                      QString::number(p.superficie, 'g', 17));
         fuzz::exigir(!p.longitud || medidaValida(*p.longitud).has_value(), "longitud fuera de la regla");
         fuzz::exigir(p.nombre.size() <= kLargoNombrePartida, "nombre de partida más largo que el límite", p.nombre);
         fuzz::exigir(p.esquinas >= 0 && p.esquinas <= kMaximoEsquinas, "esquinas fuera de la regla");
         fuzz::exigir(p.aberturas.size() <= static_cast<size_t>(kMaximoAberturas), "demasiadas aberturas");
-        fuzz::exigir(p.familia != u"C" || (p.aberturas.empty() && p.esquinas == 0), "un cielorraso con aberturas");
+        fuzz::exigir(p.familia != Familia::Cielorrasos || (p.aberturas.empty() && p.esquinas == 0), "un cielorraso con aberturas");
         for (const Abertura &a : p.aberturas) {
             fuzz::exigir(medidaValida(a.ancho) && medidaValida(a.alto) && (!a.antepecho || medidaValida(*a.antepecho)),
                          "medida de abertura fuera de la regla");

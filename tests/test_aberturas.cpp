@@ -28,7 +28,7 @@ namespace {
 Partida pared(const QString &familia, qlonglong id, std::vector<Abertura> aberturas, int esquinas = 0)
 {
     Partida p;
-    p.familia = familia;
+    p.familia = familiaDeCodigo(familia);
     p.idSistema = id;
     p.superficie = 10.4; // 4 x 2,60 m
     p.longitud = 4;
@@ -292,8 +292,8 @@ private slots:
         Partida conAberturas = pared(QStringLiteral("P"), 3, {puerta(0.9, 2.05), ventana(1.5, 1.1, 0.9)}, 2);
         Partida otro = pared(QStringLiteral("R"), 104, {Abertura{TipoAbertura::Otro, 0.6, 0.6, std::nullopt, 2}});
         Partida cielorraso;
-        cielorraso.familia = QStringLiteral("C");
-        cielorraso.tipoCielorraso = QStringLiteral("JT");
+        cielorraso.familia = Familia::Cielorrasos;
+        cielorraso.tipoCielorraso = TipoCielorraso::JuntaTomada;
         cielorraso.idSistema = 201LL;
         cielorraso.superficie = 12;
         obra.partidas = {conAberturas, cielorraso, otro};

@@ -29,7 +29,7 @@ namespace {
 Partida pared()
 {
     Partida p;
-    p.familia = QStringLiteral("P");
+    p.familia = Familia::Paredes;
     p.idSistema = 3LL;
     p.superficie = 10.4;
     p.longitud = 4;
@@ -287,8 +287,8 @@ private slots:
         VentanaObra obra(cat.cn());
         obra.agregarPartida(pared());
         Partida cielorraso;
-        cielorraso.familia = QStringLiteral("C");
-        cielorraso.tipoCielorraso = QStringLiteral("JT");
+        cielorraso.familia = Familia::Cielorrasos;
+        cielorraso.tipoCielorraso = TipoCielorraso::JuntaTomada;
         cielorraso.idSistema = 201LL;
         cielorraso.superficie = 12;
         obra.agregarPartida(cielorraso);

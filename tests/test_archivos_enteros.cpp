@@ -78,7 +78,7 @@ Obra obraDe(int partidas, const QString &nombre)
     Obra o;
     o.nombre = nombre;
     for (int i = 0; i < partidas; ++i)
-        o.partidas.push_back({QStringLiteral("P"), {}, QVariant(qlonglong(i + 1)), 10.5, {},
+        o.partidas.push_back({Familia::Paredes, {}, QVariant(qlonglong(i + 1)), 10.5, {},
                               QStringLiteral("Tabique %1 ").arg(i) + QString(150, u'x')});
     return o;
 }

@@ -29,10 +29,10 @@
 #include <map>
 
 using namespace tabicor;
-using seleccion::Familia;
+using tabicor::Familia;
 using namespace prueba;
 
-Q_DECLARE_METATYPE(tabicor::seleccion::Familia)
+Q_DECLARE_METATYPE(tabicor::Familia)
 
 namespace {
 

@@ -28,7 +28,7 @@ Obra obraCotizada()
 {
     Obra obra;
     obra.nombre = QStringLiteral("Casa Núñez");
-    obra.partidas.push_back({QStringLiteral("P"), {}, QVariant(qlonglong(1)), 12.35, {}, QStringLiteral("Baño"), {}});
+    obra.partidas.push_back({Familia::Paredes, {}, QVariant(qlonglong(1)), 12.35, {}, QStringLiteral("Baño"), {}});
     Cotizacion &c = obra.cotizacion;
     c.cliente = QStringLiteral("Sra. Peña");
     c.diasValidez = 20;

@@ -131,7 +131,7 @@ QStringList celdasFaltantes(const Pdf &pdf, const GrillaReporte &g)
     return faltas;
 }
 
-struct Familia
+struct TablaImpresa
 {
     QString impresion;
     QString etiqueta;      // la familia de la página de resultados
@@ -165,7 +165,7 @@ private slots:
     void cadaSistemaImpreso()
     {
         QFETCH(QString, superficie);
-        const std::vector<Familia> familias = {
+        const std::vector<TablaImpresa> familias = {
             {QStringLiteral("ParedesImpresion"), QStringLiteral("P"), QString()},
             {QStringLiteral("RevestimientosImpresion"), QStringLiteral("R"), QString()},
             {QStringLiteral("CielorrasoJTImpresion"), QStringLiteral("C"), QStringLiteral("JT")},
@@ -175,7 +175,7 @@ private slots:
         auto w = prueba::abrirVentana(QStringLiteral(TABICOR_DIR_COMPILACION));
         QStringList fallas;
         int sistemas = 0;
-        for (const Familia &f : familias) {
+        for (const TablaImpresa &f : familias) {
             std::vector<Valor> ids;
             for (Recordset rs = w->cnBase.consultar(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(f.impresion));
                  !rs.eof(); rs.moveNext())

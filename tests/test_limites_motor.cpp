@@ -39,7 +39,7 @@ Obra obraEnMemoria(int partidas)
 {
     Obra o;
     for (int i = 0; i < partidas; ++i)
-        o.partidas.push_back({QStringLiteral("P"), {}, QVariant(qlonglong(1)), 10 + i, {}, {}});
+        o.partidas.push_back({Familia::Paredes, {}, QVariant(qlonglong(1)), 10 + i, {}, {}});
     return o;
 }
 

@@ -26,7 +26,7 @@ constexpr qint64 kPlazoCaso = 5000;
 
 Partida pared(double superficie)
 {
-    return {QStringLiteral("P"), {}, QVariant(qlonglong(1)), superficie, {}, {}};
+    return {Familia::Paredes, {}, QVariant(qlonglong(1)), superficie, {}, {}};
 }
 
 // Contesta el diálogo de guardar como lo haría una persona: se pone en la carpeta, escribe el

@@ -56,9 +56,9 @@ private slots:
         Obra obra;
         obra.nombre = QStringLiteral("Casa López");
         obra.fecha = QDateTime(QDate(2026, 12, 13), QTime(10, 30));
-        obra.partidas.push_back({QStringLiteral("P"), {}, QVariant(qlonglong(2)), 24, 6.5, QStringLiteral("Tabique baño 1"), {}});
-        obra.partidas.push_back({QStringLiteral("C"), QStringLiteral("DES"), QVariant(QStringLiteral("301")), 12.34, {}, {}, {}});
-        obra.partidas.push_back({QStringLiteral("R"), {}, QVariant(qlonglong(101)), 999.99, 0.01, {}, 5.5});
+        obra.partidas.push_back({Familia::Paredes, {}, QVariant(qlonglong(2)), 24, 6.5, QStringLiteral("Tabique baño 1"), {}});
+        obra.partidas.push_back({Familia::Cielorrasos, TipoCielorraso::Desmontable, QVariant(QStringLiteral("301")), 12.34, {}, {}, {}});
+        obra.partidas.push_back({Familia::Revestimientos, {}, QVariant(qlonglong(101)), 999.99, 0.01, {}, 5.5});
         obra.partidas[0].altura = 2.6;
         guardarObra(obra, ruta);
 
@@ -220,7 +220,7 @@ private slots:
         QFETCH(double, altura);
         QFETCH(double, maxima);
         QFETCH(QString, razon);
-        const LongitudCalculo l = longitudCalculo(familia, superficie, longitud > 0 ? std::optional(longitud) : std::nullopt, altura);
+        const LongitudCalculo l = longitudCalculo(familiaDeCodigo(familia), superficie, longitud > 0 ? std::optional(longitud) : std::nullopt, altura);
         const QString r = razonNoApta(l, maxima > 0 ? std::optional(maxima) : std::nullopt);
         if (razon.isEmpty())
             QVERIFY2(r.isEmpty(), qPrintable(r));

@@ -37,7 +37,7 @@ const QString kCatalogo = QStringLiteral(
 
 Partida partida(const char *familia, const char *tipo, qlonglong id, double superficie)
 {
-    return {QString::fromLatin1(familia), QString::fromLatin1(tipo), QVariant(id), superficie, {}, {}, {}};
+    return {familiaDeCodigo(QString::fromLatin1(familia)), tipoCielorrasoDeCodigo(QString::fromLatin1(tipo)), QVariant(id), superficie, {}, {}, {}};
 }
 
 void crearObraConSqlite(const QString &ruta, const QString &filas)
@@ -121,10 +121,10 @@ private slots:
             "INSERT INTO RelacionRev VALUES (101, 1, 3, 0, 3, 1);"));
         Conexion cn;
         cn.abrir(catalogo.archivo());
-        QCOMPARE(alturaMaximaSistema(cn, QStringLiteral("P"), qlonglong(1)), std::optional<double>(2.6));
-        QCOMPARE(alturaMaximaSistema(cn, QStringLiteral("R"), qlonglong(101)), std::optional<double>(4.0));
-        QVERIFY(!alturaMaximaSistema(cn, QStringLiteral("C"), qlonglong(201)));
-        QVERIFY(!alturaMaximaSistema(cn, QStringLiteral("P"), qlonglong(99)));
+        QCOMPARE(alturaMaximaSistema(cn, Familia::Paredes, qlonglong(1)), std::optional<double>(2.6));
+        QCOMPARE(alturaMaximaSistema(cn, Familia::Revestimientos, qlonglong(101)), std::optional<double>(4.0));
+        QVERIFY(!alturaMaximaSistema(cn, Familia::Cielorrasos, qlonglong(201)));
+        QVERIFY(!alturaMaximaSistema(cn, Familia::Paredes, qlonglong(99)));
 
         Obra obra;
         obra.partidas = {partida("R", "", 101, 40), partida("R", "", 101, 40), partida("P", "", 1, 20), partida("P", "", 3, 20)};

@@ -225,7 +225,7 @@ private slots:
         QTemporaryDir dir;
         const QString buena = dir.filePath(QStringLiteral("buena.obra"));
         guardarObra(Obra{QStringLiteral("Depto"), QDateTime::currentDateTime(),
-                         {Partida{QStringLiteral("P"), QString(), QVariant(1), 10, 3.0, QStringLiteral("Hall"), {}}}, {}},
+                         {Partida{Familia::Paredes, TipoCielorraso::Ninguno, QVariant(1), 10, 3.0, QStringLiteral("Hall"), {}}}, {}},
                     buena);
         const QString mala = dir.filePath(QStringLiteral("mala.obra"));
         QFile f(mala);

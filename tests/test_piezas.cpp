@@ -34,7 +34,7 @@ const QString kSolo260 = QStringLiteral("DELETE FROM LargosVenta WHERE Largo > 2
 Partida partida(const QString &familia, qlonglong id, double superficie, double longitud, const QString &nombre = QString())
 {
     Partida p;
-    p.familia = familia;
+    p.familia = familiaDeCodigo(familia);
     p.idSistema = id;
     p.superficie = superficie;
     p.longitud = longitud;
@@ -53,7 +53,7 @@ std::vector<Partida> partidas(const QString &texto)
         lista.push_back(partida(cielorraso ? QStringLiteral("C") : p.left(1), partes[0].toLongLong(), partes[1].toDouble(),
                                 partes[2].toDouble(), QStringLiteral("Partida %1").arg(lista.size() + 1)));
         if (cielorraso)
-            lista.back().tipoCielorraso = p.startsWith(u'J') ? QStringLiteral("JT") : QStringLiteral("DES");
+            lista.back().tipoCielorraso = p.startsWith(u'J') ? TipoCielorraso::JuntaTomada : TipoCielorraso::Desmontable;
         if (partes[2].toDouble() == 0)
             lista.back().longitud.reset();
     }
@@ -76,7 +76,7 @@ double cantidadCsv(const QString &csv, const QString &material, const QString &m
 double cantidadEnPagina(const QString &carpeta, const Partida &p, const QString &material, const QString &medida)
 {
     auto w = prueba::abrirVentana(carpeta);
-    const bool pared = p.familia == u"P";
+    const bool pared = p.familia == Familia::Paredes;
     w->rsResultado = std::make_unique<Recordset>();
     w->rsResultado->abrir(w->cnBase, pared ? QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = ?")
                                            : QStringLiteral("SELECT * FROM RevestimientosImpresion WHERE ID = ?"),
@@ -92,7 +92,7 @@ double cantidadEnPagina(const QString &carpeta, const Partida &p, const QString 
     QTest::keyClicks(w->txtLongitud, textoNumero(*p.longitud));
     QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
     if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
-        w->grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/pagina_%1%2.png").arg(p.familia, textoValor(p.idSistema)));
+        w->grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/pagina_%1%2.png").arg(codigoFamilia(p.familia), textoValor(p.idSistema)));
     const QString inicio = medida == u"u." ? material + QStringLiteral(": ") : material + QStringLiteral(" (") + medida + QStringLiteral("): ");
     for (int r = 1; r < w->grdVisible->rowCount(); ++r) {
         const QString t = w->grdVisible->item(r, 0)->text();
@@ -474,7 +474,7 @@ private slots:
             if (c.material == material)
                 QCOMPARE(double(c.totalBarras()), cantidad);
 
-        if (o.partidas.size() == 1 && o.partidas[0].familia != u"C") {
+        if (o.partidas.size() == 1 && o.partidas[0].familia != Familia::Cielorrasos) {
             prueba::Mensajes mensajes;
             QCOMPARE(cantidadEnPagina(cat.carpeta(), o.partidas[0], material, medida), cantidad);
         }
@@ -671,7 +671,7 @@ private slots:
         for (const Trama &t : tramas) {
             for (const auto &[largoMm, anchoMm] : std::vector<std::pair<int, int>>{{1100, 900}, {4000, 3000}, {6000, 5000}, {10300, 7100}, {16000, 12500}}) {
                 Partida p = partida(QStringLiteral("C"), t.id, largoMm / 1000.0 * anchoMm / 1000.0, 2 * (largoMm + anchoMm) / 1000.0);
-                p.tipoCielorraso = QStringLiteral("JT");
+                p.tipoCielorraso = TipoCielorraso::JuntaTomada;
                 const std::vector<CantidadMaterial> materiales = *materialesPartida(cn, p);
                 const QString caso = QStringLiteral("J%1 %2 x %3 mm").arg(t.id).arg(largoMm).arg(anchoMm);
                 std::map<QString, std::vector<Tendido>> esperado;
@@ -707,7 +707,7 @@ private slots:
         ventana.agregarPartida(partida(QStringLiteral("P"), 8, 16, 4, QStringLiteral("Tabique alto")));
         // Un cielorraso de 6 x 5 m: su CD se corta junto con el del revestimiento.
         Partida cielorraso = partida(QStringLiteral("C"), 203, 30, 22, QStringLiteral("Cielorraso living"));
-        cielorraso.tipoCielorraso = QStringLiteral("JT");
+        cielorraso.tipoCielorraso = TipoCielorraso::JuntaTomada;
         ventana.agregarPartida(cielorraso);
         ventana.agregarPartida(partida(QStringLiteral("R"), 101, 25, 5, QStringLiteral("Revestimiento hall")));
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));

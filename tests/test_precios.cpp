@@ -247,12 +247,12 @@ private slots:
             {QStringLiteral("Masilla"), QStringLiteral("kg"), 7.125, 7.125},
         };
         std::vector<Partida> partidas(3);
-        partidas[0].familia = QStringLiteral("P");
+        partidas[0].familia = Familia::Paredes;
         partidas[0].superficie = 24.5;
-        partidas[1].familia = QStringLiteral("R");
+        partidas[1].familia = Familia::Revestimientos;
         partidas[1].superficie = 12.34;
-        partidas[2].familia = QStringLiteral("C");
-        partidas[2].tipoCielorraso = QStringLiteral("JT");
+        partidas[2].familia = Familia::Cielorrasos;
+        partidas[2].tipoCielorraso = TipoCielorraso::JuntaTomada;
         partidas[2].superficie = 30;
         const Presupuesto p = calcularPresupuesto(materiales, partidas, lista, {1500, 2100, hoy}); // 15 % y 21 %
 
@@ -297,9 +297,9 @@ private slots:
                                                       {QStringLiteral("Montante"), {}, 3, 3},
                                                       {QStringLiteral("Tornillo"), {}, 1, 1}};
         std::vector<Partida> partidas(2);
-        partidas[0].familia = QStringLiteral("P");
+        partidas[0].familia = Familia::Paredes;
         partidas[0].superficie = 10;
-        partidas[1].familia = QStringLiteral("C"); // sin mano de obra de cielorrasos
+        partidas[1].familia = Familia::Cielorrasos; // sin mano de obra de cielorrasos
         partidas[1].superficie = 5;
         const Presupuesto p = calcularPresupuesto(materiales, partidas, lista, {std::nullopt, std::nullopt, hoy});
         QVERIFY(!p.materiales[0].viejo);
@@ -449,7 +449,7 @@ private slots:
         }
         QCOMPARE(claves.size(), qsizetype(productos.size()));
         Partida pared;
-        pared.familia = QStringLiteral("P");
+        pared.familia = Familia::Paredes;
         pared.superficie = 10;
         const Recordset primera = cn.consultar(QStringLiteral("SELECT min(Id) FROM ParedesCalculo"));
         pared.idSistema = primera.campo(0);

@@ -37,7 +37,7 @@ const QString kMedidaTornillo = QStringLiteral("caja x 1000");
 Partida pared(double superficie, const QString &nombre)
 {
     Partida p;
-    p.familia = QStringLiteral("P");
+    p.familia = Familia::Paredes;
     p.idSistema = QVariant(qlonglong(1));
     p.superficie = superficie;
     p.nombre = nombre;

@@ -3,6 +3,7 @@
 // los movimientos de un usuario en la ventana.
 
 #include "apoyo/apoyo.h"
+#include "selection/cadenas.h"
 
 #include <QTest>
 #include <algorithm>

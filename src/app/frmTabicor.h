@@ -6,7 +6,7 @@
 #include "catalog/error_catalogo.h"
 #include "catalog/recordset.h"
 #include "obra/obra.h"
-#include "results/familia.h"
+#include "modelo/familia.h"
 #include "controles.h"
 
 #include <QCheckBox>
@@ -42,7 +42,7 @@ public:
     explicit frmTabicor(const QString &carpetaPrograma = QString(), QWidget *parent = nullptr);
     ~frmTabicor() override;
 
-    using Familia = seleccion::Familia;
+    using Familia = tabicor::Familia;
 
     static QString tituloAplicacion() { return QStringLiteral("AsistenteTabicor"); }
 

@@ -21,7 +21,7 @@ void frmTabicor::conectarLongitud()
     txtLongitud->setGeometry(4455 / 15, 210 / 15, 735 / 15, 315 / 15);
     txtLongitud->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtLongitud->setStyleSheet(txtM2->styleSheet());
-    txtLongitud->setAccessibleName(nombreLongitud(codigoFamilia(Familia::Paredes)) + QStringLiteral(" en m (opcional)"));
+    txtLongitud->setAccessibleName(nombreLongitud(Familia::Paredes) + QStringLiteral(" en m (opcional)"));
     lblLongitudM = new QLabel(QStringLiteral("m"), Frame1);
     lblLongitudM->setObjectName(QStringLiteral("lblLongitudM"));
     lblLongitudM->setGeometry(5220 / 15, 240 / 15, 180 / 15, 255 / 15);
@@ -48,7 +48,7 @@ void frmTabicor::prepararLongitud()
 {
     const bool cielorraso = m_familia == Familia::Cielorrasos;
     lblLongitud->setText(cielorraso ? QStringLiteral("&Perímetro:") : QStringLiteral("&Longitud:"));
-    const QString nombre = nombreLongitud(codigoFamilia(m_familia)) + QStringLiteral(" en m (opcional)");
+    const QString nombre = nombreLongitud(m_familia) + QStringLiteral(" en m (opcional)");
     txtLongitud->setAccessibleName(nombre);
     txtLongitud->setToolTip(nombre + QStringLiteral(": sin ella se estima y el informe lo dice"));
     const QSignalBlocker bloqueo(txtLongitud);
@@ -72,12 +72,11 @@ std::optional<double> frmTabicor::alturaElegida() const
 
 LongitudCalculo frmTabicor::longitudUsada() const
 {
-    const QString familia = codigoFamilia(m_familia);
     const double superficie = valorNumerico(txtM2->text(), separadorDecimal());
     std::optional<double> escrita;
     if (!txtLongitud->text().isEmpty())
         escrita = valorNumerico(txtLongitud->text(), separadorDecimal());
-    return longitudCalculo(familia, superficie, escrita, alturaElegida().value_or(kAlturaHabitual));
+    return longitudCalculo(m_familia, superficie, escrita, alturaElegida().value_or(kAlturaHabitual));
 }
 
 void frmTabicor::agregarAvisoLongitud(QString &texto2) const
@@ -91,11 +90,10 @@ QString frmTabicor::razonNoAptaPagina() const
 {
     if (!rsResultado || rsResultado->eof() || rsResultado->bof())
         return {};
-    const QString familia = codigoFamilia(m_familia);
     // Como en la obra: sin longitud ni altura elegida, el alto no se conoce y no se juzga.
     if (m_familia != Familia::Cielorrasos && txtLongitud->text().isEmpty() && !alturaElegida())
         return {};
-    return razonNoApta(longitudUsada(), alturaMaximaSistema(cnBase, familia, rsResultado->campo(QStringLiteral("Id"))));
+    return razonNoApta(longitudUsada(), alturaMaximaSistema(cnBase, m_familia, rsResultado->campo(QStringLiteral("Id"))));
 }
 
 } // namespace tabicor

@@ -3,6 +3,7 @@
 #include "frmTabicor.h"
 
 #include "calc/calculo_sistema.h"
+#include "selection/cadenas.h"
 
 #include <QCoreApplication>
 
@@ -154,7 +155,7 @@ void frmTabicor::cmdSiguiente_Click()
         chkCalculo->setChecked(false);
         chkCalculo->setEnabled(false);
 
-        const QString sql = sentenciaFilaCalculo(codigoFamilia(m_familia), codigoTipoCielorraso(m_tipoCielorraso));
+        const QString sql = sentenciaFilaCalculo(m_familia, m_tipoCielorraso);
         const bool leido = leerCatalogo(QStringLiteral("los datos de cálculo del sistema"), [&] {
             rsCalculo->abrir(cnBase, sql, {rsResultado->campo(QStringLiteral("Id"))});
         });

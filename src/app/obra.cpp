@@ -80,8 +80,8 @@ std::optional<Partida> frmTabicor::partidaPagina()
     if (!rsResultado || rsResultado->eof() || rsResultado->bof())
         return std::nullopt;
     Partida p;
-    p.familia = codigoFamilia(m_familia);
-    p.tipoCielorraso = m_familia == Familia::Cielorrasos ? codigoTipoCielorraso(m_tipoCielorraso) : QString();
+    p.familia = m_familia;
+    p.tipoCielorraso = m_familia == Familia::Cielorrasos ? m_tipoCielorraso : TipoCielorraso::Ninguno;
     p.idSistema = rsResultado->campo(QStringLiteral("Id"));
     p.superficie = redondearMedida(valorNumerico(txtM2->text(), separadorDecimal()));
     // Solo la longitud escrita, y la altura elegida: la obra estima la que falta con la misma regla

@@ -14,7 +14,7 @@ void VentanaObra::editarAberturas()
         return;
     Partida &p = m_obra.partidas[static_cast<size_t>(fila)];
     const QString nombre = descripcionPartida(m_obra, static_cast<size_t>(fila));
-    if (p.familia == u"C") {
+    if (p.familia == Familia::Cielorrasos) {
         avisar(QStringLiteral("La partida %1 es un cielorraso: no lleva puertas, ventanas ni esquinas exteriores.").arg(nombre));
         return;
     }

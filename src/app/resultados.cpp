@@ -96,7 +96,7 @@ bool frmTabicor::mostrarSistemaLeido()
     // botones como estaban.
     std::optional<HojaSistema> hoja;
     const bool leida = leerCatalogo(QStringLiteral("la ficha del sistema"), [&] {
-        hoja = hojaSistema(codigoFamilia(m_familia), codigoTipoCielorraso(m_tipoCielorraso),
+        hoja = hojaSistema(m_familia, m_tipoCielorraso,
                            [this](const QString &nombre) { return rsResultado->campo(nombre); });
     });
     if (!leida)

@@ -12,7 +12,7 @@ namespace {
 
 using seleccion::Ayuda;
 using seleccion::Cadena;
-using seleccion::Familia;
+
 using seleccion::Pregunta;
 
 const QString kTituloDatos = QStringLiteral("Error de datos!");

@@ -53,11 +53,16 @@ const QString kFiltroCsv = QStringLiteral("Texto separado por punto y coma (*.cs
 
 QString nombreFamilia(const Partida &p)
 {
-    if (p.familia == u"P")
+    switch (p.familia) {
+    case Familia::Paredes:
         return QStringLiteral("Pared");
-    if (p.familia == u"R")
+    case Familia::Revestimientos:
         return QStringLiteral("Revestimiento");
-    return p.tipoCielorraso == u"JT" ? QStringLiteral("Cielorraso junta tomada") : QStringLiteral("Cielorraso desmontable");
+    case Familia::Cielorrasos:
+        break;
+    }
+    return p.tipoCielorraso == TipoCielorraso::JuntaTomada ? QStringLiteral("Cielorraso junta tomada")
+                                                           : QStringLiteral("Cielorraso desmontable");
 }
 
 QTableWidgetItem *celda(const QString &texto, bool editable = false)

@@ -147,11 +147,11 @@ void VentanaPrecios::crearControles()
     txtManoParedes = caja("txtManoParedes", QStringLiteral("Mano de obra de paredes por m²"));
     txtManoRevestimientos = caja("txtManoRevestimientos", QStringLiteral("Mano de obra de revestimientos por m²"));
     txtManoCielorrasos = caja("txtManoCielorrasos", QStringLiteral("Mano de obra de cielorrasos por m²"));
-    connect(txtManoParedes, &QLineEdit::editingFinished, this, [this] { cambiarManoDeObra(txtManoParedes, QStringLiteral("P")); });
+    connect(txtManoParedes, &QLineEdit::editingFinished, this, [this] { cambiarManoDeObra(txtManoParedes, Familia::Paredes); });
     connect(txtManoRevestimientos, &QLineEdit::editingFinished, this,
-            [this] { cambiarManoDeObra(txtManoRevestimientos, QStringLiteral("R")); });
+            [this] { cambiarManoDeObra(txtManoRevestimientos, Familia::Revestimientos); });
     connect(txtManoCielorrasos, &QLineEdit::editingFinished, this,
-            [this] { cambiarManoDeObra(txtManoCielorrasos, QStringLiteral("C")); });
+            [this] { cambiarManoDeObra(txtManoCielorrasos, Familia::Cielorrasos); });
     spnDias = new QSpinBox(this);
     spnDias->setObjectName(QStringLiteral("spnDias"));
     spnDias->setAccessibleName(QStringLiteral("Días que vale un precio"));
@@ -248,13 +248,13 @@ void VentanaPrecios::mostrar()
         resumen += QStringLiteral("; %1 de la lista ya no están en el catálogo").arg(l.toString(static_cast<int>(m_productos.size() - m_delCatalogo)));
     lblResumen->setText(resumen + u'.');
 
-    auto textoMano = [this](const QString &familia) {
+    auto textoMano = [this](Familia familia) {
         const std::optional<Centavos> c = m_lista.manoDeObra.deFamilia(familia);
         return c ? textoImporte(*c) : QString();
     };
-    txtManoParedes->setText(textoMano(QStringLiteral("P")));
-    txtManoRevestimientos->setText(textoMano(QStringLiteral("R")));
-    txtManoCielorrasos->setText(textoMano(QStringLiteral("C")));
+    txtManoParedes->setText(textoMano(Familia::Paredes));
+    txtManoRevestimientos->setText(textoMano(Familia::Revestimientos));
+    txtManoCielorrasos->setText(textoMano(Familia::Cielorrasos));
     spnDias->setValue(m_lista.diasVigencia);
     const bool editable = m_cargada;
     for (QWidget *w : std::initializer_list<QWidget *>{grdPrecios, txtManoParedes, txtManoRevestimientos, txtManoCielorrasos, spnDias,
@@ -336,7 +336,7 @@ void VentanaPrecios::cambiarProveedor(int f, const QString &texto)
     mostrarFila(f);
 }
 
-void VentanaPrecios::cambiarManoDeObra(QLineEdit *caja, const QString &familia)
+void VentanaPrecios::cambiarManoDeObra(QLineEdit *caja, Familia familia)
 {
     if (m_mostrando)
         return;

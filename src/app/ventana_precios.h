@@ -58,7 +58,7 @@ private:
     void mostrarFila(int fila);
     void cambiarPrecio(int fila, const QString &texto);
     void cambiarProveedor(int fila, const QString &texto);
-    void cambiarManoDeObra(QLineEdit *caja, const QString &familia);
+    void cambiarManoDeObra(QLineEdit *caja, Familia familia);
     void quitarPrecio();
     // Guarda la lista nueva; si no se puede, lo dice y deja la de antes. Devuelve si guardó.
     bool guardar(const ListaPrecios &nueva);

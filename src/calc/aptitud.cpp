@@ -22,15 +22,15 @@ std::optional<double> alturaDeTexto(const QString &texto)
     return valor;
 }
 
-std::optional<double> alturaMaximaSistema(const Conexion &cn, const QString &familia, const Valor &idSistema)
+std::optional<double> alturaMaximaSistema(const Conexion &cn, Familia familia, const Valor &idSistema)
 {
-    if (familia == u"P") {
+    if (familia == Familia::Paredes) {
         const Recordset rs = cn.consultar(QStringLiteral("SELECT AlturaMaxima FROM ParedesImpresion WHERE Id = ?"), {idSistema});
         if (rs.eof() || !esNumero(rs.campo(0)) || !(rs.campo(0).toDouble() > 0))
             return std::nullopt;
         return rs.campo(0).toDouble();
     }
-    if (familia != u"R")
+    if (familia != Familia::Revestimientos)
         return std::nullopt;
     // Un revestimiento no guarda su altura: la dicen las alturas de la lista con que se lo elige.
     Recordset rs = cn.consultar(QStringLiteral("SELECT AlturasRev.Descripcion FROM RelacionRev INNER JOIN AlturasRev "
@@ -47,7 +47,7 @@ QString razonNoApta(const LongitudCalculo &l, std::optional<double> alturaMaxima
 {
     if (l.superficie <= 0 || l.metros <= 0)
         return {};
-    if (l.familia == u"C") {
+    if (l.familia == Familia::Cielorrasos) {
         // Un local rectangular de S m² tiene al menos 4 x raíz de S de perímetro (el cuadrado);
         // la estimación es justamente ese, redondeado: solo se juzga el escrito.
         const double minimo = 4 * std::sqrt(l.superficie);
@@ -60,13 +60,13 @@ QString razonNoApta(const LongitudCalculo &l, std::optional<double> alturaMaxima
     }
     if (!alturaMaxima)
         return {};
-    const QString cosa = l.familia == u"R" ? QStringLiteral("el revestimiento") : QStringLiteral("la pared");
+    const QString cosa = l.familia == Familia::Revestimientos ? QStringLiteral("el revestimiento") : QStringLiteral("la pared");
     const double alto = l.estimada ? l.altura : std::round(l.superficie / l.metros * 100) / 100;
     if (alto <= *alturaMaxima + 1e-9)
         return {};
     if (l.estimada)
         return QStringLiteral("con la altura elegida de %1 m %2 es más alt%3 que los %4 m que admite su sistema")
-            .arg(textoNumero(alto), cosa, l.familia == u"R" ? QStringLiteral("o") : QStringLiteral("a"),
+            .arg(textoNumero(alto), cosa, l.familia == Familia::Revestimientos ? QStringLiteral("o") : QStringLiteral("a"),
                  textoNumero(*alturaMaxima));
     return QStringLiteral("con %1 m² y %2 m de largo %3 tiene %4 m de alto, y su sistema admite hasta %5 m: "
                           "elija un sistema de mayor altura máxima o divida la superficie")

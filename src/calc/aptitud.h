@@ -14,11 +14,11 @@ class Conexion;
 // ("Hasta 2,60 m" -> 2,6). Sin valor si no trae ninguno mayor que 0.
 std::optional<double> alturaDeTexto(const QString &texto);
 
-// La altura máxima que admite un sistema de pared ("P", su AlturaMaxima) o de revestimiento ("R",
-// la mayor de las alturas con que el catálogo lo relaciona). Sin valor en los cielorrasos, cuando
+// La altura máxima que admite un sistema de pared (su AlturaMaxima) o de revestimiento (la
+// mayor de las alturas con que el catálogo lo relaciona). Sin valor en los cielorrasos, cuando
 // el sistema no está o el catálogo no la dice con un número: entonces no se puede juzgar. Lanza
 // ErrorCatalogo.
-std::optional<double> alturaMaximaSistema(const Conexion &cn, const QString &familia, const Valor &idSistema);
+std::optional<double> alturaMaximaSistema(const Conexion &cn, Familia familia, const Valor &idSistema);
 
 // Por qué el sistema no puede construir la partida medida así, en una frase en castellano; vacío
 // si puede. Una pared o un revestimiento más alto de lo que admite el sistema (el alto es la

@@ -5,15 +5,18 @@
 
 namespace tabicor {
 
-QString sentenciaFilaCalculo(const QString &familia, const QString &tipoCielorraso)
+QString sentenciaFilaCalculo(Familia familia, TipoCielorraso tipoCielorraso)
 {
-    if (familia == u"C")
-        return tipoCielorraso == u"JT" ? QStringLiteral("SELECT * FROM CielorrasoJTCalculo WHERE CielorrasoJTCalculo.Id=?")
-                                       : QStringLiteral("SELECT * FROM CielorrasoDesCalculo WHERE CielorrasoDesCalculo.Id =?");
-    if (familia == u"R")
+    switch (familia) {
+    case Familia::Cielorrasos:
+        return tipoCielorraso == TipoCielorraso::JuntaTomada
+                   ? QStringLiteral("SELECT * FROM CielorrasoJTCalculo WHERE CielorrasoJTCalculo.Id=?")
+                   : QStringLiteral("SELECT * FROM CielorrasoDesCalculo WHERE CielorrasoDesCalculo.Id =?");
+    case Familia::Revestimientos:
         return QStringLiteral("SELECT RevestimientosCalculo.* FROM RevestimientosCalculo WHERE RevestimientosCalculo.Id=?");
-    if (familia == u"P")
+    case Familia::Paredes:
         return QStringLiteral("SELECT ParedesCalculo.* FROM ParedesCalculo Where ParedesCalculo.Id=?");
+    }
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/recordset.h"
+#include "modelo/familia.h"
 
 #include <QString>
 #include <optional>
@@ -9,9 +10,9 @@ namespace tabicor {
 
 class Conexion;
 
-// La sentencia de la fila de cálculo de un sistema, con un "?" para su Id: una por familia ("P",
-// "R", "C") y, en los cielorrasos, por tipo ("JT" o "DES"). Vacía para una familia desconocida.
-QString sentenciaFilaCalculo(const QString &familia, const QString &tipoCielorraso);
+// La sentencia de la fila de cálculo de un sistema, con un "?" para su Id: una por familia y, en
+// los cielorrasos, por tipo (la de junta tomada, o la de desmontables para cualquier otro).
+QString sentenciaFilaCalculo(Familia familia, TipoCielorraso tipoCielorraso);
 
 // Los tres textos de una plantilla de cálculo, sin llenar.
 struct PlantillaCalculo

@@ -7,7 +7,7 @@
 
 namespace tabicor {
 
-LongitudCalculo longitudCalculo(const QString &familia, double superficie, std::optional<double> escrita, double altura)
+LongitudCalculo longitudCalculo(Familia familia, double superficie, std::optional<double> escrita, double altura)
 {
     LongitudCalculo l;
     l.familia = familia;
@@ -18,7 +18,7 @@ LongitudCalculo longitudCalculo(const QString &familia, double superficie, std::
         return l;
     }
     l.estimada = true;
-    const double m = familia == u"C" ? 4 * std::sqrt(superficie) : superficie / l.altura;
+    const double m = familia == Familia::Cielorrasos ? 4 * std::sqrt(superficie) : superficie / l.altura;
     l.metros = redondearMedida(m);
     return l;
 }
@@ -31,9 +31,9 @@ bool usaLongitud(const QStringList &textos)
     return false;
 }
 
-QString nombreLongitud(const QString &familia)
+QString nombreLongitud(Familia familia)
 {
-    return familia == u"C" ? QStringLiteral("Perímetro del local") : QStringLiteral("Longitud de la pared");
+    return familia == Familia::Cielorrasos ? QStringLiteral("Perímetro del local") : QStringLiteral("Longitud de la pared");
 }
 
 QString lineaLongitud(const LongitudCalculo &l)
@@ -41,7 +41,7 @@ QString lineaLongitud(const LongitudCalculo &l)
     QString linea = QStringLiteral("%1: %2 m").arg(nombreLongitud(l.familia), textoNumero(l.metros));
     if (!l.estimada)
         return linea;
-    if (l.familia == u"C")
+    if (l.familia == Familia::Cielorrasos)
         return linea + QStringLiteral(" (estimado: local cuadrado de %1 m²)").arg(textoNumero(l.superficie));
     return linea + QStringLiteral(" (estimada: superficie dividida por una altura de %1 m)").arg(textoNumero(l.altura));
 }
@@ -50,7 +50,7 @@ QString avisoLongitudEstimada(const LongitudCalculo &l)
 {
     if (!l.estimada)
         return {};
-    if (l.familia == u"C")
+    if (l.familia == Familia::Cielorrasos)
         return QStringLiteral("El perímetro del local no se escribió: se estimó en %1 m, el de un local cuadrado de %2 m². "
                               "Escriba el perímetro real para calcular con exactitud los perfiles perimetrales y sus fijaciones.")
             .arg(textoNumero(l.metros), textoNumero(l.superficie));

@@ -284,7 +284,7 @@ Pano panoDe(double superficie, std::optional<double> longitudEscrita, double alt
 {
     if (longitudEscrita && *longitudEscrita > 0)
         return {*longitudEscrita, superficie / *longitudEscrita};
-    return {longitudCalculo(QStringLiteral("P"), superficie, std::nullopt, altura).metros, altura};
+    return {longitudCalculo(Familia::Paredes, superficie, std::nullopt, altura).metros, altura};
 }
 
 std::vector<PiezasPerfil> piezasPano(const std::vector<ReglaPerfil> &reglas, const Pano &pano)

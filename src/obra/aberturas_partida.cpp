@@ -4,7 +4,7 @@
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 #include "calc/redondeo.h"
-#include "results/familia.h"
+#include "modelo/familia.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -27,7 +27,7 @@ Pano panoPartida(const Partida &partida)
 
 std::optional<ReglasAberturas> reglasAberturasPartida(const Conexion &cn, const Partida &partida)
 {
-    if (familiaDeCodigo(partida.familia) == seleccion::Familia::Cielorrasos)
+    if (partida.familia == Familia::Cielorrasos)
         return std::nullopt;
     const std::optional<Recordset> fila = filaCalculoPartida(cn, partida);
     if (!fila)
@@ -37,7 +37,7 @@ std::optional<ReglasAberturas> reglasAberturasPartida(const Conexion &cn, const 
 
 QStringList detalleAberturas(const Conexion &cn, const Partida &partida)
 {
-    if ((partida.aberturas.empty() && partida.esquinas == 0) || familiaDeCodigo(partida.familia) == seleccion::Familia::Cielorrasos)
+    if ((partida.aberturas.empty() && partida.esquinas == 0) || partida.familia == Familia::Cielorrasos)
         return {};
     try {
         const std::optional<Recordset> fila = filaCalculoPartida(cn, partida);
@@ -74,7 +74,7 @@ AberturasPartida::AberturasPartida(const Conexion &cn, const Valor &idPlantilla,
 {
     if (partida.aberturas.empty() && partida.esquinas == 0)
         return;
-    if (familiaDeCodigo(partida.familia) == seleccion::Familia::Cielorrasos)
+    if (partida.familia == Familia::Cielorrasos)
         throw ErrorCatalogo(QStringLiteral("un cielorraso no lleva puertas, ventanas ni esquinas exteriores"));
     m_reglas = reglasAberturas(cn, idPlantilla);
     if (!m_reglas)

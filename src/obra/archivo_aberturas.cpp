@@ -112,7 +112,7 @@ void leerAberturas(sqlite3 *db, limites::Plazo &plazo, qlonglong version, const 
             const qlonglong esquinas = sqlite3_column_int64(st.get(), 1);
             if (tipo != SQLITE_INTEGER || esquinas < 0 || esquinas > kMaximoEsquinas)
                 throw mala(orden, QStringLiteral("sus esquinas exteriores no son un número entre 0 y %1").arg(kMaximoEsquinas));
-            if (esquinas > 0 && obra.partidas[i].familia == u"C")
+            if (esquinas > 0 && obra.partidas[i].familia == Familia::Cielorrasos)
                 throw mala(orden, QStringLiteral("un cielorraso no tiene esquinas exteriores"));
             obra.partidas[i].esquinas = static_cast<int>(esquinas);
             ++i;
@@ -160,7 +160,7 @@ void leerAberturas(sqlite3 *db, limites::Plazo &plazo, qlonglong version, const 
         const auto abertura = [&](const QString &que) {
             return mala(orden, QStringLiteral("su abertura %1 %2").arg(numero).arg(que));
         };
-        if (p.familia == u"C")
+        if (p.familia == Familia::Cielorrasos)
             throw mala(orden, QStringLiteral("un cielorraso no tiene puertas ni ventanas"));
         if (numero > kMaximoAberturas)
             throw mala(orden, QStringLiteral("tiene más de %1 aberturas").arg(kMaximoAberturas));

@@ -13,7 +13,7 @@
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 #include "results/textos_impresos.h"
-#include "results/familia.h"
+#include "modelo/familia.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -155,7 +155,7 @@ LongitudCalculo longitudPartida(const Partida &partida)
 
 QString claveCalculo(const Partida &partida)
 {
-    return QStringList{partida.familia, partida.tipoCielorraso, QString::number(partida.idSistema.typeId()),
+    return QStringList{QString::number(static_cast<int>(partida.familia)), QString::number(static_cast<int>(partida.tipoCielorraso)), QString::number(partida.idSistema.typeId()),
                        partida.idSistema.toString(), QString::number(partida.superficie, 'g', 17),
                        partida.longitud ? QString::number(*partida.longitud, 'g', 17) : QString(),
                        partida.altura ? QString::number(*partida.altura, 'g', 17) : QString(), claveAberturas(partida)}
@@ -232,7 +232,7 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
     std::vector<PiezasPerfil> perfiles;
     std::vector<CuentaLinea> cuentas;
     std::vector<PlacasLinea> placas;
-    if (familiaDeCodigo(partida.familia) != seleccion::Familia::Cielorrasos) {
+    if (partida.familia != Familia::Cielorrasos) {
         const Pano pano = panoDe(partida.superficie, partida.longitud, largo.altura);
         perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), pano);
         placas = placasPano(reglasPlacas(cn, fila.campo(1)), pano, partida.superficie,
@@ -297,7 +297,7 @@ QString razonNoApta(const Conexion &cn, const Partida &partida)
 {
     // Sin longitud ni altura elegida el alto de una pared no se conoce: la habitual sirve para
     // estimar la longitud, no para decir que no cabe.
-    if (partida.familia != u"C" && !partida.longitud && !partida.altura)
+    if (partida.familia != Familia::Cielorrasos && !partida.longitud && !partida.altura)
         return {};
     return razonNoApta(longitudPartida(partida), alturaMaximaSistema(cn, partida.familia, partida.idSistema));
 }
@@ -318,15 +318,7 @@ QStringList partidasNoAptas(const Conexion &cn, const Obra &obra)
 
 std::optional<QString> tituloSistema(const Conexion &cn, const Partida &partida)
 {
-    QString tabla;
-    if (partida.familia == u"P")
-        tabla = QStringLiteral("ParedesImpresion");
-    else if (partida.familia == u"R")
-        tabla = QStringLiteral("RevestimientosImpresion");
-    else if (partida.familia == u"C")
-        tabla = partida.tipoCielorraso == u"JT" ? QStringLiteral("CielorrasoJTImpresion") : QStringLiteral("CielorrasoDesImpresion");
-    else
-        return std::nullopt;
+    const QString tabla = tablasFamilia(partida.familia, partida.tipoCielorraso).impresion;
     const Recordset sistema = cn.consultar(QStringLiteral("SELECT Nro_Hoja FROM %1 WHERE Id = ?").arg(tabla), {partida.idSistema});
     if (sistema.eof())
         return std::nullopt;

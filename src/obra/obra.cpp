@@ -151,13 +151,15 @@ Partida leerPartida(sqlite3_stmt *st, const QString &archivo, bool conAltura)
         return ErrorObra(QStringLiteral("La partida %1 del archivo «%2» no se puede usar: %3.").arg(orden).arg(archivo, que));
     };
     Partida p;
-    p.familia = valorColumna(st, 1).toString();
-    if (p.familia != u"P" && p.familia != u"R" && p.familia != u"C")
+    const std::optional<Familia> familia = familiaLeida(valorColumna(st, 1).toString());
+    if (!familia)
         throw mala(QStringLiteral("su familia no es P, R ni C"));
+    p.familia = *familia;
     const QVariant tipo = valorColumna(st, 2);
-    p.tipoCielorraso = tipo.isNull() ? QString() : tipo.toString();
-    if (p.familia == u"C" ? (p.tipoCielorraso != u"JT" && p.tipoCielorraso != u"DES") : !p.tipoCielorraso.isEmpty())
+    const std::optional<TipoCielorraso> tipoCielorraso = tipoCielorrasoLeido(tipo.isNull() ? QString() : tipo.toString());
+    if (!tipoCielorraso || !tipoAdmitido(p.familia, *tipoCielorraso))
         throw mala(QStringLiteral("el tipo de cielorraso no corresponde a su familia"));
+    p.tipoCielorraso = *tipoCielorraso;
     p.idSistema = valorColumna(st, 3);
     const bool idBueno = p.idSistema.typeId() == QMetaType::LongLong
                          || (p.idSistema.typeId() == QMetaType::QString && !p.idSistema.toString().trimmed().isEmpty()
@@ -228,8 +230,8 @@ void escribir(sqlite3 *db, const Obra &obra)
     for (const Partida &p : obra.partidas) {
         sqlite3_reset(*st);
         sqlite3_bind_int(*st, 1, ++orden);
-        vincularTexto(*st, 2, p.familia);
-        vincularTexto(*st, 3, p.tipoCielorraso);
+        vincularTexto(*st, 2, codigoFamilia(p.familia));
+        vincularTexto(*st, 3, codigoTipoCielorraso(p.tipoCielorraso));
         if (p.idSistema.typeId() == QMetaType::LongLong || p.idSistema.typeId() == QMetaType::Int)
             sqlite3_bind_int64(*st, 4, p.idSistema.toLongLong());
         else

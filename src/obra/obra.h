@@ -2,6 +2,7 @@
 
 #include "calc/aberturas.h"
 #include "cotizacion.h"
+#include "modelo/familia.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,8 +17,8 @@ namespace tabicor {
 // vuelven a calcular con el catálogo al abrir el archivo.
 struct Partida
 {
-    QString familia;        // "P", "R" o "C"
-    QString tipoCielorraso; // "JT" o "DES" en los cielorrasos; vacío en las demás familias
+    Familia familia = Familia::Paredes;
+    TipoCielorraso tipoCielorraso = TipoCielorraso::Ninguno; // el que la familia admite (tipoAdmitido)
     QVariant idSistema;     // el Id del sistema tal como lo guarda el catálogo
     double superficie = 0;  // m²
     std::optional<double> longitud; // m de pared o perímetro del local; sin valor si no se escribió

@@ -5,20 +5,20 @@
 #include "catalog/valor.h"
 #include "obra/calculo_obra.h"
 #include "obra/orden_materiales.h"
-#include "results/familia.h"
+#include "modelo/familia.h"
 
 #include <new>
 
 namespace tabicor {
 
-QString familiaManoDeObra(const QString &familia)
+QString familiaManoDeObra(Familia familia)
 {
-    switch (familiaDeCodigo(familia)) {
-    case seleccion::Familia::Paredes:
+    switch (familia) {
+    case Familia::Paredes:
         return QStringLiteral("Paredes");
-    case seleccion::Familia::Revestimientos:
+    case Familia::Revestimientos:
         return QStringLiteral("Revestimientos");
-    case seleccion::Familia::Cielorrasos:
+    case Familia::Cielorrasos:
         break;
     }
     return QStringLiteral("Cielorrasos");

@@ -43,6 +43,6 @@ int ordenPresupuesto(const QString &rutaObra, const QString &carpetaPrograma, co
 QString textoPorcentaje(qint64 centesimos, const QLocale &locale = QLocale());
 
 // El nombre de la familia de una partida para la cuenta: "Paredes", "Revestimientos", "Cielorrasos".
-QString familiaManoDeObra(const QString &familia);
+QString familiaManoDeObra(Familia familia);
 
 } // namespace tabicor

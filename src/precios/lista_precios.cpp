@@ -15,25 +15,32 @@ namespace tabicor {
 
 ErrorPrecios::ErrorPrecios(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
 
-std::optional<Centavos> ManoDeObra::deFamilia(const QString &familia) const
+std::optional<Centavos> ManoDeObra::deFamilia(Familia familia) const
 {
-    if (familia == u"P")
+    switch (familia) {
+    case Familia::Paredes:
         return paredes;
-    if (familia == u"R")
+    case Familia::Revestimientos:
         return revestimientos;
-    if (familia == u"C")
-        return cielorrasos;
-    return std::nullopt;
+    case Familia::Cielorrasos:
+        break;
+    }
+    return cielorrasos;
 }
 
-void ManoDeObra::fijar(const QString &familia, std::optional<Centavos> valor)
+void ManoDeObra::fijar(Familia familia, std::optional<Centavos> valor)
 {
-    if (familia == u"P")
+    switch (familia) {
+    case Familia::Paredes:
         paredes = valor;
-    else if (familia == u"R")
+        return;
+    case Familia::Revestimientos:
         revestimientos = valor;
-    else if (familia == u"C")
+        return;
+    case Familia::Cielorrasos:
         cielorrasos = valor;
+        return;
+    }
 }
 
 const PrecioMaterial *ListaPrecios::buscar(const QString &material, const QString &medida) const
@@ -141,11 +148,12 @@ void leer(const Conexion &cn, ListaPrecios &lista, const QString &nombre)
     }
 
     for (Recordset mo = cn.consultar(QStringLiteral("SELECT Familia, Centavos FROM ManoDeObra")); !mo.eof(); mo.moveNext()) {
-        const QString familia = textoValor(mo.campo(0));
+        const QString codigo = textoValor(mo.campo(0));
+        const std::optional<Familia> familia = familiaLeida(codigo);
         const std::optional<Centavos> c = centavosValidos(mo.campo(1));
-        if ((familia != u"P" && familia != u"R" && familia != u"C") || !c)
-            throw mala(QStringLiteral("la mano de obra de la familia «%1» no tiene sentido").arg(familia.left(20)));
-        lista.manoDeObra.fijar(familia, c);
+        if (!familia || !c)
+            throw mala(QStringLiteral("la mano de obra de la familia «%1» no tiene sentido").arg(codigo.left(20)));
+        lista.manoDeObra.fijar(*familia, c);
     }
 
     const Recordset cuenta = cn.consultar(QStringLiteral("SELECT count(*) FROM Precios"));
@@ -233,9 +241,9 @@ QByteArray imagen(const ListaPrecios &lista)
         insertar(base.db, ajuste.get(), {QStringLiteral("VersionFormato"), qlonglong(kVersionFormato)});
         insertar(base.db, ajuste.get(), {QStringLiteral("DiasVigencia"), qlonglong(lista.diasVigencia)});
         Preparada mano(base.db, "INSERT INTO ManoDeObra (Familia, Centavos) VALUES (?, ?)");
-        for (const char *familia : {"P", "R", "C"})
-            if (const std::optional<Centavos> c = lista.manoDeObra.deFamilia(QString::fromLatin1(familia)))
-                insertar(base.db, mano.get(), {QString::fromLatin1(familia), qlonglong(*c)});
+        for (const Familia familia : {Familia::Paredes, Familia::Revestimientos, Familia::Cielorrasos})
+            if (const std::optional<Centavos> c = lista.manoDeObra.deFamilia(familia))
+                insertar(base.db, mano.get(), {codigoFamilia(familia), qlonglong(*c)});
         Preparada precio(base.db, "INSERT INTO Precios (Material, Medida, Centavos, Moneda, Fecha, Proveedor) VALUES (?, ?, ?, ?, ?, ?)");
         for (const PrecioMaterial &p : lista.precios())
             insertar(base.db, precio.get(), {p.material, p.medida, qlonglong(p.centavos), p.moneda,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dinero.h"
+#include "modelo/familia.h"
 
 #include <QDate>
 #include <QHash>
@@ -29,9 +30,8 @@ struct ManoDeObra
     std::optional<Centavos> paredes;
     std::optional<Centavos> revestimientos;
     std::optional<Centavos> cielorrasos;
-    // La de la familia de una partida: "P", "R" o "C".
-    std::optional<Centavos> deFamilia(const QString &familia) const;
-    void fijar(const QString &familia, std::optional<Centavos> valor);
+    std::optional<Centavos> deFamilia(Familia familia) const;
+    void fijar(Familia familia, std::optional<Centavos> valor);
 };
 
 inline constexpr int kDiasVigenciaPredeterminados = 30;

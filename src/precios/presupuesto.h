@@ -28,7 +28,7 @@ struct LineaPresupuesto
 struct ManoDeObraPartida
 {
     size_t partida = 0;
-    QString familia;
+    Familia familia = Familia::Paredes;
     double superficie = 0; // m²
     std::optional<Centavos> precioM2;
     std::optional<Centavos> importe;

@@ -11,24 +11,18 @@ namespace tabicor {
 
 std::vector<ProductoCatalogo> productosCatalogo(const Conexion &cn)
 {
-    struct Tabla
-    {
-        const char *nombre;
-        const char *familia;
-        const char *tipo;
-    };
-    static const Tabla tablas[] = {{"ParedesCalculo", "P", ""},
-                                   {"RevestimientosCalculo", "R", ""},
-                                   {"CielorrasoJTCalculo", "C", "JT"},
-                                   {"CielorrasoDesCalculo", "C", "DES"}};
+    static const std::pair<Familia, TipoCielorraso> clases[] = {{Familia::Paredes, TipoCielorraso::Ninguno},
+                                                                {Familia::Revestimientos, TipoCielorraso::Ninguno},
+                                                                {Familia::Cielorrasos, TipoCielorraso::JuntaTomada},
+                                                                {Familia::Cielorrasos, TipoCielorraso::Desmontable}};
     std::vector<ProductoCatalogo> productos;
     QSet<QString> vistos;
-    for (const Tabla &t : tablas) {
-        Recordset ids = cn.consultar(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(QString::fromLatin1(t.nombre)));
+    for (const auto &[familia, tipo] : clases) {
+        Recordset ids = cn.consultar(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(tablasFamilia(familia, tipo).calculo));
         for (; !ids.eof(); ids.moveNext()) {
             Partida partida;
-            partida.familia = QString::fromLatin1(t.familia);
-            partida.tipoCielorraso = QString::fromLatin1(t.tipo);
+            partida.familia = familia;
+            partida.tipoCielorraso = tipo;
             partida.idSistema = ids.campo(0);
             partida.superficie = 10;
             std::optional<std::vector<CantidadMaterial>> materiales;

@@ -71,12 +71,12 @@ HojaSistema hojaRevestimiento(const LectorCampo &campo)
 
 // Los cielorrasos no tienen separación (D) y los desmontables no tienen espesor final (C): esos
 // valores quedan vacíos en vez de guardar lo que mostró una ficha anterior.
-HojaSistema hojaCielorraso(const QString &tipo, const LectorCampo &campo)
+HojaSistema hojaCielorraso(TipoCielorraso tipo, const LectorCampo &campo)
 {
     HojaSistema h;
     h.conAislacion = false;
     h.hoja = textoValor(campo(QStringLiteral("Id")));
-    if (tipo == u"DES") {
+    if (tipo == TipoCielorraso::Desmontable) {
         h.tituloA = QStringLiteral("A - Modulación:");
         h.a = textoValor(campo(QStringLiteral("Modulacion")));
         h.tipoPlaca = QStringLiteral("Desmontable");
@@ -94,16 +94,17 @@ HojaSistema hojaCielorraso(const QString &tipo, const LectorCampo &campo)
 
 } // namespace
 
-std::optional<HojaSistema> hojaSistema(const QString &familia, const QString &tipoCielorraso,
-                                       const LectorCampo &campo)
+HojaSistema hojaSistema(Familia familia, TipoCielorraso tipoCielorraso, const LectorCampo &campo)
 {
-    if (familia == u"P")
+    switch (familia) {
+    case Familia::Paredes:
         return hojaPared(campo);
-    if (familia == u"R")
+    case Familia::Revestimientos:
         return hojaRevestimiento(campo);
-    if (familia == u"C")
-        return hojaCielorraso(tipoCielorraso, campo);
-    return std::nullopt;
+    case Familia::Cielorrasos:
+        break;
+    }
+    return hojaCielorraso(tipoCielorraso, campo);
 }
 
 int numeroGrafico(const Valor &nroGrafico)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/valor.h"
+#include "modelo/familia.h"
 
 #include <QString>
 #include <functional>
@@ -28,10 +29,10 @@ constexpr int cantidadGraficos = 37;
 // Lee un campo de la fila actual por su nombre; lanza si la fila no tiene ese campo.
 using LectorCampo = std::function<Valor(const QString &nombre)>;
 
-// La ficha de la fila actual para el código de familia ("P", "R", "C") y, en los cielorrasos, su
-// tipo ("DES" desmontable, cualquier otro junta tomada). Lee solo los campos que la familia
-// muestra. Un código de familia desconocido no da ficha. Lanza lo que lance el lector.
-std::optional<HojaSistema> hojaSistema(const QString &familia, const QString &tipoCielorraso,
+// La ficha de la fila actual para la familia y, en los cielorrasos, su tipo (Desmontable, o
+// cualquier otro junta tomada). Lee solo los campos que la familia muestra. Lanza lo que lance el
+// lector.
+HojaSistema hojaSistema(Familia familia, TipoCielorraso tipoCielorraso,
                                        const LectorCampo &campo);
 
 // El número de dibujo que nombra el Nro_Grafico de una fila, la única regla de la ficha en

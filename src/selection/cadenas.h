@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modelo/familia.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -11,8 +13,6 @@ class Conexion;
 }
 
 namespace tabicor::seleccion {
-
-enum class Familia { Paredes, Revestimientos, Cielorrasos };
 
 // De dónde sale el texto de ayuda de una lista.
 enum class Ayuda {

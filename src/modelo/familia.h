@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace tabicor {
+
+// La familia de un sistema y, en los cielorrasos, su tipo: un solo par de tipos para todo el
+// programa. Los códigos de texto ("P", "R", "C"; "JT", "DES") existen solo donde el dato sale del
+// programa o entra a él: el archivo de la obra, la lista de precios guardada y el Tag de los
+// formularios. Adentro se compara con estos tipos, nunca con los códigos.
+enum class Familia { Paredes, Revestimientos, Cielorrasos };
+
+// El tipo de un cielorraso: junta tomada o desmontable; Ninguno en las demás familias.
+enum class TipoCielorraso { Ninguno, JuntaTomada, Desmontable };
+
+// Las tablas del catálogo de un sistema de la familia: la de cálculo (materiales por m²) y la de
+// impresión (la ficha y el número de hoja). Los cielorrasos tienen un par por tipo: el de junta
+// tomada para JuntaTomada, el de desmontables para cualquier otro.
+struct TablasFamilia
+{
+    QString calculo;
+    QString impresion;
+};
+TablasFamilia tablasFamilia(Familia familia, TipoCielorraso tipo);
+
+// "P" paredes, "R" revestimientos, "C" cielorrasos.
+QString codigoFamilia(Familia familia);
+// La inversa de codigoFamilia; un código desconocido cuenta como cielorraso, como siempre en el Tag.
+Familia familiaDeCodigo(const QString &codigo);
+// La misma inversa para lo que viene de un archivo: un código desconocido no da familia.
+std::optional<Familia> familiaLeida(const QString &codigo);
+
+// "JT", "DES", o vacío fuera de los cielorrasos.
+QString codigoTipoCielorraso(TipoCielorraso tipo);
+TipoCielorraso tipoCielorrasoDeCodigo(const QString &codigo);
+// Para lo que viene de un archivo: un código desconocido no da tipo (el vacío da Ninguno).
+std::optional<TipoCielorraso> tipoCielorrasoLeido(const QString &codigo);
+
+// Si el tipo es el que la familia admite: JT o DES en los cielorrasos, Ninguno en las demás.
+bool tipoAdmitido(Familia familia, TipoCielorraso tipo);
+
+} // namespace tabicor
