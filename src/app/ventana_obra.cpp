@@ -7,32 +7,20 @@
 #include "calc/longitud.h"
 #include "calc/medida.h"
 #include "catalog/error_catalogo.h"
-#include "obra/archivo_entero.h"
 #include "obra/calculo_obra.h"
 #include "delegado_partida.h"
 #include "dialogos_archivo.h"
-#include "dialogos_impresion.h"
 #include "lista_cortes.h"
 #include "panel_presupuesto.h"
-#include "print/documento_obra.h"
-#include "print/impresora_qt.h"
-#include "print/pdf_entero.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMimeData>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -47,9 +35,6 @@ namespace tabicor {
 namespace {
 
 enum ColumnaPartida { cpNumero, cpFamilia, cpSistema, cpSuperficie, cpLongitud, cpNombre, cpCantidad };
-
-const QString kFiltroObra = QStringLiteral("Obras del asistente (*.obra)");
-const QString kFiltroCsv = QStringLiteral("Texto separado por punto y coma (*.csv)");
 
 QString nombreFamilia(const Partida &p)
 {
@@ -198,13 +183,7 @@ void VentanaObra::crearControles()
     connect(cmdAberturas, &QPushButton::clicked, this, &VentanaObra::editarAberturas);
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
     connect(cmdNueva, &QPushButton::clicked, this, &VentanaObra::nueva);
-    connect(cmdAbrir, &QPushButton::clicked, this, [this] {
-        const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                                 : QFileInfo(m_ruta).absolutePath();
-        const QString r = elegirArchivo(false, kFiltroObra, carpeta);
-        if (!r.isEmpty())
-            abrirArchivo(r);
-    });
+    connect(cmdAbrir, &QPushButton::clicked, this, &VentanaObra::abrirElegido);
     connect(cmdGuardar, &QPushButton::clicked, this, &VentanaObra::guardar);
     connect(cmdGuardarComo, &QPushButton::clicked, this, &VentanaObra::guardarComo);
     connect(cmdCopiar, &QPushButton::clicked, this, &VentanaObra::copiarMateriales);
@@ -588,150 +567,6 @@ void VentanaObra::cambiarMedida(int fila, int columna, double valor)
         return;
     }
     marcarModificada(true);
-}
-
-bool VentanaObra::confirmarDescarte()
-{
-    if (!m_modificada)
-        return true;
-    switch (preguntarGuardar(QStringLiteral("La obra tiene cambios sin guardar. ¿Desea guardarlos?"))) {
-    case QMessageBox::Save:
-        return guardar();
-    case QMessageBox::Discard:
-        // Descartar es volver de verdad a lo guardado: la próxima vez que se abra la ventana, o se
-        // agregue una partida, la obra es la del archivo.
-        reemplazarObra(m_guardada, m_ruta);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool VentanaObra::nueva()
-{
-    if (!confirmarDescarte())
-        return false;
-    reemplazarObra(Obra(), QString());
-    return true;
-}
-
-bool VentanaObra::abrirArchivo(const QString &ruta)
-{
-    // Primero se lee: un archivo que no sirve no debe hacer preguntar por la obra abierta.
-    Obra leida;
-    try {
-        leida = abrirObra(ruta);
-    } catch (const ErrorObra &e) {
-        avisar(e.mensaje());
-        return false;
-    }
-    if (!confirmarDescarte())
-        return false;
-    if (!reemplazarObra(std::move(leida), ruta))
-        return false;
-    mostrar();
-    return true;
-}
-
-bool VentanaObra::escribirEn(const QString &ruta)
-{
-    const bool congelo = m_presupuesto->congelar();
-    try {
-        guardarObra(m_obra, ruta);
-    } catch (const ErrorObra &e) {
-        if (congelo)
-            m_presupuesto->volverACotizar(); // lo que no se guardó sigue con la lista del día
-        avisar(e.mensaje());
-        return false;
-    }
-    m_ruta = QFileInfo(ruta).absoluteFilePath();
-    m_guardada = m_obra;
-    marcarModificada(false);
-    return true;
-}
-
-bool VentanaObra::guardar()
-{
-    return m_ruta.isEmpty() ? guardarComo() : escribirEn(m_ruta);
-}
-
-bool VentanaObra::guardarComo()
-{
-    const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                             : QFileInfo(m_ruta).absolutePath();
-    const QString nombre = m_obra.nombre.isEmpty() ? QStringLiteral("Obra") : m_obra.nombre;
-    // El diálogo agrega ".obra" a un nombre escrito sin ella antes de preguntar por reemplazar.
-    const QString ruta = elegirArchivo(true, kFiltroObra, QDir(carpeta).filePath(nombre + QStringLiteral(".obra")));
-    if (ruta.isEmpty())
-        return false;
-    return escribirEn(ruta);
-}
-
-bool VentanaObra::exportarCsv()
-{
-    const QString base = m_ruta.isEmpty() ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                                .filePath(QStringLiteral("Materiales.csv"))
-                                          : QFileInfo(m_ruta).path() + u'/' + QFileInfo(m_ruta).completeBaseName() + QStringLiteral(".csv");
-    const QString ruta = elegirArchivo(true, kFiltroCsv, base);
-    if (ruta.isEmpty())
-        return false;
-    try {
-        // Con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo.
-        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvMateriales(m_materiales, noAptas()).toUtf8());
-    } catch (const ErrorArchivo &e) {
-        avisar(e.mensaje());
-        return false;
-    }
-    return true;
-}
-
-void VentanaObra::copiarMateriales()
-{
-    // Con tabuladores se pega en columnas en cualquier planilla; el CSV va al lado para quien lo pida.
-    QString tsv = QStringLiteral("Material\tMedida\tCantidad\n");
-    for (const MaterialObra &m : m_materiales)
-        tsv += QString(m.material).replace(u'\t', u' ') + u'\t' + QString(m.medida).replace(u'\t', u' ') + u'\t'
-               + textoNumero(m.cantidad) + u'\n';
-    auto *datos = new QMimeData;
-    datos->setText(tsv);
-    datos->setData(QStringLiteral("text/csv"), csvMateriales(m_materiales, noAptas()).toUtf8());
-    QApplication::clipboard()->setMimeData(datos);
-}
-
-std::unique_ptr<QPrinter> VentanaObra::papel() const
-{
-    // El nombre lo escribe el usuario: el PDF que se propone no puede salir de su carpeta.
-    const QString nombre = QStringLiteral("Obra - %1").arg(m_obra.nombre.isEmpty() ? QStringLiteral("sin nombre") : m_obra.nombre);
-    return ImpresoraQt::papelPredeterminado(nombreArchivoSeguro(nombre));
-}
-
-QString VentanaObra::dibujarInforme(QPrinter &destino) const
-{
-    return dibujarEntero(destino, [this](ImpresoraQt &imp) {
-        double margen = 1.0;
-        imprimirObra(imp, margen, datosInforme());
-    });
-}
-
-DocumentoUnico VentanaObra::informe()
-{
-    DocumentoUnico d;
-    d.nombre = QStringLiteral("informe de la obra");
-    d.titulo = QStringLiteral("Obra");
-    d.papel = [this] { return papel(); };
-    d.dibujar = [this](QPrinter &destino) { return dibujarInforme(destino); };
-    d.avisar = [this](const QString &texto) { avisar(texto); };
-    return d;
-}
-
-void VentanaObra::vistaPrevia()
-{
-    vistaPreviaDe(informe(), this);
-}
-
-void VentanaObra::imprimir()
-{
-    imprimirDe(informe(), this);
 }
 
 void VentanaObra::closeEvent(QCloseEvent *e)

@@ -46,6 +46,8 @@ public:
     // usar deja la obra como estaba, lo dice y no pregunta nada; después pregunta por los cambios
     // sin guardar de la obra abierta.
     bool abrirArchivo(const QString &ruta);
+    // La que el usuario elige en el diálogo de abrir; false si no eligió o no se pudo abrir.
+    bool abrirElegido();
     bool guardar();
     bool guardarComo();
     bool exportarCsv();
