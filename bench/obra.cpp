@@ -20,14 +20,8 @@ constexpr int kPartidas = 200;
 // así ninguna es copia de otra.
 tabicor::Obra obraGrande(const tabicor::Conexion &cn)
 {
-    using tabicor::Familia;
-    using tabicor::TipoCielorraso;
-    const std::pair<Familia, TipoCielorraso> clases[] = {{Familia::Paredes, TipoCielorraso::Ninguno},
-                                                         {Familia::Revestimientos, TipoCielorraso::Ninguno},
-                                                         {Familia::Cielorrasos, TipoCielorraso::JuntaTomada},
-                                                         {Familia::Cielorrasos, TipoCielorraso::Desmontable}};
     std::vector<tabicor::Partida> sistemas;
-    for (const auto &[familia, tipo] : clases) {
+    for (const auto &[familia, tipo] : tabicor::kClasesSistema) {
         const QString tabla = tabicor::tablasFamilia(familia, tipo).calculo;
         const tabicor::Recordset rs = cn.consultar(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(tabla));
         for (tabicor::Recordset r = rs; !r.eof(); r.moveNext())

@@ -24,6 +24,18 @@ struct TablasFamilia
 };
 TablasFamilia tablasFamilia(Familia familia, TipoCielorraso tipo);
 
+// Las cuatro clases de sistemas del catálogo, una por par de tablas, en el orden de la página de
+// inicio: paredes, revestimientos, cielorrasos de junta tomada y desmontables.
+struct ClaseSistema
+{
+    Familia familia;
+    TipoCielorraso tipo;
+};
+inline constexpr ClaseSistema kClasesSistema[] = {{Familia::Paredes, TipoCielorraso::Ninguno},
+                                                  {Familia::Revestimientos, TipoCielorraso::Ninguno},
+                                                  {Familia::Cielorrasos, TipoCielorraso::JuntaTomada},
+                                                  {Familia::Cielorrasos, TipoCielorraso::Desmontable}};
+
 // "P" paredes, "R" revestimientos, "C" cielorrasos.
 QString codigoFamilia(Familia familia);
 // La inversa de codigoFamilia; un código desconocido cuenta como cielorraso, como siempre en el Tag.

@@ -11,13 +11,9 @@ namespace tabicor {
 
 std::vector<ProductoCatalogo> productosCatalogo(const Conexion &cn)
 {
-    static const std::pair<Familia, TipoCielorraso> clases[] = {{Familia::Paredes, TipoCielorraso::Ninguno},
-                                                                {Familia::Revestimientos, TipoCielorraso::Ninguno},
-                                                                {Familia::Cielorrasos, TipoCielorraso::JuntaTomada},
-                                                                {Familia::Cielorrasos, TipoCielorraso::Desmontable}};
     std::vector<ProductoCatalogo> productos;
     QSet<QString> vistos;
-    for (const auto &[familia, tipo] : clases) {
+    for (const auto &[familia, tipo] : kClasesSistema) {
         Recordset ids = cn.consultar(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(tablasFamilia(familia, tipo).calculo));
         for (; !ids.eof(); ids.moveNext()) {
             Partida partida;
