@@ -65,11 +65,15 @@ void Sentencia::enlazarTexto(int i, const QString &valor)
     enlazarTextoUtf8(i, valor.toUtf8());
 }
 
+namespace {
+
 // El motor toma un puntero nulo como NULL: un texto o un binario vacío se enlaza con uno que no lo es.
-static const char *datosDe(QByteArrayView valor)
+const char *datosDe(QByteArrayView valor)
 {
     return valor.data() ? valor.data() : "";
 }
+
+} // namespace
 
 void Sentencia::enlazarTextoUtf8(int i, QByteArrayView valor)
 {

@@ -11,12 +11,12 @@ namespace tabicor::limites {
 
 namespace {
 
+using Accion = basedatos::Base::Accion;
+
 // Las sentencias pueden leer y llamar funciones. Lo único más que se permite es la revisión de
 // páginas del arranque; la recursión, la escritura, adjuntar otro archivo, los ajustes y las
 // transacciones se rechazan. El motor pregunta esto también por lo que una sentencia alcanza a
 // través de una vista.
-using Accion = basedatos::Base::Accion;
-
 bool autorizar(Plazo &plazo, Accion accion, const char *a1, const char *a2)
 {
     switch (accion) {
