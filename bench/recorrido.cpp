@@ -5,6 +5,8 @@
 #include "medir.h"
 
 #include "app/frmTabicor.h"
+#include "basedatos/base.h"
+#include "basedatos/sentencia.h"
 #include "catalog/error_catalogo.h"
 #include "catalog/importar_mdb.h"
 #include "print/impresora_qt.h"
@@ -18,7 +20,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace banco {
@@ -254,24 +255,20 @@ int medirMdb(const QString &ruta, int corridas)
     std::vector<double> tiempos, cpu;
     int tablas = 0;
     for (int i = 0; i < kCalentamiento + corridas; ++i) {
-        sqlite3 *db = nullptr;
+        tabicor::basedatos::Base db;
         const Reloj reloj;
-        sqlite3_open(":memory:", &db);
+        db.abrirEnMemoria();
         try {
             tabicor::importarMdb(ruta, db);
         } catch (const tabicor::ErrorCatalogo &e) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(ruta), qPrintable(e.descripcion()));
-            sqlite3_close(db);
             return 1;
         }
         const double ms = reloj.pared();
         const double msCpu = reloj.cpuUsada();
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type='table'", -1, &st, nullptr);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            tablas = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
+        tabicor::basedatos::Sentencia st(db, "SELECT count(*) FROM sqlite_master WHERE type='table'");
+        if (st.avanzar())
+            tablas = static_cast<int>(st.entero(0));
         if (i >= kCalentamiento) {
             tiempos.push_back(ms);
             cpu.push_back(msCpu);

@@ -2,6 +2,8 @@
 // archivo intacto, y los archivos que no son catálogos o están dañados rechazados al arrancar.
 #include "apoyo/apoyo.h"
 #include "test_catalogos_malos.h"
+#include "basedatos/base.h"
+#include "basedatos/sentencia.h"
 #include "catalog/importar_mdb.h"
 
 #include <QCryptographicHash>
@@ -12,7 +14,6 @@
 #include <QTest>
 #include <map>
 #include <memory>
-#include <sqlite3.h>
 
 using namespace tabicor;
 using tabicor::frmTabicor;
@@ -25,29 +26,28 @@ QString muestra(const char *nombre)
 
 // El valor de una consulta de una celda sobre una copia en memoria, con el tipo que le da SQLite.
 struct Copia {
-    sqlite3 *db = nullptr;
+    basedatos::Base db;
     explicit Copia(const QString &archivo)
     {
-        sqlite3_open(":memory:", &db);
+        db.abrirEnMemoria();
         importarMdb(archivo, db);
     }
-    ~Copia() { sqlite3_close(db); }
     QVariant valor(const char *sql) const
     {
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-            return QStringLiteral("ERROR: ") + QString::fromUtf8(sqlite3_errmsg(db));
-        QVariant v = QStringLiteral("SIN FILAS");
-        if (sqlite3_step(st) == SQLITE_ROW) {
-            switch (sqlite3_column_type(st, 0)) {
-            case SQLITE_INTEGER: v = static_cast<qlonglong>(sqlite3_column_int64(st, 0)); break;
-            case SQLITE_FLOAT: v = sqlite3_column_double(st, 0); break;
-            case SQLITE_NULL: v = QVariant(); break;
-            default: v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        using basedatos::Sentencia;
+        try {
+            Sentencia st(db, sql);
+            if (!st.avanzar())
+                return QStringLiteral("SIN FILAS");
+            switch (st.tipo(0)) {
+            case Sentencia::Tipo::Entero: return static_cast<qlonglong>(st.entero(0));
+            case Sentencia::Tipo::Real: return st.real(0);
+            case Sentencia::Tipo::Nulo: return QVariant();
+            default: return st.texto(0);
             }
+        } catch (const basedatos::ErrorBase &e) {
+            return QStringLiteral("ERROR: ") + e.mensaje();
         }
-        sqlite3_finalize(st);
-        return v;
     }
 };
 } // namespace

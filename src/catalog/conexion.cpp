@@ -1,5 +1,6 @@
 #include "conexion.h"
 
+#include "basedatos/sentencia.h"
 #include "error_catalogo.h"
 #include "importar_mdb.h"
 #include "limites.h"
@@ -8,92 +9,50 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-#include <cstring>
-#include <sqlite3.h>
 
 namespace tabicor {
 
+namespace motor = basedatos::codigo;
+using basedatos::Sentencia;
+
 namespace {
 
-QString mensajeMotor(sqlite3 *db, int codigo)
+// Un binario se lee como texto: el catálogo solo guarda números y textos.
+Valor leerColumna(const Sentencia &st, int i)
 {
-    if (db)
-        return QString::fromUtf8(sqlite3_errmsg(db));
-    return QString::fromUtf8(sqlite3_errstr(codigo));
-}
-
-Valor leerColumna(sqlite3_stmt *st, int i)
-{
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER:
-        return Valor(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT:
-        return Valor(sqlite3_column_double(st, i));
-    case SQLITE_NULL:
+    switch (st.tipo(i)) {
+    case Sentencia::Tipo::Entero:
+        return Valor(static_cast<qlonglong>(st.entero(i)));
+    case Sentencia::Tipo::Real:
+        return Valor(st.real(i));
+    case Sentencia::Tipo::Nulo:
         return Valor();
-    default: {
-        const auto *txt = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-        return Valor(QString::fromUtf8(txt, sqlite3_column_bytes(st, i)));
-    }
+    default:
+        return Valor(st.texto(i));
     }
 }
 
-class Sentencia
+void enlazar(Sentencia &st, const QVariantList &valores)
 {
-public:
-    Sentencia(sqlite3 *db, const QString &sql, bool unaSola, const limites::Plazo &plazo)
-    {
-        const QByteArray utf8 = sql.toUtf8();
-        // El motor dejaría de leer en un NUL y correría solo lo que está antes.
-        if (utf8.contains('\0'))
-            throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("la sentencia contiene un carácter nulo"));
-        const char *resto = nullptr;
-        const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &m_st, &resto);
-        if (rc != SQLITE_OK) {
-            const QString limite = limites::explicar(rc, plazo);
-            throw ErrorCatalogo(rc, limite.isEmpty() ? mensajeMotor(db, rc) : limite);
+    if (st.parametros() != valores.size())
+        throw ErrorCatalogo(motor::fueraDeRango, QStringLiteral("la sentencia espera %1 valores y recibió %2")
+                                                     .arg(st.parametros())
+                                                     .arg(valores.size()));
+    // Un valor que el motor no toma se dice con su mensaje, no con el de los límites.
+    try {
+        for (int i = 0; i < valores.size(); ++i) {
+            const QVariant &v = valores[i];
+            if (esNulo(v))
+                st.enlazarNulo(i + 1);
+            else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+                st.enlazarReal(i + 1, v.toDouble());
+            else if (v.typeId() == QMetaType::QString)
+                st.enlazarTexto(i + 1, v.toString());
+            else
+                st.enlazarEntero(i + 1, v.toLongLong());
         }
-        if (!m_st)
-            throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("la sentencia está vacía"));
-        const qsizetype leido = resto ? resto - utf8.constData() : utf8.size();
-        if (unaSola && utf8.mid(leido).trimmed().replace(';', "").trimmed().size() > 0) {
-            // Ningún destructor corre para un constructor que lanza: una sentencia que quedara
-            // mantendría viva la conexión cerrada, y su archivo.
-            sqlite3_finalize(m_st);
-            m_st = nullptr;
-            throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("se admite una sola sentencia"));
-        }
-    }
-    ~Sentencia() { sqlite3_finalize(m_st); }
-    Sentencia(const Sentencia &) = delete;
-    Sentencia &operator=(const Sentencia &) = delete;
-    sqlite3_stmt *get() const { return m_st; }
-
-private:
-    sqlite3_stmt *m_st = nullptr;
-};
-
-void enlazar(sqlite3 *db, sqlite3_stmt *st, const QVariantList &valores)
-{
-    if (sqlite3_bind_parameter_count(st) != valores.size())
-        throw ErrorCatalogo(SQLITE_RANGE, QStringLiteral("la sentencia espera %1 valores y recibió %2")
-                                              .arg(sqlite3_bind_parameter_count(st))
-                                              .arg(valores.size()));
-    for (int i = 0; i < valores.size(); ++i) {
-        const QVariant &v = valores[i];
-        int rc = SQLITE_OK;
-        if (esNulo(v)) {
-            rc = sqlite3_bind_null(st, i + 1);
-        } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-            rc = sqlite3_bind_double(st, i + 1, v.toDouble());
-        } else if (v.typeId() == QMetaType::QString) {
-            const QByteArray b = v.toString().toUtf8();
-            rc = sqlite3_bind_text(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-        } else {
-            rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
-        }
-        if (rc != SQLITE_OK)
-            throw ErrorCatalogo(rc, mensajeMotor(db, rc));
+    } catch (const basedatos::ErrorBase &e) {
+        throw ErrorCatalogo(e);
     }
 }
 
@@ -161,24 +120,22 @@ void Conexion::abrirMdb(const QString &rutaArchivo)
 {
     cerrar();
     exigirArchivoComun(rutaArchivo);
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        throw ErrorCatalogo(rc, QString::fromUtf8(sqlite3_errstr(rc)));
-    }
-    m_db = db;
     try {
-        importarMdb(rutaArchivo, m_db);
+        m_base.abrirEnMemoria();
+    } catch (const basedatos::ErrorBase &e) {
+        throw ErrorCatalogo(e);
+    }
+    try {
+        importarMdb(rutaArchivo, m_base);
         // De acá en adelante se lee como el catálogo de archivo: nada puede cambiarlo.
-        limites::aplicar(m_db, m_plazo.get());
+        limites::aplicar(m_base, m_plazo.get());
         QStringList faltan;
         for (const QString &t : tablasCatalogo()) {
             if (!tieneTabla(t))
                 faltan << t;
         }
         if (!faltan.isEmpty())
-            throw ErrorCatalogo(SQLITE_ERROR, QStringLiteral("%1 no es un catálogo de sistemas: le faltan las tablas %2")
+            throw ErrorCatalogo(motor::error, QStringLiteral("%1 no es un catálogo de sistemas: le faltan las tablas %2")
                                                   .arg(QFileInfo(rutaArchivo).fileName(), faltan.join(QStringLiteral(", "))));
         comprobar();
     } catch (...) {
@@ -190,31 +147,15 @@ void Conexion::abrirMdb(const QString &rutaArchivo)
 void Conexion::abrirImagen(const QByteArray &imagen)
 {
     cerrar();
-    sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        throw ErrorCatalogo(rc, QString::fromUtf8(sqlite3_errstr(rc)));
-    }
-    const auto largo = static_cast<sqlite3_int64>(imagen.size());
-    auto *copia = static_cast<unsigned char *>(sqlite3_malloc64(static_cast<sqlite3_uint64>(qMax<sqlite3_int64>(largo, 1))));
-    if (!copia) {
-        sqlite3_close_v2(db);
-        throw ErrorCatalogo(SQLITE_NOMEM, QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM)));
-    }
-    memcpy(copia, imagen.constData(), static_cast<size_t>(largo));
-    // Con FREEONCLOSE el motor libera la copia también cuando falla.
-    rc = sqlite3_deserialize(db, "main", copia, largo, largo,
-                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
-    if (rc != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close_v2(db);
-        throw ErrorCatalogo(rc, msg);
-    }
-    m_db = db;
-    sqlite3_extended_result_codes(m_db, 0);
     try {
-        limites::aplicar(m_db, m_plazo.get());
+        m_base.abrirEnMemoria();
+        m_base.cargarImagen(imagen, true);
+    } catch (const basedatos::ErrorBase &e) {
+        cerrar();
+        throw ErrorCatalogo(e);
+    }
+    try {
+        limites::aplicar(m_base, m_plazo.get());
     } catch (...) {
         cerrar();
         throw;
@@ -229,16 +170,15 @@ bool Conexion::tieneTabla(const QString &tabla) const
 
 void Conexion::cerrar()
 {
-    if (m_db) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
+    m_base.cerrar();
+    // Sin conexión no queda nada que interrumpir.
+    m_plazo->interruptor = {};
 }
 
-void Conexion::fallar(int codigo) const
+void Conexion::fallar(const basedatos::ErrorBase &error) const
 {
-    const QString limite = limites::explicar(codigo, *m_plazo);
-    throw ErrorCatalogo(codigo, limite.isEmpty() ? mensajeMotor(m_db, codigo) : limite);
+    const QString limite = limites::explicar(error.codigo(), *m_plazo);
+    throw ErrorCatalogo(error.codigo(), limite.isEmpty() ? error.mensaje() : limite);
 }
 
 void Conexion::abrir(const QString &rutaArchivo)
@@ -251,18 +191,13 @@ void Conexion::abrir(const QString &rutaArchivo)
     // rollback solo para lectura, que no crea nada y ve igual un cambio que otro programa completa.
     const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(rutaArchivo).absoluteFilePath(), "/")
                            + (wal ? "?immutable=1" : "?mode=ro");
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
-    if (rc != SQLITE_OK) {
-        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close_v2(db);
-        throw ErrorCatalogo(rc, msg);
-    }
-    m_db = db;
-    sqlite3_extended_result_codes(m_db, 0);
     try {
-        limites::aplicar(m_db, m_plazo.get());
+        m_base.abrir(uri, basedatos::Base::Apertura::SoloLecturaUri);
+    } catch (const basedatos::ErrorBase &e) {
+        throw ErrorCatalogo(e);
+    }
+    try {
+        limites::aplicar(m_base, m_plazo.get());
         comprobar();
     } catch (...) {
         cerrar();
@@ -279,30 +214,29 @@ Recordset Conexion::consultar(const QString &sql, const QVariantList &valores) c
 {
     if (m_observador)
         m_observador(sql, valores);
-    if (!m_db)
-        throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("el catálogo no está abierto"));
+    if (!abierta())
+        throw ErrorCatalogo(motor::malUso, QStringLiteral("el catálogo no está abierto"));
     const limites::Turno turno(*m_plazo);
-    Sentencia st(m_db, sql, false, *m_plazo);
-    enlazar(m_db, st.get(), valores);
     Recordset rs;
-    const int n = sqlite3_column_count(st.get());
-    for (int i = 0; i < n; ++i)
-        rs.m_nombres << QString::fromUtf8(sqlite3_column_name(st.get(), i));
-    for (;;) {
-        const int rc = sqlite3_step(st.get());
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            fallar(rc);
-        if (rs.m_filas.size() >= static_cast<size_t>(limites::kFilas))
-            throw ErrorCatalogo(SQLITE_TOOBIG, QStringLiteral("la consulta dio más de %1 filas y se detuvo; "
+    try {
+        Sentencia st(m_base, sql, Sentencia::Resto::Ignorar);
+        enlazar(st, valores);
+        const int n = st.columnas();
+        for (int i = 0; i < n; ++i)
+            rs.m_nombres << st.nombreColumna(i);
+        while (st.avanzar()) {
+            if (rs.m_filas.size() >= static_cast<size_t>(limites::kFilas))
+                throw ErrorCatalogo(motor::demasiadoGrande, QStringLiteral("la consulta dio más de %1 filas y se detuvo; "
                                                               "el catálogo tiene más datos de los que el programa admite")
                                                    .arg(limites::kFilas));
-        std::vector<Valor> fila;
-        fila.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            fila.push_back(leerColumna(st.get(), i));
-        rs.m_filas.push_back(std::move(fila));
+            std::vector<Valor> fila;
+            fila.reserve(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                fila.push_back(leerColumna(st, i));
+            rs.m_filas.push_back(std::move(fila));
+        }
+    } catch (const basedatos::ErrorBase &e) {
+        fallar(e);
     }
     rs.m_pos = 0;
     rs.m_abierto = true;
@@ -313,31 +247,30 @@ Valor Conexion::evaluar(const QString &sql) const
 {
     if (m_observador)
         m_observador(sql, {});
-    if (!m_db)
-        throw ErrorCatalogo(SQLITE_MISUSE, QStringLiteral("el catálogo no está abierto"));
+    if (!abierta())
+        throw ErrorCatalogo(motor::malUso, QStringLiteral("el catálogo no está abierto"));
     const limites::Turno turno(*m_plazo);
-    Sentencia st(m_db, sql, true, *m_plazo);
-    if (!sqlite3_stmt_readonly(st.get()))
-        throw ErrorCatalogo(SQLITE_AUTH, QStringLiteral("la expresión intenta modificar el catálogo"));
-    const int rc = sqlite3_step(st.get());
-    if (rc == SQLITE_DONE)
-        throw ErrorCatalogo(QStringLiteral("la expresión no dio ningún valor (¿la tabla Uso está vacía?)"));
-    if (rc != SQLITE_ROW)
-        fallar(rc);
-    return leerColumna(st.get(), 0);
+    try {
+        Sentencia st(m_base, sql);
+        if (!st.soloLectura())
+            throw ErrorCatalogo(motor::noAutorizado, QStringLiteral("la expresión intenta modificar el catálogo"));
+        if (!st.avanzar())
+            throw ErrorCatalogo(QStringLiteral("la expresión no dio ningún valor (¿la tabla Uso está vacía?)"));
+        return leerColumna(st, 0);
+    } catch (const basedatos::ErrorBase &e) {
+        fallar(e);
+    }
 }
 
-void Conexion::recorrer(const QString &sql, const std::function<void(sqlite3_stmt *)> &fila) const
+void Conexion::recorrer(const QString &sql, const std::function<void(const Sentencia &)> &fila) const
 {
     const limites::Turno turno(*m_plazo);
-    Sentencia st(m_db, sql, true, *m_plazo);
-    for (;;) {
-        const int rc = sqlite3_step(st.get());
-        if (rc == SQLITE_DONE)
-            return;
-        if (rc != SQLITE_ROW)
-            fallar(rc);
-        fila(st.get());
+    try {
+        Sentencia st(m_base, sql);
+        while (st.avanzar())
+            fila(st);
+    } catch (const basedatos::ErrorBase &e) {
+        fallar(e);
     }
 }
 

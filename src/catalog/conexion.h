@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basedatos/base.h"
 #include "recordset.h"
 
 #include <QString>
@@ -9,10 +10,11 @@
 #include <optional>
 #include <memory>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace tabicor {
+
+namespace basedatos {
+class Sentencia;
+}
 
 namespace limites {
 struct Plazo;
@@ -59,7 +61,7 @@ public:
     // lista de precios del usuario, que se lee entera antes de mirarla). No revisa que sea un
     // catálogo: quien la abre revisa sus propias tablas. Lanza ErrorCatalogo.
     void abrirImagen(const QByteArray &imagen);
-    bool abierta() const { return m_db != nullptr; }
+    bool abierta() const { return m_base.abierta(); }
     void cerrar();
 
     // Corre una sentencia. Los valores entran como parámetros, uno por cada "?" del texto, para
@@ -88,15 +90,17 @@ private:
     void revisarEsquema() const;
     void revisarTextos() const;
     // Corre una sentencia acotada y llama a `fila` por cada fila.
-    void recorrer(const QString &sql, const std::function<void(sqlite3_stmt *)> &fila) const;
-    [[noreturn]] void fallar(int codigo) const;
+    void recorrer(const QString &sql, const std::function<void(const basedatos::Sentencia &)> &fila) const;
+    // La falla del motor para el usuario: la que causaron los límites dicha en castellano, las
+    // demás con el mensaje del motor.
+    [[noreturn]] void fallar(const basedatos::ErrorBase &error) const;
 
     // Rechaza, antes de abrir el archivo, lo que no sea un archivo común y un catálogo con
     // cambios sin terminar al lado; dice si el archivo está en modo WAL.
     static bool revisarArchivo(const QString &ruta);
     static void exigirArchivoComun(const QString &ruta);
 
-    sqlite3 *m_db = nullptr;
+    basedatos::Base m_base;
     std::unique_ptr<limites::Plazo> m_plazo;
     Observador m_observador;
 };

@@ -1,11 +1,14 @@
 // Arma Tabicor.db con las fuentes SQL: primero el esquema, después cada uno de los demás .sql en
 // orden alfabético. Lo usa la compilación; recibe la ruta de salida y los archivos fuente.
-#include <sqlite3.h>
+#include "basedatos/base.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+using tabicor::basedatos::Base;
+using tabicor::basedatos::ErrorBase;
 
 int main(int argc, char **argv)
 {
@@ -16,12 +19,18 @@ int main(int argc, char **argv)
     const std::string salida = argv[1];
     const std::string temporal = salida + ".tmp";
     std::remove(temporal.c_str());
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(temporal.c_str(), &db) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", temporal.c_str(), sqlite3_errmsg(db));
+    Base db;
+    try {
+        db.abrir(QByteArray::fromStdString(temporal), Base::Apertura::Crear);
+    } catch (const ErrorBase &e) {
+        std::fprintf(stderr, "%s: %s\n", temporal.c_str(), e.what());
         return 1;
     }
-    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; BEGIN", nullptr, nullptr, nullptr);
+    try {
+        db.ejecutar("PRAGMA journal_mode=DELETE; BEGIN");
+    } catch (const ErrorBase &) {
+        // Sin la transacción se arma igual, solo que más despacio.
+    }
     for (int i = 2; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
         if (!in) {
@@ -30,21 +39,22 @@ int main(int argc, char **argv)
         }
         std::stringstream ss;
         ss << in.rdbuf();
-        char *error = nullptr;
-        if (sqlite3_exec(db, ss.str().c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-            std::fprintf(stderr, "%s: %s\n", argv[i], error ? error : "error");
-            sqlite3_free(error);
-            sqlite3_close(db);
+        try {
+            db.ejecutar(QByteArray::fromStdString(ss.str()));
+        } catch (const ErrorBase &e) {
+            std::fprintf(stderr, "%s: %s\n", argv[i], e.what());
+            db.cerrar();
             std::remove(temporal.c_str());
             return 1;
         }
     }
-    char *error = nullptr;
-    if (sqlite3_exec(db, "COMMIT; VACUUM", nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", error ? error : "error");
+    try {
+        db.ejecutar("COMMIT; VACUUM");
+    } catch (const ErrorBase &e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    sqlite3_close(db);
+    db.cerrar();
     if (std::rename(temporal.c_str(), salida.c_str()) != 0) {
         std::perror(salida.c_str());
         return 1;

@@ -1,6 +1,6 @@
 #include "error_catalogo.h"
 
-#include <sqlite3.h>
+#include "basedatos/error_base.h"
 
 namespace tabicor {
 
@@ -9,11 +9,11 @@ ErrorCatalogo::ErrorCatalogo(int codigo, const QString &descripcion)
 {
 }
 
+ErrorCatalogo::ErrorCatalogo(const basedatos::ErrorBase &error) : ErrorCatalogo(error.codigo(), error.mensaje()) {}
+
 bool ErrorCatalogo::codigoDelMotor() const
 {
-    // Los códigos extendidos llevan el primario en el byte bajo.
-    const int primario = m_codigo & 0xff;
-    return m_codigo > 0 && primario >= SQLITE_ERROR && primario <= SQLITE_NOTADB;
+    return basedatos::esError(m_codigo);
 }
 
 QString ErrorCatalogo::textoParaUsuario() const

@@ -1,8 +1,11 @@
 #pragma once
 
-struct sqlite3;
+namespace tabicor {
+namespace basedatos {
+class Base;
+}
 
-namespace tabicor::limites {
+namespace limites {
 
 struct Plazo;
 
@@ -14,11 +17,12 @@ struct Plazo;
 // mensaje en castellano, los patrones largos y los pares de argumentos cuyo producto de largos
 // pasa un máximo fijo. Así cada llamada tarda a lo sumo unos milisegundos, y entre una y otra se
 // mira el reloj.
-void acotarFunciones(sqlite3 *db, Plazo *plazo);
+void acotarFunciones(basedatos::Base &base, Plazo *plazo);
 
 // El patrón más largo de LIKE y GLOB, y el producto máximo de los largos (en bytes) de los dos
 // argumentos que una de esas funciones compara.
 constexpr int kLargoPatron = 100;
 constexpr long long kCostoFuncion = 50LL * 1000 * 1000;
 
-} // namespace tabicor::limites
+} // namespace limites
+} // namespace tabicor

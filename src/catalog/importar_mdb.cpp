@@ -1,10 +1,11 @@
 #include "importar_mdb.h"
 
+#include "basedatos/base.h"
+#include "basedatos/sentencia.h"
 #include "error_catalogo.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 #ifdef TABICOR_CON_MDB
 #include <mdbtools.h>
@@ -22,9 +23,9 @@ bool lectorMdbDisponible()
     return false;
 }
 
-void importarMdbEnProceso(const QString &rutaMdb, sqlite3 *)
+void importarMdbEnProceso(const QString &rutaMdb, basedatos::Base &)
 {
-    throw ErrorCatalogo(SQLITE_CANTOPEN,
+    throw ErrorCatalogo(basedatos::codigo::noAbre,
                         QStringLiteral("esta versión del programa no lee archivos de Access (%1)")
                             .arg(QFileInfo(rutaMdb).fileName()));
 }
@@ -40,18 +41,8 @@ namespace {
 
 [[noreturn]] void fallarMdb(const QString &descripcion)
 {
-    // SQLITE_CORRUPT: el archivo está, pero no se puede leer como una base entera.
-    throw ErrorCatalogo(SQLITE_CORRUPT, descripcion);
-}
-
-void ejecutar(sqlite3 *db, const QString &sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(error ? error : "error");
-        sqlite3_free(error);
-        throw ErrorCatalogo(sqlite3_errcode(db), msg);
-    }
+    // Dañado: el archivo está, pero no se puede leer como una base entera.
+    throw ErrorCatalogo(basedatos::codigo::danado, descripcion);
 }
 
 QString nombreSql(const char *nombre)
@@ -107,16 +98,12 @@ struct Tabla {
     MdbTableDef *t = nullptr;
     ~Tabla() { if (t) mdb_free_tabledef(t); }
 };
-struct Sentencia {
-    sqlite3_stmt *st = nullptr;
-    ~Sentencia() { sqlite3_finalize(st); }
-};
 
 // Las columnas memo se enlazan enteras hasta este tamaño; los textos más largos del catálogo son
 // mucho más cortos.
 constexpr size_t kTamanioEnlace = 256 * 1024;
 
-void copiarTabla(MdbHandle *mdb, MdbCatalogEntry *entrada, sqlite3 *db)
+void copiarTabla(MdbHandle *mdb, MdbCatalogEntry *entrada, basedatos::Base &db)
 {
     const QString nombre = QString::fromUtf8(entrada->object_name);
     Tabla tabla;
@@ -141,11 +128,8 @@ void copiarTabla(MdbHandle *mdb, MdbCatalogEntry *entrada, sqlite3 *db)
         buffers[i] = std::make_unique<char[]>(kTamanioEnlace);
         mdb_bind_column(t, static_cast<int>(i + 1), buffers[i].get(), &largos[i]);
     }
-    ejecutar(db, crear + u')');
-    Sentencia ins;
-    const QByteArray sqlIns = (insertar + u')').toUtf8();
-    if (sqlite3_prepare_v2(db, sqlIns.constData(), -1, &ins.st, nullptr) != SQLITE_OK)
-        throw ErrorCatalogo(sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    db.ejecutar((crear + u')').toUtf8());
+    basedatos::Sentencia ins(db, insertar + u')');
 
     std::vector<MdbField> campos(MDB_MAX_COLS);
     std::map<int, size_t> posicion; // col_num -> índice entre las columnas enlazadas
@@ -180,27 +164,26 @@ void copiarTabla(MdbHandle *mdb, MdbCatalogEntry *entrada, sqlite3 *db)
             const int len = largos[i];
             // Una columna Sí/No guarda su valor en la máscara de nulos: nunca es Null.
             if (col->col_type != MDB_BOOL && nulos[i]) {
-                sqlite3_bind_null(ins.st, p);
+                ins.enlazarNulo(p);
                 continue;
             }
             switch (clases[i]) {
             case Clase::Entero:
-                sqlite3_bind_int64(ins.st, p, QByteArray(txt, len).trimmed().toLongLong());
+                ins.enlazarEntero(p, QByteArray(txt, len).trimmed().toLongLong());
                 break;
             case Clase::Real:
-                sqlite3_bind_double(ins.st, p, QByteArray(txt, len).trimmed().toDouble());
+                ins.enlazarReal(p, QByteArray(txt, len).trimmed().toDouble());
                 break;
             case Clase::Binario:
-                sqlite3_bind_blob(ins.st, p, txt, len, SQLITE_TRANSIENT);
+                ins.enlazarBinario(p, QByteArrayView(txt, len));
                 break;
             default:
-                sqlite3_bind_text(ins.st, p, txt, len, SQLITE_TRANSIENT);
+                ins.enlazarTextoUtf8(p, QByteArrayView(txt, len));
                 break;
             }
         }
-        if (sqlite3_step(ins.st) != SQLITE_DONE)
-            throw ErrorCatalogo(sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
-        sqlite3_reset(ins.st);
+        ins.avanzar();
+        ins.reiniciar();
         ++filas;
     }
     if (filas != t->num_rows)
@@ -208,9 +191,8 @@ void copiarTabla(MdbHandle *mdb, MdbCatalogEntry *entrada, sqlite3 *db)
                       .arg(nombre).arg(filas).arg(t->num_rows));
 }
 
-} // namespace
 
-void importarMdbEnProceso(const QString &rutaMdb, sqlite3 *destino)
+void copiarTablas(const QString &rutaMdb, basedatos::Base &destino)
 {
     Mdb mdb;
     mdb.h = mdb_open(QFile::encodeName(rutaMdb).constData(), MDB_NOFLAGS);
@@ -221,14 +203,25 @@ void importarMdbEnProceso(const QString &rutaMdb, sqlite3 *destino)
     mdb_set_boolean_fmt_numbers(mdb.h);
     if (!mdb_read_catalog(mdb.h, MDB_TABLE))
         fallarMdb(QStringLiteral("no se pudo leer la lista de tablas de %1").arg(QFileInfo(rutaMdb).fileName()));
-    ejecutar(destino, QStringLiteral("BEGIN"));
+    destino.ejecutar("BEGIN");
     for (unsigned i = 0; i < mdb.h->num_catalog; ++i) {
         auto *entrada = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb.h->catalog, i));
         if (entrada->object_type != MDB_TABLE || mdb_is_system_table(entrada))
             continue;
         copiarTabla(mdb.h, entrada, destino);
     }
-    ejecutar(destino, QStringLiteral("COMMIT"));
+    destino.ejecutar("COMMIT");
+}
+
+} // namespace
+
+void importarMdbEnProceso(const QString &rutaMdb, basedatos::Base &destino)
+{
+    try {
+        copiarTablas(rutaMdb, destino);
+    } catch (const basedatos::ErrorBase &e) {
+        throw ErrorCatalogo(e);
+    }
 }
 
 #endif

@@ -2,9 +2,11 @@
 
 #include <QString>
 
-struct sqlite3;
-
 namespace tabicor {
+
+namespace basedatos {
+class Base;
+}
 
 // Si esta compilación puede leer archivos de Access (Jet/ACE).
 bool lectorMdbDisponible();
@@ -18,9 +20,9 @@ bool lectorMdbDisponible();
 // se lee en un programa aparte (tabicor-lector-mdb, junto al asistente) con límites de tiempo y de
 // memoria; un archivo que cicla, hace caer al lector o pasa un límite se rechaza como dañado, y los
 // avisos del propio lector no llegan a la terminal. `destino` recibe la copia entera, en lugar de lo que tenía.
-void importarMdb(const QString &rutaMdb, sqlite3 *destino);
+void importarMdb(const QString &rutaMdb, basedatos::Base &destino);
 
 // La misma lectura en este proceso, sin límites: solo para el lector aparte.
-void importarMdbEnProceso(const QString &rutaMdb, sqlite3 *destino);
+void importarMdbEnProceso(const QString &rutaMdb, basedatos::Base &destino);
 
 } // namespace tabicor

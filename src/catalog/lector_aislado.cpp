@@ -5,6 +5,7 @@
 // mata al pasar un límite.
 #include "importar_mdb.h"
 
+#include "basedatos/base.h"
 #include "error_catalogo.h"
 
 #include <QByteArray>
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <cstring>
-#include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -25,6 +25,8 @@ namespace tabicor {
 
 namespace {
 
+namespace motor = basedatos::codigo;
+
 // Tiempo de reloj de la lectura; el lector se pone él mismo sus topes de memoria y de procesador.
 constexpr int kMilisegundos = 3000;
 // La copia más grande que se acepta, y lo que se guarda de los avisos del lector.
@@ -33,7 +35,7 @@ constexpr qsizetype kAvisosMaximos = 512;
 
 [[noreturn]] void danado(const QString &ruta, const QString &motivo)
 {
-    throw ErrorCatalogo(SQLITE_CORRUPT, QStringLiteral("el archivo de Access %1 está dañado: %2")
+    throw ErrorCatalogo(motor::danado, QStringLiteral("el archivo de Access %1 está dañado: %2")
                                             .arg(QFileInfo(ruta).fileName(), motivo));
 }
 
@@ -49,22 +51,22 @@ QString rutaLector()
 
 } // namespace
 
-void importarMdb(const QString &rutaMdb, sqlite3 *destino)
+void importarMdb(const QString &rutaMdb, basedatos::Base &destino)
 {
     if (!QFileInfo::exists(rutaMdb))
-        throw ErrorCatalogo(SQLITE_CANTOPEN, QStringLiteral("no existe el archivo %1").arg(rutaMdb));
+        throw ErrorCatalogo(motor::noAbre, QStringLiteral("no existe el archivo %1").arg(rutaMdb));
     if (!lectorMdbDisponible())
         importarMdbEnProceso(rutaMdb, destino); // dice que esta compilación no puede leerlo
     const QString lector = rutaLector();
     if (!QFileInfo(lector).isExecutable())
-        throw ErrorCatalogo(SQLITE_CANTOPEN, QStringLiteral("falta el lector de archivos de Access (%1) junto al programa")
+        throw ErrorCatalogo(motor::noAbre, QStringLiteral("falta el lector de archivos de Access (%1) junto al programa")
                                                  .arg(QFileInfo(lector).fileName()));
 
     QProcess proceso;
     proceso.setStandardInputFile(QProcess::nullDevice());
     proceso.start(lector, {QFileInfo(rutaMdb).absoluteFilePath()}, QIODevice::ReadOnly);
     if (!proceso.waitForStarted(kMilisegundos))
-        throw ErrorCatalogo(SQLITE_CANTOPEN, QStringLiteral("no se pudo preparar la lectura del archivo de Access"));
+        throw ErrorCatalogo(motor::noAbre, QStringLiteral("no se pudo preparar la lectura del archivo de Access"));
 
     // Las dos salidas se vacían juntas (un lector trabado escribiendo avisos nunca terminaría); lo
     // que pasa los límites se descarta.
@@ -117,21 +119,19 @@ void importarMdb(const QString &rutaMdb, sqlite3 *destino)
         danado(rutaMdb, QStringLiteral("el lector no pudo terminar de leerlo (código %1)").arg(codigo));
 
     if (copia.front() == 'E') {
-        int codigoSqlite = SQLITE_CORRUPT;
+        int codigoSqlite = motor::danado;
         if (copia.size() >= 1 + qsizetype(sizeof codigoSqlite))
             std::memcpy(&codigoSqlite, copia.constData() + 1, sizeof codigoSqlite);
         throw ErrorCatalogo(codigoSqlite, QString::fromUtf8(copia.mid(1 + sizeof codigoSqlite)));
     }
-    const qsizetype largo = copia.size() - 1;
-    auto *memoria = static_cast<unsigned char *>(sqlite3_malloc64(static_cast<sqlite3_uint64>(largo)));
-    if (!memoria)
-        danado(rutaMdb, QStringLiteral("su copia no cabe en la memoria permitida"));
-    std::memcpy(memoria, copia.constData() + 1, static_cast<size_t>(largo));
-    copia.clear();
-    const int rc = sqlite3_deserialize(destino, "main", memoria, largo, largo,
-                                       SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
-    if (rc != SQLITE_OK)
-        throw ErrorCatalogo(rc, QString::fromUtf8(sqlite3_errmsg(destino)));
+    copia.remove(0, 1);
+    try {
+        destino.cargarImagen(copia, false);
+    } catch (const basedatos::ErrorBase &e) {
+        if (e.codigo() == motor::sinMemoria)
+            danado(rutaMdb, QStringLiteral("su copia no cabe en la memoria permitida"));
+        throw ErrorCatalogo(e);
+    }
 }
 
 } // namespace tabicor

@@ -4,13 +4,13 @@
 // salida estándar "B" y la base entera, o "E", el código de SQLite y el mensaje. El asistente lo
 // espera un tiempo acotado y lo mata al pasar un límite; el propio lector se pone sus topes de
 // memoria y de tiempo de procesador donde el sistema los ofrece.
+#include "basedatos/base.h"
 #include "error_catalogo.h"
 #include "importar_mdb.h"
 
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -104,16 +104,22 @@ int leer(int argc, char **argv)
     ponerTopes();
     if (!separarSalidas())
         return 7;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    tabicor::basedatos::Base db;
+    try {
+        db.abrirEnMemoria();
+    } catch (const tabicor::basedatos::ErrorBase &) {
         return 3;
+    }
     try {
         tabicor::importarMdbEnProceso(QString::fromLocal8Bit(argv[1]), db);
-        sqlite3_int64 largo = 0;
-        unsigned char *copia = sqlite3_serialize(db, "main", &largo, 0);
-        if (!copia)
+        QByteArray copia;
+        try {
+            copia = db.serializar();
+        } catch (const tabicor::basedatos::ErrorBase &) {
             return 4;
-        const bool ok = escribir("B", 1) && escribir(copia, static_cast<size_t>(largo)) && std::fflush(salidaDatos) == 0;
+        }
+        const bool ok = escribir("B", 1) && escribir(copia.constData(), static_cast<size_t>(copia.size()))
+                        && std::fflush(salidaDatos) == 0;
         return ok ? 0 : 5;
     } catch (const tabicor::ErrorCatalogo &e) {
         const int codigo = e.codigo();

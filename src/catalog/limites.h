@@ -1,11 +1,11 @@
 #pragma once
 
+#include "basedatos/base.h"
+
 #include <QString>
 #include <atomic>
 #include <chrono>
 #include <optional>
-
-struct sqlite3;
 
 namespace tabicor {
 
@@ -39,7 +39,7 @@ struct Plazo
     // Mientras se revisa el esquema se puede leer la lista de columnas de una tabla
     // (pragma_table_xinfo, que al crearse declara su tabla en el esquema).
     bool revisando = false;
-    sqlite3 *db = nullptr;
+    basedatos::Interruptor interruptor;
 
     void iniciar(std::chrono::milliseconds duracion = kTiempoSentencia)
     {
@@ -75,7 +75,7 @@ private:
 // Fija los límites en una conexión abierta e instala el autorizador que solo deja a las sentencias
 // leer y llamar funciones (y la revisión de páginas del arranque). Lanza ErrorCatalogo cuando
 // SQLite rechaza un ajuste.
-void aplicar(sqlite3 *db, Plazo *plazo);
+void aplicar(basedatos::Base &base, Plazo *plazo);
 
 // Lo que se le dice al usuario de una falla que causaron los límites; vacío para cualquier otra.
 QString explicar(int codigo, const Plazo &plazo);

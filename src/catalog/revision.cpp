@@ -2,6 +2,7 @@
 // de abrirlo, después su esquema, sus páginas y sus textos.
 #include "conexion.h"
 
+#include "basedatos/sentencia.h"
 #include "error_catalogo.h"
 #include "limites.h"
 #include "valor.h"
@@ -9,10 +10,12 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace tabicor {
+
+namespace motor = basedatos::codigo;
+using basedatos::Sentencia;
 
 void Conexion::exigirArchivoComun(const QString &ruta)
 {
@@ -20,7 +23,7 @@ void Conexion::exigirArchivoComun(const QString &ruta)
     // no terminar nunca: la clase de archivo la dice el sistema de archivos, antes de abrirlo.
     struct stat st {};
     if (::stat(QFile::encodeName(ruta).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw ErrorCatalogo(SQLITE_CANTOPEN, QStringLiteral("%1 no es un archivo común (es una carpeta, una tubería "
+        throw ErrorCatalogo(motor::noAbre, QStringLiteral("%1 no es un archivo común (es una carpeta, una tubería "
                                                             "o un dispositivo) y no se puede leer como catálogo")
                                                  .arg(QFileInfo(ruta).fileName()));
 }
@@ -34,7 +37,7 @@ bool Conexion::revisarArchivo(const QString &ruta)
     for (const char *sufijo : {"-journal", "-wal"}) {
         const QFileInfo resto(ruta + QString::fromLatin1(sufijo));
         if (resto.exists() && resto.size() > 0)
-            throw ErrorCatalogo(SQLITE_CANTOPEN,
+            throw ErrorCatalogo(motor::noAbre,
                                 QStringLiteral("junto a %1 está el archivo %2, con cambios que otro programa no terminó "
                                                "de guardar; abra el catálogo con ese programa para completarlos, o "
                                                "reemplácelo por una copia sana")
@@ -53,14 +56,13 @@ bool Conexion::revisarArchivo(const QString &ruta)
 // leer la tabla que todo catálogo debe tener trae la falla al arranque.
 void Conexion::comprobar() const
 {
-    recorrer(QStringLiteral("SELECT count(*) FROM sqlite_master"), [](sqlite3_stmt *) {});
+    recorrer(QStringLiteral("SELECT count(*) FROM sqlite_master"), [](const Sentencia &) {});
     revisarEsquema();
-    recorrer(QStringLiteral("PRAGMA quick_check"), [](sqlite3_stmt *st) {
-        const auto *txt = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-        if (!txt || QByteArray(txt) != "ok")
-            throw ErrorCatalogo(SQLITE_CORRUPT, QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
+    recorrer(QStringLiteral("PRAGMA quick_check"), [](const Sentencia &st) {
+        if (st.tipo(0) == Sentencia::Tipo::Nulo || st.texto(0) != u"ok")
+            throw ErrorCatalogo(motor::danado, basedatos::textoCodigo(motor::danado));
     });
-    recorrer(QStringLiteral("SELECT count(*) FROM Uso"), [](sqlite3_stmt *) {});
+    recorrer(QStringLiteral("SELECT count(*) FROM Uso"), [](const Sentencia &) {});
     revisarTextos();
 }
 
@@ -70,16 +72,16 @@ void Conexion::revisarEsquema() const
 {
     recorrer(QStringLiteral("SELECT type, name, tbl_name, sql LIKE 'CREATE VIRTUAL%' FROM sqlite_master "
                             "WHERE type IN ('view', 'trigger') OR (type = 'table' AND sql LIKE 'CREATE VIRTUAL%')"),
-             [](sqlite3_stmt *st) {
-                 const QString tipo = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-                 const QString nombre = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
+             [](const Sentencia &st) {
+                 const QString tipo = st.texto(0);
+                 const QString nombre = st.texto(1);
                  if (tipo == u"trigger")
-                     throw ErrorCatalogo(SQLITE_ERROR, QStringLiteral("el catálogo no es válido: lleva el disparador "
+                     throw ErrorCatalogo(motor::error, QStringLiteral("el catálogo no es válido: lleva el disparador "
                                                                       "(trigger) %1, y un catálogo no los tiene")
                                                            .arg(nombre));
                  if (!tablasLeidas().contains(nombre, Qt::CaseInsensitive))
                      return;
-                 throw ErrorCatalogo(SQLITE_ERROR, QStringLiteral("el catálogo no es válido: %1 es una %2, no una tabla")
+                 throw ErrorCatalogo(motor::error, QStringLiteral("el catálogo no es válido: %1 es una %2, no una tabla")
                                                        .arg(nombre, tipo == u"view" ? QStringLiteral("vista")
                                                                                     : QStringLiteral("tabla virtual")));
              });
@@ -97,7 +99,7 @@ void Conexion::revisarEsquema() const
         const Recordset calculadas =
             consultar(QStringLiteral("SELECT name FROM pragma_table_xinfo(?) WHERE hidden <> 0"), {tabla});
         if (!calculadas.eof())
-            throw ErrorCatalogo(SQLITE_ERROR, QStringLiteral("el catálogo no es válido: la columna %1 de la tabla %2 se "
+            throw ErrorCatalogo(motor::error, QStringLiteral("el catálogo no es válido: la columna %1 de la tabla %2 se "
                                                              "calcula al leerla (es una columna generada), y un catálogo "
                                                              "solo guarda datos")
                                                   .arg(textoValor(calculadas.campo(0)), tabla));
@@ -111,25 +113,24 @@ void Conexion::revisarTextos() const
     for (const QString &tabla : tablasLeidas()) {
         bool existe = false;
         recorrer(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '%1' COLLATE NOCASE").arg(tabla),
-                 [&](sqlite3_stmt *) { existe = true; });
+                 [&](const Sentencia &) { existe = true; });
         if (!existe)
             continue;
         int fila = 0;
-        recorrer(QStringLiteral("SELECT * FROM \"%1\"").arg(tabla), [&](sqlite3_stmt *st) {
+        recorrer(QStringLiteral("SELECT * FROM \"%1\"").arg(tabla), [&](const Sentencia &st) {
             ++fila;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                if (sqlite3_column_type(st, c) != SQLITE_TEXT)
+            for (int c = 0; c < st.columnas(); ++c) {
+                if (st.tipo(c) != Sentencia::Tipo::Texto)
                     continue;
-                const auto *b = reinterpret_cast<const char *>(sqlite3_column_blob(st, c));
-                const QByteArrayView texto(b, sqlite3_column_bytes(st, c));
+                const QByteArrayView texto = st.bytes(c);
                 const bool nulo = texto.contains('\0');
                 if (!nulo && texto.isValidUtf8())
                     continue;
-                throw ErrorCatalogo(SQLITE_CORRUPT,
+                throw ErrorCatalogo(motor::danado,
                                     QStringLiteral("el catálogo está dañado: la fila %1 de la tabla %2 tiene en la "
                                                    "columna %3 un texto ilegible (%4)")
                                         .arg(fila)
-                                        .arg(tabla, QString::fromUtf8(sqlite3_column_name(st, c)),
+                                        .arg(tabla, st.nombreColumna(c),
                                              nulo ? QStringLiteral("con caracteres nulos")
                                                   : QStringLiteral("con bytes que no son UTF-8")));
             }

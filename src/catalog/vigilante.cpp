@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <sqlite3.h>
 #include <thread>
 
 namespace tabicor::limites {
@@ -12,7 +11,7 @@ namespace {
 
 struct Guardia
 {
-    sqlite3 *db;
+    basedatos::Interruptor interruptor;
     Vigilante::Reloj::time_point fin;
     std::atomic<bool> *interrumpido;
 };
@@ -73,7 +72,7 @@ private:
             for (auto it = m_guardias.begin(); it != m_guardias.end();) {
                 if (it->second.fin <= ahora) {
                     it->second.interrumpido->store(true);
-                    sqlite3_interrupt(it->second.db);
+                    it->second.interruptor.interrumpir();
                     it = m_guardias.erase(it);
                 } else {
                     proximo = std::min(proximo, it->second.fin);
@@ -99,9 +98,10 @@ private:
 
 } // namespace
 
-void Vigilante::armar(const void *clave, sqlite3 *db, Reloj::time_point fin, std::atomic<bool> *interrumpido)
+void Vigilante::armar(const void *clave, basedatos::Interruptor interruptor, Reloj::time_point fin,
+                      std::atomic<bool> *interrumpido)
 {
-    Hilo::instancia().armar(clave, {db, fin, interrumpido});
+    Hilo::instancia().armar(clave, {interruptor, fin, interrumpido});
 }
 
 void Vigilante::desarmar(const void *clave)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "basedatos/base.h"
+
 #include <atomic>
 #include <chrono>
-
-struct sqlite3;
 
 namespace tabicor::limites {
 
@@ -11,7 +11,7 @@ namespace tabicor::limites {
 // progreso solo corre entre pasos del motor; lo que el motor hace dentro de un paso (ordenar,
 // revisar páginas) lo ve recién la interrupción, que el motor mira también allí.
 //
-// Es seguro porque sqlite3_interrupt puede llamarse desde otro hilo mientras la conexión esté
+// Es seguro porque la interrupción puede pedirse desde otro hilo mientras la conexión esté
 // abierta, y un turno se desarma siempre antes de que termine su sentencia.
 class Vigilante
 {
@@ -19,7 +19,8 @@ public:
     using Reloj = std::chrono::steady_clock;
 
     // Vigila la conexión hasta `fin`; al vencer pone `interrumpido` y la interrumpe.
-    static void armar(const void *clave, sqlite3 *db, Reloj::time_point fin, std::atomic<bool> *interrumpido);
+    static void armar(const void *clave, basedatos::Interruptor interruptor, Reloj::time_point fin,
+                      std::atomic<bool> *interrumpido);
     // Deja de vigilarla; al volver, el hilo ya no la toca.
     static void desarmar(const void *clave);
 };

@@ -5,33 +5,26 @@
 
 #include <QHash>
 #include <memory>
-#include <sqlite3.h>
 
 namespace tabicor {
+
+namespace motor = basedatos::codigo;
+using basedatos::Base;
+using basedatos::Sentencia;
 
 namespace {
 
 // Más filas de aberturas que esto no las escribió una persona: se rechaza antes de leerlas.
 constexpr qlonglong kMaximoFilasAberturas = 20000;
 
-using Sentencia = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-Sentencia preparar(sqlite3 *db, const char *sql)
+ErrorObra fallaEscritura(int codigo)
 {
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-        st = nullptr;
-    return Sentencia(st, &sqlite3_finalize);
+    return ErrorObra(QStringLiteral("el motor de datos respondió con el error %1").arg(codigo));
 }
 
-ErrorObra fallaEscritura(sqlite3 *db)
+ErrorObra noSeLee(const QString &archivo, int codigo)
 {
-    return ErrorObra(QStringLiteral("el motor de datos respondió con el error %1").arg(sqlite3_errcode(db)));
-}
-
-ErrorObra noSeLee(const QString &archivo, sqlite3 *db)
-{
-    if ((sqlite3_errcode(db) & 0xff) == SQLITE_INTERRUPT)
+    if ((codigo & 0xff) == motor::interrumpido)
         return ErrorObra(QStringLiteral("El archivo «%1» no se terminó de leer en el tiempo permitido: no es una obra que "
                                         "este programa pueda abrir.")
                              .arg(archivo));
@@ -39,78 +32,73 @@ ErrorObra noSeLee(const QString &archivo, sqlite3 *db)
 }
 
 // Un número de metros como los que se escriben en las cajas; sin valor si no.
-std::optional<double> metros(sqlite3_stmt *st, int i)
+std::optional<double> metros(const Sentencia &st, int i)
 {
-    const int tipo = sqlite3_column_type(st, i);
-    if (tipo != SQLITE_INTEGER && tipo != SQLITE_FLOAT)
+    const Sentencia::Tipo tipo = st.tipo(i);
+    if (tipo != Sentencia::Tipo::Entero && tipo != Sentencia::Tipo::Real)
         return std::nullopt;
-    return medidaValida(sqlite3_column_double(st, i));
+    return medidaValida(st.real(i));
 }
 
 } // namespace
 
-void escribirAberturas(sqlite3 *db, const Obra &obra)
+void escribirAberturas(Base &db, const Obra &obra)
 {
-    if (sqlite3_exec(db,
-                     "ALTER TABLE Partidas ADD COLUMN Esquinas INTEGER NOT NULL DEFAULT 0;"
-                     "CREATE TABLE Aberturas (Partida INTEGER NOT NULL, Tipo TEXT NOT NULL, Ancho REAL NOT NULL,"
-                     " Alto REAL NOT NULL, Antepecho REAL, Cantidad INTEGER NOT NULL);",
-                     nullptr, nullptr, nullptr)
-        != SQLITE_OK)
-        throw fallaEscritura(db);
-    Sentencia esquinas = preparar(db, "UPDATE Partidas SET Esquinas = ? WHERE Orden = ?");
-    Sentencia fila = preparar(db, "INSERT INTO Aberturas (Partida, Tipo, Ancho, Alto, Antepecho, Cantidad) VALUES (?, ?, ?, ?, ?, ?)");
-    if (!esquinas || !fila)
-        throw fallaEscritura(db);
-    // El Orden de cada partida es su posición desde 1, como lo escribe la tabla Partidas.
-    int orden = 0;
-    for (const Partida &p : obra.partidas) {
-        ++orden;
-        if (p.esquinas != 0) {
-            sqlite3_reset(esquinas.get());
-            sqlite3_bind_int(esquinas.get(), 1, p.esquinas);
-            sqlite3_bind_int(esquinas.get(), 2, orden);
-            if (sqlite3_step(esquinas.get()) != SQLITE_DONE)
-                throw fallaEscritura(db);
+    // El ErrorBase de la capa se vuelve ErrorObra aquí: quien escribe el archivo solo conoce este.
+    try {
+        db.ejecutar("ALTER TABLE Partidas ADD COLUMN Esquinas INTEGER NOT NULL DEFAULT 0;"
+                    "CREATE TABLE Aberturas (Partida INTEGER NOT NULL, Tipo TEXT NOT NULL, Ancho REAL NOT NULL,"
+                    " Alto REAL NOT NULL, Antepecho REAL, Cantidad INTEGER NOT NULL);");
+        Sentencia esquinas(db, "UPDATE Partidas SET Esquinas = ? WHERE Orden = ?");
+        Sentencia fila(db, "INSERT INTO Aberturas (Partida, Tipo, Ancho, Alto, Antepecho, Cantidad) VALUES (?, ?, ?, ?, ?, ?)");
+        // El Orden de cada partida es su posición desde 1, como lo escribe la tabla Partidas.
+        int orden = 0;
+        for (const Partida &p : obra.partidas) {
+            ++orden;
+            if (p.esquinas != 0) {
+                esquinas.reiniciar();
+                esquinas.enlazarEntero(1, p.esquinas);
+                esquinas.enlazarEntero(2, orden);
+                esquinas.avanzar();
+            }
+            for (const Abertura &a : p.aberturas) {
+                fila.reiniciar();
+                fila.enlazarEntero(1, orden);
+                fila.enlazarTexto(2, textoTipoAbertura(a.tipo));
+                fila.enlazarReal(3, a.ancho);
+                fila.enlazarReal(4, a.alto);
+                if (a.antepecho)
+                    fila.enlazarReal(5, *a.antepecho);
+                else
+                    fila.enlazarNulo(5);
+                fila.enlazarEntero(6, a.cantidad);
+                fila.avanzar();
+            }
         }
-        for (const Abertura &a : p.aberturas) {
-            sqlite3_reset(fila.get());
-            sqlite3_bind_int(fila.get(), 1, orden);
-            const QByteArray tipo = textoTipoAbertura(a.tipo).toUtf8();
-            sqlite3_bind_text(fila.get(), 2, tipo.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(fila.get(), 3, a.ancho);
-            sqlite3_bind_double(fila.get(), 4, a.alto);
-            if (a.antepecho)
-                sqlite3_bind_double(fila.get(), 5, *a.antepecho);
-            else
-                sqlite3_bind_null(fila.get(), 5);
-            sqlite3_bind_int(fila.get(), 6, a.cantidad);
-            if (sqlite3_step(fila.get()) != SQLITE_DONE)
-                throw fallaEscritura(db);
-        }
+    } catch (const basedatos::ErrorBase &e) {
+        throw fallaEscritura(e.codigo());
     }
 }
 
-void leerAberturas(sqlite3 *db, limites::Plazo &plazo, qlonglong version, const QString &archivo, Obra &obra)
+void leerAberturas(const Base &db, limites::Plazo &plazo, qlonglong version, const QString &archivo, Obra &obra)
 {
     if (version < 3)
         return;
     const auto mala = [&](qlonglong orden, const QString &que) {
         return ErrorObra(QStringLiteral("La partida %1 del archivo «%2» no se puede usar: %3.").arg(orden).arg(archivo, que));
     };
+    const FallaMotor falla = [&](int codigo) { return noSeLee(archivo, codigo); };
     // El Orden de cada partida leída, en el orden en que se leyeron.
     QHash<qlonglong, size_t> indice;
     {
-        Sentencia st = preparar(db, "SELECT Orden, Esquinas FROM Partidas ORDER BY Orden");
-        if (!st)
-            throw noSeLee(archivo, db);
+        const auto st = prepararSentencia(db, "SELECT Orden, Esquinas FROM Partidas ORDER BY Orden", falla);
         size_t i = 0;
-        while (sqlite3_step(st.get()) == SQLITE_ROW && i < obra.partidas.size()) {
-            const qlonglong orden = sqlite3_column_int64(st.get(), 0);
+        while (i < obra.partidas.size() && avanzar(*st, falla)) {
+            const qlonglong orden = st->entero(0);
             indice.insert(orden, i);
-            const int tipo = sqlite3_column_type(st.get(), 1);
-            const qlonglong esquinas = sqlite3_column_int64(st.get(), 1);
-            if (tipo != SQLITE_INTEGER || esquinas < 0 || esquinas > kMaximoEsquinas)
+            const Sentencia::Tipo tipo = st->tipo(1);
+            const qlonglong esquinas = st->entero(1);
+            if (tipo != Sentencia::Tipo::Entero || esquinas < 0 || esquinas > kMaximoEsquinas)
                 throw mala(orden, QStringLiteral("sus esquinas exteriores no son un número entre 0 y %1").arg(kMaximoEsquinas));
             if (esquinas > 0 && obra.partidas[i].familia == Familia::Cielorrasos)
                 throw mala(orden, QStringLiteral("un cielorraso no tiene esquinas exteriores"));
@@ -118,15 +106,16 @@ void leerAberturas(sqlite3 *db, limites::Plazo &plazo, qlonglong version, const 
             ++i;
         }
         if (i != obra.partidas.size())
-            throw noSeLee(archivo, db);
+            throw noSeLee(archivo, motor::hecho);
     }
 
     // La tabla puede faltar en un archivo escrito por otro: sus partidas no tienen aberturas.
     {
-        Sentencia st = preparar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Aberturas'");
-        if (!st || sqlite3_step(st.get()) != SQLITE_ROW)
-            throw noSeLee(archivo, db);
-        if (sqlite3_column_int(st.get(), 0) == 0)
+        const auto st = prepararSentencia(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Aberturas'",
+                                          falla);
+        if (!avanzar(*st, falla))
+            throw noSeLee(archivo, motor::hecho);
+        if (st->entero(0) == 0)
             return;
     }
     plazo.revisando = true;
@@ -136,24 +125,22 @@ void leerAberturas(sqlite3 *db, limites::Plazo &plazo, qlonglong version, const 
                    archivo);
     plazo.revisando = false;
     {
-        Sentencia st = preparar(db, "SELECT count(*) FROM Aberturas");
-        if (!st || sqlite3_step(st.get()) != SQLITE_ROW)
-            throw noSeLee(archivo, db);
-        if (sqlite3_column_int64(st.get(), 0) > kMaximoFilasAberturas)
+        const auto st = prepararSentencia(db, "SELECT count(*) FROM Aberturas", falla);
+        if (!avanzar(*st, falla))
+            throw noSeLee(archivo, motor::hecho);
+        if (st->entero(0) > kMaximoFilasAberturas)
             throw ErrorObra(QStringLiteral("El archivo «%1» tiene más de %2 aberturas: no es una obra que este programa "
                                            "pueda abrir.")
                                 .arg(archivo)
                                 .arg(kMaximoFilasAberturas));
     }
-    Sentencia st = preparar(db, "SELECT Partida, Tipo, Ancho, Alto, Antepecho, Cantidad FROM Aberturas ORDER BY Partida, rowid");
-    if (!st)
-        throw noSeLee(archivo, db);
-    int rc;
-    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        sqlite3_stmt *f = st.get();
-        const qlonglong orden = sqlite3_column_int64(f, 0);
+    const auto st = prepararSentencia(
+        db, "SELECT Partida, Tipo, Ancho, Alto, Antepecho, Cantidad FROM Aberturas ORDER BY Partida, rowid", falla);
+    while (avanzar(*st, falla)) {
+        const Sentencia &f = *st;
+        const qlonglong orden = f.entero(0);
         const auto donde = indice.constFind(orden);
-        if (sqlite3_column_type(f, 0) != SQLITE_INTEGER || donde == indice.cend())
+        if (f.tipo(0) != Sentencia::Tipo::Entero || donde == indice.cend())
             throw ErrorObra(QStringLiteral("El archivo «%1» tiene una abertura de una partida que no existe.").arg(archivo));
         Partida &p = obra.partidas[*donde];
         const int numero = static_cast<int>(p.aberturas.size()) + 1;
@@ -165,10 +152,7 @@ void leerAberturas(sqlite3 *db, limites::Plazo &plazo, qlonglong version, const 
         if (numero > kMaximoAberturas)
             throw mala(orden, QStringLiteral("tiene más de %1 aberturas").arg(kMaximoAberturas));
         Abertura a;
-        const QString tipo = sqlite3_column_type(f, 1) == SQLITE_TEXT
-                                 ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(f, 1)),
-                                                     sqlite3_column_bytes(f, 1))
-                                 : QString();
+        const QString tipo = f.tipo(1) == Sentencia::Tipo::Texto ? f.texto(1) : QString();
         const std::optional<TipoAbertura> t = tipoAberturaDeTexto(tipo);
         if (!t)
             throw abertura(QStringLiteral("no es puerta, ventana ni otro"));
@@ -179,7 +163,7 @@ void leerAberturas(sqlite3 *db, limites::Plazo &plazo, qlonglong version, const 
             throw abertura(QStringLiteral("tiene un ancho o un alto fuera de %1 m").arg(textoLimitesMedida()));
         a.ancho = *ancho;
         a.alto = *alto;
-        if (sqlite3_column_type(f, 4) != SQLITE_NULL) {
+        if (f.tipo(4) != Sentencia::Tipo::Nulo) {
             a.antepecho = metros(f, 4);
             if (!a.antepecho)
                 throw abertura(QStringLiteral("tiene un antepecho fuera de %1 m").arg(textoLimitesMedida()));
@@ -188,14 +172,12 @@ void leerAberturas(sqlite3 *db, limites::Plazo &plazo, qlonglong version, const 
             throw abertura(QStringLiteral("es una puerta con antepecho"));
         if (a.tipo == TipoAbertura::Ventana && !a.antepecho)
             throw abertura(QStringLiteral("es una ventana sin antepecho"));
-        const qlonglong cantidad = sqlite3_column_int64(f, 5);
-        if (sqlite3_column_type(f, 5) != SQLITE_INTEGER || cantidad < 1 || cantidad > kMaximoCantidadAbertura)
+        const qlonglong cantidad = f.entero(5);
+        if (f.tipo(5) != Sentencia::Tipo::Entero || cantidad < 1 || cantidad > kMaximoCantidadAbertura)
             throw abertura(QStringLiteral("tiene una cantidad fuera de 1 a %1").arg(kMaximoCantidadAbertura));
         a.cantidad = static_cast<int>(cantidad);
         p.aberturas.push_back(a);
     }
-    if (rc != SQLITE_DONE)
-        throw noSeLee(archivo, db);
 }
 
 } // namespace tabicor

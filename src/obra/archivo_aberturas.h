@@ -1,11 +1,13 @@
 #pragma once
 
+#include "basedatos/base.h"
+#include "basedatos/sentencia.h"
 #include "obra.h"
 
 #include <QString>
 #include <QStringList>
-
-struct sqlite3;
+#include <functional>
+#include <memory>
 
 namespace tabicor {
 
@@ -13,13 +15,22 @@ namespace limites {
 struct Plazo;
 }
 
+// Lo que cada lectura del archivo dice al usuario cuando el motor falla, según su código.
+using FallaMotor = std::function<ErrorObra(int codigoMotor)>;
+
+// Prepara una sentencia del archivo y avanza por sus filas; una falla del motor se lanza como el
+// ErrorObra que `falla` arma con su código.
+std::unique_ptr<basedatos::Sentencia> prepararSentencia(const basedatos::Base &base, const char *sql,
+                                                        const FallaMotor &falla);
+bool avanzar(basedatos::Sentencia &st, const FallaMotor &falla);
+
 // Una tabla del archivo de obra es una tabla común con exactamente esas columnas (ninguna calculada
 // ni escondida); lanza ErrorObra si no.
-void exigirColumnas(sqlite3 *db, const char *tabla, const QStringList &columnas, const QString &archivo);
+void exigirColumnas(const basedatos::Base &base, const char *tabla, const QStringList &columnas, const QString &archivo);
 
 // Escribe las aberturas de cada partida (tabla Aberturas, con el Orden de su partida) y sus esquinas
 // exteriores (columna Esquinas de Partidas), dentro de la transacción del archivo. Lanza ErrorObra.
-void escribirAberturas(sqlite3 *db, const Obra &obra);
+void escribirAberturas(basedatos::Base &base, const Obra &obra);
 
 // Lee las aberturas y las esquinas de un archivo de la versión 3 o más nueva (uno anterior no las
 // tiene: sus partidas quedan sin aberturas) y las pone en las partidas ya leídas, en orden. El
@@ -27,6 +38,6 @@ void escribirAberturas(sqlite3 *db, const Obra &obra);
 // un tipo desconocido, una medida fuera de la regla de las medidas, un antepecho que no corresponde
 // al tipo, una cantidad fuera de 1 a 99 o más aberturas de las que una persona escribe se rechazan
 // con ErrorObra y un mensaje que nombra la partida. Que quepan en su pared se juzga al calcular.
-void leerAberturas(sqlite3 *db, limites::Plazo &plazo, qlonglong version, const QString &archivo, Obra &obra);
+void leerAberturas(const basedatos::Base &base, limites::Plazo &plazo, qlonglong version, const QString &archivo, Obra &obra);
 
 } // namespace tabicor

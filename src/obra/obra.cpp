@@ -18,10 +18,14 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <sqlite3.h>
 #include <system_error>
 
 namespace tabicor {
+
+namespace motor = basedatos::codigo;
+using basedatos::Base;
+using basedatos::ErrorBase;
+using basedatos::Sentencia;
 
 ErrorObra::ErrorObra(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
 
@@ -33,38 +37,30 @@ constexpr int kLargoMaximoTexto = 200;
 
 QString nombreVisible(const QString &ruta) { return QFileInfo(ruta).fileName(); }
 
-// Una base abierta y sus sentencias, cerradas al salir pase lo que pase.
-class Base
-{
-public:
-    ~Base() { sqlite3_close_v2(db); }
-    sqlite3 *db = nullptr;
-};
-
 // Lo que se le dice al usuario de una falla del motor, en castellano: el texto del motor está en
 // inglés y no dice qué hacer.
 QString causaMotor(int codigo)
 {
     switch (codigo & 0xff) {
-    case SQLITE_FULL:
+    case motor::lleno:
         return QStringLiteral("se llenó el espacio temporal (el disco o la memoria)");
-    case SQLITE_NOMEM:
+    case motor::sinMemoria:
         return QStringLiteral("no alcanzó la memoria");
-    case SQLITE_INTERRUPT:
+    case motor::interrumpido:
         return QStringLiteral("su lectura no terminó en el tiempo permitido y se detuvo");
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
+    case motor::danado:
+    case motor::noEsBase:
         return QStringLiteral("el archivo está dañado");
-    case SQLITE_TOOBIG:
+    case motor::demasiadoGrande:
         return QStringLiteral("tiene un dato demasiado grande");
-    case SQLITE_AUTH:
+    case motor::noAutorizado:
         return QStringLiteral("pide algo que el programa no permite al leer una obra");
-    case SQLITE_CANTOPEN:
+    case motor::noAbre:
         return QStringLiteral("no se pudo abrir");
-    case SQLITE_IOERR:
+    case motor::entradaSalida:
         return QStringLiteral("el disco dio un error de lectura o escritura");
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
+    case motor::permiso:
+    case motor::soloLectura:
         return QStringLiteral("no hay permiso para leerlo");
     default:
         return QStringLiteral("el motor de datos respondió con el error %1").arg(codigo);
@@ -92,38 +88,16 @@ QStringList columnasPartidas(qlonglong version)
     return columnas;
 }
 
-class Sentencia
+// Una falla del motor al escribir, dicha con sus palabras.
+ErrorObra fallaMotor(int codigo)
 {
-public:
-    Sentencia(sqlite3 *db, const char *sql) : m_db(db) { m_codigo = sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr); }
-    ~Sentencia() { sqlite3_finalize(m_st); }
-    bool preparada() const { return m_codigo == SQLITE_OK && m_st; }
-    sqlite3_stmt *operator*() const { return m_st; }
-    int paso() { return m_codigo = sqlite3_step(m_st); }
-    int codigo() const { return m_codigo; }
-    QString mensaje() const { return causaMotor(m_codigo); }
+    return ErrorObra(causaMotor(codigo));
+}
 
-private:
-    sqlite3 *m_db;
-    sqlite3_stmt *m_st = nullptr;
-    int m_codigo;
-};
-
-QVariant valorColumna(sqlite3_stmt *st, int i)
+// El valor de una columna con el tipo que tiene guardado.
+QVariant valorColumna(const Sentencia &st, int i)
 {
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, i));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
-                                          sqlite3_column_bytes(st, i)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
-    default:
-        return {};
-    }
+    return st.valor(i);
 }
 
 bool textoLimpio(const QString &t)
@@ -144,9 +118,9 @@ std::optional<double> metros(const QVariant &v)
     return medidaValida(v.toDouble());
 }
 
-Partida leerPartida(sqlite3_stmt *st, const QString &archivo, bool conAltura)
+Partida leerPartida(const Sentencia &st, const QString &archivo, bool conAltura)
 {
-    const qlonglong orden = sqlite3_column_int64(st, 0);
+    const qlonglong orden = st.entero(0);
     auto mala = [&](const QString &que) {
         return ErrorObra(QStringLiteral("La partida %1 del archivo «%2» no se puede usar: %3.").arg(orden).arg(archivo, que));
     };
@@ -192,24 +166,32 @@ Partida leerPartida(sqlite3_stmt *st, const QString &archivo, bool conAltura)
     return p;
 }
 
-void ejecutar(sqlite3 *db, const char *sql)
+void ejecutar(Base &base, const char *sql)
 {
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        sqlite3_free(error);
-        throw ErrorObra(causaMotor(sqlite3_errcode(db)));
+    try {
+        base.ejecutar(sql);
+    } catch (const ErrorBase &e) {
+        throw fallaMotor(e.codigo());
     }
 }
 
-void vincularTexto(sqlite3_stmt *st, int i, const QString &t)
+// Un texto vacío se guarda como nulo. El texto llega hasta su primer carácter nulo: un nulo
+// guardado haría que el archivo no se pudiera volver a abrir.
+void vincularTexto(Sentencia &st, int i, const QString &t)
 {
     if (t.isEmpty())
-        sqlite3_bind_null(st, i);
+        st.enlazarNulo(i);
     else
-        sqlite3_bind_text(st, i, t.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        st.enlazarTexto(i, t.left(t.indexOf(QChar(u'\0'))));
 }
 
-void escribir(sqlite3 *db, const Obra &obra)
+// Prepara una de las sentencias que escriben el archivo.
+std::unique_ptr<Sentencia> preparar(const Base &base, const char *sql)
+{
+    return prepararSentencia(base, sql, fallaMotor);
+}
+
+void escribir(Base &db, const Obra &obra)
 {
     ejecutar(db, "PRAGMA journal_mode=DELETE;"
                  "CREATE TABLE Obra (Nombre TEXT, Fecha TEXT, VersionFormato INTEGER NOT NULL);"
@@ -217,37 +199,35 @@ void escribir(sqlite3 *db, const Obra &obra)
                  " IdSistema NOT NULL, Superficie REAL NOT NULL, Longitud REAL, Nombre TEXT, Altura REAL);"
                  "BEGIN;");
     {
-        Sentencia st(db, "INSERT INTO Obra (Nombre, Fecha, VersionFormato) VALUES (?, ?, ?)");
+        const auto st = preparar(db, "INSERT INTO Obra (Nombre, Fecha, VersionFormato) VALUES (?, ?, ?)");
         vincularTexto(*st, 1, obra.nombre);
         vincularTexto(*st, 2, obra.fecha.isValid() ? obra.fecha.toString(Qt::ISODate) : QString());
-        sqlite3_bind_int(*st, 3, kVersionFormatoObra);
-        if (st.paso() != SQLITE_DONE)
-            throw ErrorObra(st.mensaje());
+        st->enlazarEntero(3, kVersionFormatoObra);
+        avanzar(*st, fallaMotor);
     }
-    Sentencia st(db, "INSERT INTO Partidas (Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre, Altura)"
-                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const auto st = preparar(db, "INSERT INTO Partidas (Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud,"
+                                 " Nombre, Altura) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     int orden = 0;
     for (const Partida &p : obra.partidas) {
-        sqlite3_reset(*st);
-        sqlite3_bind_int(*st, 1, ++orden);
+        st->reiniciar();
+        st->enlazarEntero(1, ++orden);
         vincularTexto(*st, 2, codigoFamilia(p.familia));
         vincularTexto(*st, 3, codigoTipoCielorraso(p.tipoCielorraso));
         if (p.idSistema.typeId() == QMetaType::LongLong || p.idSistema.typeId() == QMetaType::Int)
-            sqlite3_bind_int64(*st, 4, p.idSistema.toLongLong());
+            st->enlazarEntero(4, p.idSistema.toLongLong());
         else
             vincularTexto(*st, 4, p.idSistema.toString());
-        sqlite3_bind_double(*st, 5, p.superficie);
+        st->enlazarReal(5, p.superficie);
         if (p.longitud)
-            sqlite3_bind_double(*st, 6, *p.longitud);
+            st->enlazarReal(6, *p.longitud);
         else
-            sqlite3_bind_null(*st, 6);
+            st->enlazarNulo(6);
         vincularTexto(*st, 7, p.nombre);
         if (p.altura)
-            sqlite3_bind_double(*st, 8, *p.altura);
+            st->enlazarReal(8, *p.altura);
         else
-            sqlite3_bind_null(*st, 8);
-        if (st.paso() != SQLITE_DONE)
-            throw ErrorObra(st.mensaje());
+            st->enlazarNulo(8);
+        avanzar(*st, fallaMotor);
     }
     escribirAberturas(db, obra);
     ejecutar(db, "COMMIT;");
@@ -255,36 +235,54 @@ void escribir(sqlite3 *db, const Obra &obra)
 
 } // namespace
 
+std::unique_ptr<Sentencia> prepararSentencia(const Base &base, const char *sql, const FallaMotor &falla)
+{
+    try {
+        return std::make_unique<Sentencia>(base, sql);
+    } catch (const ErrorBase &e) {
+        throw falla(e.codigo());
+    }
+}
+
+bool avanzar(Sentencia &st, const FallaMotor &falla)
+{
+    try {
+        return st.avanzar();
+    } catch (const ErrorBase &e) {
+        throw falla(e.codigo());
+    }
+}
+
 // Una tabla del archivo es una tabla común con exactamente sus columnas, ninguna calculada ni
 // escondida: una tabla virtual o una columna generada correrían su definición al leerla.
-void exigirColumnas(sqlite3 *db, const char *tabla, const QStringList &columnas, const QString &archivo)
+void exigirColumnas(const Base &db, const char *tabla, const QStringList &columnas, const QString &archivo)
 {
     const auto mala = [&](const QString &que) {
         return ErrorObra(QStringLiteral("El archivo «%1» no es una obra que este programa pueda abrir: %2.").arg(archivo, que));
     };
+    const FallaMotor noSeLee = [&](int codigo) {
+        return mala(QStringLiteral("no se pudo leer la tabla %1 (%2)").arg(QLatin1String(tabla), causaMotor(codigo)));
+    };
     {
-        Sentencia st(db, "SELECT sql LIKE 'CREATE VIRTUAL%' FROM sqlite_master WHERE type = 'table' AND name = ?1");
-        sqlite3_bind_text(*st, 1, tabla, -1, SQLITE_STATIC);
-        if (!st.preparada() || st.paso() != SQLITE_ROW)
-            throw mala(QStringLiteral("no se pudo leer la tabla %1 (%2)").arg(QLatin1String(tabla), st.mensaje()));
-        if (sqlite3_column_int(*st, 0) != 0)
+        const auto st = prepararSentencia(
+            db, "SELECT sql LIKE 'CREATE VIRTUAL%' FROM sqlite_master WHERE type = 'table' AND name = ?1", noSeLee);
+        st->enlazarTextoUtf8(1, tabla);
+        if (!avanzar(*st, noSeLee))
+            throw noSeLee(motor::hecho);
+        if (st->entero(0) != 0)
             throw mala(QStringLiteral("su tabla %1 es una tabla virtual").arg(QLatin1String(tabla)));
     }
-    Sentencia st(db, "SELECT name, hidden FROM pragma_table_xinfo(?1)");
-    sqlite3_bind_text(*st, 1, tabla, -1, SQLITE_STATIC);
-    if (!st.preparada())
-        throw mala(QStringLiteral("no se pudo leer la tabla %1 (%2)").arg(QLatin1String(tabla), st.mensaje()));
+    const auto st = prepararSentencia(db, "SELECT name, hidden FROM pragma_table_xinfo(?1)", noSeLee);
+    st->enlazarTextoUtf8(1, tabla);
     QStringList vistas;
-    while (st.paso() == SQLITE_ROW) {
+    while (avanzar(*st, noSeLee)) {
         const QString nombre = valorColumna(*st, 0).toString();
-        if (sqlite3_column_int(*st, 1) != 0)
+        if (st->entero(1) != 0)
             throw mala(QStringLiteral("la columna %1 de la tabla %2 se calcula al leerla").arg(nombre.left(60), QLatin1String(tabla)));
         if (!columnas.contains(nombre, Qt::CaseInsensitive) || vistas.contains(nombre, Qt::CaseInsensitive))
             throw mala(QStringLiteral("la tabla %1 tiene la columna %2, que una obra no tiene").arg(QLatin1String(tabla), nombre.left(60)));
         vistas << nombre;
     }
-    if (st.codigo() != SQLITE_DONE)
-        throw mala(QStringLiteral("no se pudo leer la tabla %1 (%2)").arg(QLatin1String(tabla), st.mensaje()));
     if (vistas.size() != columnas.size())
         throw mala(QStringLiteral("a la tabla %1 le faltan columnas").arg(QLatin1String(tabla)));
 }
@@ -293,15 +291,15 @@ namespace {
 
 // --- La cotización: dos tablas que llegaron con la versión 4 y que un archivo puede no traer. ---
 
-void vincularCentavos(sqlite3_stmt *st, int i, const std::optional<qint64> &v)
+void vincularCentavos(Sentencia &st, int i, const std::optional<qint64> &v)
 {
     if (v)
-        sqlite3_bind_int64(st, i, *v);
+        st.enlazarEntero(i, *v);
     else
-        sqlite3_bind_null(st, i);
+        st.enlazarNulo(i);
 }
 
-void escribirCotizacion(sqlite3 *db, const Cotizacion &c)
+void escribirCotizacion(Base &db, const Cotizacion &c)
 {
     ejecutar(db, "CREATE TABLE Cotizacion (Cliente TEXT, DiasValidez INTEGER, Margen INTEGER, Impuesto INTEGER,"
                  " Fecha TEXT, ManoParedes INTEGER, ManoRevestimientos INTEGER, ManoCielorrasos INTEGER);"
@@ -309,40 +307,43 @@ void escribirCotizacion(sqlite3 *db, const Cotizacion &c)
                  " Moneda TEXT, FechaPrecio TEXT NOT NULL, Proveedor TEXT);"
                  "BEGIN;");
     {
-        Sentencia st(db, "INSERT INTO Cotizacion (Cliente, DiasValidez, Margen, Impuesto, Fecha, ManoParedes,"
-                         " ManoRevestimientos, ManoCielorrasos) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        const auto st = preparar(db, "INSERT INTO Cotizacion (Cliente, DiasValidez, Margen, Impuesto, Fecha, ManoParedes,"
+                                     " ManoRevestimientos, ManoCielorrasos) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         vincularTexto(*st, 1, c.cliente);
-        sqlite3_bind_int(*st, 2, c.diasValidez);
+        st->enlazarEntero(2, c.diasValidez);
         vincularCentavos(*st, 3, c.margen);
         vincularCentavos(*st, 4, c.impuesto);
         vincularTexto(*st, 5, c.fecha.isValid() ? c.fecha.toString(Qt::ISODate) : QString());
         vincularCentavos(*st, 6, c.manoParedes);
         vincularCentavos(*st, 7, c.manoRevestimientos);
         vincularCentavos(*st, 8, c.manoCielorrasos);
-        if (st.paso() != SQLITE_DONE)
-            throw ErrorObra(st.mensaje());
+        avanzar(*st, fallaMotor);
     }
-    Sentencia st(db, "INSERT INTO PreciosCotizados (Material, Medida, Centavos, Moneda, FechaPrecio, Proveedor)"
-                     " VALUES (?, ?, ?, ?, ?, ?)");
+    const auto st = preparar(db, "INSERT INTO PreciosCotizados (Material, Medida, Centavos, Moneda, FechaPrecio, Proveedor)"
+                                 " VALUES (?, ?, ?, ?, ?, ?)");
     for (const PrecioCotizado &p : c.precios) {
-        sqlite3_reset(*st);
+        st->reiniciar();
         vincularTexto(*st, 1, p.material);
         vincularTexto(*st, 2, p.medida);
-        sqlite3_bind_int64(*st, 3, p.centavos);
+        st->enlazarEntero(3, p.centavos);
         vincularTexto(*st, 4, p.moneda);
         vincularTexto(*st, 5, p.fecha.toString(Qt::ISODate));
         vincularTexto(*st, 6, p.proveedor);
-        if (st.paso() != SQLITE_DONE)
-            throw ErrorObra(st.mensaje());
+        avanzar(*st, fallaMotor);
     }
     ejecutar(db, "COMMIT;");
 }
 
-bool hayTabla(sqlite3 *db, const char *tabla)
+// Si el archivo tiene esa tabla; un archivo que no se deja leer no la tiene.
+bool hayTabla(const Base &db, const char *tabla)
 {
-    Sentencia st(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    sqlite3_bind_text(*st, 1, tabla, -1, SQLITE_STATIC);
-    return st.preparada() && st.paso() == SQLITE_ROW && sqlite3_column_int(*st, 0) == 1;
+    try {
+        Sentencia st(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        st.enlazarTextoUtf8(1, tabla);
+        return st.avanzar() && st.entero(0) == 1;
+    } catch (const ErrorBase &) {
+        return false;
+    }
 }
 
 // Un entero guardado como entero (nunca un real ni un texto) entre 0 y `maximo`; NULL es sin valor.
@@ -375,7 +376,7 @@ QDate fechaIso(const QVariant &v)
 
 // Lee la cotización de un archivo de la versión 4 o posterior; sus tablas son opcionales (una obra
 // de una versión anterior, o una que nunca se cotizó, no las tiene).
-Cotizacion leerCotizacion(sqlite3 *db, qlonglong version, const QString &archivo, limites::Plazo &plazo)
+Cotizacion leerCotizacion(const Base &db, qlonglong version, const QString &archivo, limites::Plazo &plazo)
 {
     Cotizacion c;
     if (version < 4)
@@ -383,6 +384,7 @@ Cotizacion leerCotizacion(sqlite3 *db, qlonglong version, const QString &archivo
     const auto mala = [&](const QString &que) {
         return ErrorObra(QStringLiteral("La cotización del archivo «%1» no se puede usar: %2.").arg(archivo, que));
     };
+    const FallaMotor noSeLee = [&](int codigo) { return mala(causaMotor(codigo)); };
     const bool conCotizacion = hayTabla(db, "Cotizacion");
     const bool conPrecios = hayTabla(db, "PreciosCotizados");
     plazo.revisando = true;
@@ -399,11 +401,10 @@ Cotizacion leerCotizacion(sqlite3 *db, qlonglong version, const QString &archivo
                        archivo);
     plazo.revisando = false;
     if (conCotizacion) {
-        Sentencia st(db, "SELECT Cliente, DiasValidez, Margen, Impuesto, Fecha, ManoParedes, ManoRevestimientos,"
-                         " ManoCielorrasos FROM Cotizacion LIMIT 2");
-        if (!st.preparada())
-            throw mala(st.mensaje());
-        if (st.paso() == SQLITE_ROW) {
+        const auto st = prepararSentencia(db, "SELECT Cliente, DiasValidez, Margen, Impuesto, Fecha, ManoParedes,"
+                                              " ManoRevestimientos, ManoCielorrasos FROM Cotizacion LIMIT 2",
+                                          noSeLee);
+        if (avanzar(*st, noSeLee)) {
             const std::optional<QString> cliente = textoOpcional(valorColumna(*st, 0));
             if (!cliente)
                 throw mala(QStringLiteral("el nombre del cliente no es un texto"));
@@ -427,29 +428,26 @@ Cotizacion leerCotizacion(sqlite3 *db, qlonglong version, const QString &archivo
             c.manoCielorrasos = enteroAcotado(valorColumna(*st, 7), kPrecioMaximo, &malo);
             if (malo)
                 throw mala(QStringLiteral("un precio de mano de obra no es un importe en centavos entre 0 y 999.999.999,99"));
-            if (st.paso() == SQLITE_ROW)
+            if (avanzar(*st, noSeLee))
                 throw mala(QStringLiteral("tiene más de una cotización"));
         }
-        if (st.codigo() != SQLITE_DONE)
-            throw mala(st.mensaje());
     }
     if (!conPrecios)
         return c;
     {
-        Sentencia st(db, "SELECT count(*) FROM PreciosCotizados");
-        if (!st.preparada() || st.paso() != SQLITE_ROW)
-            throw mala(st.mensaje());
-        if (sqlite3_column_int64(*st, 0) > kMaximoPrecios)
+        const auto st = prepararSentencia(db, "SELECT count(*) FROM PreciosCotizados", noSeLee);
+        if (!avanzar(*st, noSeLee))
+            throw noSeLee(motor::hecho);
+        if (st->entero(0) > kMaximoPrecios)
             throw mala(QStringLiteral("tiene más de %1 precios").arg(kMaximoPrecios));
-        if (sqlite3_column_int64(*st, 0) > 0 && !c.congelada())
+        if (st->entero(0) > 0 && !c.congelada())
             throw mala(QStringLiteral("tiene precios cotizados sin la fecha en que se cotizó"));
     }
-    Sentencia st(db, "SELECT Material, Medida, Centavos, Moneda, FechaPrecio, Proveedor FROM PreciosCotizados ORDER BY rowid");
-    if (!st.preparada())
-        throw mala(st.mensaje());
+    const auto st = prepararSentencia(
+        db, "SELECT Material, Medida, Centavos, Moneda, FechaPrecio, Proveedor FROM PreciosCotizados ORDER BY rowid", noSeLee);
     QSet<QString> vistos;
     int fila = 0;
-    while (st.paso() == SQLITE_ROW) {
+    while (avanzar(*st, noSeLee)) {
         ++fila;
         const auto malaFila = [&](const QString &que) { return mala(QStringLiteral("el precio %1 %2").arg(fila).arg(que)); };
         PrecioCotizado p;
@@ -477,8 +475,6 @@ Cotizacion leerCotizacion(sqlite3 *db, qlonglong version, const QString &archivo
         vistos.insert(clave);
         c.precios.push_back(std::move(p));
     }
-    if (st.codigo() != SQLITE_DONE)
-        throw mala(st.mensaje());
     return c;
 }
 
@@ -489,20 +485,19 @@ void guardarObra(const Obra &obra, const QString &ruta)
     // La base se arma en memoria y se escribe como un solo bloque de bytes: el motor no deja
     // diarios ni temporales al lado del archivo, y el archivo se escribe entero o nada.
     QByteArray bytes;
+    const auto falla = [&](const QString &porque) {
+        return ErrorObra(QStringLiteral("No se pudo guardar la obra en «%1»: %2.").arg(nombreVisible(ruta), porque));
+    };
     try {
         Base base;
-        if (sqlite3_open_v2(":memory:", &base.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw ErrorObra(causaMotor(sqlite3_errcode(base.db)));
-        escribir(base.db, obra);
-        escribirCotizacion(base.db, obra.cotizacion);
-        sqlite3_int64 largo = 0;
-        unsigned char *imagen = sqlite3_serialize(base.db, "main", &largo, 0);
-        if (!imagen)
-            throw ErrorObra(causaMotor(SQLITE_NOMEM));
-        bytes = QByteArray(reinterpret_cast<const char *>(imagen), static_cast<qsizetype>(largo));
-        sqlite3_free(imagen);
+        base.abrirEnMemoria();
+        escribir(base, obra);
+        escribirCotizacion(base, obra.cotizacion);
+        bytes = base.serializar();
     } catch (const ErrorObra &e) {
-        throw ErrorObra(QStringLiteral("No se pudo guardar la obra en «%1»: %2.").arg(nombreVisible(ruta), e.mensaje()));
+        throw falla(e.mensaje());
+    } catch (const ErrorBase &e) {
+        throw falla(causaMotor(e.codigo()));
     }
     try {
         escribirArchivoEntero(ruta, bytes);
@@ -512,7 +507,7 @@ void guardarObra(const Obra &obra, const QString &ruta)
 }
 
 Obra abrirObra(const QString &ruta)
-{
+try {
     const QString archivo = nombreVisible(ruta);
     const auto noEsObra = [&] {
         return ErrorObra(QStringLiteral("El archivo «%1» no es una obra del Asistente TABICOR.").arg(archivo));
@@ -528,52 +523,55 @@ Obra abrirObra(const QString &ruta)
     // diario o esté en modo WAL.
     Base base;
     const QByteArray uri = QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()).toEncoded() + "?mode=ro&immutable=1";
-    if (sqlite3_open_v2(uri.constData(), &base.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
-        throw ErrorObra(QStringLiteral("No se pudo abrir el archivo «%1»: %2.")
-                            .arg(archivo, QString::fromUtf8(sqlite3_errmsg(base.db))));
+    try {
+        base.abrir(uri, Base::Apertura::SoloLecturaUri);
+    } catch (const ErrorBase &e) {
+        throw ErrorObra(QStringLiteral("No se pudo abrir el archivo «%1»: %2.").arg(archivo, e.mensaje()));
+    }
     // Los mismos límites que el catálogo: tiempo, memoria (también la de ordenar, que nunca va a un
     // archivo temporal), funciones acotadas y un autorizador que solo deja leer.
     limites::Plazo plazo;
     try {
-        limites::aplicar(base.db, &plazo);
-    } catch (const ErrorCatalogo &) {
-        if (sqlite3_errcode(base.db) == SQLITE_NOTADB)
+        limites::aplicar(base, &plazo);
+    } catch (const ErrorCatalogo &e) {
+        if (e.codigo() == motor::noEsBase)
             throw noEsObra();
-        throw ErrorObra(QStringLiteral("No se pudo abrir el archivo «%1»: %2.").arg(archivo, causaMotor(sqlite3_errcode(base.db))));
+        throw ErrorObra(QStringLiteral("No se pudo abrir el archivo «%1»: %2.").arg(archivo, causaMotor(e.codigo())));
     }
-    sqlite3_limit(base.db, SQLITE_LIMIT_LENGTH, 1 << 20);
+    base.fijarLimite(Base::Limite::Largo, 1 << 20);
     const limites::Turno turno(plazo, std::chrono::duration_cast<std::chrono::milliseconds>(kTiempoMaximo));
 
-    const auto danado = [&](const Sentencia &st) {
-        if (st.codigo() == SQLITE_NOTADB)
+    const FallaMotor danado = [&](int codigo) {
+        if (codigo == motor::noEsBase)
             return noEsObra();
-        if ((st.codigo() & 0xff) == SQLITE_INTERRUPT)
+        if ((codigo & 0xff) == motor::interrumpido)
             return ErrorObra(QStringLiteral("El archivo «%1» no se terminó de leer en el tiempo permitido (%2 s): pide "
                                             "cálculos desmedidos, no es una obra que este programa pueda abrir.")
                                  .arg(archivo)
                                  .arg(kTiempoMaximo.count()));
-        return ErrorObra(QStringLiteral("El archivo de obra «%1» está dañado y no se puede leer (%2).").arg(archivo, st.mensaje()));
+        return ErrorObra(QStringLiteral("El archivo de obra «%1» está dañado y no se puede leer (%2).").arg(archivo, causaMotor(codigo)));
     };
+    // Una sentencia que el archivo no deja preparar (le falta una tabla o una columna): no es una obra.
+    const FallaMotor ajeno = [&](int) { return noEsObra(); };
 
     // Las dos tablas tienen que ser tablas: una vista en su lugar podría hacer cualquier cosa.
     {
-        Sentencia st(base.db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('Obra', 'Partidas')");
-        if (!st.preparada() || st.paso() != SQLITE_ROW)
-            throw danado(st);
-        if (sqlite3_column_int(*st, 0) != 2)
+        const auto st = prepararSentencia(
+            base, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('Obra', 'Partidas')", danado);
+        if (!avanzar(*st, danado))
+            throw danado(motor::hecho);
+        if (st->entero(0) != 2)
             throw noEsObra();
     }
     plazo.revisando = true;
-    exigirColumnas(base.db, "Obra", columnasObra(), archivo);
+    exigirColumnas(base, "Obra", columnasObra(), archivo);
     plazo.revisando = false;
     Obra obra;
     qlonglong versionArchivo = 1;
     {
-        Sentencia st(base.db, "SELECT Nombre, Fecha, VersionFormato FROM Obra");
-        if (!st.preparada())
+        const auto st = prepararSentencia(base, "SELECT Nombre, Fecha, VersionFormato FROM Obra", ajeno);
+        if (!avanzar(*st, danado))
             throw noEsObra();
-        if (st.paso() != SQLITE_ROW)
-            throw st.codigo() == SQLITE_DONE ? noEsObra() : danado(st);
         const QVariant version = valorColumna(*st, 2);
         if (version.typeId() != QMetaType::LongLong || version.toLongLong() < 1)
             throw noEsObra();
@@ -583,7 +581,7 @@ Obra abrirObra(const QString &ruta)
                                 .arg(archivo));
         versionArchivo = version.toLongLong();
         plazo.revisando = true;
-        exigirColumnas(base.db, "Partidas", columnasPartidas(versionArchivo), archivo);
+        exigirColumnas(base, "Partidas", columnasPartidas(versionArchivo), archivo);
         plazo.revisando = false;
         const QVariant nombre = valorColumna(*st, 0);
         if (!nombre.isNull() && (nombre.typeId() != QMetaType::QString || !textoLimpio(nombre.toString())))
@@ -592,29 +590,30 @@ Obra abrirObra(const QString &ruta)
         obra.fecha = QDateTime::fromString(valorColumna(*st, 1).toString(), Qt::ISODate);
     }
     {
-        Sentencia st(base.db, "SELECT count(*) FROM Partidas");
-        if (!st.preparada() || st.paso() != SQLITE_ROW)
-            throw danado(st);
-        if (sqlite3_column_int64(*st, 0) > kMaximoPartidas)
+        const auto st = prepararSentencia(base, "SELECT count(*) FROM Partidas", danado);
+        if (!avanzar(*st, danado))
+            throw danado(motor::hecho);
+        if (st->entero(0) > kMaximoPartidas)
             throw ErrorObra(QStringLiteral("El archivo «%1» tiene más de %2 partidas: no es una obra que este programa "
                                            "pueda abrir.")
                                 .arg(archivo)
                                 .arg(kMaximoPartidas));
     }
     const bool conAltura = versionArchivo >= 2;
-    Sentencia st(base.db, conAltura ? "SELECT Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre, Altura "
-                                      "FROM Partidas ORDER BY Orden"
-                                    : "SELECT Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre "
-                                      "FROM Partidas ORDER BY Orden");
-    if (!st.preparada())
-        throw noEsObra();
-    while (st.paso() == SQLITE_ROW)
+    const auto st = prepararSentencia(base, conAltura ? "SELECT Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre, Altura "
+                                                        "FROM Partidas ORDER BY Orden"
+                                                      : "SELECT Orden, Familia, TipoCielorraso, IdSistema, Superficie, Longitud, Nombre "
+                                                        "FROM Partidas ORDER BY Orden",
+                                      ajeno);
+    while (avanzar(*st, danado))
         obra.partidas.push_back(leerPartida(*st, archivo, conAltura));
-    if (st.codigo() != SQLITE_DONE)
-        throw danado(st);
-    leerAberturas(base.db, plazo, versionArchivo, archivo, obra);
-    obra.cotizacion = leerCotizacion(base.db, versionArchivo, archivo, plazo);
+    leerAberturas(base, plazo, versionArchivo, archivo, obra);
+    obra.cotizacion = leerCotizacion(base, versionArchivo, archivo, plazo);
     return obra;
+} catch (const ErrorBase &e) {
+    // Lo que el motor rechaza fuera de las lecturas de arriba (un valor que no se pudo enlazar).
+    throw ErrorObra(QStringLiteral("El archivo de obra «%1» está dañado y no se puede leer (%2).")
+                        .arg(nombreVisible(ruta), causaMotor(e.codigo())));
 }
 
 } // namespace tabicor

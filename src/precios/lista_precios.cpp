@@ -1,5 +1,7 @@
 #include "lista_precios.h"
 
+#include "basedatos/base.h"
+#include "basedatos/sentencia.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 #include "obra/consolidacion.h"
@@ -9,7 +11,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <sqlite3.h>
 
 namespace tabicor {
 
@@ -180,83 +181,47 @@ void leer(const Conexion &cn, ListaPrecios &lista, const QString &nombre)
     }
 }
 
-// Una base en memoria, cerrada al salir pase lo que pase.
-struct BaseMemoria
-{
-    ~BaseMemoria() { sqlite3_close_v2(db); }
-    sqlite3 *db = nullptr;
-    void ejecutar(const char *sql)
-    {
-        char *error = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-            const QString m = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
-            sqlite3_free(error);
-            throw ErrorPrecios(m);
-        }
-    }
-};
+using basedatos::Sentencia;
 
 // Inserta una fila con valores enlazados: enteros (qlonglong) o texto.
-void insertar(sqlite3 *db, sqlite3_stmt *st, const QVariantList &valores)
+void insertar(Sentencia &st, const QVariantList &valores)
 {
-    sqlite3_reset(st);
+    st.reiniciar();
     for (int i = 0; i < valores.size(); ++i) {
-        if (valores[i].typeId() == QMetaType::LongLong) {
-            sqlite3_bind_int64(st, i + 1, valores[i].toLongLong());
-        } else {
-            const QByteArray b = valores[i].toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-        }
+        if (valores[i].typeId() == QMetaType::LongLong)
+            st.enlazarEntero(i + 1, valores[i].toLongLong());
+        else
+            st.enlazarTexto(i + 1, valores[i].toString());
     }
-    if (sqlite3_step(st) != SQLITE_DONE)
-        throw ErrorPrecios(QString::fromUtf8(sqlite3_errmsg(db)));
+    st.avanzar();
 }
 
-class Preparada
-{
-public:
-    Preparada(sqlite3 *db, const char *sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr) != SQLITE_OK)
-            throw ErrorPrecios(QString::fromUtf8(sqlite3_errmsg(db)));
-    }
-    ~Preparada() { sqlite3_finalize(m_st); }
-    Preparada(const Preparada &) = delete;
-    Preparada &operator=(const Preparada &) = delete;
-    sqlite3_stmt *get() const { return m_st; }
-
-private:
-    sqlite3_stmt *m_st = nullptr;
-};
-
+// Lanza ErrorBase con el mensaje del motor.
 QByteArray imagen(const ListaPrecios &lista)
 {
-    BaseMemoria base;
-    if (sqlite3_open_v2(":memory:", &base.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        throw ErrorPrecios(QString::fromUtf8(sqlite3_errmsg(base.db)));
+    basedatos::Base base;
+    base.abrirEnMemoria();
     base.ejecutar(kEsquema);
     base.ejecutar("BEGIN");
     {
-        Preparada ajuste(base.db, "INSERT INTO Ajustes (Nombre, Valor) VALUES (?, ?)");
-        insertar(base.db, ajuste.get(), {QStringLiteral("VersionFormato"), qlonglong(kVersionFormato)});
-        insertar(base.db, ajuste.get(), {QStringLiteral("DiasVigencia"), qlonglong(lista.diasVigencia)});
-        Preparada mano(base.db, "INSERT INTO ManoDeObra (Familia, Centavos) VALUES (?, ?)");
+        Sentencia ajuste(base, "INSERT INTO Ajustes (Nombre, Valor) VALUES (?, ?)");
+        insertar(ajuste, {QStringLiteral("VersionFormato"), qlonglong(kVersionFormato)});
+        insertar(ajuste, {QStringLiteral("DiasVigencia"), qlonglong(lista.diasVigencia)});
+        Sentencia mano(base, "INSERT INTO ManoDeObra (Familia, Centavos) VALUES (?, ?)");
         for (const Familia familia : {Familia::Paredes, Familia::Revestimientos, Familia::Cielorrasos})
             if (const std::optional<Centavos> c = lista.manoDeObra.deFamilia(familia))
-                insertar(base.db, mano.get(), {codigoFamilia(familia), qlonglong(*c)});
-        Preparada precio(base.db, "INSERT INTO Precios (Material, Medida, Centavos, Moneda, Fecha, Proveedor) VALUES (?, ?, ?, ?, ?, ?)");
+                insertar(mano, {codigoFamilia(familia), qlonglong(*c)});
+        Sentencia precio(base, "INSERT INTO Precios (Material, Medida, Centavos, Moneda, Fecha, Proveedor) VALUES (?, ?, ?, ?, ?, ?)");
         for (const PrecioMaterial &p : lista.precios())
-            insertar(base.db, precio.get(), {p.material, p.medida, qlonglong(p.centavos), p.moneda,
-                                             p.fecha.toString(Qt::ISODate), p.proveedor});
+            insertar(precio, {p.material, p.medida, qlonglong(p.centavos), p.moneda,
+                              p.fecha.toString(Qt::ISODate), p.proveedor});
     }
     base.ejecutar("COMMIT");
-    sqlite3_int64 largo = 0;
-    unsigned char *datos = sqlite3_serialize(base.db, "main", &largo, 0);
-    if (!datos)
+    try {
+        return base.serializar();
+    } catch (const basedatos::ErrorBase &) {
         throw ErrorPrecios(QStringLiteral("no alcanzó la memoria para armar la lista"));
-    QByteArray bytes(reinterpret_cast<const char *>(datos), static_cast<qsizetype>(largo));
-    sqlite3_free(datos);
-    return bytes;
+    }
 }
 
 } // namespace
@@ -300,6 +265,8 @@ void guardarListaPrecios(const ListaPrecios &lista, const QString &ruta)
     try {
         bytes = imagen(lista);
     } catch (const ErrorPrecios &e) {
+        throw falla(e.mensaje());
+    } catch (const basedatos::ErrorBase &e) {
         throw falla(e.mensaje());
     }
     if (!QDir().mkpath(destino.absolutePath()))
