@@ -246,6 +246,7 @@ private:
     void conectarResultados();
     void conectarCalculo();
     void conectarImpresion();
+    void conectarVistaPrevia();
     void conectarObra();
     void conectarAberturas();
     void cmdAberturas_Click();
@@ -299,7 +300,10 @@ public:
 private:
     // Muestra el aviso de impresión y bloquea los botones mientras corre `trabajo`.
     void conAvisoDeImpresion(const std::function<void()> &trabajo);
-    void crearControlesImpresion();
+    // "I&mprimir >" y los botones que lo acompañan, habilitados juntos (pagina_calculo.cpp).
+    void habilitarImprimir(bool habilitado);
+    // Vista previa e Imprimir en: visibles con la página del cálculo, habilitados con "I&mprimir >".
+    void mostrarBotonesImpresion();
     void prepararCopiaTabla();
     // Nombres y descripciones para los lectores de pantalla (accesibilidad.cpp).
     void nombrarParaLectores();
@@ -322,6 +326,9 @@ private:
     bool txtM2_KeyPress(QKeyEvent *tecla);
     // La tabla que se ve ya no corresponde a lo escrito: se oculta y el informe no la imprime.
     void olvidarCalculo();
+    // El único lugar que dice si la tabla a la vista es la del cálculo vigente: la opción del
+    // informe, "Agregar a la obra" y "Aberturas..." siguen a esa marca (pagina_calculo.cpp).
+    void marcarCalculoVigente(bool vigente);
     // La reparación de una caja de metros (la superficie, la longitud) después de un cambio: las
     // reglas de escritura, y las mismas cifras como máximo para lo que se pegó.
     void repararMetros(QLineEdit *caja);
