@@ -224,12 +224,7 @@ private slots:
     {
         CatalogoEnviado cat;
         auto w = prueba::abrirVentana(QFileInfo(cat.archivo()).path());
-        w->rsResultado = std::make_unique<Recordset>();
-        w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = 3"));
-        w->fijarFamilia(frmTabicor::Familia::Paredes);
-        w->mostrarPagina(frmTabicor::Pagina::Resultado);
-        w->cmdSiguiente->setEnabled(true);
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(prueba::irACalculoComoUsuario(*w, frmTabicor::Familia::Paredes, QStringLiteral("3")));
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->txtM2->setFocus();
         w->txtM2->selectAll();

@@ -161,19 +161,22 @@ private slots:
         QTest::addColumn<QString>("grilla");
         QTest::addColumn<QString>("extra");
         QTest::addColumn<QString>("mensaje");
+        // Lo que cambia en el catálogo después de que el usuario llegó a la página del cálculo.
+        QTest::addColumn<QString>("despues");
         const QString buena = QStringLiteral("A\tB\tC\tCantidad\nPlaca\tm2\t1\t@|@SAC@|@");
-        QTest::newRow("sin fila de calculo") << buena << "DELETE FROM ParedesCalculo;" << "no tiene datos de cálculo";
+        QTest::newRow("sin fila de calculo") << buena << "DELETE FROM ParedesCalculo;" << "no tiene datos de cálculo" << QString();
         QTest::newRow("sin plantilla") << buena << "UPDATE ParedesCalculo SET Id_TemplateCalculo = 9;"
-                                       << "no existe la plantilla de cálculo 9";
+                                       << "no existe la plantilla de cálculo 9" << QString();
         QTest::newRow("grilla nula")
             << buena
             << "DROP TABLE TemplatesCalculo; CREATE TABLE TemplatesCalculo (Id INTEGER PRIMARY KEY, Texto1 TEXT, "
                "Grilla TEXT, Texto2 TEXT); INSERT INTO TemplatesCalculo VALUES (1, 'a', NULL, 'b');"
-            << "no tiene tabla de materiales";
-        QTest::newRow("cinco columnas") << "A\tB\tC\tD\nPlaca\tm2\t1\t5\tsobra" << QString() << "tiene 5 columnas";
-        QTest::newRow("campo que no existe") << "A\tB\tC\tD\nPlaca\tm2\t|Espesor|\t1" << QString() << "|Espesor|";
-        QTest::newRow("barra sin pareja") << "A\tB\tC\tD\nPlaca\tm2\t|Tasa\t1" << QString() << "sin cerrar";
-        QTest::newRow("uso vacio") << buena << "DELETE FROM Uso;" << "Uso está vacía";
+            << "no tiene tabla de materiales" << QString();
+        QTest::newRow("cinco columnas") << "A\tB\tC\tD\nPlaca\tm2\t1\t5\tsobra" << QString() << "tiene 5 columnas" << QString();
+        QTest::newRow("campo que no existe") << "A\tB\tC\tD\nPlaca\tm2\t|Espesor|\t1" << QString() << "|Espesor|" << QString();
+        QTest::newRow("barra sin pareja") << "A\tB\tC\tD\nPlaca\tm2\t|Tasa\t1" << QString() << "sin cerrar" << QString();
+        // Sin usos el usuario no llega a la página: la tabla se vacía ya en ella.
+        QTest::newRow("uso vacio") << buena << QString() << "Uso está vacía" << "DELETE FROM Uso;";
     }
 
     void calculoFallido()
@@ -181,9 +184,12 @@ private slots:
         QFETCH(QString, grilla);
         QFETCH(QString, extra);
         QFETCH(QString, mensaje);
+        QFETCH(QString, despues);
         prueba::CatalogoPrueba cat(prueba::catalogoCalculo(grilla, QStringLiteral("Cierre"), extra));
         prueba::Mensajes mensajes;
         auto w = prueba::abrirPaginaCalculo(cat.carpeta());
+        if (!despues.isEmpty())
+            cat.ejecutar(despues);
         QVERIFY(esVisible(w->frmCalculo));
         w->txtM2->setText(QStringLiteral("10"));
         QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);

@@ -81,7 +81,7 @@ private slots:
     {
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = enCalculo(cat.carpeta(), QStringLiteral("C"), 201);
-        QCOMPARE(w->lblLongitud->text(), QStringLiteral("&Perímetro:"));
+        QCOMPARE(prueba::control<QLabel>(*w, "lblLongitud")->text(), QStringLiteral("&Perímetro:"));
         escribir(w->txtM2, QStringLiteral("12"));
         escribir(w->txtLongitud, QStringLiteral("14"));
         QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
@@ -104,7 +104,7 @@ private slots:
     {
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 1);
-        QCOMPARE(w->lblLongitud->text(), QStringLiteral("&Longitud:"));
+        QCOMPARE(prueba::control<QLabel>(*w, "lblLongitud")->text(), QStringLiteral("&Longitud:"));
         prueba::Mensajes mensajes;
         escribir(w->txtM2, QStringLiteral("100"));
         escribir(w->txtLongitud, QStringLiteral("17,86"));

@@ -323,8 +323,8 @@ private slots:
         QCOMPARE(w->lblActual->text(), QStringLiteral("11"));
         for (QLabel *l : {w->lblTotal, w->lblActual})
             QVERIFY(l->fontMetrics().horizontalAdvance(QStringLiteral("10001")) <= l->contentsRect().width());
-        QVERIFY(w->lblActual->geometry().right() < w->Label1->geometry().left());
-        QVERIFY(w->Label1->geometry().right() < w->lblTotal->geometry().left());
+        QVERIFY(w->lblActual->geometry().right() < prueba::control<QLabel>(*w, "Label1")->geometry().left());
+        QVERIFY(prueba::control<QLabel>(*w, "Label1")->geometry().right() < w->lblTotal->geometry().left());
     }
 };
 

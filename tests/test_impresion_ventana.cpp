@@ -3,6 +3,7 @@
 // hay una preparada para las pruebas.
 #include "apoyo/apoyo.h"
 
+#include "catalog/valor.h"
 #include "print/impresora_qt.h"
 
 #include <QDir>
@@ -15,6 +16,13 @@ using namespace tabicor;
 namespace {
 
 const char *kCatalogo = R"SQL(
+INSERT INTO Uso VALUES (1, 'Tabiques', NULL);
+INSERT INTO SubUso VALUES (1, 'Interior', NULL);
+INSERT INTO EspesoresFinales VALUES (1, '9,5 cm');
+INSERT INTO ResistenciaAlFuego VALUES (1, 'F30');
+INSERT INTO AislacionAcustica VALUES (1, '37 dB');
+INSERT INTO RelacionParedes VALUES (1, 1, 1, 0, 1, 1, 1);
+INSERT INTO RelacionParedes VALUES (2, 1, 1, 0, 1, 1, 1);
 INSERT INTO ParedesImpresion VALUES (1, 2.6, 70, 12.5, 95, 0.4, 'ST', NULL, 5, 1);
 INSERT INTO ParedesImpresion VALUES (2, 3.0, 70, 12.5, 95, 0.4, 'ST', NULL, 5, 9);
 INSERT INTO Templates VALUES (1, 'Pared simple PS 95/70',
@@ -57,12 +65,7 @@ int paginasPdf(const QString &ruta)
 std::unique_ptr<frmTabicor> enCalculo(const prueba::CatalogoPrueba &cat, const Valor &sistema = 1)
 {
     auto w = prueba::abrirVentana(cat.carpeta());
-    w->rsResultado = std::make_unique<Recordset>();
-    w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=?"), {sistema});
-    w->fijarFamilia(frmTabicor::Familia::Paredes);
-    w->mostrarPagina(frmTabicor::Pagina::Resultado);
-    QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-    if (!esVisible(w->frmCalculo))
+    if (!prueba::irACalculoComoUsuario(*w, frmTabicor::Familia::Paredes, textoValor(sistema)))
         return nullptr;
     GrillaReporte &g = w->grdReporte;
     g.dimensionar(4, 4);
@@ -101,11 +104,7 @@ private slots:
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto w = prueba::abrirVentana(cat.carpeta());
-        w->rsResultado = std::make_unique<Recordset>();
-        w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=1"));
-        w->fijarFamilia(frmTabicor::Familia::Paredes);
-        w->mostrarPagina(frmTabicor::Pagina::Resultado);
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(prueba::irACalculoComoUsuario(*w, frmTabicor::Familia::Paredes, QStringLiteral("1")));
         QVERIFY(esVisible(w->frmCalculo));
         // La primera vez: las opciones de carátula y de "Especificación Técnica" marcadas, así se
         // puede imprimir enseguida.
@@ -247,7 +246,8 @@ private slots:
             "CREATE TABLE ParedesCalculo (Id TEXT, Id_TemplateCalculo INTEGER, Tasa REAL);\n");
         prueba::CatalogoPrueba cat(idsDeTexto + QString::fromUtf8(kCatalogo)
                                    + QStringLiteral("INSERT INTO ParedesImpresion VALUES ('%1', 2.6, 70, 12.5, 95, 0.4, 'ST', NULL, 5, 1);"
-                                                    "INSERT INTO ParedesCalculo VALUES ('%1', 1, 1.0);")
+                                                    "INSERT INTO ParedesCalculo VALUES ('%1', 1, 1.0);"
+                                                    "INSERT INTO RelacionParedes VALUES ('%1', 1, 1, 0, 1, 1, 1);")
                                          .arg(literal));
         auto w = enCalculo(cat, id);
         QVERIFY(w);

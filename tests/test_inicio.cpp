@@ -117,7 +117,7 @@ private slots:
         QVERIFY(v->optOpción[1]->geometry().right() < v->optOpción[2]->geometry().left());
         // La línea que separa los botones de abajo no pasa por la caja de ayuda, y la caja muestra
         // líneas enteras: ninguna asoma cortada abajo.
-        QVERIFY(v->Frame2->geometry().top() >= v->txtAyuda->geometry().bottom());
+        QVERIFY(prueba::control<QFrame>(*v, "Frame2")->geometry().top() >= v->txtAyuda->geometry().bottom());
         const int texto = v->txtAyuda->contentsRect().height() - 2 * static_cast<int>(v->txtAyuda->document()->documentMargin());
         const int renglon = QFontMetrics(v->txtAyuda->font()).lineSpacing();
         QVERIFY2(texto >= 2 * renglon && texto % renglon <= 1, qPrintable(QStringLiteral("%1 %2").arg(texto).arg(renglon)));

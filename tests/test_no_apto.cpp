@@ -397,7 +397,7 @@ private slots:
         QVERIFY(w->lblAvisoMedida->text().contains(QStringLiteral("Quedó 123 en lugar de «1234»")));
         // Debajo de la caja, a la vista dentro de la página.
         QVERIFY(w->lblAvisoMedida->geometry().top() >= w->txtM2->geometry().bottom());
-        QVERIFY(w->Frame1->rect().contains(w->lblAvisoMedida->geometry()));
+        QVERIFY(prueba::control<QWidget>(*w, "Frame1")->rect().contains(w->lblAvisoMedida->geometry()));
         QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
         QVERIFY(filas(*w).contains(QStringLiteral("Placas: 86 u."))); // 123 x 2 / 2,88 = 85,4
         QVERIFY(!w->lblAvisoMedida->isVisible());
@@ -435,14 +435,14 @@ private slots:
         const Recordset titulo = w->cnBase.consultar(
             QStringLiteral("SELECT Titulo FROM Templates WHERE Id = (SELECT Nro_Hoja FROM ParedesImpresion WHERE Id = 12)"));
         QVERIFY(!textoValor(titulo.campo(0)).isEmpty());
-        QCOMPARE(w->lblHoja->text(), QStringLiteral("12"));
-        QCOMPARE(w->lblTitulo->text(), textoValor(titulo.campo(0)).simplified());
-        QVERIFY(w->lblTitulo->isVisible());
+        QCOMPARE(prueba::control<QLabel>(*w, "lblHoja")->text(), QStringLiteral("12"));
+        QCOMPARE(prueba::control<QLabel>(*w, "lblTitulo")->text(), textoValor(titulo.campo(0)).simplified());
+        QVERIFY(prueba::control<QLabel>(*w, "lblTitulo")->isVisible());
         // Cada título del catálogo enviado cabe entero, en una línea, al lado del número y en la
         // página del cálculo.
         for (Recordset todos = w->cnBase.consultar(QStringLiteral("SELECT Id, Titulo FROM Templates")); !todos.eof(); todos.moveNext()) {
             const QString t = textoValor(todos.campo(1)).simplified();
-            QVERIFY2(w->lblTitulo->fontMetrics().horizontalAdvance(t) <= w->lblTitulo->contentsRect().width(), qPrintable(t));
+            QVERIFY2(prueba::control<QLabel>(*w, "lblTitulo")->fontMetrics().horizontalAdvance(t) <= prueba::control<QLabel>(*w, "lblTitulo")->contentsRect().width(), qPrintable(t));
             const QString calculo = QStringLiteral("Sistema %1: %2").arg(textoValor(todos.campo(0)), t);
             QVERIFY2(w->lblSistemaCalculo->fontMetrics().horizontalAdvance(calculo) <= w->lblSistemaCalculo->contentsRect().width(),
                      qPrintable(calculo));
@@ -453,7 +453,7 @@ private slots:
         w->cmdSiguiente->setEnabled(true);
         QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
         QVERIFY(w->frmCalculo->isVisible());
-        QCOMPARE(w->lblSistemaCalculo->text(), QStringLiteral("Sistema 12: ") + w->lblTitulo->text());
+        QCOMPARE(w->lblSistemaCalculo->text(), QStringLiteral("Sistema 12: ") + prueba::control<QLabel>(*w, "lblTitulo")->text());
         QVERIFY(w->lblSistemaCalculo->isVisible());
         prueba::calcular(*w, QStringLiteral("10,92"));
         QVERIFY(w->grdVisible->isVisible());

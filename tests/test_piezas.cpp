@@ -77,14 +77,9 @@ double cantidadEnPagina(const QString &carpeta, const Partida &p, const QString 
 {
     auto w = prueba::abrirVentana(carpeta);
     const bool pared = p.familia == u"P";
-    w->rsResultado = std::make_unique<Recordset>();
-    w->rsResultado->abrir(w->cnBase, pared ? QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = ?")
-                                           : QStringLiteral("SELECT * FROM RevestimientosImpresion WHERE ID = ?"),
-                          {p.idSistema});
-    w->fijarFamilia(pared ? frmTabicor::Familia::Paredes : frmTabicor::Familia::Revestimientos);
-    w->mostrarPagina(frmTabicor::Pagina::Resultado);
-    w->cmdSiguiente->setEnabled(true);
-    QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+    if (!prueba::irACalculoComoUsuario(*w, pared ? frmTabicor::Familia::Paredes : frmTabicor::Familia::Revestimientos,
+                                       textoValor(p.idSistema)))
+        return -1;
     w->txtM2->setFocus();
     w->txtM2->selectAll();
     QTest::keyClicks(w->txtM2, textoNumero(p.superficie));

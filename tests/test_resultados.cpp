@@ -92,7 +92,7 @@ void PruebaResultados::recorrido()
     // El contador nombra la fila en que está el resultado, y la hoja muestra esa fila.
     const int fila = actual.toInt() - 1;
     QCOMPARE(v->rsResultado->posicion(), fila);
-    QCOMPARE(v->lblHoja->text(), uso == u"C3" ? QStringLiteral("31") : QString::number(11 + fila));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblHoja")->text(), uso == u"C3" ? QStringLiteral("31") : QString::number(11 + fila));
 
     // Mirar las vecinas deja la fila actual donde estaba.
     v->ActualizarNavegacion();
@@ -179,10 +179,10 @@ void PruebaResultados::sentencias()
 
     const QStringList esperados = ids.split(u' ');
     QCOMPARE(v->lblTotal->text(), QString::number(esperados.size()));
-    QStringList vistos{v->lblHoja->text()};
+    QStringList vistos{prueba::control<QLabel>(*v, "lblHoja")->text()};
     for (int i = 0; i < 5 && v->cmdSiguienteReg->isEnabled(); ++i) {
         QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
-        vistos << v->lblHoja->text();
+        vistos << prueba::control<QLabel>(*v, "lblHoja")->text();
     }
     QCOMPARE(vistos, esperados);
 }
@@ -204,11 +204,11 @@ void PruebaResultados::nuevaBusquedaReemplazaLaAnterior()
     QCOMPARE(v->lblActual->text(), QStringLiteral("1"));
     QCOMPARE(v->lblTotal->text(), QStringLiteral("2"));
     QCOMPARE(v->rsResultado->recordCount(), 2);
-    QCOMPARE(v->lblHoja->text(), QStringLiteral("21"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblHoja")->text(), QStringLiteral("21"));
     QVERIFY(v->cmdSiguienteReg->isEnabled());
     QVERIFY(!v->cmdAnteriorReg->isEnabled());
     QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
-    QCOMPARE(v->lblHoja->text(), QStringLiteral("22"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblHoja")->text(), QStringLiteral("22"));
 
     // Otra familia la reemplaza del mismo modo, en el mismo recordset.
     const Recordset *mismo = v->rsResultado.get();
@@ -216,7 +216,7 @@ void PruebaResultados::nuevaBusquedaReemplazaLaAnterior()
     QCOMPARE(v->rsResultado.get(), mismo);
     QCOMPARE(v->lblActual->text(), QStringLiteral("1"));
     QCOMPARE(v->lblTotal->text(), QStringLiteral("1"));
-    QCOMPARE(v->lblHoja->text(), QStringLiteral("41"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblHoja")->text(), QStringLiteral("41"));
     QVERIFY(!v->cmdSiguienteReg->isEnabled());
     QVERIFY(!v->cmdAnteriorReg->isEnabled());
     QCOMPARE(mensajes.textos(), QStringList());
@@ -270,7 +270,7 @@ void PruebaResultados::busquedaFallida()
     prueba::CatalogoPrueba cat(filas);
     auto v = prueba::abrirVentana(cat.carpeta());
     prueba::Mensajes mensajes;
-    const QString textoAnterior = v->lblHoja->text();
+    const QString textoAnterior = prueba::control<QLabel>(*v, "lblHoja")->text();
     responderFamilia(*v, familia);
     QWidget *pagina = familia == u"P" ? v->frmParedes : familia == u"R" ? v->frmRevestimientos : v->frmCielorraso;
     const auto listas = pagina->findChildren<ListaPregunta *>();
@@ -284,7 +284,7 @@ void PruebaResultados::busquedaFallida()
 
     QVERIFY(esVisible(pagina) && estaHabilitado(pagina));
     QVERIFY(!esVisible(v->frmResultado));
-    QCOMPARE(v->lblHoja->text(), textoAnterior);
+    QCOMPARE(prueba::control<QLabel>(*v, "lblHoja")->text(), textoAnterior);
     for (ListaPregunta *l : listas)
         QVERIFY2(l->haySeleccion(), qPrintable(l->objectName()));
     QVERIFY(v->cmdSiguiente->isEnabled());

@@ -35,6 +35,7 @@ QString plantillas()
     return QStringLiteral("INSERT INTO Templates VALUES (1, 'Pared simple PS 95/70', "
                           "'Placa de yeso 12,5 mm a cada lado' || char(13) || char(10) || 'Montantes de 70 mm cada 40 cm', %1);\n"
                           "INSERT INTO ParedesImpresion VALUES (2, 3.0, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 9);\n"
+                          "INSERT INTO RelacionParedes VALUES (2, 1, 1, 0, 1, 1, 1);\n"
                           "INSERT INTO ParedesCalculo VALUES (2, 1, 2.5);\n")
         .arg(espec);
 }
@@ -89,13 +90,8 @@ class PruebaVistaPrevia : public QObject
     // documentos marcados como se pide.
     std::unique_ptr<frmTabicor> calculada(int sistema, bool caratula, bool especificacion, bool calculo)
     {
-        auto w = prueba::abrirPaginaCalculo(m_cat->carpeta());
-        if (sistema != 1) {
-            QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
-            w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=?"), {sistema});
-            QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-        }
-        if (!esVisible(w->frmCalculo))
+        auto w = prueba::abrirVentana(m_cat->carpeta());
+        if (!prueba::irACalculoComoUsuario(*w, frmTabicor::Familia::Paredes, QString::number(sistema)))
             return nullptr;
         w->txtM2->setText(QStringLiteral("10"));
         QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);

@@ -88,4 +88,79 @@ bool irACalculoComoUsuario(tabicor::frmTabicor &w, tabicor::frmTabicor::Familia 
     return w.paginaActual() == frmTabicor::Pagina::Calculo;
 }
 
+namespace {
+
+// Elige, con las flechas, el ítem `indice` de una lista que tiene el foco.
+void elegirItem(tabicor::ListaPregunta *lista, int indice)
+{
+    lista->setFocus();
+    while (lista->currentIndex() < indice)
+        QTest::keyClick(lista, Qt::Key_Down);
+    while (lista->currentIndex() > indice)
+        QTest::keyClick(lista, Qt::Key_Up);
+}
+
+// Recorre las ramas de las listas desde la `k`-ésima, en orden, hasta que una búsqueda muestra el
+// sistema `id`; de una búsqueda que no lo trae vuelve a las preguntas con "< Anterior".
+bool buscarRama(tabicor::frmTabicor &w, const std::vector<tabicor::seleccion::Pregunta> &preguntas, size_t k,
+                const QString &id)
+{
+    using tabicor::frmTabicor;
+    auto *siguiente = w.findChild<QAbstractButton *>(QStringLiteral("cmdSiguiente"));
+    if (k == preguntas.size()) {
+        if (!siguiente->isEnabled())
+            return false;
+        QTest::mouseClick(siguiente, Qt::LeftButton);
+        if (w.paginaActual() != frmTabicor::Pagina::Resultado)
+            return false;
+        auto *siguienteReg = w.findChild<QAbstractButton *>(QStringLiteral("cmdSiguienteReg"));
+        for (;;) {
+            if (w.sistemaImpreso() == id)
+                return true;
+            if (!siguienteReg->isEnabled())
+                break;
+            QTest::mouseClick(siguienteReg, Qt::LeftButton);
+        }
+        QTest::mouseClick(w.findChild<QAbstractButton *>(QStringLiteral("cmdAnterior")), Qt::LeftButton);
+        return false;
+    }
+    auto *lista = w.findChild<tabicor::ListaPregunta *>(preguntas[k].lista);
+    if (!lista || !lista->isEnabled())
+        return false;
+    for (int i = 0; i < lista->count(); ++i) {
+        elegirItem(lista, i);
+        if (lista->currentIndex() != i)
+            return false;
+        if (buscarRama(w, preguntas, k + 1, id))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool irAResultadoComoUsuario(tabicor::frmTabicor &w, tabicor::frmTabicor::Familia familia, const QString &idSistema)
+{
+    using tabicor::frmTabicor;
+    auto *siguiente = w.findChild<QAbstractButton *>(QStringLiteral("cmdSiguiente"));
+    if (w.paginaActual() != frmTabicor::Pagina::Inicio || !siguiente->isEnabled())
+        return false;
+    QTest::mouseClick(w.findChild<QAbstractButton *>(QStringLiteral("optOpción(%1)").arg(frmTabicor::indiceOpcion(familia))),
+                      Qt::LeftButton);
+    QTest::mouseClick(siguiente, Qt::LeftButton);
+    if (w.paginaActual() != frmTabicor::paginaPreguntas(familia))
+        return false;
+    // Una rama sin sistemas lo dice en un mensaje: se contesta para seguir con la próxima.
+    Mensajes mensajes;
+    return buscarRama(w, tabicor::seleccion::cadena(familia).preguntas, 0, idSistema);
+}
+
+bool irACalculoComoUsuario(tabicor::frmTabicor &w, tabicor::frmTabicor::Familia familia, const QString &idSistema)
+{
+    if (!irAResultadoComoUsuario(w, familia, idSistema))
+        return false;
+    QTest::mouseClick(w.findChild<QAbstractButton *>(QStringLiteral("cmdSiguiente")), Qt::LeftButton);
+    return w.paginaActual() == tabicor::frmTabicor::Pagina::Calculo;
+}
+
 } // namespace prueba

@@ -57,6 +57,14 @@ private:
     std::vector<Mensaje> m_vistos;
 };
 
+// Un control de la ventana por su nombre de objeto, como lo halla un lector de pantalla; nulo si no
+// hay ninguno de ese tipo con ese nombre.
+template <class T = QWidget>
+T *control(const tabicor::frmTabicor &w, const char *nombre)
+{
+    return w.findChild<T *>(QString::fromUtf8(nombre));
+}
+
 // Una ventana sobre una carpeta de catálogo, cargada (y, salvo que se pida otra cosa, mostrada).
 std::unique_ptr<tabicor::frmTabicor> abrirVentana(const QString &carpeta, bool mostrar = true);
 
@@ -65,5 +73,14 @@ std::unique_ptr<tabicor::frmTabicor> abrirVentana(const QString &carpeta, bool m
 // Dice si llegó; todo paso está acotado.
 bool irACalculoComoUsuario(tabicor::frmTabicor &w,
                            tabicor::frmTabicor::Familia familia = tabicor::frmTabicor::Familia::Paredes);
+
+// El camino de un usuario desde la página de inicio hasta la del resultado con el sistema
+// `idSistema` a la vista: el botón de la familia y "Siguiente >", en cada lista los ítems con las
+// flechas, rama por rama, hasta que "Siguiente >" halla el sistema, y "Sigui&ente >" del registro
+// hasta llegar a él. Una búsqueda que no lo trae vuelve a las preguntas con "< Anterior". Dice si
+// llegó.
+bool irAResultadoComoUsuario(tabicor::frmTabicor &w, tabicor::frmTabicor::Familia familia, const QString &idSistema);
+// Lo mismo y después "Cálculo >": la página del cálculo de ese sistema.
+bool irACalculoComoUsuario(tabicor::frmTabicor &w, tabicor::frmTabicor::Familia familia, const QString &idSistema);
 
 } // namespace prueba
