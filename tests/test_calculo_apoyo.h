@@ -40,10 +40,10 @@ inline std::unique_ptr<tabicor::frmTabicor> abrirPaginaCalculo(const QString &ca
 // Escribe la superficie como un usuario (foco, todo seleccionado, las teclas) y pulsa ">".
 inline void calcular(tabicor::frmTabicor &w, const QString &superficie)
 {
-    w.txtM2->setFocus();
-    w.txtM2->selectAll();
-    QTest::keyClicks(w.txtM2, superficie);
-    QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+    prueba::control<QLineEdit>(w, "txtM2")->setFocus();
+    prueba::control<QLineEdit>(w, "txtM2")->selectAll();
+    QTest::keyClicks(prueba::control<QLineEdit>(w, "txtM2"), superficie);
+    QTest::mouseClick(prueba::control<QPushButton>(w, "cmdCalcular"), Qt::LeftButton);
 }
 
 } // namespace prueba

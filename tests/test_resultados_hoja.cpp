@@ -100,7 +100,7 @@ void PruebaHoja::hoja()
     prueba::Mensajes mensajes;
     buscar(*v, familia);
     QCOMPARE(mensajes.textos(), QStringList());
-    QVERIFY(esVisible(v->frmResultado));
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmResultado")));
 
     const bool conAislacion = familia != u"C";
     QCOMPARE(esVisible(prueba::control<QLabel>(*v, "Label21")), conAislacion);
@@ -114,7 +114,7 @@ void PruebaHoja::hoja()
     QCOMPARE(prueba::control<QLabel>(*v, "Label22")->text(), QStringLiteral("C - Espesor final:"));
     QCOMPARE(prueba::control<QLabel>(*v, "Label24")->text(), QStringLiteral("D- Separación estructura:"));
     QCOMPARE(prueba::control<QLabel>(*v, "Label19")->text(), QStringLiteral("Tipo de placa: "));
-    QCOMPARE(v->lblTotal->text(), QStringLiteral("1"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblTotal")->text(), QStringLiteral("1"));
 }
 
 // Cada hoja escribe todos los valores que le tocan y borra el resto: un cielorraso no muestra la
@@ -133,13 +133,13 @@ void PruebaHoja::hojaSinRestosDeLaAnterior()
     QCOMPARE(prueba::control<QLabel>(*v, "lblD")->text(), QStringLiteral("0,4m"));
 
     buscar(*v, QStringLiteral("C"), QStringLiteral("C1"));
-    QCOMPARE(tag(v->frmFinalPared), QStringLiteral("JT"));
+    QCOMPARE(tag(prueba::control<QFrame>(*v, "frmFinalPared")), QStringLiteral("JT"));
     QCOMPARE(prueba::control<QLabel>(*v, "lblC")->text(), QStringLiteral("1,25cm"));
     QCOMPARE(prueba::control<QLabel>(*v, "lblD")->text(), QString());
 
     buscar(*v, QStringLiteral("P"));
     buscar(*v, QStringLiteral("C"), QStringLiteral("C2"));
-    QCOMPARE(tag(v->frmFinalPared), QStringLiteral("DES"));
+    QCOMPARE(tag(prueba::control<QFrame>(*v, "frmFinalPared")), QStringLiteral("DES"));
     QCOMPARE(prueba::control<QLabel>(*v, "Label18")->text(), QStringLiteral("A - Modulación:"));
     QCOMPARE(prueba::control<QLabel>(*v, "lblC")->text(), QString());
     QCOMPARE(prueba::control<QLabel>(*v, "lblD")->text(), QString());
@@ -154,7 +154,7 @@ void PruebaHoja::hojaSinRestosDeLaAnterior()
     QCOMPARE(prueba::control<QLabel>(*v, "lblA")->text(), QStringLiteral("70mm"));
     QCOMPARE(prueba::control<QLabel>(*v, "lblC")->text(), QStringLiteral("10,00cm"));
     // Paredes y revestimientos no tocan el tipo de cielorraso de la última búsqueda de cielorrasos.
-    QCOMPARE(tag(v->frmFinalPared), QStringLiteral("DES"));
+    QCOMPARE(tag(prueba::control<QFrame>(*v, "frmFinalPared")), QStringLiteral("DES"));
     QCOMPARE(mensajes.textos(), QStringList());
 }
 

@@ -88,66 +88,11 @@ public:
     std::unique_ptr<Recordset> rsCalculo;
     GrillaReporte grdReporte;
 
-    // ---- controles de la ventana ----
-    QPushButton *cmdCancelar = nullptr;
+    // ---- los controles que también manejan las listas de preguntas (seleccion.cpp); los demás se
+    // hallan por su nombre de objeto ----
     QPushButton *cmdAnterior = nullptr;
     QPushButton *cmdSiguiente = nullptr;
     QPlainTextEdit *txtAyuda = nullptr;
-
-    // página de inicio
-    QWidget *frmSeleccion1 = nullptr;
-    std::array<QPushButton *, 3> optOpción{}; // ver indiceOpcion
-
-    // páginas de preguntas
-    QWidget *frmParedes = nullptr;
-    QWidget *frmRevestimientos = nullptr;
-    QWidget *frmCielorraso = nullptr;
-    ListaPregunta *cmbUso = nullptr;
-    ListaPregunta *cmbSubUso = nullptr;
-    ListaPregunta *cmbAltMaxima = nullptr;
-    ListaPregunta *cmbEspesor = nullptr;
-    ListaPregunta *cmbResistFuego = nullptr;
-    ListaPregunta *cmbAislacion = nullptr;
-    ListaPregunta *cmbRevUsoGral = nullptr;
-    ListaPregunta *cmbRevUsoEsp = nullptr;
-    ListaPregunta *cmbRevAltMax = nullptr;
-    ListaPregunta *cmbRevEspFin = nullptr;
-    ListaPregunta *cmbCielUsoGral = nullptr;
-    ListaPregunta *cmbEstruc = nullptr;
-
-    // página del resultado
-    QWidget *frmResultado = nullptr;
-    QFrame *frmFinalPared = nullptr;
-    QPushButton *cmdAnteriorReg = nullptr;
-    QPushButton *cmdSiguienteReg = nullptr;
-    QLabel *lblActual = nullptr, *lblTotal = nullptr;
-
-    // página de cálculo
-    QWidget *frmCalculo = nullptr;
-    QLineEdit *txtM2 = nullptr;
-    QPushButton *cmdCalcular = nullptr;
-    QTableWidget *grdVisible = nullptr;
-    QCheckBox *chkCaratula = nullptr;
-    QCheckBox *chkTipologia = nullptr;
-    QCheckBox *chkCalculo = nullptr;
-
-    QPushButton *cmdAgregarObra = nullptr;
-    // Abre la ventana de la obra desde cualquier página (Alt+B).
-    QPushButton *cmdObra = nullptr;
-    // Las puertas, ventanas y esquinas de la pared o el revestimiento que se calcula (Alt+U).
-    QPushButton *cmdAberturas = nullptr;
-    QLineEdit *txtLongitud = nullptr;
-    // Junto a las cajas de metros: qué quedó y por qué, cuando no quedó lo escrito o pegado.
-    QLabel *lblAvisoMedida = nullptr;
-    // El número y el título del sistema en la página del cálculo.
-    QLabel *lblSistemaCalculo = nullptr;
-
-    // aviso de impresión
-    QFrame *frmImprimiendo = nullptr;
-
-    // ---- vista previa y elección de impresora o PDF, junto a "I&mprimir >" (vista_previa.cpp) ----
-    QPushButton *cmdVistaPrevia = nullptr;
-    QPushButton *cmdImprimirEn = nullptr;
 
     // ---- sistemas que cumplen las respuestas (resultados.cpp) ----
     void MostrarSistema();
@@ -364,6 +309,60 @@ private:
     // La tabla del último cálculo, una línea separada por tabulaciones por cada línea de la tabla
     // (material, unidad, cantidad, detalle), el encabezado primero; vacío si no hay tabla.
     QString textoTablaMateriales() const;
+
+    // ---- lo que solo usa la ventana misma, desde sus archivos ----
+private:
+    // ---- controles de la ventana ----
+    QPushButton *cmdCancelar = nullptr;
+    // página de inicio
+    QWidget *frmSeleccion1 = nullptr;
+    std::array<QPushButton *, 3> optOpción{}; // ver indiceOpcion
+
+    // páginas de preguntas
+    QWidget *frmParedes = nullptr;
+    QWidget *frmRevestimientos = nullptr;
+    QWidget *frmCielorraso = nullptr;
+    ListaPregunta *cmbUso = nullptr;
+    ListaPregunta *cmbSubUso = nullptr;
+    ListaPregunta *cmbAltMaxima = nullptr;
+    ListaPregunta *cmbEspesor = nullptr;
+    ListaPregunta *cmbResistFuego = nullptr;
+    ListaPregunta *cmbAislacion = nullptr;
+    ListaPregunta *cmbRevUsoGral = nullptr;
+    ListaPregunta *cmbRevUsoEsp = nullptr;
+    ListaPregunta *cmbRevAltMax = nullptr;
+    ListaPregunta *cmbRevEspFin = nullptr;
+    ListaPregunta *cmbCielUsoGral = nullptr;
+    ListaPregunta *cmbEstruc = nullptr;
+    // página del resultado
+    QWidget *frmResultado = nullptr;
+    QFrame *frmFinalPared = nullptr;
+    QPushButton *cmdAnteriorReg = nullptr;
+    QPushButton *cmdSiguienteReg = nullptr;
+    QLabel *lblActual = nullptr, *lblTotal = nullptr;
+    // página de cálculo
+    QWidget *frmCalculo = nullptr;
+    QLineEdit *txtM2 = nullptr;
+    QPushButton *cmdCalcular = nullptr;
+    QTableWidget *grdVisible = nullptr;
+    QCheckBox *chkCaratula = nullptr;
+    QCheckBox *chkTipologia = nullptr;
+    QCheckBox *chkCalculo = nullptr;
+    QPushButton *cmdAgregarObra = nullptr;
+    // Abre la ventana de la obra desde cualquier página (Alt+B).
+    QPushButton *cmdObra = nullptr;
+    // Las puertas, ventanas y esquinas de la pared o el revestimiento que se calcula (Alt+U).
+    QPushButton *cmdAberturas = nullptr;
+    QLineEdit *txtLongitud = nullptr;
+    // Junto a las cajas de metros: qué quedó y por qué, cuando no quedó lo escrito o pegado.
+    QLabel *lblAvisoMedida = nullptr;
+    // El número y el título del sistema en la página del cálculo.
+    QLabel *lblSistemaCalculo = nullptr;
+    // aviso de impresión
+    QFrame *frmImprimiendo = nullptr;
+    // ---- vista previa y elección de impresora o PDF, junto a "I&mprimir >" (vista_previa.cpp) ----
+    QPushButton *cmdVistaPrevia = nullptr;
+    QPushButton *cmdImprimirEn = nullptr;
 };
 
 // Los marcos y controles guardan su propio Visible y Enabled, muestren lo que muestren sus padres.
