@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <cmath>
 
 namespace tabicor {
 

@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <new>
 
