@@ -20,6 +20,9 @@ INSERT INTO CielorrasoJTCalculo VALUES (7, 1, 2.0);
 INSERT INTO CielorrasoDesCalculo VALUES (7, 1, 2.0);
 INSERT INTO UsoCiel VALUES (1, 'Vivienda', NULL);
 INSERT INTO Estructuras VALUES (1, 'Suspendida', NULL, 1);
+INSERT INTO Estructuras VALUES (2, 'Desmontable', NULL, 1);
+INSERT INTO CielorrasoJTImpresion VALUES (7, 1, 35, 12.5, 12.5, 3, 1);
+INSERT INTO CielorrasoDesImpresion VALUES (7, 2, '60 x 60', 3, 1);
 INSERT INTO UsoRev VALUES (1, 'Interior', NULL);
 INSERT INTO SubUsoRev VALUES (1, 'Baño', NULL);
 INSERT INTO AlturasRev VALUES (1, '2,6 m', NULL);
@@ -28,16 +31,14 @@ INSERT INTO RevestimientosImpresion VALUES (7, 35, NULL, 0.4, 12.5, 5, 'RH', NUL
 INSERT INTO RelacionRev VALUES (7, 1, 1, 0, 1, 1);
 )";
 
-// Pone la ventana en la página de resultados de un sistema, como la dejaría una búsqueda.
+// La ventana en la página de resultados del sistema 7 de una familia, a la que llega el usuario
+// respondiendo sus preguntas; los cielorrasos desmontables, con la estructura que solo tiene de ellos.
 void irAResultado(frmTabicor &v, const QString &familia, const QString &tipoCielorraso = QString())
 {
-    v.rsResultado = std::make_unique<Recordset>();
-    v.rsResultado->abrir(v.cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = 7"));
-    v.fijarFamilia(familiaDeCodigo(familia));
-    v.fijarTipoCielorraso(tipoCielorrasoDeCodigo(tipoCielorraso));
-    v.mostrarPagina(frmTabicor::Pagina::Resultado);
-    prueba::control<QPushButton>(v, "cmdAnterior")->setEnabled(true);
-    prueba::control<QPushButton>(v, "cmdSiguiente")->setText(QStringLiteral("&Cálculo >"));
+    prueba::Respuestas respuestas;
+    if (tipoCielorraso == u"DES")
+        respuestas.insert(QStringLiteral("cmbEstruc"), QStringLiteral("C2"));
+    QVERIFY(prueba::irAResultadoComoUsuario(v, familiaDeCodigo(familia), QStringLiteral("7"), respuestas));
 }
 } // namespace
 
