@@ -29,6 +29,13 @@ namespace {
 using tabicor::frmTabicor;
 using tabicor::Familia;
 
+// Un control de la ventana por su nombre de objeto, como lo halla una prueba.
+template <class T>
+T *control(const frmTabicor &v, const QString &nombre)
+{
+    return v.findChild<T *>(nombre);
+}
+
 constexpr int kCalentamiento = 2;
 
 struct Fallo : std::runtime_error
@@ -113,8 +120,8 @@ Tiempos recorrer(frmTabicor &v, Familia familia, const QString &superficie)
     QElapsedTimer reloj;
 
     reloj.start();
-    pulsar(v.optOpción[static_cast<size_t>(frmTabicor::indiceOpcion(familia))], QStringLiteral("la familia"));
-    pulsar(v.cmdSiguiente, QStringLiteral("Siguiente en la página de inicio"));
+    pulsar(control<QPushButton>(v, QStringLiteral("optOpción(%1)").arg(frmTabicor::indiceOpcion(familia))), QStringLiteral("la familia"));
+    pulsar(control<QPushButton>(v, "cmdSiguiente"), QStringLiteral("Siguiente en la página de inicio"));
     for (const auto &pregunta : cadena.preguntas) {
         auto *lista = v.findChild<tabicor::ListaPregunta *>(pregunta.lista);
         exigir(lista && lista->isEnabled() && lista->count() > 0,
@@ -127,26 +134,26 @@ Tiempos recorrer(frmTabicor &v, Familia familia, const QString &superficie)
     t.listas = milisegundos(reloj);
 
     reloj.restart();
-    pulsar(v.cmdSiguiente, QStringLiteral("Siguiente en la última pregunta"));
-    exigir(tabicor::esVisible(v.frmResultado), QStringLiteral("la búsqueda no mostró sistemas"));
+    pulsar(control<QPushButton>(v, "cmdSiguiente"), QStringLiteral("Siguiente en la última pregunta"));
+    exigir(tabicor::esVisible(control<QWidget>(v, "frmResultado")), QStringLiteral("la búsqueda no mostró sistemas"));
     t.busqueda = milisegundos(reloj);
 
     reloj.restart();
-    while (v.cmdSiguienteReg->isEnabled())
-        pulsar(v.cmdSiguienteReg, QStringLiteral("el registro siguiente"));
+    while (control<QPushButton>(v, "cmdSiguienteReg")->isEnabled())
+        pulsar(control<QPushButton>(v, "cmdSiguienteReg"), QStringLiteral("el registro siguiente"));
     t.registros = milisegundos(reloj);
-    t.sistemas = v.lblTotal->text().toInt();
-    exigir(t.sistemas > 0 && v.lblActual->text() == v.lblTotal->text(),
-           QStringLiteral("el recorrido se detuvo en el sistema %1 de %2").arg(v.lblActual->text(), v.lblTotal->text()));
+    t.sistemas = control<QLabel>(v, "lblTotal")->text().toInt();
+    exigir(t.sistemas > 0 && control<QLabel>(v, "lblActual")->text() == control<QLabel>(v, "lblTotal")->text(),
+           QStringLiteral("el recorrido se detuvo en el sistema %1 de %2").arg(control<QLabel>(v, "lblActual")->text(), control<QLabel>(v, "lblTotal")->text()));
 
     reloj.restart();
-    pulsar(v.cmdSiguiente, QStringLiteral("Cálculo"));
-    exigir(tabicor::esVisible(v.frmCalculo), QStringLiteral("no se llegó a la página de cálculo"));
-    v.txtM2->selectAll();
-    escribir(v.txtM2, superficie);
-    exigir(v.txtM2->text() == superficie, QStringLiteral("la superficie quedó en \"%1\"").arg(v.txtM2->text()));
-    pulsar(v.cmdCalcular, QStringLiteral("el botón de cálculo"));
-    exigir(!v.grdVisible->isHidden() && v.grdVisible->rowCount() > 0,
+    pulsar(control<QPushButton>(v, "cmdSiguiente"), QStringLiteral("Cálculo"));
+    exigir(tabicor::esVisible(control<QWidget>(v, "frmCalculo")), QStringLiteral("no se llegó a la página de cálculo"));
+    control<QLineEdit>(v, "txtM2")->selectAll();
+    escribir(control<QLineEdit>(v, "txtM2"), superficie);
+    exigir(control<QLineEdit>(v, "txtM2")->text() == superficie, QStringLiteral("la superficie quedó en \"%1\"").arg(control<QLineEdit>(v, "txtM2")->text()));
+    pulsar(control<QPushButton>(v, "cmdCalcular"), QStringLiteral("el botón de cálculo"));
+    exigir(!control<QTableWidget>(v, "grdVisible")->isHidden() && control<QTableWidget>(v, "grdVisible")->rowCount() > 0,
            QStringLiteral("el cálculo no mostró la tabla de materiales"));
     t.calculo = milisegundos(reloj);
     t.total = todo.pared();
@@ -211,9 +218,9 @@ int medirImpresion(int corridas, const QString &conservarEn)
             recorrer(*v, Familia::Paredes, QStringLiteral("25"));
             comprobarSinMensajes(respondedor);
         }
-        v->chkCaratula->setChecked(true);
-        v->chkTipologia->setChecked(true);
-        exigir(v->chkCalculo->isChecked(), QStringLiteral("el informe de cálculo no quedó marcado"));
+        control<QCheckBox>(*v, "chkCaratula")->setChecked(true);
+        control<QCheckBox>(*v, "chkTipologia")->setChecked(true);
+        exigir(control<QCheckBox>(*v, "chkCalculo")->isChecked(), QStringLiteral("el informe de cálculo no quedó marcado"));
 
         std::vector<double> tiempos, cpu;
         for (int i = 0; i < kCalentamiento + corridas; ++i) {
@@ -223,7 +230,7 @@ int medirImpresion(int corridas, const QString &conservarEn)
             // El cuadro de mensaje final es parte de la corrida: se contesta en la primera vuelta.
             Respondedor respondedor(0);
             const Reloj reloj;
-            pulsar(v->cmdSiguiente, QStringLiteral("Imprimir"));
+            pulsar(control<QPushButton>(*v, "cmdSiguiente"), QStringLiteral("Imprimir"));
             const double ms = reloj.pared();
             const double msCpu = reloj.cpuUsada();
             exigir(respondedor.vistos().size() == 1 && !respondedor.vistos().first().startsWith(u"No se pudo"),

@@ -76,8 +76,8 @@ void escribir(QWidget *caja, const QString &texto)
 QStringList lineasPagina(const frmTabicor &w)
 {
     QStringList r;
-    for (int f = 0; f < w.grdVisible->rowCount(); ++f)
-        if (const QTableWidgetItem *i = w.grdVisible->item(f, 0))
+    for (int f = 0; f < prueba::control<QTableWidget>(w, "grdVisible")->rowCount(); ++f)
+        if (const QTableWidgetItem *i = prueba::control<QTableWidget>(w, "grdVisible")->item(f, 0))
             r << i->text();
     return r;
 }
@@ -224,19 +224,14 @@ private slots:
     {
         CatalogoEnviado cat;
         auto w = prueba::abrirVentana(QFileInfo(cat.archivo()).path());
-        w->rsResultado = std::make_unique<Recordset>();
-        w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = 3"));
-        w->fijarFamilia(frmTabicor::Familia::Paredes);
-        w->mostrarPagina(frmTabicor::Pagina::Resultado);
-        w->cmdSiguiente->setEnabled(true);
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QVERIFY(prueba::irACalculoComoUsuario(*w, frmTabicor::Familia::Paredes, QStringLiteral("3")));
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->txtM2->setFocus();
-        w->txtM2->selectAll();
-        QTest::keyClicks(w->txtM2, QStringLiteral("10,4"));
-        QTest::mouseClick(w->txtLongitud, Qt::LeftButton);
-        QTest::keyClicks(w->txtLongitud, QStringLiteral("4"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        prueba::control<QLineEdit>(*w, "txtM2")->setFocus();
+        prueba::control<QLineEdit>(*w, "txtM2")->selectAll();
+        QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("10,4"));
+        QTest::mouseClick(prueba::control<QLineEdit>(*w, "txtLongitud"), Qt::LeftButton);
+        QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("4"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         QVERIFY(contiene(lineasPagina(*w), QStringLiteral("Placa estándar 12,5 mm (1,20 x 2,60 m): 7 u.")));
 
         bool visto = false;
@@ -248,7 +243,7 @@ private slots:
             QCOMPARE(d.grdAberturas->rowCount(), 1);
             QTest::keyClick(&d, Qt::Key_A, Qt::AltModifier);
         }, visto);
-        QTest::keyClick(w->txtM2, Qt::Key_U, Qt::AltModifier);
+        QTest::keyClick(prueba::control<QLineEdit>(*w, "txtM2"), Qt::Key_U, Qt::AltModifier);
         QTRY_VERIFY(visto);
         QTRY_VERIFY(contiene(lineasPagina(*w), QStringLiteral("Cantonera metálica (barra de 2,60 m): 5 u.")));
         if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
@@ -259,7 +254,7 @@ private slots:
             QVERIFY2(contiene(lineas, QString::fromUtf8(esperada)), qPrintable(lineas.join(u'\n')));
 
         w->pedirNombrePartida = []() -> std::optional<QString> { return QStringLiteral("Living"); };
-        QTest::mouseClick(w->cmdAgregarObra, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAgregarObra"), Qt::LeftButton);
         const VentanaObra &obra = w->ventanaObra();
         QTRY_COMPARE(obra.obra().partidas.size(), size_t(1));
         QCOMPARE(obra.obra().partidas[0].aberturas.size(), size_t(1));
@@ -270,10 +265,10 @@ private slots:
         // Con 4 m² en 4 m de largo la pared tiene 1 m de alto y la puerta no cabe: la tabla sale sin
         // ella y lo dice arriba.
         prueba::Mensajes mensajes;
-        w->txtM2->setFocus();
-        w->txtM2->selectAll();
-        QTest::keyClicks(w->txtM2, QStringLiteral("4"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        prueba::control<QLineEdit>(*w, "txtM2")->setFocus();
+        prueba::control<QLineEdit>(*w, "txtM2")->selectAll();
+        QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("4"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         QTRY_VERIFY2(contiene(lineasPagina(*w), QStringLiteral("NO APTO: La abertura 1 (puerta de 0,90 x 2,05 m) es más alta que la pared (1,00 m).")),
                      qPrintable(lineasPagina(*w).join(u'\n')));
         QVERIFY(!contiene(lineasPagina(*w), QStringLiteral("Cantonera")));

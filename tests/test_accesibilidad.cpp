@@ -109,7 +109,7 @@ private slots:
         QFETCH(int, indice);
         QFETCH(QString, nombre);
         QFETCH(QString, palabra);
-        QPushButton *b = m_w->optOpción[static_cast<size_t>(indice)];
+        QPushButton *b = prueba::opcion(*m_w, indice);
         QCOMPARE(leer(b, QAccessible::Name), nombre);
         QVERIFY2(leer(b, QAccessible::Description).contains(palabra), qPrintable(leer(b, QAccessible::Description)));
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(b);

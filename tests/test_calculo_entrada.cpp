@@ -20,7 +20,7 @@ private slots:
         m_cat = std::make_unique<prueba::CatalogoPrueba>(prueba::catalogoCalculo(
             QStringLiteral("Material\tU\tTasa\tCantidad\nPlaca\tm2\t|Tasa|\t@|@SAC@|*|Tasa|@"), QString()));
         m_w = prueba::abrirPaginaCalculo(m_cat->carpeta());
-        QVERIFY(esVisible(m_w->frmCalculo));
+        QVERIFY(esVisible(prueba::control<QWidget>(*m_w, "frmCalculo")));
     }
     void cleanup() { QLocale::setDefault(QLocale(QStringLiteral("es_AR"))); }
     void cleanupTestCase()
@@ -32,14 +32,14 @@ private slots:
     void entradaDeLaPagina()
     {
         // Entrar en la página pone "0" en la caja y el foco en ella, todo seleccionado.
-        QLineEdit *txt = m_w->txtM2;
+        QLineEdit *txt = prueba::control<QLineEdit>(*m_w, "txtM2");
         QTRY_VERIFY(txt->hasFocus());
         QCOMPARE(txt->text(), QStringLiteral("0"));
         QCOMPARE(txt->selectedText(), QStringLiteral("0"));
-        QVERIFY(!m_w->cmdCalcular->isEnabled());
+        QVERIFY(!prueba::control<QPushButton>(*m_w, "cmdCalcular")->isEnabled());
         QTest::keyClick(txt, Qt::Key_5);
         QCOMPARE(txt->text(), QStringLiteral("5"));
-        QVERIFY(m_w->cmdCalcular->isEnabled());
+        QVERIFY(prueba::control<QPushButton>(*m_w, "cmdCalcular")->isEnabled());
     }
 
     // inicio/seleccion ubican el cursor antes de las teclas; "\b" en teclas es retroceso; pegado se
@@ -108,7 +108,7 @@ private slots:
         QFETCH(bool, calcular);
 
         QLocale::setDefault(QLocale(localidad));
-        QLineEdit *txt = m_w->txtM2;
+        QLineEdit *txt = prueba::control<QLineEdit>(*m_w, "txtM2");
         txt->setText(texto);
         QCOMPARE(txt->text(), texto); // la caja conserva el texto inicial
         if (seleccion > 0)
@@ -129,22 +129,22 @@ private slots:
         const int selStart = txt->hasSelectedText() ? txt->selectionStart() : txt->cursorPosition();
         QCOMPARE(selStart, caret);
         QCOMPARE(static_cast<int>(txt->selectedText().size()), seleccionFinal);
-        QCOMPARE(m_w->cmdCalcular->isEnabled(), calcular);
+        QCOMPARE(prueba::control<QPushButton>(*m_w, "cmdCalcular")->isEnabled(), calcular);
     }
 
     void cambioOcultaLaTabla()
     {
         // Cualquier cambio de la superficie quita la tabla calculada para la anterior.
-        QLineEdit *txt = m_w->txtM2;
+        QLineEdit *txt = prueba::control<QLineEdit>(*m_w, "txtM2");
         txt->setText(QStringLiteral("4"));
-        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
-        QVERIFY(esVisible(m_w->grdVisible));
-        QVERIFY(m_w->grdVisible->rowCount() > 0);
+        QTest::mouseClick(prueba::control<QPushButton>(*m_w, "cmdCalcular"), Qt::LeftButton);
+        QVERIFY(esVisible(prueba::control<QTableWidget>(*m_w, "grdVisible")));
+        QVERIFY(prueba::control<QTableWidget>(*m_w, "grdVisible")->rowCount() > 0);
         QTest::keyClick(txt, Qt::Key_0);
         QCOMPARE(txt->text(), QStringLiteral("40"));
-        QVERIFY(!esVisible(m_w->grdVisible));
-        QVERIFY(m_w->grdVisible->item(0, 0) == nullptr);
-        QVERIFY(m_w->cmdCalcular->isEnabled());
+        QVERIFY(!esVisible(prueba::control<QTableWidget>(*m_w, "grdVisible")));
+        QVERIFY(prueba::control<QTableWidget>(*m_w, "grdVisible")->item(0, 0) == nullptr);
+        QVERIFY(prueba::control<QPushButton>(*m_w, "cmdCalcular")->isEnabled());
     }
 
     void operacionesPublicas()

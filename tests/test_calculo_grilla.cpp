@@ -38,9 +38,9 @@ QStringList fotografia(const frmTabicor &w)
             r << g.texto(f, c);
     for (int a : g.anchoColumna)
         r << QString::number(a);
-    for (int f = 0; f < w.grdVisible->rowCount(); ++f) {
-        const QTableWidgetItem *it = w.grdVisible->item(f, 0);
-        r << (it ? it->text() : QStringLiteral("<vacía>")) << QString::number(w.grdVisible->rowHeight(f));
+    for (int f = 0; f < prueba::control<QTableWidget>(w, "grdVisible")->rowCount(); ++f) {
+        const QTableWidgetItem *it = prueba::control<QTableWidget>(w, "grdVisible")->item(f, 0);
+        r << (it ? it->text() : QStringLiteral("<vacía>")) << QString::number(prueba::control<QTableWidget>(w, "grdVisible")->rowHeight(f));
     }
     return r;
 }
@@ -60,7 +60,7 @@ private slots:
         prueba::prepararEntorno();
         m_cat = std::make_unique<prueba::CatalogoPrueba>(prueba::catalogoCalculo(grillaPrueba(), texto2Prueba()));
         m_w = prueba::abrirPaginaCalculo(m_cat->carpeta());
-        QVERIFY(esVisible(m_w->frmCalculo));
+        QVERIFY(esVisible(prueba::control<QWidget>(*m_w, "frmCalculo")));
     }
     void cleanupTestCase()
     {
@@ -70,10 +70,10 @@ private slots:
 
     void tablaDeReporte()
     {
-        QTRY_VERIFY(m_w->txtM2->hasFocus());
-        QTest::keyClick(m_w->txtM2, Qt::Key_1);
-        QTest::keyClick(m_w->txtM2, Qt::Key_0);
-        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
+        QTRY_VERIFY(prueba::control<QLineEdit>(*m_w, "txtM2")->hasFocus());
+        QTest::keyClick(prueba::control<QLineEdit>(*m_w, "txtM2"), Qt::Key_1);
+        QTest::keyClick(prueba::control<QLineEdit>(*m_w, "txtM2"), Qt::Key_0);
+        QTest::mouseClick(prueba::control<QPushButton>(*m_w, "cmdCalcular"), Qt::LeftButton);
 
         const GrillaReporte &g = m_w->grdReporte;
         QCOMPARE(g.filas, 4);
@@ -100,10 +100,10 @@ private slots:
 
     void tablaVisible()
     {
-        QTableWidget *grd = m_w->grdVisible;
+        QTableWidget *grd = prueba::control<QTableWidget>(*m_w, "grdVisible");
         QVERIFY(esVisible(grd));
-        QVERIFY(m_w->chkCalculo->isChecked());
-        QVERIFY(m_w->chkCalculo->isEnabled());
+        QVERIFY(prueba::control<QCheckBox>(*m_w, "chkCalculo")->isChecked());
+        QVERIFY(prueba::control<QCheckBox>(*m_w, "chkCalculo")->isEnabled());
         QCOMPARE(grd->columnCount(), 1);
         QCOMPARE(grd->rowCount(), 3 + 2);
         QCOMPARE(grd->item(0, 0)->text(), QStringLiteral("Cantidad"));
@@ -135,24 +135,24 @@ private slots:
     void dosVecesIgual()
     {
         const QStringList antes = fotografia(*m_w);
-        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*m_w, "cmdCalcular"), Qt::LeftButton);
         QCOMPARE(fotografia(*m_w), antes);
     }
 
     void otraSuperficieDesmarcaLaImpresion()
     {
         // Una tabla calculada para 10 m2 no puede imprimirse junto a otra superficie.
-        QVERIFY(m_w->chkCalculo->isChecked());
-        m_w->txtM2->setCursorPosition(2);
-        QTest::keyClick(m_w->txtM2, Qt::Key_Backspace);
-        QCOMPARE(m_w->txtM2->text(), QStringLiteral("1"));
-        QVERIFY(!m_w->chkCalculo->isChecked());
-        QVERIFY(!m_w->chkCalculo->isEnabled());
-        QVERIFY(!esVisible(m_w->grdVisible));
+        QVERIFY(prueba::control<QCheckBox>(*m_w, "chkCalculo")->isChecked());
+        prueba::control<QLineEdit>(*m_w, "txtM2")->setCursorPosition(2);
+        QTest::keyClick(prueba::control<QLineEdit>(*m_w, "txtM2"), Qt::Key_Backspace);
+        QCOMPARE(prueba::control<QLineEdit>(*m_w, "txtM2")->text(), QStringLiteral("1"));
+        QVERIFY(!prueba::control<QCheckBox>(*m_w, "chkCalculo")->isChecked());
+        QVERIFY(!prueba::control<QCheckBox>(*m_w, "chkCalculo")->isEnabled());
+        QVERIFY(!esVisible(prueba::control<QTableWidget>(*m_w, "grdVisible")));
 
-        QTest::mouseClick(m_w->cmdCalcular, Qt::LeftButton);
-        QVERIFY(m_w->chkCalculo->isChecked());
-        QVERIFY(m_w->chkCalculo->isEnabled());
+        QTest::mouseClick(prueba::control<QPushButton>(*m_w, "cmdCalcular"), Qt::LeftButton);
+        QVERIFY(prueba::control<QCheckBox>(*m_w, "chkCalculo")->isChecked());
+        QVERIFY(prueba::control<QCheckBox>(*m_w, "chkCalculo")->isEnabled());
         QCOMPARE(m_w->grdReporte.texto(2, 3), QStringLiteral("3 placas")); // 1 x 2,5 hacia arriba
     }
 
@@ -161,19 +161,22 @@ private slots:
         QTest::addColumn<QString>("grilla");
         QTest::addColumn<QString>("extra");
         QTest::addColumn<QString>("mensaje");
+        // Lo que cambia en el catálogo después de que el usuario llegó a la página del cálculo.
+        QTest::addColumn<QString>("despues");
         const QString buena = QStringLiteral("A\tB\tC\tCantidad\nPlaca\tm2\t1\t@|@SAC@|@");
-        QTest::newRow("sin fila de calculo") << buena << "DELETE FROM ParedesCalculo;" << "no tiene datos de cálculo";
+        QTest::newRow("sin fila de calculo") << buena << "DELETE FROM ParedesCalculo;" << "no tiene datos de cálculo" << QString();
         QTest::newRow("sin plantilla") << buena << "UPDATE ParedesCalculo SET Id_TemplateCalculo = 9;"
-                                       << "no existe la plantilla de cálculo 9";
+                                       << "no existe la plantilla de cálculo 9" << QString();
         QTest::newRow("grilla nula")
             << buena
             << "DROP TABLE TemplatesCalculo; CREATE TABLE TemplatesCalculo (Id INTEGER PRIMARY KEY, Texto1 TEXT, "
                "Grilla TEXT, Texto2 TEXT); INSERT INTO TemplatesCalculo VALUES (1, 'a', NULL, 'b');"
-            << "no tiene tabla de materiales";
-        QTest::newRow("cinco columnas") << "A\tB\tC\tD\nPlaca\tm2\t1\t5\tsobra" << QString() << "tiene 5 columnas";
-        QTest::newRow("campo que no existe") << "A\tB\tC\tD\nPlaca\tm2\t|Espesor|\t1" << QString() << "|Espesor|";
-        QTest::newRow("barra sin pareja") << "A\tB\tC\tD\nPlaca\tm2\t|Tasa\t1" << QString() << "sin cerrar";
-        QTest::newRow("uso vacio") << buena << "DELETE FROM Uso;" << "Uso está vacía";
+            << "no tiene tabla de materiales" << QString();
+        QTest::newRow("cinco columnas") << "A\tB\tC\tD\nPlaca\tm2\t1\t5\tsobra" << QString() << "tiene 5 columnas" << QString();
+        QTest::newRow("campo que no existe") << "A\tB\tC\tD\nPlaca\tm2\t|Espesor|\t1" << QString() << "|Espesor|" << QString();
+        QTest::newRow("barra sin pareja") << "A\tB\tC\tD\nPlaca\tm2\t|Tasa\t1" << QString() << "sin cerrar" << QString();
+        // Sin usos el usuario no llega a la página: la tabla se vacía ya en ella.
+        QTest::newRow("uso vacio") << buena << QString() << "Uso está vacía" << "DELETE FROM Uso;";
     }
 
     void calculoFallido()
@@ -181,23 +184,26 @@ private slots:
         QFETCH(QString, grilla);
         QFETCH(QString, extra);
         QFETCH(QString, mensaje);
+        QFETCH(QString, despues);
         prueba::CatalogoPrueba cat(prueba::catalogoCalculo(grilla, QStringLiteral("Cierre"), extra));
         prueba::Mensajes mensajes;
         auto w = prueba::abrirPaginaCalculo(cat.carpeta());
-        QVERIFY(esVisible(w->frmCalculo));
-        w->txtM2->setText(QStringLiteral("10"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        if (!despues.isEmpty())
+            cat.ejecutar(despues);
+        QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmCalculo")));
+        prueba::control<QLineEdit>(*w, "txtM2")->setText(QStringLiteral("10"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
 
         QCOMPARE(mensajes.vistos().size(), size_t(1));
         const prueba::Mensaje &m = mensajes.vistos().front();
         QVERIFY2(m.texto.contains(mensaje), qPrintable(m.texto));
         QCOMPARE(m.titulo, QStringLiteral("Error al leer el catálogo"));
-        QVERIFY(!esVisible(w->grdVisible));
-        QVERIFY(!w->chkCalculo->isChecked());
-        QVERIFY(!w->chkCalculo->isEnabled());
-        QVERIFY(esVisible(w->frmCalculo));
-        QVERIFY(w->cmdCalcular->isEnabled());
-        QVERIFY(w->cmdAnterior->isEnabled());
+        QVERIFY(!esVisible(prueba::control<QTableWidget>(*w, "grdVisible")));
+        QVERIFY(!prueba::control<QCheckBox>(*w, "chkCalculo")->isChecked());
+        QVERIFY(!prueba::control<QCheckBox>(*w, "chkCalculo")->isEnabled());
+        QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmCalculo")));
+        QVERIFY(prueba::control<QPushButton>(*w, "cmdCalcular")->isEnabled());
+        QVERIFY(prueba::control<QPushButton>(*w, "cmdAnterior")->isEnabled());
     }
 
     // Corte con una medida de 10 twips por carácter y lugar para 60.
@@ -230,12 +236,12 @@ private slots:
                            "(1, NULL, 'A' || char(9) || 'B' || char(9) || 'C' || char(9) || 'Cantidad', NULL);")));
         prueba::Mensajes mensajes;
         auto w = prueba::abrirPaginaCalculo(cat.carpeta());
-        w->txtM2->setText(QStringLiteral("3"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        prueba::control<QLineEdit>(*w, "txtM2")->setText(QStringLiteral("3"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         QVERIFY(mensajes.vistos().empty());
-        QVERIFY(esVisible(w->grdVisible));
-        QCOMPARE(w->grdVisible->rowCount(), 1);
-        QCOMPARE(w->grdVisible->item(0, 0)->text(), QStringLiteral("Cantidad"));
+        QVERIFY(esVisible(prueba::control<QTableWidget>(*w, "grdVisible")));
+        QCOMPARE(prueba::control<QTableWidget>(*w, "grdVisible")->rowCount(), 1);
+        QCOMPARE(prueba::control<QTableWidget>(*w, "grdVisible")->item(0, 0)->text(), QStringLiteral("Cantidad"));
     }
 };
 

@@ -19,6 +19,14 @@ namespace {
 // perímetro; las placas siguen la superficie.
 const QString kCatalogo = QStringLiteral(
     "INSERT INTO Uso VALUES (1, 'Tabiques', NULL);"
+    "INSERT INTO SubUso VALUES (1, 'Interior', NULL);"
+    "INSERT INTO EspesoresFinales VALUES (1, '9,5 cm');"
+    "INSERT INTO ResistenciaAlFuego VALUES (1, 'F30');"
+    "INSERT INTO AislacionAcustica VALUES (1, '37 dB');"
+    "INSERT INTO RelacionParedes VALUES (1, 1, 1, 0, 1, 1, 1);"
+    "INSERT INTO RelacionParedes VALUES (2, 1, 1, 0, 1, 1, 1);"
+    "INSERT INTO UsoCiel VALUES (1, 'Vivienda', NULL);"
+    "INSERT INTO Estructuras VALUES (1, 'Suspendida', NULL, 1);"
     "INSERT INTO ParedesImpresion VALUES (1, 6, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 1);"
     "INSERT INTO ParedesImpresion VALUES (2, 2.6, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 1);"
     "INSERT INTO ParedesCalculo VALUES (1, 1, 2);"
@@ -36,17 +44,14 @@ const QString kCatalogo = QStringLiteral(
     " 'Perimetral' || char(9) || 'barra 2,60 m' || char(9) || '@|@LON@|/2.6@' || char(9) || 'Perimetral: @|@LON@|/2.6@ u.',"
     " 'Cierre de cielorraso');");
 
+// La ventana en la página del cálculo de un sistema, a la que llega el usuario respondiendo las
+// preguntas de su familia. La pared más alta se halla con la altura más baja de la lista (2,6 m): la
+// búsqueda trae los sistemas que llegan al menos a ella.
 std::unique_ptr<frmTabicor> enCalculo(const QString &carpeta, const QString &familia, int sistema)
 {
     auto w = prueba::abrirVentana(carpeta);
-    w->rsResultado = std::make_unique<Recordset>();
-    const QString tabla = familia == u"C" ? QStringLiteral("CielorrasoJTImpresion") : QStringLiteral("ParedesImpresion");
-    w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM %1 WHERE Id=?").arg(tabla), {sistema});
-    w->fijarFamilia(familiaDeCodigo(familia));
-    w->fijarTipoCielorraso(TipoCielorraso::JuntaTomada);
-    w->mostrarPagina(frmTabicor::Pagina::Resultado);
-    w->cmdSiguiente->setEnabled(true);
-    QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+    if (!prueba::irACalculoComoUsuario(*w, familiaDeCodigo(familia), QString::number(sistema)))
+        qWarning("no se llegó a la página del cálculo del sistema %d", sistema);
     return w;
 }
 
@@ -62,8 +67,8 @@ void escribir(QLineEdit *caja, const QString &texto)
 QStringList filas(const frmTabicor &w)
 {
     QStringList r;
-    for (int i = 0; i < w.grdVisible->rowCount(); ++i)
-        r << (w.grdVisible->item(i, 0) ? w.grdVisible->item(i, 0)->text() : QString());
+    for (int i = 0; i < prueba::control<QTableWidget>(w, "grdVisible")->rowCount(); ++i)
+        r << (prueba::control<QTableWidget>(w, "grdVisible")->item(i, 0) ? prueba::control<QTableWidget>(w, "grdVisible")->item(i, 0)->text() : QString());
     return r;
 }
 
@@ -81,18 +86,18 @@ private slots:
     {
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = enCalculo(cat.carpeta(), QStringLiteral("C"), 201);
-        QCOMPARE(w->lblLongitud->text(), QStringLiteral("&Perímetro:"));
-        escribir(w->txtM2, QStringLiteral("12"));
-        escribir(w->txtLongitud, QStringLiteral("14"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
-        QVERIFY(w->grdVisible->isVisible());
+        QCOMPARE(prueba::control<QLabel>(*w, "lblLongitud")->text(), QStringLiteral("&Perímetro:"));
+        escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("12"));
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("14"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
+        QVERIFY(prueba::control<QTableWidget>(*w, "grdVisible")->isVisible());
         QVERIFY(filas(*w).contains(QStringLiteral("Perimetral: 6 u."))); // 14 / 2,6 = 5,38
         QVERIFY(!filas(*w).join(u' ').contains(QStringLiteral("se estimó")));
 
         // Sin perímetro: el de un local cuadrado de 12 m² (13,86 m), y el texto de cierre lo dice.
-        escribir(w->txtLongitud, QString());
-        QVERIFY(!w->grdVisible->isVisible()); // cambiar la longitud borra la tabla calculada
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QString());
+        QVERIFY(!prueba::control<QTableWidget>(*w, "grdVisible")->isVisible()); // cambiar la longitud borra la tabla calculada
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         const QString todo = filas(*w).join(u' ');
         QVERIFY(filas(*w).contains(QStringLiteral("Perimetral: 6 u.")));
         QVERIFY2(todo.contains(QStringLiteral("El perímetro del local no se escribió: se estimó en 13,86 m")), qPrintable(todo));
@@ -104,18 +109,18 @@ private slots:
     {
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 1);
-        QCOMPARE(w->lblLongitud->text(), QStringLiteral("&Longitud:"));
+        QCOMPARE(prueba::control<QLabel>(*w, "lblLongitud")->text(), QStringLiteral("&Longitud:"));
         prueba::Mensajes mensajes;
-        escribir(w->txtM2, QStringLiteral("100"));
-        escribir(w->txtLongitud, QStringLiteral("17,86"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("100"));
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("17,86"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         QVERIFY(filas(*w).contains(QStringLiteral("Soleras: 14 u.")));
         QVERIFY(filas(*w).contains(QStringLiteral("Placas: 70 u."))); // la superficie no cambia: 100 x 2 / 2,88
         QVERIFY(mensajes.vistos().empty()); // 5,6 m caben en un sistema de hasta 6 m
 
         // Sin longitud, con la altura habitual de 2,60 m: 38,46 m y 30 soleras, y se dice.
-        escribir(w->txtLongitud, QString());
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QString());
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         QVERIFY(filas(*w).contains(QStringLiteral("Soleras: 30 u.")));
         QVERIFY(filas(*w).join(u' ').contains(QStringLiteral("se estimó en 38,46 m")));
     }
@@ -125,15 +130,15 @@ private slots:
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 2); // hasta 2,6 m
         prueba::Mensajes mensajes;
-        escribir(w->txtM2, QStringLiteral("30"));
-        escribir(w->txtLongitud, QStringLiteral("10"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("30"));
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("10"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
         const prueba::Mensaje &m = mensajes.vistos()[0];
         QCOMPARE(m.icono, QMessageBox::Warning);
         QVERIFY2(m.texto.contains(QStringLiteral("3 m de alto")) && m.texto.contains(QStringLiteral("hasta 2,6 m")),
                  qPrintable(m.texto));
-        QVERIFY(w->grdVisible->isVisible()); // el cálculo se muestra igual
+        QVERIFY(prueba::control<QTableWidget>(*w, "grdVisible")->isVisible()); // el cálculo se muestra igual
         QVERIFY(filas(*w).contains(QStringLiteral("Soleras: 8 u."))); // 2 x 10 / 2,6 = 7,7
     }
 
@@ -147,17 +152,17 @@ private slots:
         const QString enviado = QStringLiteral(TABICOR_DIR_COMPILACION);
         {
             auto w = enCalculo(enviado, QStringLiteral("C"), 201);
-            escribir(w->txtM2, QStringLiteral("12"));
-            escribir(w->txtLongitud, QStringLiteral("14"));
-            QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+            escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("12"));
+            escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("14"));
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
             QVERIFY2(filas(*w).contains(QStringLiteral("Perfil UD 28 x 27 mm (barra de 4,00 m): 4 u.")),
                      qPrintable(filas(*w).join(u'\n')));
         }
         auto w = enCalculo(enviado, QStringLiteral("P"), 12);
         prueba::Mensajes mensajes;
-        escribir(w->txtM2, QStringLiteral("100"));
-        escribir(w->txtLongitud, QStringLiteral("17,86"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("100"));
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("17,86"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         QVERIFY2(filas(*w).contains(QStringLiteral("Solera 100 mm (barra de 4,00 m): 9 u.")), qPrintable(filas(*w).join(u'\n')));
         QVERIFY(mensajes.vistos().empty()); // 5,6 m entran en un sistema de hasta 5,6 m
     }
@@ -187,10 +192,10 @@ private slots:
         prueba::prepararEntorno(localidad.toLatin1().constData());
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 1);
-        escribir(w->txtM2, teclas);
-        escribir(w->txtLongitud, teclas);
-        QCOMPARE(w->txtLongitud->text(), w->txtM2->text());
-        QCOMPARE(w->txtLongitud->text(), esperado);
+        escribir(prueba::control<QLineEdit>(*w, "txtM2"), teclas);
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), teclas);
+        QCOMPARE(prueba::control<QLineEdit>(*w, "txtLongitud")->text(), prueba::control<QLineEdit>(*w, "txtM2")->text());
+        QCOMPARE(prueba::control<QLineEdit>(*w, "txtLongitud")->text(), esperado);
         prueba::prepararEntorno();
     }
 
@@ -214,7 +219,7 @@ private slots:
         prueba::prepararEntorno(localidad.toLatin1().constData());
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 1);
-        for (QLineEdit *caja : {w->txtM2, w->txtLongitud}) {
+        for (QLineEdit *caja : {prueba::control<QLineEdit>(*w, "txtM2"), prueba::control<QLineEdit>(*w, "txtLongitud")}) {
             caja->setFocus();
             caja->selectAll();
             caja->insert(pegado);
@@ -229,19 +234,19 @@ private slots:
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = enCalculo(cat.carpeta(), QStringLiteral("P"), 1);
         QApplication::setActiveWindow(w.get());
-        escribir(w->txtM2, QStringLiteral("24"));
-        QTest::keyClick(w->txtM2, Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), w->txtLongitud);
-        QTest::keyClick(w->txtLongitud, Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), w->cmdCalcular);
-        w->txtM2->setFocus();
-        QTest::keyClick(w->txtM2, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), w->txtLongitud);
-        QTest::keyClicks(w->txtLongitud, QStringLiteral("8"));
-        QTest::keyClick(w->txtLongitud, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), w->cmdCalcular);
-        QTest::keyClick(w->cmdCalcular, Qt::Key_Return);
-        QTRY_VERIFY(w->grdVisible->isVisible());
+        escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("24"));
+        QTest::keyClick(prueba::control<QLineEdit>(*w, "txtM2"), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), prueba::control<QLineEdit>(*w, "txtLongitud"));
+        QTest::keyClick(prueba::control<QLineEdit>(*w, "txtLongitud"), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), prueba::control<QPushButton>(*w, "cmdCalcular"));
+        prueba::control<QLineEdit>(*w, "txtM2")->setFocus();
+        QTest::keyClick(prueba::control<QLineEdit>(*w, "txtM2"), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), prueba::control<QLineEdit>(*w, "txtLongitud"));
+        QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("8"));
+        QTest::keyClick(prueba::control<QLineEdit>(*w, "txtLongitud"), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), prueba::control<QPushButton>(*w, "cmdCalcular"));
+        QTest::keyClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::Key_Return);
+        QTRY_VERIFY(prueba::control<QTableWidget>(*w, "grdVisible")->isVisible());
         QVERIFY(filas(*w).contains(QStringLiteral("Soleras: 7 u."))); // 2 x 8 / 2,6 = 6,15
     }
 
@@ -253,13 +258,13 @@ private slots:
         ImpresoraQt::carpetaDocumentos = [&] { return documentos.path(); };
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = enCalculo(cat.carpeta(), QStringLiteral("C"), 201);
-        escribir(w->txtM2, QStringLiteral("12"));
-        escribir(w->txtLongitud, QStringLiteral("14"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
-        w->chkCaratula->setChecked(false);
-        w->chkTipologia->setChecked(false);
+        escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("12"));
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("14"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
+        prueba::control<QCheckBox>(*w, "chkCaratula")->setChecked(false);
+        prueba::control<QCheckBox>(*w, "chkTipologia")->setChecked(false);
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
         QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
         const QStringList pdfs = QDir(documentos.path()).entryList({QStringLiteral("*.pdf")});
         QCOMPARE(pdfs.size(), 1);

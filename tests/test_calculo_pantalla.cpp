@@ -23,8 +23,8 @@ QString grillaLarga()
 // Lo que muestra la parte de arriba de la grilla: la franja de la altura de la fila de títulos.
 QImage franjaSuperior(const frmTabicor &w)
 {
-    const QRect vista = w.grdVisible->viewport()->geometry();
-    return w.grdVisible->grab(QRect(vista.x(), vista.y(), vista.width(), w.grdVisible->rowHeight(0))).toImage();
+    const QRect vista = prueba::control<QTableWidget>(w, "grdVisible")->viewport()->geometry();
+    return prueba::control<QTableWidget>(w, "grdVisible")->grab(QRect(vista.x(), vista.y(), vista.width(), prueba::control<QTableWidget>(w, "grdVisible")->rowHeight(0))).toImage();
 }
 
 } // namespace
@@ -46,33 +46,33 @@ private slots:
     {
         auto w = prueba::abrirPaginaCalculo(m_cat->carpeta());
         prueba::calcular(*w, QStringLiteral("10"));
-        QVERIFY(esVisible(w->grdVisible));
-        QCOMPARE(w->grdVisible->item(0, 0)->text(), QStringLiteral("Detalle"));
-        QScrollBar *barra = w->grdVisible->verticalScrollBar();
+        QVERIFY(esVisible(prueba::control<QTableWidget>(*w, "grdVisible")));
+        QCOMPARE(prueba::control<QTableWidget>(*w, "grdVisible")->item(0, 0)->text(), QStringLiteral("Detalle"));
+        QScrollBar *barra = prueba::control<QTableWidget>(*w, "grdVisible")->verticalScrollBar();
         QVERIFY(barra->maximum() > 0);
         const QImage arriba = franjaSuperior(*w);
 
         barra->setValue(barra->maximum());
-        QVERIFY(w->grdVisible->rowAt(w->grdVisible->rowHeight(0) + 1) > 20); // las filas se desplazaron
+        QVERIFY(prueba::control<QTableWidget>(*w, "grdVisible")->rowAt(prueba::control<QTableWidget>(*w, "grdVisible")->rowHeight(0) + 1) > 20); // las filas se desplazaron
         QCOMPARE(franjaSuperior(*w), arriba);
         // El último material sale entero debajo de los títulos.
-        const QRect ultima = w->grdVisible->visualRect(w->grdVisible->model()->index(w->grdVisible->rowCount() - 1, 0));
-        QVERIFY(ultima.top() >= w->grdVisible->rowHeight(0));
-        QVERIFY(ultima.bottom() < w->grdVisible->viewport()->height());
+        const QRect ultima = prueba::control<QTableWidget>(*w, "grdVisible")->visualRect(prueba::control<QTableWidget>(*w, "grdVisible")->model()->index(prueba::control<QTableWidget>(*w, "grdVisible")->rowCount() - 1, 0));
+        QVERIFY(ultima.top() >= prueba::control<QTableWidget>(*w, "grdVisible")->rowHeight(0));
+        QVERIFY(ultima.bottom() < prueba::control<QTableWidget>(*w, "grdVisible")->viewport()->height());
     }
 
     void cadaCalculoDesdeArriba()
     {
         auto w = prueba::abrirPaginaCalculo(m_cat->carpeta());
         prueba::calcular(*w, QStringLiteral("10"));
-        QScrollBar *barra = w->grdVisible->verticalScrollBar();
+        QScrollBar *barra = prueba::control<QTableWidget>(*w, "grdVisible")->verticalScrollBar();
         barra->setValue(barra->maximum());
         QVERIFY(barra->value() > 0);
         prueba::calcular(*w, QStringLiteral("12"));
-        QVERIFY(esVisible(w->grdVisible));
-        QCOMPARE(w->grdVisible->item(1, 0)->text(), QStringLiteral("Material 1: 12 u."));
+        QVERIFY(esVisible(prueba::control<QTableWidget>(*w, "grdVisible")));
+        QCOMPARE(prueba::control<QTableWidget>(*w, "grdVisible")->item(1, 0)->text(), QStringLiteral("Material 1: 12 u."));
         QCOMPARE(barra->value(), 0);
-        QCOMPARE(w->grdVisible->rowAt(0), 0);
+        QCOMPARE(prueba::control<QTableWidget>(*w, "grdVisible")->rowAt(0), 0);
     }
 
     void tabYEnterSalenDeLaTabla_data()
@@ -89,13 +89,13 @@ private slots:
         QFETCH(int, tecla);
         auto w = prueba::abrirPaginaCalculo(m_cat->carpeta());
         prueba::calcular(*w, QStringLiteral("10"));
-        w->txtM2->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtM2));
-        const std::vector<QWidget *> orden = {w->txtLongitud, w->cmdCalcular, w->cmdAgregarObra, w->cmdAberturas,
-                                              w->grdVisible, w->chkCaratula};
+        prueba::control<QLineEdit>(*w, "txtM2")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(prueba::control<QLineEdit>(*w, "txtM2")));
+        const std::vector<QWidget *> orden = {prueba::control<QLineEdit>(*w, "txtLongitud"), prueba::control<QPushButton>(*w, "cmdCalcular"), prueba::control<QPushButton>(*w, "cmdAgregarObra"), prueba::control<QPushButton>(*w, "cmdAberturas"),
+                                              prueba::control<QTableWidget>(*w, "grdVisible"), prueba::control<QCheckBox>(*w, "chkCaratula")};
         for (QWidget *siguiente : orden) {
             if (tecla == Qt::Key_Return
-                && (siguiente == w->cmdAgregarObra || siguiente == w->cmdAberturas || siguiente == w->grdVisible)) {
+                && (siguiente == prueba::control<QPushButton>(*w, "cmdAgregarObra") || siguiente == prueba::control<QPushButton>(*w, "cmdAberturas") || siguiente == prueba::control<QTableWidget>(*w, "grdVisible"))) {
                 // Enter en un botón lo presiona (">" recalcula); de ahí el usuario sigue con Tab.
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             } else {

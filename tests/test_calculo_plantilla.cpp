@@ -260,17 +260,17 @@ private slots:
         {
             prueba::Mensajes mensajes;
             auto w = prueba::abrirPaginaCalculo(cat.carpeta());
-            QVERIFY(esVisible(w->frmCalculo));
-            w->txtM2->setText(QStringLiteral("10"));
-            QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+            QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmCalculo")));
+            prueba::control<QLineEdit>(*w, "txtM2")->setText(QStringLiteral("10"));
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
             QCOMPARE(mensajes.vistos().size(), size_t(1));
             const QString texto = mensajes.vistos().front().texto;
             QVERIFY2(texto.contains(QStringLiteral("No se pudo leer el cálculo de materiales del catálogo")), qPrintable(texto));
             QVERIFY2(texto.contains(motivo), qPrintable(texto));
-            QVERIFY(!esVisible(w->grdVisible));
-            QVERIFY(!w->chkCalculo->isChecked());
-            QVERIFY(!w->chkCalculo->isEnabled());
-            QVERIFY(esVisible(w->frmCalculo) && w->cmdCalcular->isEnabled()); // todavía usable
+            QVERIFY(!esVisible(prueba::control<QTableWidget>(*w, "grdVisible")));
+            QVERIFY(!prueba::control<QCheckBox>(*w, "chkCalculo")->isChecked());
+            QVERIFY(!prueba::control<QCheckBox>(*w, "chkCalculo")->isEnabled());
+            QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmCalculo")) && prueba::control<QPushButton>(*w, "cmdCalcular")->isEnabled()); // todavía usable
         }
         QCOMPARE(contenido(cat.archivo()), antes);
         QVERIFY(!QFile::exists(cat.carpeta() + QStringLiteral("/otra.db")));

@@ -177,7 +177,7 @@ private slots:
         const QString texto = mensajes.vistos().front().texto;
         QVERIFY2(texto.startsWith(QStringLiteral("Ha ocurrido un error crítico al intentar abrir la información del sistema\r\nError : ")), qPrintable(texto));
         QVERIFY2(texto.contains(QStringLiteral("Descripcion : ")) && texto.contains(descripcion), qPrintable(texto));
-        QVERIFY(!v->cmdSiguiente->isEnabled() && v->cmdCancelar->isEnabled());
+        QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled() && prueba::control<QPushButton>(*v, "cmdCancelar")->isEnabled());
         QCOMPARE(prueba::huella(destino.fileName()), antes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), carpeta);
     }

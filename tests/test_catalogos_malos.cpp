@@ -185,13 +185,13 @@ private slots:
         for (QWidget *p : paginas(*w))
             visibles += esVisible(p) ? 1 : 0;
         QCOMPARE(visibles, 1);
-        QVERIFY(!esVisible(w->frmImprimiendo));
-        QVERIFY(w->cmdCancelar->isEnabled());
-        QVERIFY(esVisible(w->frmSeleccion1) || w->cmdAnterior->isEnabled());
-        for (int n = 0; n < 5 && w->cmdAnterior->isEnabled() && !esVisible(w->frmSeleccion1); ++n)
-            QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
-        QVERIFY(esVisible(w->frmSeleccion1));
-        QCOMPARE(w->cmdSiguiente->isEnabled(), w->cnBase.abierta());
+        QVERIFY(!esVisible(prueba::control<QFrame>(*w, "frmImprimiendo")));
+        QVERIFY(prueba::control<QPushButton>(*w, "cmdCancelar")->isEnabled());
+        QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmSeleccion1")) || prueba::control<QPushButton>(*w, "cmdAnterior")->isEnabled());
+        for (int n = 0; n < 5 && prueba::control<QPushButton>(*w, "cmdAnterior")->isEnabled() && !esVisible(prueba::control<QWidget>(*w, "frmSeleccion1")); ++n)
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAnterior"), Qt::LeftButton);
+        QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmSeleccion1")));
+        QCOMPARE(prueba::control<QPushButton>(*w, "cmdSiguiente")->isEnabled(), w->cnBase.abierta());
 
         w.reset();
         QCOMPARE(prueba::huella(cat->archivo()), huella);

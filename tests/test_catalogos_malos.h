@@ -245,18 +245,18 @@ inline QString mutacion(const QString &tabla, const QStringList &columnas, const
 
 inline QList<QWidget *> paginas(const frmTabicor &w)
 {
-    return {w.frmSeleccion1, w.frmParedes, w.frmRevestimientos, w.frmCielorraso, w.frmResultado, w.frmCalculo};
+    return {prueba::control<QWidget>(w, "frmSeleccion1"), prueba::control<QWidget>(w, "frmParedes"), prueba::control<QWidget>(w, "frmRevestimientos"), prueba::control<QWidget>(w, "frmCielorraso"), prueba::control<QWidget>(w, "frmResultado"), prueba::control<QWidget>(w, "frmCalculo")};
 }
 
 inline std::vector<ListaPregunta *> listasDe(const frmTabicor &w, Recorrido r)
 {
     switch (r) {
     case Recorrido::Pared:
-        return {w.cmbUso, w.cmbSubUso, w.cmbAltMaxima, w.cmbEspesor, w.cmbResistFuego, w.cmbAislacion};
+        return {prueba::control<tabicor::ListaPregunta>(w, "cmbUso"), prueba::control<tabicor::ListaPregunta>(w, "cmbSubUso"), prueba::control<tabicor::ListaPregunta>(w, "cmbAltMaxima"), prueba::control<tabicor::ListaPregunta>(w, "cmbEspesor"), prueba::control<tabicor::ListaPregunta>(w, "cmbResistFuego"), prueba::control<tabicor::ListaPregunta>(w, "cmbAislacion")};
     case Recorrido::Revestimiento:
-        return {w.cmbRevUsoGral, w.cmbRevUsoEsp, w.cmbRevAltMax, w.cmbRevEspFin};
+        return {prueba::control<tabicor::ListaPregunta>(w, "cmbRevUsoGral"), prueba::control<tabicor::ListaPregunta>(w, "cmbRevUsoEsp"), prueba::control<tabicor::ListaPregunta>(w, "cmbRevAltMax"), prueba::control<tabicor::ListaPregunta>(w, "cmbRevEspFin")};
     default:
-        return {w.cmbCielUsoGral, w.cmbEstruc};
+        return {prueba::control<tabicor::ListaPregunta>(w, "cmbCielUsoGral"), prueba::control<tabicor::ListaPregunta>(w, "cmbEstruc")};
     }
 }
 
@@ -284,11 +284,11 @@ inline bool irACalculo(frmTabicor &w, Recorrido r)
     const int opcion = frmTabicor::indiceOpcion(r == Recorrido::Pared           ? frmTabicor::Familia::Paredes
                                                 : r == Recorrido::Revestimiento ? frmTabicor::Familia::Revestimientos
                                                                                 : frmTabicor::Familia::Cielorrasos);
-    if (!w.cmdSiguiente->isEnabled())
+    if (!prueba::control<QPushButton>(w, "cmdSiguiente")->isEnabled())
         return false;
-    QTest::mouseClick(w.optOpción[static_cast<size_t>(opcion)], Qt::LeftButton);
-    QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
-    if (esVisible(w.frmSeleccion1))
+    QTest::mouseClick(prueba::opcion(w, opcion), Qt::LeftButton);
+    QTest::mouseClick(prueba::control<QPushButton>(w, "cmdSiguiente"), Qt::LeftButton);
+    if (esVisible(prueba::control<QWidget>(w, "frmSeleccion1")))
         return false;
 
     const auto listas = listasDe(w, r);
@@ -296,21 +296,21 @@ inline bool irACalculo(frmTabicor &w, Recorrido r)
         ListaPregunta *lista = listas[i];
         if (!lista->isEnabled() || lista->count() == 0)
             return false;
-        const int elegido = (r == Recorrido::CielorrasoDes && lista == w.cmbEstruc) ? qMin(1, lista->count() - 1) : 0;
+        const int elegido = (r == Recorrido::CielorrasoDes && lista == prueba::control<tabicor::ListaPregunta>(w, "cmbEstruc")) ? qMin(1, lista->count() - 1) : 0;
         lista->setFocus();
         for (int n = 0; n <= elegido && lista->currentIndex() < elegido; ++n)
             QTest::keyClick(lista, Qt::Key_Down);
     }
-    if (!w.cmdSiguiente->isEnabled())
+    if (!prueba::control<QPushButton>(w, "cmdSiguiente")->isEnabled())
         return false;
-    QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
-    if (!esVisible(w.frmResultado))
+    QTest::mouseClick(prueba::control<QPushButton>(w, "cmdSiguiente"), Qt::LeftButton);
+    if (!esVisible(prueba::control<QWidget>(w, "frmResultado")))
         return false;
-    for (int n = 0; n < 10 && w.cmdSiguienteReg->isEnabled(); ++n)
-        QTest::mouseClick(w.cmdSiguienteReg, Qt::LeftButton);
+    for (int n = 0; n < 10 && prueba::control<QPushButton>(w, "cmdSiguienteReg")->isEnabled(); ++n)
+        QTest::mouseClick(prueba::control<QPushButton>(w, "cmdSiguienteReg"), Qt::LeftButton);
 
-    QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
-    return esVisible(w.frmCalculo);
+    QTest::mouseClick(prueba::control<QPushButton>(w, "cmdSiguiente"), Qt::LeftButton);
+    return esVisible(prueba::control<QWidget>(w, "frmCalculo"));
 }
 
 // El recorrido entero: hasta la página de cálculo, después el cálculo para 10 m² y la impresión.
@@ -319,14 +319,14 @@ inline Resultado recorrer(frmTabicor &w, Recorrido r, const QString &carpetaDocu
     Resultado res;
     if (!irACalculo(w, r))
         return res;
-    w.txtM2->setFocus();
-    QTest::keyClicks(w.txtM2, QStringLiteral("10"));
-    if (w.cmdCalcular->isEnabled())
-        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
-    if (esVisible(w.grdVisible))
+    prueba::control<QLineEdit>(w, "txtM2")->setFocus();
+    QTest::keyClicks(prueba::control<QLineEdit>(w, "txtM2"), QStringLiteral("10"));
+    if (prueba::control<QPushButton>(w, "cmdCalcular")->isEnabled())
+        QTest::mouseClick(prueba::control<QPushButton>(w, "cmdCalcular"), Qt::LeftButton);
+    if (esVisible(prueba::control<QTableWidget>(w, "grdVisible")))
         res.reporte = textosReporte(w.grdReporte);
-    if (w.cmdSiguiente->isEnabled())
-        QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+    if (prueba::control<QPushButton>(w, "cmdSiguiente")->isEnabled())
+        QTest::mouseClick(prueba::control<QPushButton>(w, "cmdSiguiente"), Qt::LeftButton);
     res.archivos = QDir(carpetaDocumentos).entryList(QDir::Files);
     return res;
 }

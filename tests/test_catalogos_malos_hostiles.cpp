@@ -246,15 +246,15 @@ private slots:
             } else if (accion == int(Accion::Familia)) {
                 w = prueba::abrirVentana(cat->carpeta());
                 reloj.restart();
-                QTest::mouseClick(w->optOpción[0], Qt::LeftButton);
-                QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+                QTest::mouseClick(prueba::opcion(*w, 0), Qt::LeftButton);
+                QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
             } else {
                 w = prueba::abrirVentana(cat->carpeta());
                 if (irACalculo(*w, Recorrido::Pared)) {
-                    w->txtM2->setFocus();
-                    QTest::keyClicks(w->txtM2, QStringLiteral("10"));
+                    prueba::control<QLineEdit>(*w, "txtM2")->setFocus();
+                    QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("10"));
                     reloj.restart();
-                    QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+                    QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
                 }
             }
             hecho = true;
@@ -276,22 +276,22 @@ private slots:
             QVERIFY2(dicho.contains(fragmento), qPrintable(dicho));
             if (accion == int(Accion::Arranque)) {
                 QVERIFY2(dicho.startsWith(QStringLiteral("Ha ocurrido un error crítico")), qPrintable(dicho));
-                QVERIFY(!w->cmdSiguiente->isEnabled() && w->cmdCancelar->isEnabled());
+                QVERIFY(!prueba::control<QPushButton>(*w, "cmdSiguiente")->isEnabled() && prueba::control<QPushButton>(*w, "cmdCancelar")->isEnabled());
             } else if (accion == int(Accion::Familia)) {
                 // Nada ofrecido de una lista que no se pudo leer, y el camino de vuelta abierto.
-                QVERIFY(w->cmbUso->count() == 0 || !esVisible(w->frmParedes));
-                if (esVisible(w->frmParedes))
-                    QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
-                QVERIFY(esVisible(w->frmSeleccion1) && w->cmdSiguiente->isEnabled());
+                QVERIFY(prueba::control<tabicor::ListaPregunta>(*w, "cmbUso")->count() == 0 || !esVisible(prueba::control<QWidget>(*w, "frmParedes")));
+                if (esVisible(prueba::control<QWidget>(*w, "frmParedes")))
+                    QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAnterior"), Qt::LeftButton);
+                QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmSeleccion1")) && prueba::control<QPushButton>(*w, "cmdSiguiente")->isEnabled());
             } else {
                 // Ninguna cantidad, y la página responde enseguida: la superficie puede cambiar y
                 // el camino de vuelta está abierto.
-                QVERIFY(esVisible(w->frmCalculo) && !esVisible(w->grdVisible));
-                QTest::keyClick(w->txtM2, Qt::Key_Backspace);
-                QCOMPARE(w->txtM2->text(), QStringLiteral("1"));
-                QVERIFY(w->cmdCalcular->isEnabled());
-                QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
-                QVERIFY(esVisible(w->frmResultado));
+                QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmCalculo")) && !esVisible(prueba::control<QTableWidget>(*w, "grdVisible")));
+                QTest::keyClick(prueba::control<QLineEdit>(*w, "txtM2"), Qt::Key_Backspace);
+                QCOMPARE(prueba::control<QLineEdit>(*w, "txtM2")->text(), QStringLiteral("1"));
+                QVERIFY(prueba::control<QPushButton>(*w, "cmdCalcular")->isEnabled());
+                QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAnterior"), Qt::LeftButton);
+                QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmResultado")));
             }
         }
         w.reset();
@@ -315,16 +315,16 @@ private slots:
         auto w = prueba::abrirVentana(cat->carpeta());
         QVERIFY(irACalculo(*w, Recorrido::Pared));
         QVERIFY2(mensajes.vistos().empty(), qPrintable(mensajes.textos().join(u'\n')));
-        QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
-        QVERIFY(esVisible(w->frmResultado) && esVisible(w->lblTotal));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAnterior"), Qt::LeftButton);
+        QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmResultado")) && esVisible(prueba::control<QLabel>(*w, "lblTotal")));
         if (qEnvironmentVariableIsSet("TABICOR_CAPTURA"))
             w->grab().save(qEnvironmentVariable("TABICOR_CAPTURA"));
-        QCOMPARE(w->lblTotal->text(), QStringLiteral("10001"));
-        QCOMPARE(w->lblActual->text(), QStringLiteral("11"));
-        for (QLabel *l : {w->lblTotal, w->lblActual})
+        QCOMPARE(prueba::control<QLabel>(*w, "lblTotal")->text(), QStringLiteral("10001"));
+        QCOMPARE(prueba::control<QLabel>(*w, "lblActual")->text(), QStringLiteral("11"));
+        for (QLabel *l : {prueba::control<QLabel>(*w, "lblTotal"), prueba::control<QLabel>(*w, "lblActual")})
             QVERIFY(l->fontMetrics().horizontalAdvance(QStringLiteral("10001")) <= l->contentsRect().width());
-        QVERIFY(w->lblActual->geometry().right() < w->Label1->geometry().left());
-        QVERIFY(w->Label1->geometry().right() < w->lblTotal->geometry().left());
+        QVERIFY(prueba::control<QLabel>(*w, "lblActual")->geometry().right() < prueba::control<QLabel>(*w, "Label1")->geometry().left());
+        QVERIFY(prueba::control<QLabel>(*w, "Label1")->geometry().right() < prueba::control<QLabel>(*w, "lblTotal")->geometry().left());
     }
 };
 

@@ -43,7 +43,7 @@ private slots:
         m_cat = std::make_unique<prueba::CatalogoPrueba>(
             prueba::catalogoCalculo(grilla(), QStringLiteral("Las cantidades son aproximadas.")));
         m_w = prueba::abrirPaginaCalculo(m_cat->carpeta());
-        QVERIFY(esVisible(m_w->frmCalculo));
+        QVERIFY(esVisible(prueba::control<QWidget>(*m_w, "frmCalculo")));
     }
     void init() { QApplication::clipboard()->setText(QStringLiteral("antes")); }
     void cleanupTestCase()
@@ -55,10 +55,10 @@ private slots:
     void ctrlC()
     {
         prueba::calcular(*m_w, QStringLiteral("10"));
-        QVERIFY(esVisible(m_w->grdVisible));
-        m_w->grdVisible->setFocus();
-        QTRY_VERIFY(m_w->grdVisible->hasFocus());
-        QTest::keyClick(m_w->grdVisible, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(esVisible(prueba::control<QTableWidget>(*m_w, "grdVisible")));
+        prueba::control<QTableWidget>(*m_w, "grdVisible")->setFocus();
+        QTRY_VERIFY(prueba::control<QTableWidget>(*m_w, "grdVisible")->hasFocus());
+        QTest::keyClick(prueba::control<QTableWidget>(*m_w, "grdVisible"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), kCopiada);
     }
 
@@ -77,7 +77,7 @@ private slots:
             }
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        QWidget *vista = m_w->grdVisible->viewport();
+        QWidget *vista = prueba::control<QTableWidget>(*m_w, "grdVisible")->viewport();
         const QPoint donde(20, 20);
         QContextMenuEvent e(QContextMenuEvent::Mouse, donde, vista->mapToGlobal(donde));
         QApplication::sendEvent(vista, &e);
@@ -89,8 +89,8 @@ private slots:
     void sinTablaNoCopia()
     {
         prueba::calcular(*m_w, QStringLiteral("10"));
-        m_w->txtM2->setText(QStringLiteral("12"));
-        QVERIFY(!esVisible(m_w->grdVisible));
+        prueba::control<QLineEdit>(*m_w, "txtM2")->setText(QStringLiteral("12"));
+        QVERIFY(!esVisible(prueba::control<QTableWidget>(*m_w, "grdVisible")));
         m_w->copiarTablaMateriales();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("antes"));
     }

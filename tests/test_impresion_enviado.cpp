@@ -189,18 +189,18 @@ private slots:
                 w->fijarFamilia(familiaDeCodigo(f.etiqueta));
                 w->fijarTipoCielorraso(tipoCielorrasoDeCodigo(f.cielorraso));
                 w->mostrarPagina(frmTabicor::Pagina::Resultado);
-                w->cmdSiguiente->setEnabled(true);
-                QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-                QVERIFY2(esVisible(w->frmCalculo), qPrintable(sistema));
-                w->txtM2->selectAll();
-                QTest::keyClicks(w->txtM2, superficie);
-                QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
-                QVERIFY2(w->chkCalculo->isChecked(), qPrintable(sistema + QStringLiteral(": no se calculó")));
-                w->chkCaratula->setChecked(true);
-                w->chkTipologia->setChecked(true);
+                prueba::control<QPushButton>(*w, "cmdSiguiente")->setEnabled(true);
+                QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
+                QVERIFY2(esVisible(prueba::control<QWidget>(*w, "frmCalculo")), qPrintable(sistema));
+                prueba::control<QLineEdit>(*w, "txtM2")->selectAll();
+                QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtM2"), superficie);
+                QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
+                QVERIFY2(prueba::control<QCheckBox>(*w, "chkCalculo")->isChecked(), qPrintable(sistema + QStringLiteral(": no se calculó")));
+                prueba::control<QCheckBox>(*w, "chkCaratula")->setChecked(true);
+                prueba::control<QCheckBox>(*w, "chkTipologia")->setChecked(true);
                 {
                     prueba::Mensajes mensajes;
-                    QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+                    QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
                     QCOMPARE(mensajes.vistos().size(), size_t(1));
                     QVERIFY2(mensajes.vistos()[0].icono == QMessageBox::Information, qPrintable(mensajes.vistos()[0].texto));
                 }
@@ -225,8 +225,8 @@ private slots:
                     }
                     QFile::remove(carpeta.filePath(archivo));
                 }
-                QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
-                QVERIFY(esVisible(w->frmResultado));
+                QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAnterior"), Qt::LeftButton);
+                QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmResultado")));
             }
         }
         QVERIFY(sistemas > 0);

@@ -3,6 +3,7 @@
 // hay una preparada para las pruebas.
 #include "apoyo/apoyo.h"
 
+#include "catalog/valor.h"
 #include "print/impresora_qt.h"
 
 #include <QDir>
@@ -15,6 +16,13 @@ using namespace tabicor;
 namespace {
 
 const char *kCatalogo = R"SQL(
+INSERT INTO Uso VALUES (1, 'Tabiques', NULL);
+INSERT INTO SubUso VALUES (1, 'Interior', NULL);
+INSERT INTO EspesoresFinales VALUES (1, '9,5 cm');
+INSERT INTO ResistenciaAlFuego VALUES (1, 'F30');
+INSERT INTO AislacionAcustica VALUES (1, '37 dB');
+INSERT INTO RelacionParedes VALUES (1, 1, 1, 0, 1, 1, 1);
+INSERT INTO RelacionParedes VALUES (2, 1, 1, 0, 1, 1, 1);
 INSERT INTO ParedesImpresion VALUES (1, 2.6, 70, 12.5, 95, 0.4, 'ST', NULL, 5, 1);
 INSERT INTO ParedesImpresion VALUES (2, 3.0, 70, 12.5, 95, 0.4, 'ST', NULL, 5, 9);
 INSERT INTO Templates VALUES (1, 'Pared simple PS 95/70',
@@ -57,12 +65,7 @@ int paginasPdf(const QString &ruta)
 std::unique_ptr<frmTabicor> enCalculo(const prueba::CatalogoPrueba &cat, const Valor &sistema = 1)
 {
     auto w = prueba::abrirVentana(cat.carpeta());
-    w->rsResultado = std::make_unique<Recordset>();
-    w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=?"), {sistema});
-    w->fijarFamilia(frmTabicor::Familia::Paredes);
-    w->mostrarPagina(frmTabicor::Pagina::Resultado);
-    QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-    if (!esVisible(w->frmCalculo))
+    if (!prueba::irACalculoComoUsuario(*w, frmTabicor::Familia::Paredes, textoValor(sistema)))
         return nullptr;
     GrillaReporte &g = w->grdReporte;
     g.dimensionar(4, 4);
@@ -70,8 +73,8 @@ std::unique_ptr<frmTabicor> enCalculo(const prueba::CatalogoPrueba &cat, const V
     g.textos[1] = {"Material", "Unidad", "Por m2", "Total"};
     g.textos[2] = {"Placa de yeso 12,5 mm", "u", "0,7", "14"};
     g.textos[3] = {"Montante 70 mm", "m", "2,1", "42"};
-    w->chkCalculo->setChecked(true);
-    w->chkCalculo->setEnabled(true);
+    prueba::control<QCheckBox>(*w, "chkCalculo")->setChecked(true);
+    prueba::control<QCheckBox>(*w, "chkCalculo")->setEnabled(true);
     return w;
 }
 
@@ -101,28 +104,24 @@ private slots:
     {
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto w = prueba::abrirVentana(cat.carpeta());
-        w->rsResultado = std::make_unique<Recordset>();
-        w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=1"));
-        w->fijarFamilia(frmTabicor::Familia::Paredes);
-        w->mostrarPagina(frmTabicor::Pagina::Resultado);
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-        QVERIFY(esVisible(w->frmCalculo));
+        QVERIFY(prueba::irACalculoComoUsuario(*w, frmTabicor::Familia::Paredes, QStringLiteral("1")));
+        QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmCalculo")));
         // La primera vez: las opciones de carátula y de "Especificación Técnica" marcadas, así se
         // puede imprimir enseguida.
-        QCOMPARE(w->cmdSiguiente->text(), QStringLiteral("I&mprimir >"));
-        QVERIFY(w->chkCaratula->isChecked() && w->chkTipologia->isChecked() && !w->chkCalculo->isChecked());
-        QVERIFY(estaHabilitado(w->cmdSiguiente));
+        QCOMPARE(prueba::control<QPushButton>(*w, "cmdSiguiente")->text(), QStringLiteral("I&mprimir >"));
+        QVERIFY(prueba::control<QCheckBox>(*w, "chkCaratula")->isChecked() && prueba::control<QCheckBox>(*w, "chkTipologia")->isChecked() && !prueba::control<QCheckBox>(*w, "chkCalculo")->isChecked());
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")));
 
-        QTest::mouseClick(w->chkCaratula, Qt::LeftButton);
-        QVERIFY(estaHabilitado(w->cmdSiguiente));
-        QTest::mouseClick(w->chkTipologia, Qt::LeftButton);
-        QVERIFY(!estaHabilitado(w->cmdSiguiente));
-        w->chkCalculo->setChecked(true); // como lo hace un cálculo
-        QVERIFY(estaHabilitado(w->cmdSiguiente));
-        w->chkCalculo->setChecked(false);
-        QVERIFY(!estaHabilitado(w->cmdSiguiente));
-        QTest::mouseClick(w->chkCaratula, Qt::LeftButton);
-        QVERIFY(estaHabilitado(w->cmdSiguiente));
+        QTest::mouseClick(prueba::control<QCheckBox>(*w, "chkCaratula"), Qt::LeftButton);
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")));
+        QTest::mouseClick(prueba::control<QCheckBox>(*w, "chkTipologia"), Qt::LeftButton);
+        QVERIFY(!estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")));
+        prueba::control<QCheckBox>(*w, "chkCalculo")->setChecked(true); // como lo hace un cálculo
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")));
+        prueba::control<QCheckBox>(*w, "chkCalculo")->setChecked(false);
+        QVERIFY(!estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")));
+        QTest::mouseClick(prueba::control<QCheckBox>(*w, "chkCaratula"), Qt::LeftButton);
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")));
     }
 
     // Ninguna impresora: los tres documentos se vuelven archivos PDF donde dice el mensaje.
@@ -134,15 +133,15 @@ private slots:
         QVERIFY(w);
         bool avisoDuranteLaImpresion = false;
         ImpresoraQt::impresoraPredeterminada = [&] {
-            avisoDuranteLaImpresion = !w->frmImprimiendo->isHidden() && !estaHabilitado(w->cmdSiguiente)
-                                      && !estaHabilitado(w->cmdAnterior) && !estaHabilitado(w->cmdCancelar);
+            avisoDuranteLaImpresion = !prueba::control<QFrame>(*w, "frmImprimiendo")->isHidden() && !estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente"))
+                                      && !estaHabilitado(prueba::control<QPushButton>(*w, "cmdAnterior")) && !estaHabilitado(prueba::control<QPushButton>(*w, "cmdCancelar"));
             return QPrinterInfo();
         };
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
         QVERIFY(avisoDuranteLaImpresion);
-        QVERIFY(w->frmImprimiendo->isHidden());
-        QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
+        QVERIFY(prueba::control<QFrame>(*w, "frmImprimiendo")->isHidden());
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdAnterior")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdCancelar")));
 
         QCOMPARE(mensajes.vistos().size(), size_t(1));
         const QString carpeta = m_documentos.filePath(QStringLiteral("Documentos"));
@@ -192,7 +191,7 @@ private slots:
         const QDir carpeta(m_documentos.filePath(QStringLiteral("Documentos")));
         {
             prueba::Mensajes mensajes;
-            QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
             QCOMPARE(mensajes.vistos().size(), size_t(1));
         }
         const QStringList primeros = carpeta.entryList(QDir::Files, QDir::Name);
@@ -202,7 +201,7 @@ private slots:
             huellas.push_back(prueba::huella(carpeta.filePath(f)));
 
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
         QCOMPARE(mensajes.vistos().size(), size_t(1));
         for (qsizetype i = 0; i < primeros.size(); ++i)
             QCOMPARE(prueba::huella(carpeta.filePath(primeros[i])), huellas[i]);
@@ -247,12 +246,13 @@ private slots:
             "CREATE TABLE ParedesCalculo (Id TEXT, Id_TemplateCalculo INTEGER, Tasa REAL);\n");
         prueba::CatalogoPrueba cat(idsDeTexto + QString::fromUtf8(kCatalogo)
                                    + QStringLiteral("INSERT INTO ParedesImpresion VALUES ('%1', 2.6, 70, 12.5, 95, 0.4, 'ST', NULL, 5, 1);"
-                                                    "INSERT INTO ParedesCalculo VALUES ('%1', 1, 1.0);")
+                                                    "INSERT INTO ParedesCalculo VALUES ('%1', 1, 1.0);"
+                                                    "INSERT INTO RelacionParedes VALUES ('%1', 1, 1, 0, 1, 1, 1);")
                                          .arg(literal));
         auto w = enCalculo(cat, id);
         QVERIFY(w);
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
         QCOMPARE(mensajes.vistos().size(), size_t(1));
         QCOMPARE(QDir(m_documentos.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("Documentos")});
@@ -275,9 +275,9 @@ private slots:
         auto w = enCalculo(cat, 2);
         QVERIFY(w);
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-        QVERIFY(w->frmImprimiendo->isHidden());
-        QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
+        QVERIFY(prueba::control<QFrame>(*w, "frmImprimiendo")->isHidden());
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdAnterior")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdCancelar")));
         QCOMPARE(mensajes.vistos().size(), size_t(1));
         const prueba::Mensaje &m = mensajes.vistos()[0];
         QCOMPARE(m.titulo, QStringLiteral("Error de impresión"));
@@ -288,8 +288,8 @@ private slots:
         QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList{QStringLiteral("Cálculo de Materiales - Sistema 2.pdf")});
 
         // Usable después: de vuelta a la página de resultados.
-        QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
-        QVERIFY(esVisible(w->frmResultado));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAnterior"), Qt::LeftButton);
+        QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmResultado")));
     }
 
     // Un destino que no se puede abrir detiene la impresión con un mensaje; nada queda impreso a
@@ -305,9 +305,9 @@ private slots:
         auto w = enCalculo(cat);
         QVERIFY(w);
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-        QVERIFY(w->frmImprimiendo->isHidden());
-        QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
+        QVERIFY(prueba::control<QFrame>(*w, "frmImprimiendo")->isHidden());
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdAnterior")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdCancelar")));
         QCOMPARE(mensajes.vistos().size(), size_t(1));
         const QString texto = mensajes.vistos()[0].texto;
         QVERIFY2(texto.startsWith(QStringLiteral("No se pudo imprimir:\r\nCarátula: No se pudo guardar el archivo «")), qPrintable(texto));
@@ -327,9 +327,9 @@ private slots:
         auto w = enCalculo(cat);
         QVERIFY(w);
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-        QVERIFY(w->frmImprimiendo->isHidden());
-        QVERIFY(estaHabilitado(w->cmdSiguiente));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
+        QVERIFY(prueba::control<QFrame>(*w, "frmImprimiendo")->isHidden());
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")));
         QVERIFY2(mensajes.vistos().empty(), qPrintable(mensajes.textos().join(u'\n')));
 
         QStringList nuevos;

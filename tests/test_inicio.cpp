@@ -73,14 +73,14 @@ private slots:
         QCOMPARE(m.icono, QMessageBox::NoIcon);
         QCOMPARE(m.botones, 1);
 
-        QVERIFY(esVisible(v->frmSeleccion1));
-        QVERIFY(!v->frmSeleccion1->isEnabled());
-        QVERIFY(!v->cmdSiguiente->isEnabled());
-        QVERIFY(!v->cmdAnterior->isEnabled());
-        QVERIFY(v->cmdCancelar->isEnabled());
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")));
+        QVERIFY(!prueba::control<QWidget>(*v, "frmSeleccion1")->isEnabled());
+        QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+        QVERIFY(!prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled());
+        QVERIFY(prueba::control<QPushButton>(*v, "cmdCancelar")->isEnabled());
 
         // Cancelar termina limpio: la conexión existe pero cerrada, y nunca se armaron recordsets.
-        QTest::mouseClick(v->cmdCancelar, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdCancelar"), Qt::LeftButton);
         QVERIFY(!v->isVisible());
         QCOMPARE(v->registroDescarga(), QStringList{QStringLiteral("cnBase liberada")});
     }
@@ -94,44 +94,42 @@ private slots:
         QCOMPARE(v->windowTitle(), QStringLiteral("Asistente de selección TABICOR"));
         QCOMPARE(v->size(), QSize(486, 285));
         QVERIFY(!v->windowIcon().isNull());
-        QVERIFY(esVisible(v->frmSeleccion1) && v->frmSeleccion1->isEnabled());
-        for (QWidget *p : {v->frmParedes, v->frmRevestimientos, v->frmCielorraso, v->frmResultado, v->frmCalculo})
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")) && prueba::control<QWidget>(*v, "frmSeleccion1")->isEnabled());
+        for (QWidget *p : {prueba::control<QWidget>(*v, "frmParedes"), prueba::control<QWidget>(*v, "frmRevestimientos"), prueba::control<QWidget>(*v, "frmCielorraso"), prueba::control<QWidget>(*v, "frmResultado"), prueba::control<QWidget>(*v, "frmCalculo")})
             QVERIFY(!esVisible(p) && !estaHabilitado(p));
-        QVERIFY(v->optOpción[0]->isChecked());
-        QVERIFY(!v->optOpción[1]->isChecked() && !v->optOpción[2]->isChecked());
-        QVERIFY(v->cmdSiguiente->isEnabled() && v->cmdSiguiente->isDefault());
-        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
-        QVERIFY(!v->cmdAnterior->isEnabled());
-        QVERIFY(!esVisible(v->txtAyuda));
-        QVERIFY(!esVisible(v->frmImprimiendo));
-        QVERIFY(v->chkCaratula->isChecked() && v->chkTipologia->isChecked() && v->chkCalculo->isChecked());
-        QVERIFY(!v->chkCalculo->isEnabled());
+        QVERIFY(prueba::opcion(*v, 0)->isChecked());
+        QVERIFY(!prueba::opcion(*v, 1)->isChecked() && !prueba::opcion(*v, 2)->isChecked());
+        QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled() && prueba::control<QPushButton>(*v, "cmdSiguiente")->isDefault());
+        QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->text(), QStringLiteral("Sigui&ente >"));
+        QVERIFY(!prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled());
+        QVERIFY(!esVisible(prueba::control<QPlainTextEdit>(*v, "txtAyuda")));
+        QVERIFY(!esVisible(prueba::control<QFrame>(*v, "frmImprimiendo")));
+        QVERIFY(prueba::control<QCheckBox>(*v, "chkCaratula")->isChecked() && prueba::control<QCheckBox>(*v, "chkTipologia")->isChecked() && prueba::control<QCheckBox>(*v, "chkCalculo")->isChecked());
+        QVERIFY(!prueba::control<QCheckBox>(*v, "chkCalculo")->isEnabled());
         // El dibujo de cada familia cabe dentro del borde del botón elegido (2 px), que así se ve
         // entero, y los tres botones no se tocan ni salen de su página.
-        for (QPushButton *b : v->optOpción) {
+        for (int i = 0; i < 3; ++i) {
+            QPushButton *b = prueba::opcion(*v, i);
             QVERIFY(b->rect().adjusted(2, 2, -2, -2).height() >= b->iconSize().height());
             QVERIFY(b->rect().adjusted(2, 2, -2, -2).width() >= b->iconSize().width());
             QVERIFY(v->rect().contains(b->mapTo(v.get(), b->rect().bottomRight())));
         }
-        QVERIFY(v->optOpción[0]->geometry().right() < v->optOpción[1]->geometry().left());
-        QVERIFY(v->optOpción[1]->geometry().right() < v->optOpción[2]->geometry().left());
+        QVERIFY(prueba::opcion(*v, 0)->geometry().right() < prueba::opcion(*v, 1)->geometry().left());
+        QVERIFY(prueba::opcion(*v, 1)->geometry().right() < prueba::opcion(*v, 2)->geometry().left());
         // La línea que separa los botones de abajo no pasa por la caja de ayuda, y la caja muestra
         // líneas enteras: ninguna asoma cortada abajo.
-        QVERIFY(v->Frame2->geometry().top() >= v->txtAyuda->geometry().bottom());
-        const int texto = v->txtAyuda->contentsRect().height() - 2 * static_cast<int>(v->txtAyuda->document()->documentMargin());
-        const int renglon = QFontMetrics(v->txtAyuda->font()).lineSpacing();
+        QVERIFY(prueba::control<QFrame>(*v, "Frame2")->geometry().top() >= prueba::control<QPlainTextEdit>(*v, "txtAyuda")->geometry().bottom());
+        const int texto = prueba::control<QPlainTextEdit>(*v, "txtAyuda")->contentsRect().height() - 2 * static_cast<int>(prueba::control<QPlainTextEdit>(*v, "txtAyuda")->document()->documentMargin());
+        const int renglon = QFontMetrics(prueba::control<QPlainTextEdit>(*v, "txtAyuda")->font()).lineSpacing();
         QVERIFY2(texto >= 2 * renglon && texto % renglon <= 1, qPrintable(QStringLiteral("%1 %2").arg(texto).arg(renglon)));
     }
 
     // Descargar cierra la conexión, después los sistemas que coinciden, después la fila de cálculo.
     void ordenDeDescarga()
     {
-        prueba::CatalogoPrueba cat(QString::fromUtf8(kMinimo));
-        auto v = prueba::abrirVentana(cat.carpeta());
-        v->rsResultado = std::make_unique<Recordset>();
-        v->rsResultado->abrir(v->cnBase, QStringLiteral("SELECT * FROM Uso"));
-        v->rsCalculo = std::make_unique<Recordset>();
-        v->rsCalculo->abrir(v->cnBase, QStringLiteral("SELECT * FROM Uso"));
+        // Los dos recordsets abiertos: los sistemas hallados y la fila de cálculo del que se ve.
+        auto v = prueba::abrirVentana(QStringLiteral(TABICOR_DIR_COMPILACION));
+        QVERIFY(prueba::irACalculoComoUsuario(*v));
         v->close();
         QCOMPARE(v->registroDescarga(),
                  (QStringList{QStringLiteral("cnBase cerrada"), QStringLiteral("cnBase liberada"),

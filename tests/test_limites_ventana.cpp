@@ -220,28 +220,28 @@ private slots:
         bool hecho = false;
         QTimer::singleShot(0, this, [&] {
             reloj.start();
-            QTest::mouseClick(w->optOpción[size_t(frmTabicor::indiceOpcion(frmTabicor::Familia::Paredes))], Qt::LeftButton);
-            QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-            w->cmbUso->setFocus();
-            QTest::keyClick(w->cmbUso, Qt::Key_Down);
+            QTest::mouseClick(prueba::opcion(*w, frmTabicor::indiceOpcion(frmTabicor::Familia::Paredes)), Qt::LeftButton);
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
+            prueba::control<tabicor::ListaPregunta>(*w, "cmbUso")->setFocus();
+            QTest::keyClick(prueba::control<tabicor::ListaPregunta>(*w, "cmbUso"), Qt::Key_Down);
             w->grab(); // diagrama y pinta la página entera, con la ayuda y la lista
-            w->cmbUso->showPopup();
-            w->cmbUso->view()->grab();
-            w->cmbUso->hidePopup();
+            prueba::control<tabicor::ListaPregunta>(*w, "cmbUso")->showPopup();
+            prueba::control<tabicor::ListaPregunta>(*w, "cmbUso")->view()->grab();
+            prueba::control<tabicor::ListaPregunta>(*w, "cmbUso")->hidePopup();
             hecho = true;
         });
         QTRY_VERIFY_WITH_TIMEOUT(hecho, kPlazoCaso);
         QVERIFY2(reloj.elapsed() < kPlazoCaso, qPrintable(QString::number(reloj.elapsed())));
-        QCOMPARE(w->cmbUso->currentIndex(), 0);
+        QCOMPARE(prueba::control<tabicor::ListaPregunta>(*w, "cmbUso")->currentIndex(), 0);
         if (ayuda) {
-            QVERIFY(w->txtAyuda->isVisible());
-            QVERIFY(w->txtAyuda->toPlainText().startsWith(QStringLiteral("aaaa")));
-            QVERIFY(w->txtAyuda->toPlainText().size() <= kLargoAyuda + kLargoAyuda / 60 + 1);
+            QVERIFY(prueba::control<QPlainTextEdit>(*w, "txtAyuda")->isVisible());
+            QVERIFY(prueba::control<QPlainTextEdit>(*w, "txtAyuda")->toPlainText().startsWith(QStringLiteral("aaaa")));
+            QVERIFY(prueba::control<QPlainTextEdit>(*w, "txtAyuda")->toPlainText().size() <= kLargoAyuda + kLargoAyuda / 60 + 1);
         } else {
-            QVERIFY(w->cmbUso->currentText().startsWith(QStringLiteral("bbbb")));
-            QVERIFY(w->cmbUso->currentText().size() <= kLargoItemLista + kLargoItemLista / 60 + 1);
+            QVERIFY(prueba::control<tabicor::ListaPregunta>(*w, "cmbUso")->currentText().startsWith(QStringLiteral("bbbb")));
+            QVERIFY(prueba::control<tabicor::ListaPregunta>(*w, "cmbUso")->currentText().size() <= kLargoItemLista + kLargoItemLista / 60 + 1);
         }
-        QVERIFY(w->cmdSiguiente->isEnabled() || w->cmbSubUso->isEnabled());
+        QVERIFY(prueba::control<QPushButton>(*w, "cmdSiguiente")->isEnabled() || prueba::control<tabicor::ListaPregunta>(*w, "cmbSubUso")->isEnabled());
     }
 };
 

@@ -20,6 +20,9 @@ INSERT INTO CielorrasoJTCalculo VALUES (7, 1, 2.0);
 INSERT INTO CielorrasoDesCalculo VALUES (7, 1, 2.0);
 INSERT INTO UsoCiel VALUES (1, 'Vivienda', NULL);
 INSERT INTO Estructuras VALUES (1, 'Suspendida', NULL, 1);
+INSERT INTO Estructuras VALUES (2, 'Desmontable', NULL, 1);
+INSERT INTO CielorrasoJTImpresion VALUES (7, 1, 35, 12.5, 12.5, 3, 1);
+INSERT INTO CielorrasoDesImpresion VALUES (7, 2, '60 x 60', 3, 1);
 INSERT INTO UsoRev VALUES (1, 'Interior', NULL);
 INSERT INTO SubUsoRev VALUES (1, 'Baño', NULL);
 INSERT INTO AlturasRev VALUES (1, '2,6 m', NULL);
@@ -28,16 +31,14 @@ INSERT INTO RevestimientosImpresion VALUES (7, 35, NULL, 0.4, 12.5, 5, 'RH', NUL
 INSERT INTO RelacionRev VALUES (7, 1, 1, 0, 1, 1);
 )";
 
-// Pone la ventana en la página de resultados de un sistema, como la dejaría una búsqueda.
+// La ventana en la página de resultados del sistema 7 de una familia, a la que llega el usuario
+// respondiendo sus preguntas; los cielorrasos desmontables, con la estructura que solo tiene de ellos.
 void irAResultado(frmTabicor &v, const QString &familia, const QString &tipoCielorraso = QString())
 {
-    v.rsResultado = std::make_unique<Recordset>();
-    v.rsResultado->abrir(v.cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = 7"));
-    v.fijarFamilia(familiaDeCodigo(familia));
-    v.fijarTipoCielorraso(tipoCielorrasoDeCodigo(tipoCielorraso));
-    v.mostrarPagina(frmTabicor::Pagina::Resultado);
-    v.cmdAnterior->setEnabled(true);
-    v.cmdSiguiente->setText(QStringLiteral("&Cálculo >"));
+    prueba::Respuestas respuestas;
+    if (tipoCielorraso == u"DES")
+        respuestas.insert(QStringLiteral("cmbEstruc"), QStringLiteral("C2"));
+    QVERIFY(prueba::irAResultadoComoUsuario(v, familiaDeCodigo(familia), QStringLiteral("7"), respuestas));
 }
 } // namespace
 
@@ -63,23 +64,23 @@ private slots:
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto v = prueba::abrirVentana(cat.carpeta());
         prueba::Mensajes mensajes;
-        QTest::mouseClick(v->optOpción[static_cast<size_t>(opcion)], Qt::LeftButton);
-        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QTest::mouseClick(prueba::opcion(*v, opcion), Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
         QVERIFY(mensajes.vistos().empty());
         auto *p = v->findChild<QWidget *>(pagina);
         QVERIFY(esVisible(p) && p->isEnabled());
-        QVERIFY(!esVisible(v->frmSeleccion1) && !estaHabilitado(v->frmSeleccion1));
-        QVERIFY(v->cmdAnterior->isEnabled());
-        QVERIFY(!v->cmdSiguiente->isEnabled());
-        QVERIFY(esVisible(v->txtAyuda));
+        QVERIFY(!esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")) && !estaHabilitado(prueba::control<QWidget>(*v, "frmSeleccion1")));
+        QVERIFY(prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled());
+        QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+        QVERIFY(esVisible(prueba::control<QPlainTextEdit>(*v, "txtAyuda")));
 
-        QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
         QVERIFY(!esVisible(p) && !estaHabilitado(p));
-        QVERIFY(esVisible(v->frmSeleccion1) && v->frmSeleccion1->isEnabled());
-        QVERIFY(!v->cmdAnterior->isEnabled());
-        QVERIFY(v->cmdSiguiente->isEnabled());
-        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
-        QVERIFY(!esVisible(v->txtAyuda));
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")) && prueba::control<QWidget>(*v, "frmSeleccion1")->isEnabled());
+        QVERIFY(!prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled());
+        QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+        QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->text(), QStringLiteral("Sigui&ente >"));
+        QVERIFY(!esVisible(prueba::control<QPlainTextEdit>(*v, "txtAyuda")));
     }
 
     void resultadoAPreguntasDeLaFamilia_data()
@@ -98,13 +99,13 @@ private slots:
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto v = prueba::abrirVentana(cat.carpeta());
         irAResultado(*v, familia);
-        QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
         auto *p = v->findChild<QWidget *>(pagina);
         QVERIFY(esVisible(p) && p->isEnabled());
-        QVERIFY(!esVisible(v->frmResultado) && !estaHabilitado(v->frmResultado));
-        QVERIFY(v->cmdAnterior->isEnabled() && v->cmdSiguiente->isEnabled());
-        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
-        QVERIFY(esVisible(v->txtAyuda));
+        QVERIFY(!esVisible(prueba::control<QWidget>(*v, "frmResultado")) && !estaHabilitado(prueba::control<QWidget>(*v, "frmResultado")));
+        QVERIFY(prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled() && prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+        QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->text(), QStringLiteral("Sigui&ente >"));
+        QVERIFY(esVisible(prueba::control<QPlainTextEdit>(*v, "txtAyuda")));
         QVERIFY(v->rsResultado->abierto());
     }
 
@@ -130,28 +131,28 @@ private slots:
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto v = prueba::abrirVentana(cat.carpeta());
         irAResultado(*v, familia, tipo);
-        v->chkCaratula->setChecked(false);
+        prueba::control<QCheckBox>(*v, "chkCaratula")->setChecked(false);
         for (int vez = 0; vez < 2; ++vez) {
             prueba::Sentencias sentencias(v->cnBase);
-            QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+            QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
             QVERIFY(!sentencias.textos().isEmpty());
             QCOMPARE(sentencias.textos().first(), sentencia);
             QCOMPARE(sentencias.valores().front(), QVariantList{7LL});
             QVERIFY(v->rsCalculo && v->rsCalculo->abierto());
             QCOMPARE(v->rsCalculo->campo(0).toLongLong(), 7LL);
-            QVERIFY(esVisible(v->frmCalculo) && v->frmCalculo->isEnabled());
-            QVERIFY(!esVisible(v->frmResultado) && estaHabilitado(v->frmResultado));
-            QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("I&mprimir >"));
-            QVERIFY(!v->cmdSiguiente->isDefault());
-            QCOMPARE(v->txtM2->text(), QStringLiteral("0"));
-            QVERIFY(!esVisible(v->grdVisible));
-            QVERIFY(!v->chkCalculo->isChecked() && !v->chkCalculo->isEnabled());
-            QVERIFY(!v->chkCaratula->isChecked()); // la elección del usuario queda
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtM2));
+            QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmCalculo")) && prueba::control<QWidget>(*v, "frmCalculo")->isEnabled());
+            QVERIFY(!esVisible(prueba::control<QWidget>(*v, "frmResultado")) && estaHabilitado(prueba::control<QWidget>(*v, "frmResultado")));
+            QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->text(), QStringLiteral("I&mprimir >"));
+            QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isDefault());
+            QCOMPARE(prueba::control<QLineEdit>(*v, "txtM2")->text(), QStringLiteral("0"));
+            QVERIFY(!esVisible(prueba::control<QTableWidget>(*v, "grdVisible")));
+            QVERIFY(!prueba::control<QCheckBox>(*v, "chkCalculo")->isChecked() && !prueba::control<QCheckBox>(*v, "chkCalculo")->isEnabled());
+            QVERIFY(!prueba::control<QCheckBox>(*v, "chkCaratula")->isChecked()); // la elección del usuario queda
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(prueba::control<QLineEdit>(*v, "txtM2")));
 
-            QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
-            QVERIFY(esVisible(v->frmResultado) && !esVisible(v->frmCalculo) && !estaHabilitado(v->frmCalculo));
-            QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("&Cálculo >"));
+            QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
+            QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmResultado")) && !esVisible(prueba::control<QWidget>(*v, "frmCalculo")) && !estaHabilitado(prueba::control<QWidget>(*v, "frmCalculo")));
+            QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->text(), QStringLiteral("&Cálculo >"));
             QVERIFY(v->rsCalculo->abierto());
         }
     }
@@ -163,19 +164,19 @@ private slots:
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto v = prueba::abrirVentana(cat.carpeta());
         irAResultado(*v, QStringLiteral("P"));
-        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
-        QVERIFY(esVisible(v->frmCalculo));
-        for (QCheckBox *opcion : {v->chkCaratula, v->chkTipologia})
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmCalculo")));
+        for (QCheckBox *opcion : {prueba::control<QCheckBox>(*v, "chkCaratula"), prueba::control<QCheckBox>(*v, "chkTipologia")})
             if (opcion->isChecked())
                 QTest::mouseClick(opcion, Qt::LeftButton);
-        QVERIFY(!v->cmdSiguiente->isEnabled());
+        QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
 
-        QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
-        QVERIFY(esVisible(v->frmResultado));
-        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("&Cálculo >"));
-        QVERIFY(estaHabilitado(v->cmdSiguiente));
-        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
-        QVERIFY(esVisible(v->frmCalculo));
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmResultado")));
+        QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->text(), QStringLiteral("&Cálculo >"));
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*v, "cmdSiguiente")));
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmCalculo")));
     }
 
     // Una fila de cálculo ilegible deja al usuario en la página de resultados con un mensaje.
@@ -186,13 +187,13 @@ private slots:
         auto v = prueba::abrirVentana(cat.carpeta());
         irAResultado(*v, QStringLiteral("P"));
         prueba::Mensajes mensajes;
-        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
         QCOMPARE(mensajes.vistos().size(), size_t(1));
         QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("no such table: ParedesCalculo")));
-        QVERIFY(esVisible(v->frmResultado) && !esVisible(v->frmCalculo));
-        QVERIFY(v->cmdSiguiente->isEnabled() && v->cmdAnterior->isEnabled());
-        QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
-        QVERIFY(esVisible(v->frmParedes));
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmResultado")) && !esVisible(prueba::control<QWidget>(*v, "frmCalculo")));
+        QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled() && prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled());
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmParedes")));
     }
 
     void corridaDeImpresion()
@@ -200,22 +201,22 @@ private slots:
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto v = prueba::abrirVentana(cat.carpeta());
         irAResultado(*v, QStringLiteral("P"));
-        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
-        v->chkCaratula->setChecked(false);
-        v->chkTipologia->setChecked(false);
-        QVERIFY(!v->cmdSiguiente->isEnabled());
-        v->chkCaratula->setChecked(true);
-        QVERIFY(v->cmdSiguiente->isEnabled());
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
+        prueba::control<QCheckBox>(*v, "chkCaratula")->setChecked(false);
+        prueba::control<QCheckBox>(*v, "chkTipologia")->setChecked(false);
+        QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+        prueba::control<QCheckBox>(*v, "chkCaratula")->setChecked(true);
+        QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
         // El catálogo de prueba no tiene textos impresos: la carátula no se puede armar, la
         // impresión lo dice y termina.
         prueba::Mensajes mensajes;
-        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
         QCOMPARE(mensajes.vistos().size(), size_t(1));
-        QVERIFY(esVisible(v->frmCalculo));
-        QVERIFY(!esVisible(v->frmImprimiendo));
-        QVERIFY(v->cmdSiguiente->isEnabled() && v->cmdAnterior->isEnabled() && v->cmdCancelar->isEnabled());
-        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
-        QVERIFY(v->cmdSiguiente->isDefault());
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmCalculo")));
+        QVERIFY(!esVisible(prueba::control<QFrame>(*v, "frmImprimiendo")));
+        QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled() && prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled() && prueba::control<QPushButton>(*v, "cmdCancelar")->isEnabled());
+        QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->text(), QStringLiteral("Sigui&ente >"));
+        QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isDefault());
     }
 
     // Enter presiona el botón con foco, si no el predeterminado habilitado, si no avanza como Tab.
@@ -226,34 +227,34 @@ private slots:
         prueba::Mensajes mensajes;
 
         // En la página de inicio Enter es el botón predeterminado.
-        v->optOpción[0]->setFocus();
+        prueba::opcion(*v, 0)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(esVisible(v->frmParedes));
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmParedes")));
 
         // Una cadena incompleta: Enter en la última lista abierta pasa a "< A&nterior"...
-        for (ListaPregunta *l : {v->cmbSubUso, v->cmbAltMaxima, v->cmbEspesor, v->cmbResistFuego, v->cmbAislacion})
+        for (ListaPregunta *l : {prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso"), prueba::control<tabicor::ListaPregunta>(*v, "cmbAltMaxima"), prueba::control<tabicor::ListaPregunta>(*v, "cmbEspesor"), prueba::control<tabicor::ListaPregunta>(*v, "cmbResistFuego"), prueba::control<tabicor::ListaPregunta>(*v, "cmbAislacion")})
             l->setEnabled(false);
-        v->cmdSiguiente->setEnabled(false);
-        v->cmbUso->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->cmbUso));
-        QTest::keyClick(v->cmbUso, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->cmdAnterior));
-        QVERIFY(esVisible(v->frmParedes));
+        prueba::control<QPushButton>(*v, "cmdSiguiente")->setEnabled(false);
+        prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")));
+        QTest::keyClick(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(prueba::control<QPushButton>(*v, "cmdAnterior")));
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmParedes")));
         // ...y un segundo Enter lo presiona, no el botón predeterminado.
-        QTest::keyClick(v->cmdAnterior, Qt::Key_Enter);
-        QVERIFY(esVisible(v->frmSeleccion1));
+        QTest::keyClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::Key_Enter);
+        QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")));
 
         // Las teclas que no son Enter llegan al control sin cambios.
-        v->optOpción[1]->setFocus();
-        QTest::keyClick(v->optOpción[1], Qt::Key_Space);
-        QTRY_VERIFY(v->optOpción[1]->isChecked());
+        prueba::opcion(*v, 1)->setFocus();
+        QTest::keyClick(prueba::opcion(*v, 1), Qt::Key_Space);
+        QTRY_VERIFY(prueba::opcion(*v, 1)->isChecked());
 
         // Esc no hace nada mientras "Cancelar" está deshabilitado, y si no cancela.
-        v->cmdCancelar->setEnabled(false);
-        QTest::keyClick(v->optOpción[1], Qt::Key_Escape);
+        prueba::control<QPushButton>(*v, "cmdCancelar")->setEnabled(false);
+        QTest::keyClick(prueba::opcion(*v, 1), Qt::Key_Escape);
         QVERIFY(v->isVisible());
-        v->cmdCancelar->setEnabled(true);
-        QTest::keyClick(v->optOpción[1], Qt::Key_Escape);
+        prueba::control<QPushButton>(*v, "cmdCancelar")->setEnabled(true);
+        QTest::keyClick(prueba::opcion(*v, 1), Qt::Key_Escape);
         QVERIFY(!v->isVisible());
     }
 
@@ -264,22 +265,22 @@ private slots:
         prueba::CatalogoPrueba cat(QString::fromUtf8(kCatalogo));
         auto v = prueba::abrirVentana(cat.carpeta());
         irAResultado(*v, QStringLiteral("P"));
-        QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtM2));
-        v->cmdCalcular->setEnabled(false);
-        QTest::keyClick(v->txtM2, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtLongitud));
-        QTest::keyClick(v->txtLongitud, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->chkCaratula));
-        QVERIFY(!esVisible(v->frmImprimiendo));
-        QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("I&mprimir >"));
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(prueba::control<QLineEdit>(*v, "txtM2")));
+        prueba::control<QPushButton>(*v, "cmdCalcular")->setEnabled(false);
+        QTest::keyClick(prueba::control<QLineEdit>(*v, "txtM2"), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(prueba::control<QLineEdit>(*v, "txtLongitud")));
+        QTest::keyClick(prueba::control<QLineEdit>(*v, "txtLongitud"), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(prueba::control<QCheckBox>(*v, "chkCaratula")));
+        QVERIFY(!esVisible(prueba::control<QFrame>(*v, "frmImprimiendo")));
+        QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->text(), QStringLiteral("I&mprimir >"));
 
-        v->txtM2->setFocus();
-        v->cmdCalcular->setEnabled(true);
-        QTest::keyClick(v->txtM2, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->txtLongitud));
-        QTest::keyClick(v->txtLongitud, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v->cmdCalcular));
+        prueba::control<QLineEdit>(*v, "txtM2")->setFocus();
+        prueba::control<QPushButton>(*v, "cmdCalcular")->setEnabled(true);
+        QTest::keyClick(prueba::control<QLineEdit>(*v, "txtM2"), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(prueba::control<QLineEdit>(*v, "txtLongitud")));
+        QTest::keyClick(prueba::control<QLineEdit>(*v, "txtLongitud"), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(prueba::control<QPushButton>(*v, "cmdCalcular")));
     }
 
     void teclasDeAcceso()
@@ -288,9 +289,9 @@ private slots:
         auto v = prueba::abrirVentana(cat.carpeta());
         prueba::Mensajes mensajes;
         QTest::keyClick(v.get(), Qt::Key_E, Qt::AltModifier);
-        QTRY_VERIFY(esVisible(v->frmParedes));
+        QTRY_VERIFY(esVisible(prueba::control<QWidget>(*v, "frmParedes")));
         QTest::keyClick(v.get(), Qt::Key_N, Qt::AltModifier);
-        QTRY_VERIFY(esVisible(v->frmSeleccion1));
+        QTRY_VERIFY(esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")));
     }
 };
 

@@ -32,6 +32,15 @@ namespace {
 // nombre, una línea sin pedido (sus tres primeras columnas) y una línea sin cantidad.
 const QString kCatalogo = QStringLiteral(
     "INSERT INTO Uso VALUES (1, 'Tabiques', NULL);"
+    "INSERT INTO SubUso VALUES (1, 'Interior', NULL);"
+    "INSERT INTO EspesoresFinales VALUES (1, '9,5 cm');"
+    "INSERT INTO ResistenciaAlFuego VALUES (1, 'F30');"
+    "INSERT INTO AislacionAcustica VALUES (1, '37 dB');"
+    "INSERT INTO RelacionParedes VALUES (1, 1, 1, 0, 1, 1, 1);"
+    "INSERT INTO RelacionParedes VALUES (5, 1, 1, 0, 1, 1, 1);"
+    "INSERT INTO RelacionParedes VALUES (7, 1, 1, 0, 1, 1, 1);"
+    "INSERT INTO UsoCiel VALUES (1, 'Vivienda', NULL);"
+    "INSERT INTO Estructuras VALUES (1, 'Suspendida', NULL, 1);"
     "INSERT INTO ParedesImpresion VALUES (1, 2.6, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 1);"
     "INSERT INTO ParedesImpresion VALUES (5, 5, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 1);"
     "INSERT INTO ParedesImpresion VALUES (7, 6, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 1);"
@@ -61,19 +70,13 @@ const QString kCatalogo = QStringLiteral(
 const QString kSistemaAjeno = QStringLiteral("ALTER TABLE ParedesCalculo ADD COLUMN Factor REAL;"
                                              "UPDATE ParedesCalculo SET Factor = 1.5;");
 
-// La ventana en la página del cálculo del sistema `id`, como la deja "&Cálculo >" desde el resultado.
-void aCalculo(frmTabicor &w, frmTabicor::Familia familia, int id)
+// La ventana en la página del cálculo del sistema `id`, a la que llega el usuario respondiendo las
+// preguntas: las paredes, salvo que se pida otra, con la altura más baja de la lista (2,6 m), que
+// trae a todas.
+void aCalculo(frmTabicor &w, frmTabicor::Familia familia, int id, const prueba::Respuestas &respuestas = {})
 {
-    w.rsResultado = std::make_unique<Recordset>();
-    const QString tabla = familia == frmTabicor::Familia::Cielorrasos ? QStringLiteral("CielorrasoJTImpresion")
-                                                                      : QStringLiteral("ParedesImpresion");
-    w.rsResultado->abrir(w.cnBase, QStringLiteral("SELECT * FROM %1 WHERE Id=?").arg(tabla), {id});
-    w.fijarFamilia(familia);
-    w.fijarTipoCielorraso(TipoCielorraso::JuntaTomada);
-    w.mostrarPagina(frmTabicor::Pagina::Resultado);
-    w.cmdSiguiente->setEnabled(true);
-    QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
-    QVERIFY(w.frmCalculo->isVisible());
+    QVERIFY(prueba::irACalculoComoUsuario(w, familia, QString::number(id), respuestas));
+    QVERIFY(prueba::control<QWidget>(w, "frmCalculo")->isVisible());
 }
 
 void escribir(QLineEdit *caja, const QString &texto)
@@ -87,16 +90,16 @@ void escribir(QLineEdit *caja, const QString &texto)
 QStringList filas(const frmTabicor &w)
 {
     QStringList r;
-    for (int i = 0; i < w.grdVisible->rowCount(); ++i)
-        r << (w.grdVisible->item(i, 0) ? w.grdVisible->item(i, 0)->text() : QString());
+    for (int i = 0; i < prueba::control<QTableWidget>(w, "grdVisible")->rowCount(); ++i)
+        r << (prueba::control<QTableWidget>(w, "grdVisible")->item(i, 0) ? prueba::control<QTableWidget>(w, "grdVisible")->item(i, 0)->text() : QString());
     return r;
 }
 
 void agregar(frmTabicor &w, const QString &nombre)
 {
     w.pedirNombrePartida = [nombre]() -> std::optional<QString> { return nombre; };
-    QVERIFY(w.cmdAgregarObra->isEnabled());
-    QTest::mouseClick(w.cmdAgregarObra, Qt::LeftButton);
+    QVERIFY(prueba::control<QPushButton>(w, "cmdAgregarObra")->isEnabled());
+    QTest::mouseClick(prueba::control<QPushButton>(w, "cmdAgregarObra"), Qt::LeftButton);
 }
 
 // El informe de cálculo de la página, impreso como PDF en la carpeta de documentos (sin impresora).
@@ -110,11 +113,11 @@ void informeCalculo(frmTabicor &w, QString &texto)
     });
     ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); };
     ImpresoraQt::carpetaDocumentos = [&] { return documentos.path(); };
-    w.chkCaratula->setChecked(false);
-    w.chkTipologia->setChecked(false);
+    prueba::control<QCheckBox>(w, "chkCaratula")->setChecked(false);
+    prueba::control<QCheckBox>(w, "chkTipologia")->setChecked(false);
     {
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(w, "cmdSiguiente"), Qt::LeftButton);
         QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
     }
     const QStringList pdfs = QDir(documentos.path()).entryList({QStringLiteral("*.pdf")});
@@ -159,9 +162,9 @@ private slots:
         aCalculo(*w, frmTabicor::Familia::Paredes, 1);
         {
             prueba::Mensajes mensajes;
-            escribir(w->txtM2, QStringLiteral("30"));
-            escribir(w->txtLongitud, QStringLiteral("10"));
-            QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+            escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("30"));
+            escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("10"));
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
             QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
             QCOMPARE(mensajes.vistos()[0].icono, QMessageBox::Warning);
             QVERIFY(mensajes.vistos()[0].texto.contains(QStringLiteral("3 m de alto")));
@@ -170,7 +173,7 @@ private slots:
         QVERIFY2(filas(*w).value(1).startsWith(QStringLiteral("NO APTO: con 30 m² y 10 m de largo la pared tiene 3 m de alto")),
                  qPrintable(filas(*w).join(u'\n')));
         QCOMPARE(filas(*w).value(2), QStringLiteral("Placas: 21 u."));
-        QCOMPARE(w->grdVisible->item(1, 0)->foreground().color(), QColor(0xa0, 0, 0));
+        QCOMPARE(prueba::control<QTableWidget>(*w, "grdVisible")->item(1, 0)->foreground().color(), QColor(0xa0, 0, 0));
         if (const QString carpeta = qEnvironmentVariable("TABICOR_CAPTURAS"); !carpeta.isEmpty())
             w->grab().save(QDir(carpeta).filePath(QStringLiteral("calculo_no_apto.png")));
         QString informe;
@@ -181,9 +184,9 @@ private slots:
         aCalculo(*w, frmTabicor::Familia::Cielorrasos, 201);
         {
             prueba::Mensajes mensajes;
-            escribir(w->txtM2, QStringLiteral("100"));
-            escribir(w->txtLongitud, QStringLiteral("2"));
-            QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+            escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("100"));
+            escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("2"));
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
             QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
         }
         QVERIFY2(filas(*w).value(1).startsWith(QStringLiteral("NO APTO: un local de 100 m² tiene por lo menos 40 m de perímetro")),
@@ -191,10 +194,10 @@ private slots:
         agregar(*w, QStringLiteral("Living"));
 
         // Un cielorraso posible no se marca.
-        escribir(w->txtLongitud, QStringLiteral("40"));
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("40"));
         {
             prueba::Mensajes mensajes;
-            QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
             QTest::qWait(50);
             QVERIFY(mensajes.vistos().empty());
         }
@@ -282,9 +285,9 @@ private slots:
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = prueba::abrirVentana(cat.carpeta());
         aCalculo(*w, frmTabicor::Familia::Paredes, 5);
-        escribir(w->txtM2, QStringLiteral("26"));
-        escribir(w->txtLongitud, QStringLiteral("10"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("26"));
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("10"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         agregar(*w, QString());
         VentanaObra &obra = w->ventanaObra();
         QVERIFY(!obra.grdPartidas->item(0, 2)->text().contains(QStringLiteral("NO APTA")));
@@ -312,8 +315,7 @@ private slots:
     {
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = prueba::abrirVentana(cat.carpeta());
-        w->cmbAltMaxima->setCurrentIndex(w->cmbAltMaxima->agregar(QStringLiteral("C5"), QStringLiteral("5")));
-        aCalculo(*w, frmTabicor::Familia::Paredes, 5);
+        aCalculo(*w, frmTabicor::Familia::Paredes, 5, {{QStringLiteral("cmbAltMaxima"), QStringLiteral("C5")}});
         prueba::calcular(*w, QStringLiteral("20"));
         QVERIFY2(filas(*w).join(u' ').contains(QStringLiteral("se estimó en 4 m")), qPrintable(filas(*w).join(u'\n')));
         const QStringList pagina = lineasDeMateriales(*w, 2);
@@ -355,9 +357,9 @@ private slots:
         prueba::CatalogoPrueba cat(kCatalogo + kSistemaAjeno);
         auto w = prueba::abrirVentana(cat.carpeta());
         aCalculo(*w, frmTabicor::Familia::Paredes, 7);
-        escribir(w->txtM2, QStringLiteral("12"));
-        escribir(w->txtLongitud, QStringLiteral("4"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("12"));
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("4"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         const QStringList pagina = lineasDeMateriales(*w, 2);
         QCOMPARE(pagina, (QStringList{QStringLiteral("Division entera: 4 y factor 5"),
                                       QStringLiteral("Perfil 5 (barra de 3 m): 20 u. más 4 de repuesto")}));
@@ -385,33 +387,33 @@ private slots:
         prueba::CatalogoPrueba cat(kCatalogo);
         auto w = prueba::abrirVentana(cat.carpeta());
         aCalculo(*w, frmTabicor::Familia::Paredes, 5);
-        QVERIFY(!w->lblAvisoMedida->isVisible());
+        QVERIFY(!prueba::control<QLabel>(*w, "lblAvisoMedida")->isVisible());
         QGuiApplication::clipboard()->setText(QStringLiteral("1234"));
-        w->txtM2->setFocus();
-        w->txtM2->selectAll();
-        QTest::keyClick(w->txtM2, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w->txtM2->text(), QStringLiteral("123"));
-        QVERIFY(w->lblAvisoMedida->isVisible());
-        QVERIFY2(w->lblAvisoMedida->text().startsWith(QStringLiteral("Máximo 999,99 m²: divida superficies mayores en partidas.")),
-                 qPrintable(w->lblAvisoMedida->text()));
-        QVERIFY(w->lblAvisoMedida->text().contains(QStringLiteral("Quedó 123 en lugar de «1234»")));
+        prueba::control<QLineEdit>(*w, "txtM2")->setFocus();
+        prueba::control<QLineEdit>(*w, "txtM2")->selectAll();
+        QTest::keyClick(prueba::control<QLineEdit>(*w, "txtM2"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(prueba::control<QLineEdit>(*w, "txtM2")->text(), QStringLiteral("123"));
+        QVERIFY(prueba::control<QLabel>(*w, "lblAvisoMedida")->isVisible());
+        QVERIFY2(prueba::control<QLabel>(*w, "lblAvisoMedida")->text().startsWith(QStringLiteral("Máximo 999,99 m²: divida superficies mayores en partidas.")),
+                 qPrintable(prueba::control<QLabel>(*w, "lblAvisoMedida")->text()));
+        QVERIFY(prueba::control<QLabel>(*w, "lblAvisoMedida")->text().contains(QStringLiteral("Quedó 123 en lugar de «1234»")));
         // Debajo de la caja, a la vista dentro de la página.
-        QVERIFY(w->lblAvisoMedida->geometry().top() >= w->txtM2->geometry().bottom());
-        QVERIFY(w->Frame1->rect().contains(w->lblAvisoMedida->geometry()));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+        QVERIFY(prueba::control<QLabel>(*w, "lblAvisoMedida")->geometry().top() >= prueba::control<QLineEdit>(*w, "txtM2")->geometry().bottom());
+        QVERIFY(prueba::control<QWidget>(*w, "Frame1")->rect().contains(prueba::control<QLabel>(*w, "lblAvisoMedida")->geometry()));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
         QVERIFY(filas(*w).contains(QStringLiteral("Placas: 86 u."))); // 123 x 2 / 2,88 = 85,4
-        QVERIFY(!w->lblAvisoMedida->isVisible());
+        QVERIFY(!prueba::control<QLabel>(*w, "lblAvisoMedida")->isVisible());
 
         // Tecla por tecla: el punto se toma como coma y se dice; el tercer decimal no entra y se dice.
-        escribir(w->txtLongitud, QStringLiteral("1."));
-        QCOMPARE(w->txtLongitud->text(), QStringLiteral("1,"));
-        QVERIFY2(w->lblAvisoMedida->text().contains(QStringLiteral("«.» se tomó como la coma decimal")), qPrintable(w->lblAvisoMedida->text()));
-        QTest::keyClicks(w->txtLongitud, QStringLiteral("000"));
-        QCOMPARE(w->txtLongitud->text(), QStringLiteral("1,00"));
-        QVERIFY2(w->lblAvisoMedida->text().startsWith(QStringLiteral("Dos decimales como máximo.")), qPrintable(w->lblAvisoMedida->text()));
-        QVERIFY(w->lblAvisoMedida->isVisible());
-        QTest::keyClick(w->txtLongitud, Qt::Key_Backspace);
-        QVERIFY(!w->lblAvisoMedida->isVisible());
+        escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("1."));
+        QCOMPARE(prueba::control<QLineEdit>(*w, "txtLongitud")->text(), QStringLiteral("1,"));
+        QVERIFY2(prueba::control<QLabel>(*w, "lblAvisoMedida")->text().contains(QStringLiteral("«.» se tomó como la coma decimal")), qPrintable(prueba::control<QLabel>(*w, "lblAvisoMedida")->text()));
+        QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("000"));
+        QCOMPARE(prueba::control<QLineEdit>(*w, "txtLongitud")->text(), QStringLiteral("1,00"));
+        QVERIFY2(prueba::control<QLabel>(*w, "lblAvisoMedida")->text().startsWith(QStringLiteral("Dos decimales como máximo.")), qPrintable(prueba::control<QLabel>(*w, "lblAvisoMedida")->text()));
+        QVERIFY(prueba::control<QLabel>(*w, "lblAvisoMedida")->isVisible());
+        QTest::keyClick(prueba::control<QLineEdit>(*w, "txtLongitud"), Qt::Key_Backspace);
+        QVERIFY(!prueba::control<QLabel>(*w, "lblAvisoMedida")->isVisible());
     }
 
     // El título del sistema junto a su número, en la página del resultado y en la del cálculo, con
@@ -427,36 +429,31 @@ private slots:
             doble.save(QDir(carpeta).filePath(QStringLiteral("inicio2x.png")));
 
         }
-        w->fijarFamilia(frmTabicor::Familia::Paredes);
-        w->rsResultado = std::make_unique<Recordset>();
-        w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=12"));
-        w->mostrarPagina(frmTabicor::Pagina::Resultado);
-        w->MostrarSistema();
+        QVERIFY(prueba::irAResultadoComoUsuario(*w, frmTabicor::Familia::Paredes, QStringLiteral("12")));
         const Recordset titulo = w->cnBase.consultar(
             QStringLiteral("SELECT Titulo FROM Templates WHERE Id = (SELECT Nro_Hoja FROM ParedesImpresion WHERE Id = 12)"));
         QVERIFY(!textoValor(titulo.campo(0)).isEmpty());
-        QCOMPARE(w->lblHoja->text(), QStringLiteral("12"));
-        QCOMPARE(w->lblTitulo->text(), textoValor(titulo.campo(0)).simplified());
-        QVERIFY(w->lblTitulo->isVisible());
+        QCOMPARE(prueba::control<QLabel>(*w, "lblHoja")->text(), QStringLiteral("12"));
+        QCOMPARE(prueba::control<QLabel>(*w, "lblTitulo")->text(), textoValor(titulo.campo(0)).simplified());
+        QVERIFY(prueba::control<QLabel>(*w, "lblTitulo")->isVisible());
         // Cada título del catálogo enviado cabe entero, en una línea, al lado del número y en la
         // página del cálculo.
         for (Recordset todos = w->cnBase.consultar(QStringLiteral("SELECT Id, Titulo FROM Templates")); !todos.eof(); todos.moveNext()) {
             const QString t = textoValor(todos.campo(1)).simplified();
-            QVERIFY2(w->lblTitulo->fontMetrics().horizontalAdvance(t) <= w->lblTitulo->contentsRect().width(), qPrintable(t));
+            QVERIFY2(prueba::control<QLabel>(*w, "lblTitulo")->fontMetrics().horizontalAdvance(t) <= prueba::control<QLabel>(*w, "lblTitulo")->contentsRect().width(), qPrintable(t));
             const QString calculo = QStringLiteral("Sistema %1: %2").arg(textoValor(todos.campo(0)), t);
-            QVERIFY2(w->lblSistemaCalculo->fontMetrics().horizontalAdvance(calculo) <= w->lblSistemaCalculo->contentsRect().width(),
+            QVERIFY2(prueba::control<QLabel>(*w, "lblSistemaCalculo")->fontMetrics().horizontalAdvance(calculo) <= prueba::control<QLabel>(*w, "lblSistemaCalculo")->contentsRect().width(),
                      qPrintable(calculo));
         }
         if (const QString carpeta = qEnvironmentVariable("TABICOR_CAPTURAS"); !carpeta.isEmpty())
             w->grab().save(QDir(carpeta).filePath(QStringLiteral("resultado.png")));
 
-        w->cmdSiguiente->setEnabled(true);
-        QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-        QVERIFY(w->frmCalculo->isVisible());
-        QCOMPARE(w->lblSistemaCalculo->text(), QStringLiteral("Sistema 12: ") + w->lblTitulo->text());
-        QVERIFY(w->lblSistemaCalculo->isVisible());
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
+        QVERIFY(prueba::control<QWidget>(*w, "frmCalculo")->isVisible());
+        QCOMPARE(prueba::control<QLabel>(*w, "lblSistemaCalculo")->text(), QStringLiteral("Sistema 12: ") + prueba::control<QLabel>(*w, "lblTitulo")->text());
+        QVERIFY(prueba::control<QLabel>(*w, "lblSistemaCalculo")->isVisible());
         prueba::calcular(*w, QStringLiteral("10,92"));
-        QVERIFY(w->grdVisible->isVisible());
+        QVERIFY(prueba::control<QTableWidget>(*w, "grdVisible")->isVisible());
         if (const QString carpeta = qEnvironmentVariable("TABICOR_CAPTURAS"); !carpeta.isEmpty())
             w->grab().save(QDir(carpeta).filePath(QStringLiteral("calculo.png")));
         QString informe;

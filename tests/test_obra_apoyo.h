@@ -58,13 +58,13 @@ inline void activar(QWidget &ventana)
 inline void agregarPartida(tabicor::frmTabicor &w, const QString &superficie, const QString &nombre,
                            const QString &longitud = QString())
 {
-    w.txtLongitud->setFocus();
-    w.txtLongitud->selectAll();
-    QTest::keyClick(w.txtLongitud, Qt::Key_Delete);
-    QTest::keyClicks(w.txtLongitud, longitud);
+    prueba::control<QLineEdit>(w, "txtLongitud")->setFocus();
+    prueba::control<QLineEdit>(w, "txtLongitud")->selectAll();
+    QTest::keyClick(prueba::control<QLineEdit>(w, "txtLongitud"), Qt::Key_Delete);
+    QTest::keyClicks(prueba::control<QLineEdit>(w, "txtLongitud"), longitud);
     calcular(w, superficie);
     w.pedirNombrePartida = [nombre]() -> std::optional<QString> { return nombre; };
-    QVERIFY(w.cmdAgregarObra->isEnabled());
+    QVERIFY(prueba::control<QPushButton>(w, "cmdAgregarObra")->isEnabled());
     activar(w);
     // La tecla pulsa el botón como un clic animado: la partida llega un momento después.
     const size_t antes = w.ventanaObra().obra().partidas.size();

@@ -54,7 +54,7 @@ private slots:
         auto w = prueba::abrirVentana(m_cat->carpeta());
         w->move(w->screen()->availableGeometry().topLeft());
         QCOMPARE(w->paginaActual(), frmTabicor::Pagina::Inicio);
-        QVERIFY(w->cmdObra->isVisible());
+        QVERIFY(prueba::control<QPushButton>(*w, "cmdObra")->isVisible());
         VentanaObra &obra = w->ventanaObra();
         // La pantalla sin ventanas de prueba mide 800 x 600: una ventana angosta cabe al lado.
         obra.resize(280, 400);
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(w->paginaActual(), frmTabicor::Pagina::Calculo);
         // Un clic también, y desde cada página el botón está en la fila de abajo.
         QTest::mouseClick(obra.cmdCerrar, Qt::LeftButton);
-        QTest::mouseClick(w->cmdObra, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdObra"), Qt::LeftButton);
         QTRY_VERIFY(obra.isVisible());
     }
 
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(!obra.isVisible());
 
         // Al volver, la obra es la guardada, sin marca de cambios, y la tabla es la suya.
-        QTest::mouseClick(w->cmdObra, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdObra"), Qt::LeftButton);
         QTRY_VERIFY(obra.isVisible());
         QCOMPARE(resumen(obra.obra()), guardada);
         QCOMPARE(obra.txtNombre->text(), QStringLiteral("Casa"));
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(obra.windowTitle().startsWith(QStringLiteral("Obra nueva* - Obra")));
         QVERIFY(obra.close());
         QCOMPARE(preguntas, 3);
-        QTest::mouseClick(w->cmdObra, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdObra"), Qt::LeftButton);
         QTRY_VERIFY(obra.isVisible());
         QCOMPARE(obra.obra().partidas.size(), size_t(0));
         QCOMPARE(obra.grdPartidas->rowCount(), 0);

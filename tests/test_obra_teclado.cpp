@@ -221,7 +221,7 @@ private slots:
         VentanaObra &obra = w->ventanaObra();
         QTRY_VERIFY(obra.isVisible());
         activar(obra);
-        QVERIFY(w->cmdVistaPrevia->isVisible() && w->cmdVistaPrevia->isEnabled());
+        QVERIFY(prueba::control<QPushButton>(*w, "cmdVistaPrevia")->isVisible() && prueba::control<QPushButton>(*w, "cmdVistaPrevia")->isEnabled());
         QString vista;
         DialogosImpresion::mostrarVistaPrevia = [&](QPrintPreviewDialog &d) { vista = d.windowTitle(); };
         QTest::keyClick(obra.grdPartidas, Qt::Key_V, Qt::AltModifier);
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(!obra.isVisible());
 
         // Sin cambios, Esc cierra sin preguntar.
-        w->cmdObra->click();
+        prueba::control<QPushButton>(*w, "cmdObra")->click();
         QTRY_VERIFY(obra.isVisible());
         activar(obra);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &obra, Qt::Key_Escape);

@@ -42,8 +42,8 @@ QString obraEscritaConSqlite(const QString &ruta, const QString &filas)
 void agregar(frmTabicor &w, const QString &nombre)
 {
     w.pedirNombrePartida = [nombre]() -> std::optional<QString> { return nombre; };
-    QVERIFY(w.cmdAgregarObra->isEnabled());
-    QTest::mouseClick(w.cmdAgregarObra, Qt::LeftButton);
+    QVERIFY(prueba::control<QPushButton>(w, "cmdAgregarObra")->isEnabled());
+    QTest::mouseClick(prueba::control<QPushButton>(w, "cmdAgregarObra"), Qt::LeftButton);
 }
 
 QString celda(const QTableWidget *t, int r, int c)
@@ -64,7 +64,7 @@ private slots:
     {
         prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
         auto w = prueba::abrirPaginaCalculo(catalogo.carpeta());
-        QVERIFY(!w->cmdAgregarObra->isEnabled()); // sin cálculo no hay qué agregar
+        QVERIFY(!prueba::control<QPushButton>(*w, "cmdAgregarObra")->isEnabled()); // sin cálculo no hay qué agregar
         prueba::calcular(*w, QStringLiteral("24"));
         agregar(*w, QStringLiteral("Tabique baño 1"));
         VentanaObra &obra = w->ventanaObra();
@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(celda(obra.grdMateriales, 1, 2), QStringLiteral("1"));
 
         // Cambiar la superficie deja sin agregar hasta volver a calcular.
-        QTest::keyClick(w->txtM2, Qt::Key_Backspace);
-        QVERIFY(!w->cmdAgregarObra->isEnabled());
+        QTest::keyClick(prueba::control<QLineEdit>(*w, "txtM2"), Qt::Key_Backspace);
+        QVERIFY(!prueba::control<QPushButton>(*w, "cmdAgregarObra")->isEnabled());
         prueba::calcular(*w, QStringLiteral("12,5"));
         agregar(*w, QString());
         QCOMPARE(obra.grdPartidas->rowCount(), 2);

@@ -77,31 +77,26 @@ double cantidadEnPagina(const QString &carpeta, const Partida &p, const QString 
 {
     auto w = prueba::abrirVentana(carpeta);
     const bool pared = p.familia == Familia::Paredes;
-    w->rsResultado = std::make_unique<Recordset>();
-    w->rsResultado->abrir(w->cnBase, pared ? QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id = ?")
-                                           : QStringLiteral("SELECT * FROM RevestimientosImpresion WHERE ID = ?"),
-                          {p.idSistema});
-    w->fijarFamilia(pared ? frmTabicor::Familia::Paredes : frmTabicor::Familia::Revestimientos);
-    w->mostrarPagina(frmTabicor::Pagina::Resultado);
-    w->cmdSiguiente->setEnabled(true);
-    QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-    w->txtM2->setFocus();
-    w->txtM2->selectAll();
-    QTest::keyClicks(w->txtM2, textoNumero(p.superficie));
-    QTest::mouseClick(w->txtLongitud, Qt::LeftButton);
-    QTest::keyClicks(w->txtLongitud, textoNumero(*p.longitud));
-    QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
+    if (!prueba::irACalculoComoUsuario(*w, pared ? frmTabicor::Familia::Paredes : frmTabicor::Familia::Revestimientos,
+                                       textoValor(p.idSistema)))
+        return -1;
+    prueba::control<QLineEdit>(*w, "txtM2")->setFocus();
+    prueba::control<QLineEdit>(*w, "txtM2")->selectAll();
+    QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtM2"), textoNumero(p.superficie));
+    QTest::mouseClick(prueba::control<QLineEdit>(*w, "txtLongitud"), Qt::LeftButton);
+    QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtLongitud"), textoNumero(*p.longitud));
+    QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
     if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
         w->grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/pagina_%1%2.png").arg(codigoFamilia(p.familia), textoValor(p.idSistema)));
     const QString inicio = medida == u"u." ? material + QStringLiteral(": ") : material + QStringLiteral(" (") + medida + QStringLiteral("): ");
-    for (int r = 1; r < w->grdVisible->rowCount(); ++r) {
-        const QString t = w->grdVisible->item(r, 0)->text();
+    for (int r = 1; r < prueba::control<QTableWidget>(*w, "grdVisible")->rowCount(); ++r) {
+        const QString t = prueba::control<QTableWidget>(*w, "grdVisible")->item(r, 0)->text();
         if (t.startsWith(inicio))
             return numeroInicial(t.mid(inicio.size()));
     }
-    qWarning("la tabla no tiene «%s»: %d filas", qPrintable(inicio), w->grdVisible->rowCount());
-    for (int r = 0; r < w->grdVisible->rowCount(); ++r)
-        qWarning("  %s", qPrintable(w->grdVisible->item(r, 0)->text()));
+    qWarning("la tabla no tiene «%s»: %d filas", qPrintable(inicio), prueba::control<QTableWidget>(*w, "grdVisible")->rowCount());
+    for (int r = 0; r < prueba::control<QTableWidget>(*w, "grdVisible")->rowCount(); ++r)
+        qWarning("  %s", qPrintable(prueba::control<QTableWidget>(*w, "grdVisible")->item(r, 0)->text()));
     return -1;
 }
 

@@ -70,35 +70,35 @@ void PruebaResultados::recorrido()
     prueba::Mensajes mensajes;
     buscar(*v, QStringLiteral("P"), uso);
     QCOMPARE(mensajes.textos(), QStringList());
-    QVERIFY(esVisible(v->frmResultado));
-    QCOMPARE(v->lblActual->text(), QStringLiteral("1"));
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmResultado")));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblActual")->text(), QStringLiteral("1"));
 
     for (QChar paso : pasos) {
         if (paso == u'+')
-            QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
+            QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguienteReg"), Qt::LeftButton);
         else if (paso == u'-')
-            QTest::mouseClick(v->cmdAnteriorReg, Qt::LeftButton);
+            QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnteriorReg"), Qt::LeftButton);
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(v->lblTotal->text(), total);
+        QCOMPARE(prueba::control<QLabel>(*v, "lblTotal")->text(), total);
     }
 
-    QCOMPARE(v->lblActual->text(), actual);
-    QCOMPARE(v->cmdSiguienteReg->isEnabled(), siguienteHabilitado);
-    QCOMPARE(v->cmdAnteriorReg->isEnabled(), anteriorHabilitado);
-    QWidget *esperado = foco == u"sig" ? v->cmdSiguienteReg : foco == u"ant" ? v->cmdAnteriorReg : v->cmdSiguiente;
+    QCOMPARE(prueba::control<QLabel>(*v, "lblActual")->text(), actual);
+    QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguienteReg")->isEnabled(), siguienteHabilitado);
+    QCOMPARE(prueba::control<QPushButton>(*v, "cmdAnteriorReg")->isEnabled(), anteriorHabilitado);
+    QWidget *esperado = foco == u"sig" ? prueba::control<QPushButton>(*v, "cmdSiguienteReg") : foco == u"ant" ? prueba::control<QPushButton>(*v, "cmdAnteriorReg") : prueba::control<QPushButton>(*v, "cmdSiguiente");
     QCOMPARE(QApplication::focusWidget(), esperado);
 
     // El contador nombra la fila en que está el resultado, y la hoja muestra esa fila.
     const int fila = actual.toInt() - 1;
     QCOMPARE(v->rsResultado->posicion(), fila);
-    QCOMPARE(v->lblHoja->text(), uso == u"C3" ? QStringLiteral("31") : QString::number(11 + fila));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblHoja")->text(), uso == u"C3" ? QStringLiteral("31") : QString::number(11 + fila));
 
     // Mirar las vecinas deja la fila actual donde estaba.
     v->ActualizarNavegacion();
     QCOMPARE(v->rsResultado->posicion(), fila);
-    QCOMPARE(v->cmdSiguienteReg->isEnabled(), siguienteHabilitado);
-    QCOMPARE(v->cmdAnteriorReg->isEnabled(), anteriorHabilitado);
+    QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguienteReg")->isEnabled(), siguienteHabilitado);
+    QCOMPARE(prueba::control<QPushButton>(*v, "cmdAnteriorReg")->isEnabled(), anteriorHabilitado);
 }
 
 void PruebaResultados::sentencias_data()
@@ -170,19 +170,19 @@ void PruebaResultados::sentencias()
     // La búsqueda, y después el título del sistema que se muestra, de su texto impreso.
     QCOMPARE(sentencias.textos(), textos + QStringList{QStringLiteral("SELECT Titulo FROM Templates WHERE Id = ?")});
     QCOMPARE(sentencias.valores()[static_cast<size_t>(textos.size()) - 1], valores);
-    QCOMPARE(tag(v->frmFinalPared), tipo);
-    QCOMPARE(tag(v->frmResultado), familia);
-    QVERIFY(esVisible(v->frmResultado) && estaHabilitado(v->frmResultado));
-    QVERIFY(!esVisible(v->frmParedes) && !esVisible(v->frmRevestimientos) && !esVisible(v->frmCielorraso));
-    QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("&Cálculo >"));
-    QVERIFY(v->cmdSiguiente->isEnabled());
+    QCOMPARE(tag(prueba::control<QFrame>(*v, "frmFinalPared")), tipo);
+    QCOMPARE(tag(prueba::control<QWidget>(*v, "frmResultado")), familia);
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmResultado")) && estaHabilitado(prueba::control<QWidget>(*v, "frmResultado")));
+    QVERIFY(!esVisible(prueba::control<QWidget>(*v, "frmParedes")) && !esVisible(prueba::control<QWidget>(*v, "frmRevestimientos")) && !esVisible(prueba::control<QWidget>(*v, "frmCielorraso")));
+    QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->text(), QStringLiteral("&Cálculo >"));
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
 
     const QStringList esperados = ids.split(u' ');
-    QCOMPARE(v->lblTotal->text(), QString::number(esperados.size()));
-    QStringList vistos{v->lblHoja->text()};
-    for (int i = 0; i < 5 && v->cmdSiguienteReg->isEnabled(); ++i) {
-        QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
-        vistos << v->lblHoja->text();
+    QCOMPARE(prueba::control<QLabel>(*v, "lblTotal")->text(), QString::number(esperados.size()));
+    QStringList vistos{prueba::control<QLabel>(*v, "lblHoja")->text()};
+    for (int i = 0; i < 5 && prueba::control<QPushButton>(*v, "cmdSiguienteReg")->isEnabled(); ++i) {
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguienteReg"), Qt::LeftButton);
+        vistos << prueba::control<QLabel>(*v, "lblHoja")->text();
     }
     QCOMPARE(vistos, esperados);
 }
@@ -193,32 +193,32 @@ void PruebaResultados::nuevaBusquedaReemplazaLaAnterior()
     auto v = prueba::abrirVentana(cat.carpeta());
     prueba::Mensajes mensajes;
     buscar(*v, QStringLiteral("P"), QStringLiteral("C1"));
-    QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
-    QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
-    QCOMPARE(v->lblActual->text(), QStringLiteral("3"));
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguienteReg"), Qt::LeftButton);
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguienteReg"), Qt::LeftButton);
+    QCOMPARE(prueba::control<QLabel>(*v, "lblActual")->text(), QStringLiteral("3"));
 
     // De vuelta a las preguntas, otro uso: se van las filas viejas y el contador empieza de nuevo.
-    QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
-    QVERIFY(esVisible(v->frmParedes));
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmParedes")));
     buscar(*v, QStringLiteral("P"), QStringLiteral("C2"));
-    QCOMPARE(v->lblActual->text(), QStringLiteral("1"));
-    QCOMPARE(v->lblTotal->text(), QStringLiteral("2"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblActual")->text(), QStringLiteral("1"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblTotal")->text(), QStringLiteral("2"));
     QCOMPARE(v->rsResultado->recordCount(), 2);
-    QCOMPARE(v->lblHoja->text(), QStringLiteral("21"));
-    QVERIFY(v->cmdSiguienteReg->isEnabled());
-    QVERIFY(!v->cmdAnteriorReg->isEnabled());
-    QTest::mouseClick(v->cmdSiguienteReg, Qt::LeftButton);
-    QCOMPARE(v->lblHoja->text(), QStringLiteral("22"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblHoja")->text(), QStringLiteral("21"));
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguienteReg")->isEnabled());
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdAnteriorReg")->isEnabled());
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguienteReg"), Qt::LeftButton);
+    QCOMPARE(prueba::control<QLabel>(*v, "lblHoja")->text(), QStringLiteral("22"));
 
     // Otra familia la reemplaza del mismo modo, en el mismo recordset.
     const Recordset *mismo = v->rsResultado.get();
     buscar(*v, QStringLiteral("C"), QStringLiteral("C1"));
     QCOMPARE(v->rsResultado.get(), mismo);
-    QCOMPARE(v->lblActual->text(), QStringLiteral("1"));
-    QCOMPARE(v->lblTotal->text(), QStringLiteral("1"));
-    QCOMPARE(v->lblHoja->text(), QStringLiteral("41"));
-    QVERIFY(!v->cmdSiguienteReg->isEnabled());
-    QVERIFY(!v->cmdAnteriorReg->isEnabled());
+    QCOMPARE(prueba::control<QLabel>(*v, "lblActual")->text(), QStringLiteral("1"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblTotal")->text(), QStringLiteral("1"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblHoja")->text(), QStringLiteral("41"));
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguienteReg")->isEnabled());
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdAnteriorReg")->isEnabled());
     QCOMPARE(mensajes.textos(), QStringList());
 }
 
@@ -270,9 +270,9 @@ void PruebaResultados::busquedaFallida()
     prueba::CatalogoPrueba cat(filas);
     auto v = prueba::abrirVentana(cat.carpeta());
     prueba::Mensajes mensajes;
-    const QString textoAnterior = v->lblHoja->text();
+    const QString textoAnterior = prueba::control<QLabel>(*v, "lblHoja")->text();
     responderFamilia(*v, familia);
-    QWidget *pagina = familia == u"P" ? v->frmParedes : familia == u"R" ? v->frmRevestimientos : v->frmCielorraso;
+    QWidget *pagina = familia == u"P" ? prueba::control<QWidget>(*v, "frmParedes") : familia == u"R" ? prueba::control<QWidget>(*v, "frmRevestimientos") : prueba::control<QWidget>(*v, "frmCielorraso");
     const auto listas = pagina->findChildren<ListaPregunta *>();
     siguiente(*v);
 
@@ -283,17 +283,17 @@ void PruebaResultados::busquedaFallida()
     QCOMPARE(int(m.icono), icono);
 
     QVERIFY(esVisible(pagina) && estaHabilitado(pagina));
-    QVERIFY(!esVisible(v->frmResultado));
-    QCOMPARE(v->lblHoja->text(), textoAnterior);
+    QVERIFY(!esVisible(prueba::control<QWidget>(*v, "frmResultado")));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblHoja")->text(), textoAnterior);
     for (ListaPregunta *l : listas)
         QVERIFY2(l->haySeleccion(), qPrintable(l->objectName()));
-    QVERIFY(v->cmdSiguiente->isEnabled());
-    QCOMPARE(v->cmdSiguiente->text(), QStringLiteral("Sigui&ente >"));
-    QVERIFY(esVisible(v->txtAyuda));
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+    QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->text(), QStringLiteral("Sigui&ente >"));
+    QVERIFY(esVisible(prueba::control<QPlainTextEdit>(*v, "txtAyuda")));
 
     // La ventana sigue funcionando: "< A&nterior" todavía lleva de vuelta a la página de inicio.
-    QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
-    QVERIFY(esVisible(v->frmSeleccion1));
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")));
 }
 
 QTEST_MAIN(PruebaResultados)

@@ -53,9 +53,9 @@ inline void responder(tabicor::frmTabicor &v, tabicor::frmTabicor::Familia famil
         lista->agregar(clave, clave.mid(1));
         lista->setCurrentIndex(0);
     }
-    v.cmdAnterior->setEnabled(true);
-    v.cmdSiguiente->setEnabled(true);
-    v.cmdSiguiente->setText(QStringLiteral("Sigui&ente >"));
+    prueba::control<QPushButton>(v, "cmdAnterior")->setEnabled(true);
+    prueba::control<QPushButton>(v, "cmdSiguiente")->setEnabled(true);
+    prueba::control<QPushButton>(v, "cmdSiguiente")->setText(QStringLiteral("Sigui&ente >"));
 }
 
 // Responde la página de una familia (por su código "P", "R", "C"): paredes y revestimientos con
@@ -69,22 +69,22 @@ inline void responderFamilia(tabicor::frmTabicor &v, const QString &codigo, cons
     switch (familia) {
     case Familia::Paredes:
         responder(v, familia,
-                  {{v.cmbUso, clave}, {v.cmbSubUso, uno}, {v.cmbAltMaxima, QStringLiteral("C2,6")},
-                   {v.cmbEspesor, uno}, {v.cmbResistFuego, uno}, {v.cmbAislacion, uno}});
+                  {{prueba::control<tabicor::ListaPregunta>(v, "cmbUso"), clave}, {prueba::control<tabicor::ListaPregunta>(v, "cmbSubUso"), uno}, {prueba::control<tabicor::ListaPregunta>(v, "cmbAltMaxima"), QStringLiteral("C2,6")},
+                   {prueba::control<tabicor::ListaPregunta>(v, "cmbEspesor"), uno}, {prueba::control<tabicor::ListaPregunta>(v, "cmbResistFuego"), uno}, {prueba::control<tabicor::ListaPregunta>(v, "cmbAislacion"), uno}});
         break;
     case Familia::Revestimientos:
         responder(v, familia,
-                  {{v.cmbRevUsoGral, clave}, {v.cmbRevUsoEsp, uno}, {v.cmbRevAltMax, uno}, {v.cmbRevEspFin, uno}});
+                  {{prueba::control<tabicor::ListaPregunta>(v, "cmbRevUsoGral"), clave}, {prueba::control<tabicor::ListaPregunta>(v, "cmbRevUsoEsp"), uno}, {prueba::control<tabicor::ListaPregunta>(v, "cmbRevAltMax"), uno}, {prueba::control<tabicor::ListaPregunta>(v, "cmbRevEspFin"), uno}});
         break;
     case Familia::Cielorrasos:
-        responder(v, familia, {{v.cmbCielUsoGral, uno}, {v.cmbEstruc, clave}});
+        responder(v, familia, {{prueba::control<tabicor::ListaPregunta>(v, "cmbCielUsoGral"), uno}, {prueba::control<tabicor::ListaPregunta>(v, "cmbEstruc"), clave}});
         break;
     }
 }
 
 inline void siguiente(tabicor::frmTabicor &v)
 {
-    QTest::mouseClick(v.cmdSiguiente, Qt::LeftButton);
+    QTest::mouseClick(prueba::control<QPushButton>(v, "cmdSiguiente"), Qt::LeftButton);
 }
 
 // Responde y oprime "Sigui&ente >".

@@ -100,21 +100,21 @@ void PruebaHoja::hoja()
     prueba::Mensajes mensajes;
     buscar(*v, familia);
     QCOMPARE(mensajes.textos(), QStringList());
-    QVERIFY(esVisible(v->frmResultado));
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmResultado")));
 
     const bool conAislacion = familia != u"C";
-    QCOMPARE(esVisible(v->Label21), conAislacion);
-    QCOMPARE(esVisible(v->lblAis), conAislacion);
-    const QStringList vistos{v->Label18->text(), v->lblA->text(), v->lblB->text(), v->lblC->text(),
-                             v->lblD->text(), v->lblTP->text(), conAislacion ? v->lblAis->text() : QString(),
-                             v->lblHoja->text(), v->imgPared->recurso()};
+    QCOMPARE(esVisible(prueba::control<QLabel>(*v, "Label21")), conAislacion);
+    QCOMPARE(esVisible(prueba::control<QLabel>(*v, "lblAis")), conAislacion);
+    const QStringList vistos{prueba::control<QLabel>(*v, "Label18")->text(), prueba::control<QLabel>(*v, "lblA")->text(), prueba::control<QLabel>(*v, "lblB")->text(), prueba::control<QLabel>(*v, "lblC")->text(),
+                             prueba::control<QLabel>(*v, "lblD")->text(), prueba::control<QLabel>(*v, "lblTP")->text(), conAislacion ? prueba::control<QLabel>(*v, "lblAis")->text() : QString(),
+                             prueba::control<QLabel>(*v, "lblHoja")->text(), prueba::control<tabicor::Imagen>(*v, "imgPared")->recurso()};
     QCOMPARE(vistos, textos);
     // Los demás rótulos nunca cambian.
-    QCOMPARE(v->Label20->text(), QStringLiteral("B - Espesor placa:"));
-    QCOMPARE(v->Label22->text(), QStringLiteral("C - Espesor final:"));
-    QCOMPARE(v->Label24->text(), QStringLiteral("D- Separación estructura:"));
-    QCOMPARE(v->Label19->text(), QStringLiteral("Tipo de placa: "));
-    QCOMPARE(v->lblTotal->text(), QStringLiteral("1"));
+    QCOMPARE(prueba::control<QLabel>(*v, "Label20")->text(), QStringLiteral("B - Espesor placa:"));
+    QCOMPARE(prueba::control<QLabel>(*v, "Label22")->text(), QStringLiteral("C - Espesor final:"));
+    QCOMPARE(prueba::control<QLabel>(*v, "Label24")->text(), QStringLiteral("D- Separación estructura:"));
+    QCOMPARE(prueba::control<QLabel>(*v, "Label19")->text(), QStringLiteral("Tipo de placa: "));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblTotal")->text(), QStringLiteral("1"));
 }
 
 // Cada hoja escribe todos los valores que le tocan y borra el resto: un cielorraso no muestra la
@@ -129,32 +129,32 @@ void PruebaHoja::hojaSinRestosDeLaAnterior()
     prueba::Mensajes mensajes;
 
     buscar(*v, QStringLiteral("P"));
-    QCOMPARE(v->lblC->text(), QStringLiteral("10,00cm"));
-    QCOMPARE(v->lblD->text(), QStringLiteral("0,4m"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblC")->text(), QStringLiteral("10,00cm"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblD")->text(), QStringLiteral("0,4m"));
 
     buscar(*v, QStringLiteral("C"), QStringLiteral("C1"));
-    QCOMPARE(tag(v->frmFinalPared), QStringLiteral("JT"));
-    QCOMPARE(v->lblC->text(), QStringLiteral("1,25cm"));
-    QCOMPARE(v->lblD->text(), QString());
+    QCOMPARE(tag(prueba::control<QFrame>(*v, "frmFinalPared")), QStringLiteral("JT"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblC")->text(), QStringLiteral("1,25cm"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblD")->text(), QString());
 
     buscar(*v, QStringLiteral("P"));
     buscar(*v, QStringLiteral("C"), QStringLiteral("C2"));
-    QCOMPARE(tag(v->frmFinalPared), QStringLiteral("DES"));
-    QCOMPARE(v->Label18->text(), QStringLiteral("A - Modulación:"));
-    QCOMPARE(v->lblC->text(), QString());
-    QCOMPARE(v->lblD->text(), QString());
-    QVERIFY(!esVisible(v->Label21));
-    QVERIFY(!esVisible(v->lblAis));
+    QCOMPARE(tag(prueba::control<QFrame>(*v, "frmFinalPared")), QStringLiteral("DES"));
+    QCOMPARE(prueba::control<QLabel>(*v, "Label18")->text(), QStringLiteral("A - Modulación:"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblC")->text(), QString());
+    QCOMPARE(prueba::control<QLabel>(*v, "lblD")->text(), QString());
+    QVERIFY(!esVisible(prueba::control<QLabel>(*v, "Label21")));
+    QVERIFY(!esVisible(prueba::control<QLabel>(*v, "lblAis")));
 
     buscar(*v, QStringLiteral("P"));
-    QCOMPARE(v->Label18->text(), QStringLiteral("A - Estructura:"));
-    QVERIFY(esVisible(v->Label21));
-    QVERIFY(esVisible(v->lblAis));
-    QCOMPARE(v->lblAis->text(), QStringLiteral("Aislación 45 dB"));
-    QCOMPARE(v->lblA->text(), QStringLiteral("70mm"));
-    QCOMPARE(v->lblC->text(), QStringLiteral("10,00cm"));
+    QCOMPARE(prueba::control<QLabel>(*v, "Label18")->text(), QStringLiteral("A - Estructura:"));
+    QVERIFY(esVisible(prueba::control<QLabel>(*v, "Label21")));
+    QVERIFY(esVisible(prueba::control<QLabel>(*v, "lblAis")));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblAis")->text(), QStringLiteral("Aislación 45 dB"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblA")->text(), QStringLiteral("70mm"));
+    QCOMPARE(prueba::control<QLabel>(*v, "lblC")->text(), QStringLiteral("10,00cm"));
     // Paredes y revestimientos no tocan el tipo de cielorraso de la última búsqueda de cielorrasos.
-    QCOMPARE(tag(v->frmFinalPared), QStringLiteral("DES"));
+    QCOMPARE(tag(prueba::control<QFrame>(*v, "frmFinalPared")), QStringLiteral("DES"));
     QCOMPARE(mensajes.textos(), QStringList());
 }
 

@@ -40,7 +40,7 @@ const QString kAyudaEspesorRev = QStringLiteral("Seleccione el espesor final del
 // El texto del cuadro de ayuda como lo tiene la ventana.
 QString ayuda(const tabicor::frmTabicor &v)
 {
-    return v.txtAyuda->toPlainText();
+    return prueba::control<QPlainTextEdit>(v, "txtAyuda")->toPlainText();
 }
 
 // El cuadro conserva los dos párrafos de un texto fijo como párrafos propios.
@@ -105,13 +105,13 @@ void PruebaListas::cascada()
     QCOMPARE(QApplication::focusWidget(), listas[0]);
     for (int i = 1; i < n; ++i)
         QVERIFY(cerrada(listas[static_cast<size_t>(i)]));
-    QVERIFY(!v->cmdSiguiente->isEnabled());
-    QVERIFY(v->cmdAnterior->isEnabled());
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled());
 
     // "Sigui&ente >" llega solo con la última lista.
     for (int i = 0; i < n; ++i) {
         elegir(listas[static_cast<size_t>(i)], camino[i]);
-        QCOMPARE(v->cmdSiguiente->isEnabled(), i == n - 1);
+        QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled(), i == n - 1);
         if (i + 1 < n) {
             QVERIFY(estaHabilitado(listas[static_cast<size_t>(i + 1)]));
             QVERIFY(listas[static_cast<size_t>(i + 1)]->count() > 0);
@@ -119,21 +119,21 @@ void PruebaListas::cascada()
         }
     }
     elegir(listas.back(), camino.last());
-    QVERIFY(v->cmdSiguiente->isEnabled());
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
 
     // El mismo elemento otra vez, una lista antes de la última: la última se vuelve a llenar, sin
     // nada elegido.
     prueba::Sentencias sentencias(v->cnBase);
     elegir(listas[static_cast<size_t>(n - 2)], camino[n - 2]);
     QVERIFY(sentencias.cantidad() > 0);
-    QVERIFY(!v->cmdSiguiente->isEnabled());
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
     QVERIFY(estaHabilitado(listas.back()) && listas.back()->count() > 0 && !listas.back()->haySeleccion());
 
     // De nuevo en la lista 1 después de la cadena entera: la lista 2 ofrecida, el resto cerradas.
     elegirCamino(listas, camino);
-    QVERIFY(v->cmdSiguiente->isEnabled());
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
     elegir(listas[0], camino[0]);
-    QVERIFY(!v->cmdSiguiente->isEnabled());
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
     QVERIFY(estaHabilitado(listas[1]) && listas[1]->count() > 0 && !listas[1]->haySeleccion());
     for (int i = 2; i < n; ++i)
         QVERIFY(cerrada(listas[static_cast<size_t>(i)]));
@@ -141,24 +141,24 @@ void PruebaListas::cascada()
     // Salir a la página de inicio y volver no corre nada y conserva cada elección.
     elegirCamino(listas, camino);
     sentencias.olvidar();
-    QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
-    QVERIFY(esVisible(v->frmSeleccion1));
-    QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")));
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
     QVERIFY(esVisible(paginaDe(*v, opcion)));
     QCOMPARE(sentencias.cantidad(), 0);
     for (int i = 0; i < n; ++i)
         QCOMPARE(listas[static_cast<size_t>(i)]->claveSeleccionada(), camino[i]);
-    QVERIFY(v->cmdSiguiente->isEnabled());
-    QVERIFY(v->cmdAnterior->isEnabled());
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), listas[0]);
-    QVERIFY(esVisible(v->txtAyuda));
+    QVERIFY(esVisible(prueba::control<QPlainTextEdit>(*v, "txtAyuda")));
     QCOMPARE(ayuda(*v), ayudaPrimera);
 
     // Con la cadena contestada a medias, la página vuelve con "Sigui&ente >" deshabilitado.
     elegir(listas[0], camino[0]);
-    QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
-    QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
-    QVERIFY(!v->cmdSiguiente->isEnabled());
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
     QCOMPARE(listas[0]->claveSeleccionada(), camino[0]);
     QVERIFY(mensajes.vistos().empty());
 }
@@ -189,30 +189,30 @@ void PruebaListas::teclas()
     auto v = prueba::abrirVentana(cat.carpeta());
     prueba::Mensajes mensajes; // un cuadro de mensaje sin contestar trabaría la prueba
     irAFamilia(*v, 0);
-    QCOMPARE(QApplication::focusWidget(), v->cmbUso);
+    QCOMPARE(QApplication::focusWidget(), prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"));
     prueba::Sentencias sentencias(v->cnBase);
 
-    QTest::keyClick(v->cmbUso, k, m);
-    QVERIFY(!v->cmbUso->haySeleccion());
-    QVERIFY(!v->cmbUso->view()->isVisible());
+    QTest::keyClick(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), k, m);
+    QVERIFY(!prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->haySeleccion());
+    QVERIFY(!prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->view()->isVisible());
     QCOMPARE(sentencias.cantidad(), 0);
-    QVERIFY(cerrada(v->cmbSubUso));
+    QVERIFY(cerrada(prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso")));
 
-    QTest::keyClick(v->cmbUso, Qt::Key_Down);
-    QCOMPARE(v->cmbUso->claveSeleccionada(), QStringLiteral("C1"));
-    QCOMPARE(ordenadas(claves(v->cmbSubUso)), (QStringList{"C10", "C11", "C12"}));
+    QTest::keyClick(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), Qt::Key_Down);
+    QCOMPARE(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->claveSeleccionada(), QStringLiteral("C1"));
+    QCOMPARE(ordenadas(claves(prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso"))), (QStringList{"C10", "C11", "C12"}));
     QCOMPARE(ayuda(*v), QStringLiteral("Ayuda interior"));
-    QTest::keyClick(v->cmbUso, Qt::Key_Down);
-    QCOMPARE(v->cmbUso->claveSeleccionada(), QStringLiteral("C2"));
-    QCOMPARE(claves(v->cmbSubUso), QStringList{"C13"});
-    QTest::keyClick(v->cmbUso, Qt::Key_Up);
-    QCOMPARE(v->cmbUso->claveSeleccionada(), QStringLiteral("C1"));
-    QCOMPARE(claves(v->cmbSubUso).size(), 3);
+    QTest::keyClick(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), Qt::Key_Down);
+    QCOMPARE(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->claveSeleccionada(), QStringLiteral("C2"));
+    QCOMPARE(claves(prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso")), QStringList{"C13"});
+    QTest::keyClick(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), Qt::Key_Up);
+    QCOMPARE(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->claveSeleccionada(), QStringLiteral("C1"));
+    QCOMPARE(claves(prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso")).size(), 3);
 
     sentencias.olvidar();
-    QTest::keyClick(v->cmbUso, k, m);
-    QCOMPARE(v->cmbUso->claveSeleccionada(), QStringLiteral("C1"));
-    QVERIFY(!v->cmbUso->view()->isVisible());
+    QTest::keyClick(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), k, m);
+    QCOMPARE(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->claveSeleccionada(), QStringLiteral("C1"));
+    QVERIFY(!prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->view()->isVisible());
     QCOMPARE(sentencias.cantidad(), 0);
     QVERIFY(mensajes.vistos().empty());
 }
@@ -228,32 +228,32 @@ void PruebaListas::ayudaDelItem()
     irAFamilia(*v, 0);
     QCOMPARE(ayuda(*v), QString());
 
-    elegir(v->cmbUso, QStringLiteral("C1"));
+    elegir(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), QStringLiteral("C1"));
     QCOMPARE(ayuda(*v), QStringLiteral("Ayuda interior"));
-    elegir(v->cmbUso, QStringLiteral("C2"));
+    elegir(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), QStringLiteral("C2"));
     QCOMPARE(ayuda(*v), QString());
-    elegir(v->cmbUso, QStringLiteral("C1"));
+    elegir(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), QStringLiteral("C1"));
 
     const QStringList esperadas{"Ayuda dormitorio", "Ayuda baño", ""}; // C10, C11, C12 (null)
     const QStringList llaves{"C10", "C11", "C12"};
-    QCOMPARE(v->cmbSubUso->count(), 3);
+    QCOMPARE(prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso")->count(), 3);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(v->cmbSubUso->tagItem(v->cmbSubUso->indiceClave(llaves[i])), esperadas[i]);
+        QCOMPARE(prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso")->tagItem(prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso")->indiceClave(llaves[i])), esperadas[i]);
 
-    v->cmbSubUso->setFocus(); // nada elegido: el cuadro queda como lo dejó el LostFocus de cmbUso
+    prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso")->setFocus(); // nada elegido: el cuadro queda como lo dejó el LostFocus de cmbUso
     QCOMPARE(ayuda(*v), QString());
-    elegir(v->cmbSubUso, QStringLiteral("C11"));
+    elegir(prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso"), QStringLiteral("C11"));
     QCOMPARE(ayuda(*v), QStringLiteral("Ayuda baño"));
-    v->cmbUso->setFocus();
+    prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->setFocus();
     QCOMPARE(ayuda(*v), QStringLiteral("Ayuda interior"));
-    v->cmbSubUso->setFocus();
+    prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso")->setFocus();
     QCOMPARE(ayuda(*v), QStringLiteral("Ayuda baño"));
-    v->cmdAnterior->setFocus();
+    prueba::control<QPushButton>(*v, "cmdAnterior")->setFocus();
     QCOMPARE(ayuda(*v), QString());
 
-    elegir(v->cmbUso, QStringLiteral("C2"));
-    v->cmbSubUso->setFocus();
-    v->cmbUso->setFocus();
+    elegir(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), QStringLiteral("C2"));
+    prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso")->setFocus();
+    prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->setFocus();
     QCOMPARE(ayuda(*v), QString()); // la ayuda del uso elegido es nula
 }
 
@@ -295,7 +295,7 @@ void PruebaListas::ayudaFija()
     listas[0]->setFocus();
     lista->setFocus();
     QCOMPARE(ayuda(*v), texto);
-    v->cmdAnterior->setFocus();
+    prueba::control<QPushButton>(*v, "cmdAnterior")->setFocus();
     QCOMPARE(ayuda(*v), QString());
 }
 
@@ -362,7 +362,7 @@ void PruebaListas::ayudaAlElegir()
     irAFamilia(*v, opcion);
     elegirCamino(listasDe(*v, opcion), camino);
     QCOMPARE(ayuda(*v), texto);
-    QCOMPARE(v->cmdSiguiente->isEnabled(), siguiente);
+    QCOMPARE(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled(), siguiente);
 }
 
 void PruebaListas::primeraListaVacia_data()
@@ -390,18 +390,18 @@ void PruebaListas::primeraListaVacia()
     QVERIFY(esVisible(paginaDe(*v, opcion)));
     for (ListaPregunta *l : listas)
         QVERIFY(cerrada(l));
-    QVERIFY(!v->cmdSiguiente->isEnabled());
-    QVERIFY(v->cmdAnterior->isEnabled());
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled());
     // El cuadro de mensaje tomó la activación; la ventana la recupera con el foco en el botón.
-    QCOMPARE(v->focusWidget(), v->cmdAnterior);
+    QCOMPARE(v->focusWidget(), prueba::control<QPushButton>(*v, "cmdAnterior"));
     v->activateWindow();
-    QTRY_COMPARE(QApplication::focusWidget(), v->cmdAnterior);
+    QTRY_COMPARE(QApplication::focusWidget(), prueba::control<QPushButton>(*v, "cmdAnterior"));
     listas[0]->setFocus();
-    QCOMPARE(QApplication::focusWidget(), v->cmdAnterior);
+    QCOMPARE(QApplication::focusWidget(), prueba::control<QPushButton>(*v, "cmdAnterior"));
 
-    QTest::keyClick(v->cmdAnterior, Qt::Key_Return);
-    QVERIFY(esVisible(v->frmSeleccion1));
-    QTest::mouseClick(v->cmdSiguiente, Qt::LeftButton);
+    QTest::keyClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::Key_Return);
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")));
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdSiguiente"), Qt::LeftButton);
     QCOMPARE(mensajes.vistos().size(), size_t(2));
     QVERIFY(esVisible(paginaDe(*v, opcion)));
 }
@@ -417,42 +417,42 @@ void PruebaListas::catalogoQueFalla()
 
     // Una elección cuya lista siguiente no se puede leer: la lista queda cerrada, la página usable.
     irAFamilia(*v, 0);
-    elegir(v->cmbUso, QStringLiteral("C1"));
+    elegir(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), QStringLiteral("C1"));
     QCOMPARE(mensajes.vistos().size(), size_t(1));
     QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("usos específicos")));
     QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("SubUso")));
-    QCOMPARE(v->cmbUso->claveSeleccionada(), QStringLiteral("C1"));
+    QCOMPARE(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso")->claveSeleccionada(), QStringLiteral("C1"));
     QCOMPARE(ayuda(*v), QStringLiteral("Ayuda interior")); // el cuadro de mensaje no vacía la ayuda
-    QVERIFY(cerrada(v->cmbSubUso));
-    QVERIFY(!v->cmdSiguiente->isEnabled());
-    elegir(v->cmbUso, QStringLiteral("C2"));
+    QVERIFY(cerrada(prueba::control<tabicor::ListaPregunta>(*v, "cmbSubUso")));
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+    elegir(prueba::control<tabicor::ListaPregunta>(*v, "cmbUso"), QStringLiteral("C2"));
     QCOMPARE(mensajes.vistos().size(), size_t(2));
-    QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
-    QVERIFY(esVisible(v->frmSeleccion1));
+    QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")));
 
     // Una primera lista que no se puede leer: queda la página de inicio, lista para otra familia.
     mensajes.olvidar();
     irAFamilia(*v, 1);
     QCOMPARE(mensajes.vistos().size(), size_t(1));
     QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("UsoCiel")));
-    QVERIFY(esVisible(v->frmSeleccion1) && estaHabilitado(v->frmSeleccion1));
-    QVERIFY(!esVisible(v->frmCielorraso));
-    QVERIFY(v->cmdSiguiente->isEnabled());
-    QVERIFY(!v->cmdAnterior->isEnabled());
-    QVERIFY(!esVisible(v->txtAyuda));
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmSeleccion1")) && estaHabilitado(prueba::control<QWidget>(*v, "frmSeleccion1")));
+    QVERIFY(!esVisible(prueba::control<QWidget>(*v, "frmCielorraso")));
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled());
+    QVERIFY(!esVisible(prueba::control<QPlainTextEdit>(*v, "txtAyuda")));
 
     // Textos de ayuda que no se pueden leer: se dice, y la lista se ofrece igual, sin ayuda.
     mensajes.olvidar();
     irAFamilia(*v, 2);
-    QVERIFY(esVisible(v->frmRevestimientos));
-    elegir(v->cmbRevUsoGral, QStringLiteral("C1"));
+    QVERIFY(esVisible(prueba::control<QWidget>(*v, "frmRevestimientos")));
+    elegir(prueba::control<tabicor::ListaPregunta>(*v, "cmbRevUsoGral"), QStringLiteral("C1"));
     QCOMPARE(mensajes.vistos().size(), size_t(1));
     QVERIFY(mensajes.vistos().front().texto.contains(QStringLiteral("la ayuda de los usos específicos")));
-    QCOMPARE(ordenadas(claves(v->cmbRevUsoEsp)), (QStringList{"C5", "C6"}));
-    QVERIFY(estaHabilitado(v->cmbRevUsoEsp));
-    elegir(v->cmbRevUsoEsp, QStringLiteral("C5"));
-    QCOMPARE(v->cmbRevUsoEsp->tagSeleccionado(), QString());
-    QCOMPARE(ordenadas(claves(v->cmbRevAltMax)), (QStringList{"C1", "C2"}));
+    QCOMPARE(ordenadas(claves(prueba::control<tabicor::ListaPregunta>(*v, "cmbRevUsoEsp"))), (QStringList{"C5", "C6"}));
+    QVERIFY(estaHabilitado(prueba::control<tabicor::ListaPregunta>(*v, "cmbRevUsoEsp")));
+    elegir(prueba::control<tabicor::ListaPregunta>(*v, "cmbRevUsoEsp"), QStringLiteral("C5"));
+    QCOMPARE(prueba::control<tabicor::ListaPregunta>(*v, "cmbRevUsoEsp")->tagSeleccionado(), QString());
+    QCOMPARE(ordenadas(claves(prueba::control<tabicor::ListaPregunta>(*v, "cmbRevAltMax"))), (QStringList{"C1", "C2"}));
     QCOMPARE(mensajes.vistos().size(), size_t(1));
 }
 
@@ -479,7 +479,7 @@ void PruebaListas::capturas()
         elegirCamino(listas, p.camino);
         listas[listas.size() > 2 ? 2 : 1]->setFocus();
         QVERIFY(v->grab().save(QDir(carpeta).filePath(QString::fromLatin1(p.archivo))));
-        QTest::mouseClick(v->cmdAnterior, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*v, "cmdAnterior"), Qt::LeftButton);
     }
 }
 

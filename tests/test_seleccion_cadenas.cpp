@@ -153,7 +153,7 @@ void PruebaCadenas::sentencias()
         }
     }
     QVERIFY(mensajes.vistos().empty());
-    QVERIFY(v->cmdSiguiente->isEnabled());
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
 }
 
 void PruebaCadenas::ofertas_data()
@@ -249,20 +249,20 @@ void PruebaCadenas::alturas()
     elegirCamino(listasDe(*v, 0), {"C1", "C10"});
 
     QStringList vistos;
-    for (int i = 0; i < v->cmbAltMaxima->count(); ++i)
-        vistos << v->cmbAltMaxima->itemText(i);
-    QCOMPARE(ordenadas(prueba::listas::claves(v->cmbAltMaxima)), claves);
+    for (int i = 0; i < prueba::control<tabicor::ListaPregunta>(*v, "cmbAltMaxima")->count(); ++i)
+        vistos << prueba::control<tabicor::ListaPregunta>(*v, "cmbAltMaxima")->itemText(i);
+    QCOMPARE(ordenadas(prueba::listas::claves(prueba::control<tabicor::ListaPregunta>(*v, "cmbAltMaxima"))), claves);
     QCOMPARE(ordenadas(vistos), textos);
 
     prueba::Sentencias sentencias(v->cnBase);
-    elegir(v->cmbAltMaxima, claves[1]);
-    QCOMPARE(v->cmbAltMaxima->currentText(), textos[1]);
+    elegir(prueba::control<tabicor::ListaPregunta>(*v, "cmbAltMaxima"), claves[1]);
+    QCOMPARE(prueba::control<tabicor::ListaPregunta>(*v, "cmbAltMaxima")->currentText(), textos[1]);
     QCOMPARE(sentencias.cantidad(), 1);
     const QVariantList valores = sentencias.valores().front();
     QCOMPARE(valores.size(), 2);
     QCOMPARE(valores[1].typeId(), QMetaType::Double);
     QCOMPARE(valores[1].toDouble(), 2.6);
-    QCOMPARE(ordenadas(prueba::listas::claves(v->cmbEspesor)), (QStringList{"C20", "C21", "C22"}));
+    QCOMPARE(ordenadas(prueba::listas::claves(prueba::control<tabicor::ListaPregunta>(*v, "cmbEspesor"))), (QStringList{"C20", "C21", "C22"}));
     QVERIFY(mensajes.vistos().empty());
 }
 
@@ -332,8 +332,8 @@ void PruebaCadenas::respuestaVacia()
     }
     for (size_t i = static_cast<size_t>(camino.size()); i < listas.size(); ++i)
         QVERIFY2(cerrada(listas[i]), qPrintable(listas[i]->objectName()));
-    QVERIFY(!v->cmdSiguiente->isEnabled());
-    QVERIFY(v->cmdAnterior->isEnabled());
+    QVERIFY(!prueba::control<QPushButton>(*v, "cmdSiguiente")->isEnabled());
+    QVERIFY(prueba::control<QPushButton>(*v, "cmdAnterior")->isEnabled());
 
     // Elegir arriba de nuevo vuelve a preguntarle al catálogo.
     elegir(listas[static_cast<size_t>(camino.size() - 1)], camino.last());

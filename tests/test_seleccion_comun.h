@@ -69,8 +69,8 @@ inline QWidget *paginaDe(const frmTabicor &v, int opcion)
 // De la página de inicio a la de una familia, como lo hace un usuario.
 inline void irAFamilia(frmTabicor &v, int opcion)
 {
-    QTest::mouseClick(v.optOpción[static_cast<size_t>(opcion)], Qt::LeftButton);
-    QTest::mouseClick(v.cmdSiguiente, Qt::LeftButton);
+    QTest::mouseClick(prueba::opcion(v, opcion), Qt::LeftButton);
+    QTest::mouseClick(prueba::control<QPushButton>(v, "cmdSiguiente"), Qt::LeftButton);
 }
 
 // La elección del usuario del ítem con la clave dada, como la informa la lista.

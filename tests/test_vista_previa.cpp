@@ -35,6 +35,7 @@ QString plantillas()
     return QStringLiteral("INSERT INTO Templates VALUES (1, 'Pared simple PS 95/70', "
                           "'Placa de yeso 12,5 mm a cada lado' || char(13) || char(10) || 'Montantes de 70 mm cada 40 cm', %1);\n"
                           "INSERT INTO ParedesImpresion VALUES (2, 3.0, 70, 12.5, 95, 0.4, 'ST', NULL, 1, 9);\n"
+                          "INSERT INTO RelacionParedes VALUES (2, 1, 1, 0, 1, 1, 1);\n"
                           "INSERT INTO ParedesCalculo VALUES (2, 1, 2.5);\n")
         .arg(espec);
 }
@@ -89,21 +90,16 @@ class PruebaVistaPrevia : public QObject
     // documentos marcados como se pide.
     std::unique_ptr<frmTabicor> calculada(int sistema, bool caratula, bool especificacion, bool calculo)
     {
-        auto w = prueba::abrirPaginaCalculo(m_cat->carpeta());
-        if (sistema != 1) {
-            QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
-            w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM ParedesImpresion WHERE Id=?"), {sistema});
-            QTest::mouseClick(w->cmdSiguiente, Qt::LeftButton);
-        }
-        if (!esVisible(w->frmCalculo))
+        auto w = prueba::abrirVentana(m_cat->carpeta());
+        if (!prueba::irACalculoComoUsuario(*w, frmTabicor::Familia::Paredes, QString::number(sistema)))
             return nullptr;
-        w->txtM2->setText(QStringLiteral("10"));
-        QTest::mouseClick(w->cmdCalcular, Qt::LeftButton);
-        if (!w->chkCalculo->isChecked())
+        prueba::control<QLineEdit>(*w, "txtM2")->setText(QStringLiteral("10"));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
+        if (!prueba::control<QCheckBox>(*w, "chkCalculo")->isChecked())
             return nullptr;
-        w->chkCaratula->setChecked(caratula);
-        w->chkTipologia->setChecked(especificacion);
-        w->chkCalculo->setChecked(calculo);
+        prueba::control<QCheckBox>(*w, "chkCaratula")->setChecked(caratula);
+        prueba::control<QCheckBox>(*w, "chkTipologia")->setChecked(especificacion);
+        prueba::control<QCheckBox>(*w, "chkCalculo")->setChecked(calculo);
         return w;
     }
 
@@ -112,7 +108,7 @@ class PruebaVistaPrevia : public QObject
     {
         QDir(documentos()).removeRecursively();
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(w, "cmdSiguiente"), Qt::LeftButton);
         QStringList textos;
         for (const QString &f : QDir(documentos()).entryList(QDir::Files))
             textos << textoPdf(QDir(documentos()).filePath(f));
@@ -200,7 +196,7 @@ private slots:
     {
         auto w = calculada(1, true, true, true);
         QVERIFY(w);
-        QVERIFY(esVisible(w->cmdImprimirEn) && estaHabilitado(w->cmdImprimirEn));
+        QVERIFY(esVisible(prueba::control<QPushButton>(*w, "cmdImprimirEn")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdImprimirEn")));
         const QString elegido = m_dir.filePath(QStringLiteral("elegido/obra norte.pdf"));
         QDir().mkpath(QFileInfo(elegido).absolutePath());
 
@@ -224,8 +220,8 @@ private slots:
         QVERIFY(conPdfPropuesto);
         QCOMPARE(mensajes.vistos()[0].icono, QMessageBox::Information);
         QVERIFY2(mensajes.vistos()[0].texto.contains(QDir::toNativeSeparators(elegido)), qPrintable(mensajes.vistos()[0].texto));
-        QVERIFY(w->frmImprimiendo->isHidden());
-        QVERIFY(estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdAnterior) && estaHabilitado(w->cmdCancelar));
+        QVERIFY(prueba::control<QFrame>(*w, "frmImprimiendo")->isHidden());
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdAnterior")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdCancelar")));
         QCOMPARE(paginasPdf(elegido), 4);
         QCOMPARE(textoPdf(elegido), impresionDirecta(*w).join(QString()));
     }
@@ -242,7 +238,7 @@ private slots:
             return true;
         };
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w->cmdImprimirEn, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdImprimirEn"), Qt::LeftButton);
         QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
         const prueba::Mensaje &m = mensajes.vistos()[0];
         QCOMPARE(m.icono, QMessageBox::Critical);
@@ -253,8 +249,8 @@ private slots:
         QVERIFY(m.texto.contains(QStringLiteral("No se imprimió nada.")));
         QVERIFY(!m.texto.contains(QStringLiteral("Especificación Técnica:")));
         QVERIFY(!QFileInfo::exists(imposible));
-        QVERIFY(w->frmImprimiendo->isHidden());
-        QVERIFY(estaHabilitado(w->cmdImprimirEn) && estaHabilitado(w->cmdSiguiente) && estaHabilitado(w->cmdCancelar));
+        QVERIFY(prueba::control<QFrame>(*w, "frmImprimiendo")->isHidden());
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdImprimirEn")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdSiguiente")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdCancelar")));
     }
 
     // "Imprimir en..." en una impresora del sistema: los documentos marcados como un solo trabajo
@@ -304,7 +300,7 @@ private slots:
             paginasVistas = vista->pageCount();
         };
         prueba::Mensajes mensajes;
-        QTest::mouseClick(w->cmdVistaPrevia, Qt::LeftButton);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdVistaPrevia"), Qt::LeftButton);
         QCOMPARE(paginasVistas, 1);
         QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
         QTest::qWait(100);
@@ -313,8 +309,8 @@ private slots:
         QCOMPARE(m.icono, QMessageBox::Warning);
         QVERIFY2(m.texto.contains(QStringLiteral("Carátula: el catálogo no tiene la fila 9 de la tabla Templates.")), qPrintable(m.texto));
         QVERIFY(m.texto.contains(QStringLiteral("Especificación Técnica:")));
-        QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
-        QVERIFY(esVisible(w->frmResultado));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAnterior"), Qt::LeftButton);
+        QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmResultado")));
     }
 
     // Los dos botones están solo en la página del cálculo, junto a los de la ventana sin tapar
@@ -323,30 +319,30 @@ private slots:
     {
         auto w = calculada(1, true, true, true);
         QVERIFY(w);
-        const QList<QWidget *> fila{w->cmdCancelar, w->cmdAnterior, w->cmdSiguiente};
-        for (QPushButton *b : {w->cmdVistaPrevia, w->cmdImprimirEn}) {
+        const QList<QWidget *> fila{prueba::control<QPushButton>(*w, "cmdCancelar"), prueba::control<QPushButton>(*w, "cmdAnterior"), prueba::control<QPushButton>(*w, "cmdSiguiente")};
+        for (QPushButton *b : {prueba::control<QPushButton>(*w, "cmdVistaPrevia"), prueba::control<QPushButton>(*w, "cmdImprimirEn")}) {
             QVERIFY(b->isVisible());
             for (QWidget *otro : fila)
                 QVERIFY2(!b->geometry().intersects(otro->geometry()), qPrintable(otro->objectName()));
             QVERIFY(b->geometry().right() < w->width());
         }
-        QVERIFY(!w->cmdVistaPrevia->geometry().intersects(w->cmdImprimirEn->geometry()));
+        QVERIFY(!prueba::control<QPushButton>(*w, "cmdVistaPrevia")->geometry().intersects(prueba::control<QPushButton>(*w, "cmdImprimirEn")->geometry()));
         if (qEnvironmentVariableIsSet("TABICOR_CAPTURA")) { // para mirar la página
             QTest::qWait(1500);
             w->grab().save(qEnvironmentVariable("TABICOR_CAPTURA"));
         }
 
-        for (QCheckBox *c : {w->chkCaratula, w->chkTipologia, w->chkCalculo})
+        for (QCheckBox *c : {prueba::control<QCheckBox>(*w, "chkCaratula"), prueba::control<QCheckBox>(*w, "chkTipologia"), prueba::control<QCheckBox>(*w, "chkCalculo")})
             c->setChecked(false);
-        QVERIFY(!estaHabilitado(w->cmdVistaPrevia) && !estaHabilitado(w->cmdImprimirEn));
+        QVERIFY(!estaHabilitado(prueba::control<QPushButton>(*w, "cmdVistaPrevia")) && !estaHabilitado(prueba::control<QPushButton>(*w, "cmdImprimirEn")));
         QTest::keyClick(w.get(), Qt::Key_V, Qt::AltModifier); // nada que mostrar: sin vista previa (init hace fallar una)
         QTest::qWait(200);
-        w->chkCalculo->setChecked(true);
-        QVERIFY(estaHabilitado(w->cmdVistaPrevia) && estaHabilitado(w->cmdImprimirEn));
+        prueba::control<QCheckBox>(*w, "chkCalculo")->setChecked(true);
+        QVERIFY(estaHabilitado(prueba::control<QPushButton>(*w, "cmdVistaPrevia")) && estaHabilitado(prueba::control<QPushButton>(*w, "cmdImprimirEn")));
 
-        QTest::mouseClick(w->cmdAnterior, Qt::LeftButton);
-        QVERIFY(esVisible(w->frmResultado));
-        QVERIFY(w->cmdVistaPrevia->isHidden() && w->cmdImprimirEn->isHidden());
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAnterior"), Qt::LeftButton);
+        QVERIFY(esVisible(prueba::control<QWidget>(*w, "frmResultado")));
+        QVERIFY(prueba::control<QPushButton>(*w, "cmdVistaPrevia")->isHidden() && prueba::control<QPushButton>(*w, "cmdImprimirEn")->isHidden());
     }
 };
 

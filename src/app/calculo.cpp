@@ -6,6 +6,7 @@
 
 #include "calc/aptitud.h"
 #include "caja_medida.h"
+#include "grilla_materiales.h"
 #include "calc/calculo_sistema.h"
 #include "calc/entrada_numerica.h"
 #include "calc/medida.h"
@@ -16,105 +17,12 @@
 #include "calc/tabla_materiales.h"
 
 #include <QAccessible>
-#include <QFocusEvent>
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableView>
-#include <cmath>
 
 namespace tabicor {
-
-namespace {
-
-// La fila de títulos de la tabla queda fija mientras las filas se desplazan: una vista de las
-// mismas celdas puesta sobre la grilla, que muestra solo la fila 0. La grilla se desplaza por
-// píxeles, así toda fila puede salir de debajo de ella.
-class FilaFija : public QTableView
-{
-public:
-    explicit FilaFija(QTableWidget *grd) : QTableView(grd), m_grd(grd)
-    {
-        setObjectName(QStringLiteral("grdVisibleFija"));
-        // Un lector de pantalla lee la fila de títulos en la tabla misma; esta copia solo se ve.
-        setAccessibleName(QStringLiteral("Títulos de la tabla de materiales"));
-        setModel(grd->model());
-        setFocusPolicy(Qt::NoFocus);
-        // Los clics y la rueda pasan a la grilla de abajo.
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        horizontalHeader()->hide();
-        verticalHeader()->hide();
-        horizontalHeader()->setStretchLastSection(true);
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSelectionMode(QAbstractItemView::NoSelection);
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grd->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        grd->installEventFilter(this);
-        hide();
-    }
-
-    // Después de un cambio de las filas o del tamaño de la grilla.
-    void ajustar()
-    {
-        const int filas = m_grd->rowCount();
-        setVisible(filas > 0);
-        if (filas == 0)
-            return;
-        setWordWrap(m_grd->wordWrap());
-        setTextElideMode(m_grd->textElideMode());
-        setShowGrid(m_grd->showGrid());
-        for (int r = 0; r < filas; ++r)
-            setRowHidden(r, r != 0);
-        setRowHeight(0, m_grd->rowHeight(0));
-        const QRect vista = m_grd->viewport()->geometry();
-        setGeometry(vista.x(), vista.y(), vista.width(), m_grd->rowHeight(0));
-        raise();
-    }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *e) override
-    {
-        if (objeto == m_grd && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
-            ajustar();
-        return QTableView::eventFilter(objeto, e);
-    }
-
-private:
-    QTableWidget *m_grd;
-};
-
-void mostrarGrillaVisible(QTableWidget *grd, const GrillaVisible &v)
-{
-    grd->clear();
-    grd->setColumnCount(1);
-    grd->setRowCount(static_cast<int>(v.filas.size()));
-    const int altoNormal = grd->verticalHeader()->defaultSectionSize();
-    for (int r = 0; r < static_cast<int>(v.filas.size()); ++r) {
-        const GrillaVisible::Fila &f = v.filas[static_cast<size_t>(r)];
-        auto *item = new QTableWidgetItem(QString(f.texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setTextAlignment(Qt::AlignVCenter
-                               | (f.alineacion == GrillaReporte::Centro ? Qt::AlignHCenter : Qt::AlignLeft));
-        if (r < v.filasFijas) {
-            item->setBackground(grd->palette().button());
-            QFont negrita = grd->font();
-            negrita.setBold(true);
-            item->setFont(negrita);
-        }
-        grd->setItem(r, 0, item);
-        grd->setRowHeight(r, f.alto > 0 ? static_cast<int>(std::lround(f.alto / 15.0)) : altoNormal);
-    }
-    // Cada cálculo se muestra desde arriba.
-    grd->verticalScrollBar()->setValue(0);
-    if (auto *fija = grd->findChild<FilaFija *>(QString(), Qt::FindDirectChildrenOnly))
-        fija->ajustar();
-}
-
-} // namespace
 
 void frmTabicor::conectarCalculo()
 {
@@ -126,27 +34,8 @@ void frmTabicor::conectarCalculo()
         return false;
     });
     txtM2->installEventFilter(filtro);
-    lblAvisoMedida = new QLabel(Frame1);
-    lblAvisoMedida->setObjectName(QStringLiteral("lblAvisoMedida"));
-    lblAvisoMedida->setWordWrap(true);
-    lblAvisoMedida->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 255, 225); color: rgb(128, 0, 0); "
-                                                 "border: 1px solid rgb(160, 160, 160); padding: 2px; }"));
-    lblAvisoMedida->hide();
     connect(txtM2, &QLineEdit::textChanged, this, [this] { txtM2_Change(); });
     connect(cmdCalcular, &QPushButton::clicked, this, [this] { cmdCalcular_Click(); });
-
-    // El texto de cierre llega cortado por el cálculo; la grilla no lo corta ni lo abrevia.
-    grdVisible->setColumnCount(1);
-    grdVisible->horizontalHeader()->setStretchLastSection(true);
-    grdVisible->setWordWrap(false);
-    grdVisible->setTextElideMode(Qt::ElideNone);
-    grdVisible->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdVisible->setShowGrid(true);
-    grdVisible->verticalHeader()->setMinimumSectionSize(1);
-    grdVisible->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
-    // Tab y Enter dejan la tabla por el control siguiente en vez de recorrer sus celdas.
-    grdVisible->setTabKeyNavigation(false);
-    new FilaFija(grdVisible);
 }
 
 qint16 frmTabicor::ANumerico(QLineEdit *Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint32 lngCantDec)
@@ -222,8 +111,7 @@ void frmTabicor::olvidarCalculo()
     m_noApta.clear();
     // La tabla del último cálculo es de la superficie y la longitud para las que se calculó: el
     // informe no puede imprimirla junto a otras.
-    chkCalculo->setChecked(false);
-    chkCalculo->setEnabled(false);
+    marcarCalculoVigente(false);
 }
 
 void frmTabicor::cmdCalcular_Click()
@@ -235,8 +123,7 @@ void frmTabicor::cmdCalcular_Click()
     if (!calculado) {
         grdVisible->clear();
         grdVisible->setRowCount(0);
-        chkCalculo->setChecked(false);
-        chkCalculo->setEnabled(false);
+        marcarCalculoVigente(false);
         return;
     }
     // La tabla ocupa el lugar del aviso de la caja: lo que dijo ya se leyó.
@@ -244,8 +131,7 @@ void frmTabicor::cmdCalcular_Click()
     grdVisible->show();
     if (!m_noApta.isEmpty())
         msgBox(textoNoApto(m_noApta), Icono::Advertencia, QStringLiteral("Sistema no apto"));
-    chkCalculo->setChecked(true);
-    chkCalculo->setEnabled(true);
+    marcarCalculoVigente(true);
 }
 
 double frmTabicor::anchoTextoGrilla() const

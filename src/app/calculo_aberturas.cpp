@@ -6,29 +6,11 @@
 #include "calc/medida.h"
 #include "obra/aberturas_partida.h"
 
-#include <QEvent>
-
 namespace tabicor {
 
 void frmTabicor::conectarAberturas()
 {
-    // A la derecha del título del sistema, bajo «Agregar a la obra»: el título deja su lugar.
-    lblSistemaCalculo->setGeometry(120 / 15, 570 / 15, 5250 / 15, 255 / 15);
-    cmdAberturas = new QPushButton(QStringLiteral("Abert&uras..."), Frame1);
-    cmdAberturas->setObjectName(QStringLiteral("cmdAberturas"));
-    cmdAberturas->setGeometry(5415 / 15, 555 / 15, 1545 / 15, 270 / 15);
-    cmdAberturas->setAutoDefault(false);
-    cmdAberturas->setAccessibleDescription(QStringLiteral("Puertas, ventanas y esquinas exteriores de la pared o el revestimiento"));
     connect(cmdAberturas, &QPushButton::clicked, this, [this] { cmdAberturas_Click(); });
-    // Como «Agregar a la obra»: mientras la tabla que se ve es la de la superficie escrita, que da
-    // el paño donde tienen que caber; un cielorraso no tiene aberturas.
-    cmdAberturas->setEnabled(false);
-    chkCalculo->installEventFilter(new FiltroEventos(this, [this](QEvent *e) {
-        if (e->type() == QEvent::EnabledChange)
-            cmdAberturas->setEnabled(chkCalculo->isEnabled() && m_familia != Familia::Cielorrasos);
-        return false;
-    }));
-    setTabOrder(cmdAgregarObra, cmdAberturas);
 }
 
 void frmTabicor::cmdAberturas_Click()

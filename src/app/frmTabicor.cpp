@@ -2,58 +2,18 @@
 #include "frmTabicor.h"
 
 #include "aplicacion.h"
+#include "crear.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <new>
 
 namespace tabicor {
 
-namespace {
-
-// Posiciones y tamaños en twips; 15 twips son un píxel a 96 puntos por pulgada.
-QRect tw(int x, int y, int w, int h)
-{
-    return QRect(x / 15, y / 15, w / 15, h / 15);
-}
-
-template <class T>
-T *crear(QWidget *padre, const char *nombre, const QRect &geometria)
-{
-    auto *w = new T(padre);
-    w->setObjectName(QString::fromUtf8(nombre));
-    w->setGeometry(geometria);
-    return w;
-}
-
-QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, const QRect &geo)
-{
-    auto *l = crear<QLabel>(padre, nombre, geo);
-    l->setText(texto);
-    return l;
-}
-
-QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, const QRect &geo)
-{
-    auto *b = crear<QPushButton>(padre, nombre, geo);
-    b->setText(texto);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QWidget *pagina(QWidget *padre, const char *nombre, const QRect &geo)
-{
-    auto *p = crear<QWidget>(padre, nombre, geo);
-    p->hide();
-    p->setEnabled(false);
-    return p;
-}
-
-} // namespace
+using namespace crear;
 
 bool esVisible(const QWidget *w)
 {
@@ -102,11 +62,11 @@ void frmTabicor::crearControles()
     crearPaginaCalculo();
 
     // La línea va debajo de la caja de ayuda (que termina en 3675), no sobre su última línea.
-    Frame2 = crear<QFrame>(this, "Frame2", tw(120, 3690, 7095, 90));
+    Frame2 = control<QFrame>(this, "Frame2", tw(120, 3690, 7095, 90));
     Frame2->setFrameShape(QFrame::HLine);
     Frame2->setFrameShadow(QFrame::Sunken);
 
-    txtAyuda = crear<QPlainTextEdit>(this, "txtAyuda", tw(240, 2880, 6855, 795));
+    txtAyuda = control<QPlainTextEdit>(this, "txtAyuda", tw(240, 2880, 6855, 795));
     txtAyuda->setReadOnly(true);
     txtAyuda->setFocusPolicy(Qt::NoFocus);
     txtAyuda->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -132,7 +92,7 @@ void frmTabicor::crearControles()
     cmdSiguiente->setDefault(true);
 
     // El aviso de impresión, sobre la página de cálculo.
-    frmImprimiendo = crear<QFrame>(this, "frmImprimiendo", tw(120, 600, 7095, 3015));
+    frmImprimiendo = control<QFrame>(this, "frmImprimiendo", tw(120, 600, 7095, 3015));
     frmImprimiendo->setFrameShape(QFrame::Box);
     frmImprimiendo->setAutoFillBackground(true);
     lblImprimiendo = etiqueta(frmImprimiendo, "lblImprimiendo",
@@ -146,26 +106,39 @@ void frmTabicor::crearControles()
     lblImprimiendo->setStyleSheet(QStringLiteral("color: red;"));
     frmImprimiendo->hide();
 
-    // El orden de Tab: los controles de las páginas en el orden de las cadenas, después los tres botones.
+    // La fila de abajo, de derecha a izquierda: los botones de la ventana, los que acompañan a
+    // "I&mprimir >" en la página del cálculo y el de la obra, que se abre desde cualquier página.
+    cmdVistaPrevia = boton(this, "cmdVistaPrevia", QStringLiteral("&Vista previa..."), tw(2235, 3840, 1215, 330));
+    cmdImprimirEn = boton(this, "cmdImprimirEn", QStringLiteral("&Imprimir en..."), tw(3450, 3840, 1215, 330));
+    cmdVistaPrevia->setToolTip(QStringLiteral("Muestra las páginas de los documentos marcados antes de imprimirlas"));
+    cmdImprimirEn->setToolTip(QStringLiteral("Imprime los documentos marcados en la impresora o el archivo PDF que elija"));
+    cmdObra = boton(this, "cmdObra", QStringLiteral("O&bra..."), tw(1395, 3840, 780, 330));
+    cmdObra->setEnabled(false); // hasta que el catálogo se abre
+    cmdObra->setAccessibleName(QStringLiteral("Ventana de la obra"));
+    cmdObra->setToolTip(QStringLiteral("Muestra la obra abierta: sus partidas y los materiales de todas juntas"));
+    mostrarBotonesImpresion();
+
+    // El orden de Tab, el único: los controles de las páginas en el orden de las cadenas y de la
+    // página del cálculo, después la fila de abajo de derecha a izquierda.
     QWidget *orden[] = {optOpción[0], optOpción[1], optOpción[2],
                         cmbUso, cmbSubUso, cmbAltMaxima, cmbEspesor, cmbResistFuego, cmbAislacion,
                         cmbRevUsoGral, cmbRevUsoEsp, cmbRevAltMax, cmbRevEspFin,
                         cmbCielUsoGral, cmbEstruc,
                         cmdAnteriorReg, cmdSiguienteReg,
-                        txtM2, cmdCalcular, grdVisible, chkCaratula, chkTipologia, chkCalculo,
-                        cmdSiguiente, cmdAnterior, cmdCancelar};
+                        txtM2, txtLongitud, cmdCalcular, cmdAgregarObra, cmdAberturas, grdVisible,
+                        chkCaratula, chkTipologia, chkCalculo,
+                        cmdSiguiente, cmdAnterior, cmdImprimirEn, cmdVistaPrevia, cmdObra, cmdCancelar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
 
-    crearControlesImpresion();
     prepararCopiaTabla();
     nombrarParaLectores();
 }
 
 void frmTabicor::crearPaginaInicio()
 {
-    frmSeleccion1 = crear<QWidget>(this, "frmSeleccion1", tw(120, 120, 7215, 3495));
-    Image1 = crear<Imagen>(frmSeleccion1, "Image1", tw(0, 45, 7065, 2565));
+    frmSeleccion1 = control<QWidget>(this, "frmSeleccion1", tw(120, 120, 7215, 3495));
+    Image1 = control<Imagen>(frmSeleccion1, "Image1", tw(0, 45, 7065, 2565));
     Image1->setRecurso(QStringLiteral(":/imagenes/inicio.svg"));
     const char *nombres[] = {"optOpción(0)", "optOpción(1)", "optOpción(2)"};
     const char *imagenes[] = {"opcion_paredes", "opcion_cielorrasos", "opcion_revestimientos"};
@@ -175,7 +148,7 @@ void frmTabicor::crearPaginaInicio()
     for (int i = 0; i < 3; ++i) {
         // El dibujo (153 x 40, con su fondo blanco) se muestra un poco más chico, para que quepa
         // dentro del borde de 2 px del botón elegido: del tamaño del botón, tapaba su borde de abajo.
-        auto *opt = crear<QPushButton>(frmSeleccion1, nombres[i], tw(2370 * i, 2670, 2325, 630));
+        auto *opt = control<QPushButton>(frmSeleccion1, nombres[i], tw(2370 * i, 2670, 2325, 630));
         opt->setCheckable(true);
         opt->setAutoDefault(false);
         opt->setIcon(QIcon(QStringLiteral(":/imagenes/%1.bmp").arg(QString::fromLatin1(imagenes[i]))));
@@ -204,14 +177,14 @@ void frmTabicor::crearPaginasPreguntas()
     auto crearPagina = [this](const char *nombre, const char *imagen, const char *recurso,
                               Imagen **img, std::initializer_list<Fila> filas) {
         QWidget *p = pagina(this, nombre, tw(120, 0, 7215, 3615));
-        *img = crear<Imagen>(p, imagen, tw(0, 45, 7185, 660));
+        *img = control<Imagen>(p, imagen, tw(0, 45, 7185, 660));
         (*img)->setRecurso(QString::fromLatin1(recurso));
         int n = 0;
         for (const Fila &f : filas) {
             auto *l = etiqueta(p, QByteArray("lblPregunta").append(f.lista).constData(),
                                QString::fromUtf8(f.etiqueta), tw(120, f.top, 1935, 315));
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            *f.destino = crear<ListaPregunta>(p, f.lista, tw(2160, f.top, 4815, 330));
+            *f.destino = control<ListaPregunta>(p, f.lista, tw(2160, f.top, 4815, 330));
             l->setBuddy(*f.destino);
             ++n;
         }
@@ -239,12 +212,12 @@ void frmTabicor::crearPaginaResultado()
 {
     frmResultado = pagina(this, "frmResultado", tw(120, 120, 7335, 3495));
     // El marco empieza arriba de su página, para que su borde superior no se vea.
-    frmFinalPared = crear<QFrame>(frmResultado, "frmFinalPared", tw(0, -120, 7095, 3660));
+    frmFinalPared = control<QFrame>(frmResultado, "frmFinalPared", tw(0, -120, 7095, 3660));
     frmFinalPared->setFrameShape(QFrame::Box);
     frmFinalPared->setFrameShadow(QFrame::Sunken);
-    frmSalidaPared = crear<QWidget>(frmFinalPared, "frmSalidaPared", tw(45, 120, 7005, 3105));
+    frmSalidaPared = control<QWidget>(frmFinalPared, "frmSalidaPared", tw(45, 120, 7005, 3105));
 
-    imgPared = crear<Imagen>(frmSalidaPared, "imgPared", tw(60, 1350, 6885, 1410));
+    imgPared = control<Imagen>(frmSalidaPared, "imgPared", tw(60, 1350, 6885, 1410));
     imgPared->setMantenerProporcion(true);
 
     // Los títulos en una fila arriba y los valores justo debajo. Los cinco títulos no caben uno
@@ -309,68 +282,6 @@ void frmTabicor::crearPaginaResultado()
     lblTotal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void frmTabicor::crearPaginaCalculo()
-{
-    frmCalculo = pagina(this, "frmCalculo", tw(120, 0, 7215, 3615));
-    Image5 = crear<Imagen>(frmCalculo, "Image5", tw(0, 120, 7110, 495));
-    Image5->setRecurso(QStringLiteral(":/imagenes/cabecera_calculo.svg"));
-
-    Frame1 = crear<QWidget>(frmCalculo, "Frame1", tw(0, 600, 7095, 2415));
-    Frame1->setWindowTitle(QStringLiteral("Calculo de materiales"));
-    Image6 = crear<Imagen>(Frame1, "Image6", tw(0, 120, 7065, 2295));
-    Image6->setRecurso(QStringLiteral(":/imagenes/fondo_calculo.svg"));
-    Label2 = etiqueta(Frame1, "Label2", QStringLiteral("Superficie a construir:"), tw(120, 240, 1995, 255));
-    QFont negrita = Label2->font();
-    negrita.setBold(true);
-    Label2->setFont(negrita);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtM2 = crear<QLineEdit>(Frame1, "txtM2", tw(2160, 210, 735, 315));
-    txtM2->setText(QStringLiteral("000.00"));
-    txtM2->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255, 248, 217); color: black; }"));
-    txtM2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label11 = etiqueta(Frame1, "Label11", QStringLiteral("m2"), tw(2940, 240, 255, 255));
-    cmdCalcular = boton(Frame1, "cmdCalcular", QStringLiteral(">"), tw(3195, 210, 255, 255));
-    Label2->setBuddy(txtM2);
-
-    lblSistemaCalculo = etiqueta(Frame1, "lblSistemaCalculo", QString(), tw(120, 570, 6840, 255));
-    QFont sistema = lblSistemaCalculo->font();
-    sistema.setBold(true);
-    lblSistemaCalculo->setFont(sistema);
-    lblSistemaCalculo->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
-    grdVisible = crear<QTableWidget>(Frame1, "grdVisible", tw(75, 840, 6885, 1425));
-    grdVisible->horizontalHeader()->hide();
-    grdVisible->verticalHeader()->hide();
-    grdVisible->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdVisible->setSelectionMode(QAbstractItemView::NoSelection);
-    grdVisible->setWordWrap(true);
-    grdVisible->hide();
-
-    Frame3 = crear<QGroupBox>(frmCalculo, "Frame3", tw(0, 3000, 7095, 615));
-    Frame3->setTitle(QStringLiteral("Opciones de Impresion"));
-    chkCaratula = crear<QCheckBox>(Frame3, "chkCaratula", tw(120, 270, 1710, 255));
-    chkCaratula->setText(QStringLiteral("Imprimir Carátula"));
-    chkTipologia = crear<QCheckBox>(Frame3, "chkTipologia", tw(1860, 270, 2595, 255));
-    chkTipologia->setText(QStringLiteral("Imprimir Especificación Técnica"));
-    chkCalculo = crear<QCheckBox>(Frame3, "chkCalculo", tw(4500, 270, 2535, 255));
-    chkCalculo->setText(QStringLiteral("Imprimir Resultados del Calculo"));
-    for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo})
-        c->setChecked(true);
-    // Las tres opciones se reparten el ancho del marco según el largo de su texto: ninguna se corta.
-    for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo})
-        c->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
-    const int ancho = Frame3->width() - 2 * (90 / 15);
-    int total = 0;
-    for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo})
-        total += c->sizeHint().width();
-    const int hueco = qMax(0, (ancho - total) / 2);
-    int x = 90 / 15;
-    for (QCheckBox *c : {chkCaratula, chkTipologia, chkCalculo}) {
-        c->setGeometry(x, 270 / 15, c->sizeHint().width(), 255 / 15);
-        x += c->sizeHint().width() + hueco;
-    }
-    chkCalculo->setEnabled(false);
-}
-
 void frmTabicor::conectarEventos()
 {
     connect(cmdSiguiente, &QPushButton::clicked, this, [this] { cmdSiguiente_Click(); });
@@ -380,6 +291,7 @@ void frmTabicor::conectarEventos()
     conectarResultados();
     conectarCalculo();
     conectarImpresion();
+    conectarVistaPrevia();
     conectarLongitud();
     conectarObra();
     conectarAberturas();

@@ -44,13 +44,9 @@ public:
 
     using Familia = tabicor::Familia;
 
-    static QString tituloAplicacion() { return QStringLiteral("AsistenteTabicor"); }
-
     // Arranque: abre el catálogo. Si falla, muestra el mensaje de arranque y deja la ventana en
     // el estado de arranque fallido (solo "Cancelar" sigue). Dice si el catálogo se abrió.
     bool Form_Load();
-    // Cierre: cierra la conexión y los dos recordsets, en ese orden. Corre una sola vez.
-    void Form_Unload();
 
     // El icono de un mensaje (los valores son los de los estilos de mensaje de siempre).
     enum class Icono { Ninguno = 0, Critico = 16, Advertencia = 48, Informacion = 64 };
@@ -80,8 +76,6 @@ public:
     // ---- la familia del sistema que se busca o se ve ----
     // El botón de la página de inicio de cada familia: 0 paredes, 1 cielorrasos, 2 revestimientos.
     static int indiceOpcion(Familia familia);
-    // La familia del botón marcado en la página de inicio.
-    Familia familiaElegida() const;
     // Fijan la familia del sistema y el tipo de la última búsqueda de cielorrasos (que las otras
     // familias no tocan ni leen); el Tag de frmResultado ("P", "R", "C") y el de frmFinalPared
     // ("JT", "DES") los muestran a quien los lee.
@@ -90,142 +84,31 @@ public:
 
     // ---- estado de la ventana ----
     Conexion cnBase;
-    bool cnBaseCreada = false;
     std::unique_ptr<Recordset> rsResultado;
     std::unique_ptr<Recordset> rsCalculo;
-    double dblMargenIzq = 1.0;
     GrillaReporte grdReporte;
 
-    // ---- controles de la ventana ----
-    QPushButton *cmdCancelar = nullptr;
+    // ---- los controles que también manejan las listas de preguntas (seleccion.cpp); los demás se
+    // hallan por su nombre de objeto ----
     QPushButton *cmdAnterior = nullptr;
     QPushButton *cmdSiguiente = nullptr;
-    QFrame *Frame2 = nullptr;
     QPlainTextEdit *txtAyuda = nullptr;
 
-    // página de inicio
-    QWidget *frmSeleccion1 = nullptr;
-    Imagen *Image1 = nullptr;
-    std::array<QPushButton *, 3> optOpción{}; // ver indiceOpcion
-
-    // páginas de preguntas
-    QWidget *frmParedes = nullptr;
-    QWidget *frmRevestimientos = nullptr;
-    QWidget *frmCielorraso = nullptr;
-    Imagen *Image4 = nullptr;
-    Imagen *Image3 = nullptr;
-    Imagen *Image2 = nullptr;
-    ListaPregunta *cmbUso = nullptr;
-    ListaPregunta *cmbSubUso = nullptr;
-    ListaPregunta *cmbAltMaxima = nullptr;
-    ListaPregunta *cmbEspesor = nullptr;
-    ListaPregunta *cmbResistFuego = nullptr;
-    ListaPregunta *cmbAislacion = nullptr;
-    ListaPregunta *cmbRevUsoGral = nullptr;
-    ListaPregunta *cmbRevUsoEsp = nullptr;
-    ListaPregunta *cmbRevAltMax = nullptr;
-    ListaPregunta *cmbRevEspFin = nullptr;
-    ListaPregunta *cmbCielUsoGral = nullptr;
-    ListaPregunta *cmbEstruc = nullptr;
-
-    // página del resultado
-    QWidget *frmResultado = nullptr;
-    QFrame *frmFinalPared = nullptr;
-    QWidget *frmSalidaPared = nullptr;
-    Imagen *imgPared = nullptr;
-    QLabel *Label18 = nullptr, *Label20 = nullptr, *Label22 = nullptr, *Label24 = nullptr;
-    QLabel *Label19 = nullptr, *Label21 = nullptr;
-    QLabel *lblA = nullptr, *lblB = nullptr, *lblC = nullptr, *lblD = nullptr;
-    QLabel *lblTP = nullptr, *lblAis = nullptr, *lblHoja = nullptr;
-    QPushButton *cmdAnteriorReg = nullptr;
-    QPushButton *cmdSiguienteReg = nullptr;
-    QLabel *lblActual = nullptr, *Label1 = nullptr, *lblTotal = nullptr;
-
-    // página de cálculo
-    QWidget *frmCalculo = nullptr;
-    Imagen *Image5 = nullptr;
-    QWidget *Frame1 = nullptr;
-    Imagen *Image6 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *txtM2 = nullptr;
-    QLabel *Label11 = nullptr;
-    QPushButton *cmdCalcular = nullptr;
-    QTableWidget *grdVisible = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    QCheckBox *chkCaratula = nullptr;
-    QCheckBox *chkTipologia = nullptr;
-    QCheckBox *chkCalculo = nullptr;
-
-    QPushButton *cmdAgregarObra = nullptr;
-    // Abre la ventana de la obra desde cualquier página (Alt+B).
-    QPushButton *cmdObra = nullptr;
-    // Las puertas, ventanas y esquinas de la pared o el revestimiento que se calcula (Alt+U).
-    QPushButton *cmdAberturas = nullptr;
-    QLabel *lblLongitud = nullptr;
-    QLineEdit *txtLongitud = nullptr;
-    QLabel *lblLongitudM = nullptr;
-    // Junto a las cajas de metros: qué quedó y por qué, cuando no quedó lo escrito o pegado.
-    QLabel *lblAvisoMedida = nullptr;
-    // El número y el título del sistema en la página del cálculo.
-    QLabel *lblSistemaCalculo = nullptr;
-    // El título del sistema junto a su número en la página del resultado.
-    QLabel *lblTitulo = nullptr;
-
-    // aviso de impresión
-    QFrame *frmImprimiendo = nullptr;
-    QLabel *lblImprimiendo = nullptr;
-
-    // ---- navegación entre páginas (navegacion.cpp) ----
-    void cmdSiguiente_Click();
-    void cmdAnterior_Click();
-    void cmdCancelar_Click();
-
-    // ---- listas de preguntas (seleccion.cpp) ----
-    void CargarUsosParedes();
-    void CargarUsosRevestimientos();
-    void CargarUsosCielorrasos();
-
     // ---- sistemas que cumplen las respuestas (resultados.cpp) ----
-    void BuscarParedes();
-    void BuscarRevestimientos();
-    void BuscarCielorrasos();
     void MostrarSistema();
     void ActualizarNavegacion();
-    void cmdSiguienteReg_Click();
-    void cmdAnteriorReg_Click();
+    // El Id del sistema a la vista (el que se calcula e imprime); vacío si no hay ninguno.
+    QString sistemaImpreso() const;
 
-    // ---- cálculo de materiales (calculo.cpp) ----
-    void txtM2_GotFocus();
-    void txtM2_Change();
-    void cmdCalcular_Click();
-    void CalcularMateriales();
-    // De qué recordset lee una plantilla sus campos.
-    enum class Origen : quint8 { Resultado = 1, Calculo = 2 };
-    // Llena las marcas de una plantilla en su lugar con los campos de la fila actual de `origen`;
-    // blnReparto reparte 80/20 las dos primeras expresiones distintas.
-    void CompletarPlantilla(QString &strPlantilla, Origen origen, bool blnReparto);
-
-    // ---- impresión (impresion.cpp) ----
-    void HabilitarImpresion();
-    void ImprimirCaratula();
-    void ImprimirEspecificacion();
-    void ImprimirCalculo();
-
-    // ---- la longitud de la pared o el perímetro del local (longitud.cpp) ----
-    // La longitud que usa el cálculo: la escrita, o la estimada para el sistema que se ve.
-    LongitudCalculo longitudUsada() const;
-    // Pone primero en el texto de cierre lo que debe decir de una longitud estimada.
-    // Al entrar en la página de cálculo: la caja de la longitud vacía, diciendo qué pide.
-    void prepararLongitud();
-    void agregarAvisoLongitud(QString &texto2) const;
-    // La altura elegida en la lista de la pared o del revestimiento; sin valor si no se conoce.
-    std::optional<double> alturaElegida() const;
-    // Por qué el sistema que se ve no puede construir lo escrito (razonNoApta); vacío si puede.
-    QString razonNoAptaPagina() const;
+    // ---- cálculo de materiales (calculo.cpp, copiar.cpp) ----
+    // Las reglas de escritura numérica sobre una caja de la ventana (la de la superficie): el
+    // carácter que pasa por uno tecleado (0 lo traga), y la reparación después de un cambio.
+    qint16 ANumerico(QLineEdit *Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint32 lngCantDec);
+    void ValidarTexto(QLineEdit *Objeto, qint16 intEnteros);
+    // La tabla del último cálculo al portapapeles, si está a la vista.
+    void copiarTablaMateriales();
 
     // ---- la obra junto al asistente (obra.cpp) ----
-    // Agrega a la obra abierta el sistema que se ve, con la superficie de su cálculo.
-    void cmdAgregarObra_Click();
     // La ventana de la obra, creada la primera vez que hace falta.
     class VentanaObra &ventanaObra();
     // El nombre corto de una partida nueva, pedido al usuario; sin valor si el usuario cancela.
@@ -246,6 +129,7 @@ private:
     void conectarResultados();
     void conectarCalculo();
     void conectarImpresion();
+    void conectarVistaPrevia();
     void conectarObra();
     void conectarAberturas();
     void cmdAberturas_Click();
@@ -260,51 +144,16 @@ private:
     bool Form_KeyPress(QWidget *destino, QKeyEvent *tecla);
 
     // ---- impresión (impresion.cpp) ----
-public:
-    void chkCaratula_Click();
-    void chkTipologia_Click();
-    void chkCalculo_Click();
-    // La impresión de los documentos marcados: comenzarImpresion elige adónde van los trabajos
-    // (la impresora predeterminada, o archivos PDF en la carpeta de documentos si no hay);
-    // imprimirDocumento imprime uno y guarda su falla en vez de dejarla escapar;
-    // terminarImpresion dice al usuario, en un mensaje, qué falló y dónde quedaron los archivos.
-    void comenzarImpresion();
-    void imprimirDocumento(const QString &documento, void (frmTabicor::*procedimiento)());
-    void terminarImpresion();
-    // La impresora, una para toda la ejecución (los atributos del texto se conservan).
-    class ImpresoraQt &impresora();
-    // Los documentos marcados, en el orden de impresión, cada uno por imprimirDocumento.
-    void imprimirMarcados();
-
-    // ---- vista previa y elección de impresora o PDF (vista_previa.cpp) ----
-    QPushButton *cmdVistaPrevia = nullptr;
-    QPushButton *cmdImprimirEn = nullptr;
-    // Si la página deja imprimir ahora: el cálculo a la vista, algo marcado y ninguna impresión en curso.
-    bool sePuedeImprimir() const;
-    // Las páginas de los documentos marcados, en el orden de impresión, en la vista previa; su
-    // botón de imprimir deja elegir cualquier impresora o un archivo PDF.
-    void cmdVistaPrevia_Click();
-    // Los documentos marcados, como un solo documento, en la impresora o el PDF que elija el usuario.
-    void cmdImprimirEn_Click();
-    // Dibuja los documentos marcados, en el orden de impresión, como un solo documento en
-    // `destino`, con los mismos procedimientos que la impresión; guarda las fallas como ella.
-    void dibujarDocumentos(QPrinter &destino);
-
-    // ---- copia de la tabla de materiales (copiar.cpp) ----
-    // La tabla del último cálculo, una línea separada por tabulaciones por cada línea de la tabla
-    // (material, unidad, cantidad, detalle), el encabezado primero; vacío si no hay tabla.
-    QString textoTablaMateriales() const;
-    void copiarTablaMateriales();
-
-private:
     // Muestra el aviso de impresión y bloquea los botones mientras corre `trabajo`.
     void conAvisoDeImpresion(const std::function<void()> &trabajo);
-    void crearControlesImpresion();
+    // "I&mprimir >" y los botones que lo acompañan, habilitados juntos (pagina_calculo.cpp).
+    void habilitarImprimir(bool habilitado);
+    // Vista previa e Imprimir en: visibles con la página del cálculo, habilitados con "I&mprimir >".
+    void mostrarBotonesImpresion();
     void prepararCopiaTabla();
     // Nombres y descripciones para los lectores de pantalla (accesibilidad.cpp).
     void nombrarParaLectores();
     void prepararTrabajo(const QString &documento);
-    QString sistemaImpreso() const;
     std::shared_ptr<class ImpresoraQt> m_impresora;
     bool m_impresionPdf = false;
     bool m_impresionDetenida = false;
@@ -312,16 +161,12 @@ private:
     QStringList m_fallasImpresion;
 
     // ---- cálculo de materiales: la superficie y la tabla de materiales (calculo.cpp) ----
-public:
-    // Las reglas de escritura numérica sobre una caja de la ventana (la de la superficie): el
-    // carácter que pasa por uno tecleado (0 lo traga), y la reparación después de un cambio.
-    qint16 ANumerico(QLineEdit *Objeto, qint16 &KeyCode, qint32 lngCantEnteros, qint32 lngCantDec);
-    void ValidarTexto(QLineEdit *Objeto, qint16 intEnteros);
-
-private:
     bool txtM2_KeyPress(QKeyEvent *tecla);
     // La tabla que se ve ya no corresponde a lo escrito: se oculta y el informe no la imprime.
     void olvidarCalculo();
+    // El único lugar que dice si la tabla a la vista es la del cálculo vigente: la opción del
+    // informe, "Agregar a la obra" y "Aberturas..." siguen a esa marca (pagina_calculo.cpp).
+    void marcarCalculoVigente(bool vigente);
     // La reparación de una caja de metros (la superficie, la longitud) después de un cambio: las
     // reglas de escritura, y las mismas cifras como máximo para lo que se pegó.
     void repararMetros(QLineEdit *caja);
@@ -356,6 +201,168 @@ private:
     // tabla de la página y el informe impreso.
     QString m_noApta;
     TipoCielorraso m_tipoCielorraso = TipoCielorraso::Ninguno;
+
+    // ---- lo que solo usa la ventana misma, desde sus archivos ----
+private:
+    static QString tituloAplicacion() { return QStringLiteral("AsistenteTabicor"); }
+    // Cierre: cierra la conexión y los dos recordsets, en ese orden. Corre una sola vez.
+    void Form_Unload();
+    // La familia del botón marcado en la página de inicio.
+    Familia familiaElegida() const;
+    bool cnBaseCreada = false;
+    double dblMargenIzq = 1.0;
+
+    // Los controles que nadie maneja desde afuera: las imágenes, los rótulos y los marcos.
+    QFrame *Frame2 = nullptr;
+    Imagen *Image1 = nullptr;
+    Imagen *Image4 = nullptr;
+    Imagen *Image3 = nullptr;
+    Imagen *Image2 = nullptr;
+    QWidget *frmSalidaPared = nullptr;
+    Imagen *imgPared = nullptr;
+    QLabel *Label18 = nullptr, *Label20 = nullptr, *Label22 = nullptr, *Label24 = nullptr;
+    QLabel *Label19 = nullptr, *Label21 = nullptr;
+    QLabel *lblA = nullptr, *lblB = nullptr, *lblC = nullptr, *lblD = nullptr;
+    QLabel *lblTP = nullptr, *lblAis = nullptr, *lblHoja = nullptr;
+    QLabel *Label1 = nullptr; // la "/" entre el sistema a la vista y el total
+    Imagen *Image5 = nullptr;
+    QWidget *Frame1 = nullptr;
+    Imagen *Image6 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label11 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QLabel *lblLongitud = nullptr;
+    QLabel *lblLongitudM = nullptr;
+    // El título del sistema junto a su número en la página del resultado.
+    QLabel *lblTitulo = nullptr;
+    QLabel *lblImprimiendo = nullptr;
+
+    // ---- navegación entre páginas (navegacion.cpp) ----
+    void cmdSiguiente_Click();
+    void cmdAnterior_Click();
+    void cmdCancelar_Click();
+    // ---- listas de preguntas (seleccion.cpp) ----
+    void CargarUsosParedes();
+    void CargarUsosRevestimientos();
+    void CargarUsosCielorrasos();
+    // ---- sistemas que cumplen las respuestas (resultados.cpp) ----
+    void BuscarParedes();
+    void BuscarRevestimientos();
+    void BuscarCielorrasos();
+    void cmdSiguienteReg_Click();
+    void cmdAnteriorReg_Click();
+    // ---- cálculo de materiales (calculo.cpp) ----
+    void txtM2_GotFocus();
+    void txtM2_Change();
+    void cmdCalcular_Click();
+    void CalcularMateriales();
+    // De qué recordset lee una plantilla sus campos.
+    enum class Origen : quint8 { Resultado = 1, Calculo = 2 };
+    // Llena las marcas de una plantilla en su lugar con los campos de la fila actual de `origen`;
+    // blnReparto reparte 80/20 las dos primeras expresiones distintas.
+    void CompletarPlantilla(QString &strPlantilla, Origen origen, bool blnReparto);
+    // ---- impresión (impresion.cpp) ----
+    void HabilitarImpresion();
+    void ImprimirCaratula();
+    void ImprimirEspecificacion();
+    void ImprimirCalculo();
+    // ---- la longitud de la pared o el perímetro del local (longitud.cpp) ----
+    // La longitud que usa el cálculo: la escrita, o la estimada para el sistema que se ve.
+    LongitudCalculo longitudUsada() const;
+    // Al entrar en la página de cálculo: la caja de la longitud vacía, diciendo qué pide.
+    void prepararLongitud();
+    // Pone primero en el texto de cierre lo que debe decir de una longitud estimada.
+    void agregarAvisoLongitud(QString &texto2) const;
+    // La altura elegida en la lista de la pared o del revestimiento; sin valor si no se conoce.
+    std::optional<double> alturaElegida() const;
+    // Por qué el sistema que se ve no puede construir lo escrito (razonNoApta); vacío si puede.
+    QString razonNoAptaPagina() const;
+    // ---- la obra junto al asistente (obra.cpp) ----
+    // Agrega a la obra abierta el sistema que se ve, con la superficie de su cálculo.
+    void cmdAgregarObra_Click();
+    // ---- impresión (impresion.cpp, vista_previa.cpp) ----
+    void chkCaratula_Click();
+    void chkTipologia_Click();
+    void chkCalculo_Click();
+    // La impresión de los documentos marcados: comenzarImpresion elige adónde van los trabajos
+    // (la impresora predeterminada, o archivos PDF en la carpeta de documentos si no hay);
+    // imprimirDocumento imprime uno y guarda su falla en vez de dejarla escapar;
+    // terminarImpresion dice al usuario, en un mensaje, qué falló y dónde quedaron los archivos.
+    void comenzarImpresion();
+    void imprimirDocumento(const QString &documento, void (frmTabicor::*procedimiento)());
+    void terminarImpresion();
+    // La impresora, una para toda la ejecución (los atributos del texto se conservan).
+    class ImpresoraQt &impresora();
+    // Los documentos marcados, en el orden de impresión, cada uno por imprimirDocumento.
+    void imprimirMarcados();
+    // Si la página deja imprimir ahora: el cálculo a la vista, algo marcado y ninguna impresión en curso.
+    bool sePuedeImprimir() const;
+    // Las páginas de los documentos marcados, en el orden de impresión, en la vista previa; su
+    // botón de imprimir deja elegir cualquier impresora o un archivo PDF.
+    void cmdVistaPrevia_Click();
+    // Los documentos marcados, como un solo documento, en la impresora o el PDF que elija el usuario.
+    void cmdImprimirEn_Click();
+    // Dibuja los documentos marcados, en el orden de impresión, como un solo documento en
+    // `destino`, con los mismos procedimientos que la impresión; guarda las fallas como ella.
+    void dibujarDocumentos(QPrinter &destino);
+    // ---- copia de la tabla de materiales (copiar.cpp) ----
+    // La tabla del último cálculo, una línea separada por tabulaciones por cada línea de la tabla
+    // (material, unidad, cantidad, detalle), el encabezado primero; vacío si no hay tabla.
+    QString textoTablaMateriales() const;
+
+    // ---- lo que solo usa la ventana misma, desde sus archivos ----
+private:
+    // ---- controles de la ventana ----
+    QPushButton *cmdCancelar = nullptr;
+    // página de inicio
+    QWidget *frmSeleccion1 = nullptr;
+    std::array<QPushButton *, 3> optOpción{}; // ver indiceOpcion
+
+    // páginas de preguntas
+    QWidget *frmParedes = nullptr;
+    QWidget *frmRevestimientos = nullptr;
+    QWidget *frmCielorraso = nullptr;
+    ListaPregunta *cmbUso = nullptr;
+    ListaPregunta *cmbSubUso = nullptr;
+    ListaPregunta *cmbAltMaxima = nullptr;
+    ListaPregunta *cmbEspesor = nullptr;
+    ListaPregunta *cmbResistFuego = nullptr;
+    ListaPregunta *cmbAislacion = nullptr;
+    ListaPregunta *cmbRevUsoGral = nullptr;
+    ListaPregunta *cmbRevUsoEsp = nullptr;
+    ListaPregunta *cmbRevAltMax = nullptr;
+    ListaPregunta *cmbRevEspFin = nullptr;
+    ListaPregunta *cmbCielUsoGral = nullptr;
+    ListaPregunta *cmbEstruc = nullptr;
+    // página del resultado
+    QWidget *frmResultado = nullptr;
+    QFrame *frmFinalPared = nullptr;
+    QPushButton *cmdAnteriorReg = nullptr;
+    QPushButton *cmdSiguienteReg = nullptr;
+    QLabel *lblActual = nullptr, *lblTotal = nullptr;
+    // página de cálculo
+    QWidget *frmCalculo = nullptr;
+    QLineEdit *txtM2 = nullptr;
+    QPushButton *cmdCalcular = nullptr;
+    QTableWidget *grdVisible = nullptr;
+    QCheckBox *chkCaratula = nullptr;
+    QCheckBox *chkTipologia = nullptr;
+    QCheckBox *chkCalculo = nullptr;
+    QPushButton *cmdAgregarObra = nullptr;
+    // Abre la ventana de la obra desde cualquier página (Alt+B).
+    QPushButton *cmdObra = nullptr;
+    // Las puertas, ventanas y esquinas de la pared o el revestimiento que se calcula (Alt+U).
+    QPushButton *cmdAberturas = nullptr;
+    QLineEdit *txtLongitud = nullptr;
+    // Junto a las cajas de metros: qué quedó y por qué, cuando no quedó lo escrito o pegado.
+    QLabel *lblAvisoMedida = nullptr;
+    // El número y el título del sistema en la página del cálculo.
+    QLabel *lblSistemaCalculo = nullptr;
+    // aviso de impresión
+    QFrame *frmImprimiendo = nullptr;
+    // ---- vista previa y elección de impresora o PDF, junto a "I&mprimir >" (vista_previa.cpp) ----
+    QPushButton *cmdVistaPrevia = nullptr;
+    QPushButton *cmdImprimirEn = nullptr;
 };
 
 // Los marcos y controles guardan su propio Visible y Enabled, muestren lo que muestren sus padres.

@@ -50,8 +50,7 @@ void frmTabicor::chkCalculo_Click() { HabilitarImpresion(); }
 
 void frmTabicor::HabilitarImpresion()
 {
-    cmdSiguiente->setEnabled(chkTipologia->isChecked() || chkCalculo->isChecked()
-                             || chkCaratula->isChecked());
+    habilitarImprimir(chkTipologia->isChecked() || chkCalculo->isChecked() || chkCaratula->isChecked());
 }
 
 ImpresoraQt &frmTabicor::impresora()

@@ -12,23 +12,6 @@ namespace tabicor {
 
 void frmTabicor::conectarLongitud()
 {
-    // Entre ">" y "Agregar a la obra", en la fila de la superficie; en twips como el resto.
-    lblLongitud = new QLabel(Frame1);
-    lblLongitud->setObjectName(QStringLiteral("lblLongitud"));
-    lblLongitud->setGeometry(3525 / 15, 240 / 15, 915 / 15, 255 / 15);
-    txtLongitud = new QLineEdit(Frame1);
-    txtLongitud->setObjectName(QStringLiteral("txtLongitud"));
-    txtLongitud->setGeometry(4455 / 15, 210 / 15, 735 / 15, 315 / 15);
-    txtLongitud->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtLongitud->setStyleSheet(txtM2->styleSheet());
-    txtLongitud->setAccessibleName(nombreLongitud(Familia::Paredes) + QStringLiteral(" en m (opcional)"));
-    lblLongitudM = new QLabel(QStringLiteral("m"), Frame1);
-    lblLongitudM->setObjectName(QStringLiteral("lblLongitudM"));
-    lblLongitudM->setGeometry(5220 / 15, 240 / 15, 180 / 15, 255 / 15);
-    lblLongitud->setBuddy(txtLongitud);
-    setTabOrder(txtM2, txtLongitud);
-    setTabOrder(txtLongitud, cmdCalcular);
-
     txtLongitud->installEventFilter(new FiltroEventos(this, [this](QEvent *e) {
         if (e->type() == QEvent::KeyPress)
             return teclaNumerica(txtLongitud, static_cast<QKeyEvent *>(e));

@@ -67,6 +67,7 @@ void frmTabicor::mostrarPagina(Pagina pagina)
     QWidget *marco = marcoPagina(pagina);
     marco->setVisible(true);
     marco->setEnabled(true);
+    mostrarBotonesImpresion();
 }
 
 int frmTabicor::indiceOpcion(Familia familia)
@@ -152,8 +153,7 @@ void frmTabicor::cmdSiguiente_Click()
                                        : QStringLiteral("Sistema %1: %2").arg(lblHoja->text(), lblTitulo->text()));
         grdVisible->hide();
         grdVisible->clear();
-        chkCalculo->setChecked(false);
-        chkCalculo->setEnabled(false);
+        marcarCalculoVigente(false);
 
         const QString sql = sentenciaFilaCalculo(m_familia, m_tipoCielorraso);
         const bool leido = leerCatalogo(QStringLiteral("los datos de cálculo del sistema"), [&] {
@@ -186,13 +186,13 @@ void frmTabicor::conAvisoDeImpresion(const std::function<void()> &trabajo)
     // botones vuelven: la ventana nunca queda trabada.
     frmImprimiendo->raise();
     frmImprimiendo->show();
-    cmdSiguiente->setEnabled(false);
+    habilitarImprimir(false);
     cmdCancelar->setEnabled(false);
     cmdAnterior->setEnabled(false);
     QCoreApplication::processEvents();
     trabajo();
     frmImprimiendo->hide();
-    cmdSiguiente->setEnabled(true);
+    habilitarImprimir(true);
     cmdCancelar->setEnabled(true);
     cmdAnterior->setEnabled(true);
 }

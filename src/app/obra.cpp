@@ -5,7 +5,6 @@
 #include "calc/entrada_numerica.h"
 #include "calc/medida.h"
 
-#include <QEvent>
 #include <QInputDialog>
 #include <cmath>
 
@@ -13,34 +12,8 @@ namespace tabicor {
 
 void frmTabicor::conectarObra()
 {
-    cmdAgregarObra = new QPushButton(QStringLiteral("Agregar a la &obra..."), Frame1);
-    cmdAgregarObra->setObjectName(QStringLiteral("cmdAgregarObra"));
-    cmdAgregarObra->setGeometry(5415 / 15, 195 / 15, 1545 / 15, 345 / 15); // en twips, como el resto de la página
-    cmdAgregarObra->setAutoDefault(false);
-    cmdAgregarObra->setEnabled(false);
-    cmdAgregarObra->setAccessibleDescription(QStringLiteral("Agrega el sistema calculado y su superficie a la obra abierta"));
     connect(cmdAgregarObra, &QPushButton::clicked, this, [this] { cmdAgregarObra_Click(); });
-    // La opción del informe de cálculo está habilitada exactamente mientras la tabla que se ve es
-    // la de la superficie escrita: lo mismo vale para agregarla a la obra.
-    chkCalculo->installEventFilter(new FiltroEventos(this, [this](QEvent *e) {
-        if (e->type() == QEvent::EnabledChange)
-            cmdAgregarObra->setEnabled(chkCalculo->isEnabled());
-        return false;
-    }));
-    setTabOrder(cmdCalcular, cmdAgregarObra);
-
-    // La obra se abre desde cualquier página, también la de inicio, sin agregarle nada: en la
-    // fila de abajo, junto a "Cancelar", y en su orden de Tab (de derecha a izquierda).
-    cmdObra = new QPushButton(QStringLiteral("O&bra..."), this);
-    cmdObra->setObjectName(QStringLiteral("cmdObra"));
-    cmdObra->setGeometry(1395 / 15, 3840 / 15, 780 / 15, 330 / 15);
-    cmdObra->setAutoDefault(false);
-    cmdObra->setEnabled(false); // hasta que el catálogo se abre
-    cmdObra->setAccessibleName(QStringLiteral("Ventana de la obra"));
-    cmdObra->setToolTip(QStringLiteral("Muestra la obra abierta: sus partidas y los materiales de todas juntas"));
     connect(cmdObra, &QPushButton::clicked, this, [this] { ventanaObra().mostrar(); });
-    setTabOrder(cmdVistaPrevia, cmdObra);
-    setTabOrder(cmdObra, cmdCancelar);
 
     pedirNombrePartida = [this]() -> std::optional<QString> {
         bool aceptado = false;

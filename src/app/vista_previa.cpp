@@ -7,7 +7,6 @@
 #include "print/impresora_qt.h"
 #include "print/pdf_entero.h"
 
-#include <QEvent>
 #include <QPrinter>
 
 namespace tabicor {
@@ -23,41 +22,8 @@ QString nombreDocumentos(const QString &sistema)
 
 } // namespace
 
-void frmTabicor::crearControlesImpresion()
+void frmTabicor::conectarVistaPrevia()
 {
-    // En el tramo libre de la fila de abajo, junto a los botones de la ventana y de su tamaño.
-    const auto enTwips = [](int x) { return QRect(x / 15, 3840 / 15, 1215 / 15, 330 / 15); };
-    cmdVistaPrevia = new QPushButton(QStringLiteral("&Vista previa..."), this);
-    cmdVistaPrevia->setObjectName(QStringLiteral("cmdVistaPrevia"));
-    cmdVistaPrevia->setGeometry(enTwips(2235));
-    cmdImprimirEn = new QPushButton(QStringLiteral("&Imprimir en..."), this);
-    cmdImprimirEn->setObjectName(QStringLiteral("cmdImprimirEn"));
-    cmdImprimirEn->setGeometry(enTwips(3450));
-    for (QPushButton *b : {cmdVistaPrevia, cmdImprimirEn}) {
-        b->setAutoDefault(false);
-        b->hide();
-    }
-    cmdVistaPrevia->setToolTip(QStringLiteral("Muestra las páginas de los documentos marcados antes de imprimirlas"));
-    cmdImprimirEn->setToolTip(QStringLiteral("Imprime los documentos marcados en la impresora o el archivo PDF que elija"));
-    // De derecha a izquierda por la fila de abajo, como los botones de la ventana.
-    setTabOrder(cmdAnterior, cmdImprimirEn);
-    setTabOrder(cmdImprimirEn, cmdVistaPrevia);
-    setTabOrder(cmdVistaPrevia, cmdCancelar);
-
-    // Los dos botones junto a "I&mprimir >" acompañan a la página del cálculo: visibles con ella y
-    // habilitados cuando se puede imprimir (algún documento marcado, ninguna impresión en curso).
-    auto *seguir = new FiltroEventos(this, [this](QEvent *e) {
-        if (e->type() != QEvent::ShowToParent && e->type() != QEvent::HideToParent && e->type() != QEvent::EnabledChange)
-            return false;
-        const bool enCalculo = paginaActual() == Pagina::Calculo;
-        for (QPushButton *b : {cmdVistaPrevia, cmdImprimirEn}) {
-            b->setVisible(enCalculo);
-            b->setEnabled(enCalculo && estaHabilitado(cmdSiguiente));
-        }
-        return false;
-    });
-    frmCalculo->installEventFilter(seguir);
-    cmdSiguiente->installEventFilter(seguir);
     connect(cmdVistaPrevia, &QPushButton::clicked, this, [this] { cmdVistaPrevia_Click(); });
     connect(cmdImprimirEn, &QPushButton::clicked, this, [this] { cmdImprimirEn_Click(); });
 }

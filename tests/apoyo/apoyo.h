@@ -6,6 +6,7 @@
 #include "apoyo_nucleo.h"
 #include "app/frmTabicor.h"
 
+#include <QHash>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QStringList>
@@ -57,6 +58,17 @@ private:
     std::vector<Mensaje> m_vistos;
 };
 
+// Un control de la ventana por su nombre de objeto, como lo halla un lector de pantalla; nulo si no
+// hay ninguno de ese tipo con ese nombre.
+template <class T = QWidget>
+T *control(const tabicor::frmTabicor &w, const char *nombre)
+{
+    return w.findChild<T *>(QString::fromUtf8(nombre));
+}
+
+// El botón de una familia en la página de inicio (frmTabicor::indiceOpcion).
+QPushButton *opcion(const tabicor::frmTabicor &w, int indice);
+
 // Una ventana sobre una carpeta de catálogo, cargada (y, salvo que se pida otra cosa, mostrada).
 std::unique_ptr<tabicor::frmTabicor> abrirVentana(const QString &carpeta, bool mostrar = true);
 
@@ -65,5 +77,19 @@ std::unique_ptr<tabicor::frmTabicor> abrirVentana(const QString &carpeta, bool m
 // Dice si llegó; todo paso está acotado.
 bool irACalculoComoUsuario(tabicor::frmTabicor &w,
                            tabicor::frmTabicor::Familia familia = tabicor::frmTabicor::Familia::Paredes);
+
+// Respuestas fijas: el nombre de una lista y la clave del ítem que el usuario elige en ella.
+using Respuestas = QHash<QString, QString>;
+
+// El camino de un usuario hasta la página del resultado con el sistema `idSistema` a la vista:
+// "< Anterior" hasta la página de inicio, el botón de la familia y "Siguiente >", en cada lista los
+// ítems con las flechas (en las de `respuestas`, solo el de su clave), rama por rama, hasta que
+// "Siguiente >" halla el sistema, y "Sigui&ente >" del registro hasta llegar a él. Una búsqueda que
+// no lo trae vuelve a las preguntas con "< Anterior". Dice si llegó.
+bool irAResultadoComoUsuario(tabicor::frmTabicor &w, tabicor::frmTabicor::Familia familia, const QString &idSistema,
+                             const Respuestas &respuestas = {});
+// Lo mismo y después "Cálculo >": la página del cálculo de ese sistema.
+bool irACalculoComoUsuario(tabicor::frmTabicor &w, tabicor::frmTabicor::Familia familia, const QString &idSistema,
+                           const Respuestas &respuestas = {});
 
 } // namespace prueba
