@@ -28,7 +28,7 @@ namespace {
 Partida pared(const QString &familia, qlonglong id, std::vector<Abertura> aberturas, int esquinas = 0)
 {
     Partida p;
-    p.familia = familiaDeCodigo(familia);
+    p.familia = familiaDeCodigo(familia).value();
     p.idSistema = id;
     p.superficie = 10.4; // 4 x 2,60 m
     p.longitud = 4;

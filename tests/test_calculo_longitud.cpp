@@ -50,7 +50,7 @@ const QString kCatalogo = QStringLiteral(
 std::unique_ptr<frmTabicor> enCalculo(const QString &carpeta, const QString &familia, int sistema)
 {
     auto w = prueba::abrirVentana(carpeta);
-    if (!prueba::irACalculoComoUsuario(*w, familiaDeCodigo(familia), QString::number(sistema)))
+    if (!prueba::irACalculoComoUsuario(*w, familiaDeCodigo(familia).value(), QString::number(sistema)))
         qWarning("no se llegó a la página del cálculo del sistema %d", sistema);
     return w;
 }

@@ -186,8 +186,8 @@ private slots:
                 // La página de resultados parada en este sistema, como la deja la búsqueda.
                 w->rsResultado = std::make_unique<Recordset>();
                 w->rsResultado->abrir(w->cnBase, QStringLiteral("SELECT * FROM %1 WHERE Id=?").arg(f.impresion), {id});
-                w->fijarFamilia(familiaDeCodigo(f.etiqueta));
-                w->fijarTipoCielorraso(tipoCielorrasoDeCodigo(f.cielorraso));
+                w->fijarFamilia(familiaDeCodigo(f.etiqueta).value());
+                w->fijarTipoCielorraso(tipoCielorrasoDeCodigo(f.cielorraso).value());
                 w->mostrarPagina(frmTabicor::Pagina::Resultado);
                 prueba::control<QPushButton>(*w, "cmdSiguiente")->setEnabled(true);
                 QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);

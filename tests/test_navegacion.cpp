@@ -38,7 +38,7 @@ void irAResultado(frmTabicor &v, const QString &familia, const QString &tipoCiel
     prueba::Respuestas respuestas;
     if (tipoCielorraso == u"DES")
         respuestas.insert(QStringLiteral("cmbEstruc"), QStringLiteral("C2"));
-    QVERIFY(prueba::irAResultadoComoUsuario(v, familiaDeCodigo(familia), QStringLiteral("7"), respuestas));
+    QVERIFY(prueba::irAResultadoComoUsuario(v, familiaDeCodigo(familia).value(), QStringLiteral("7"), respuestas));
 }
 } // namespace
 

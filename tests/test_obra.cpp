@@ -220,7 +220,7 @@ private slots:
         QFETCH(double, altura);
         QFETCH(double, maxima);
         QFETCH(QString, razon);
-        const LongitudCalculo l = longitudCalculo(familiaDeCodigo(familia), superficie, longitud > 0 ? std::optional(longitud) : std::nullopt, altura);
+        const LongitudCalculo l = longitudCalculo(familiaDeCodigo(familia).value(), superficie, longitud > 0 ? std::optional(longitud) : std::nullopt, altura);
         const QString r = razonNoApta(l, maxima > 0 ? std::optional(maxima) : std::nullopt);
         if (razon.isEmpty())
             QVERIFY2(r.isEmpty(), qPrintable(r));

@@ -37,7 +37,7 @@ const QString kCatalogo = QStringLiteral(
 
 Partida partida(const char *familia, const char *tipo, qlonglong id, double superficie)
 {
-    return {familiaDeCodigo(QString::fromLatin1(familia)), tipoCielorrasoDeCodigo(QString::fromLatin1(tipo)), QVariant(id), superficie, {}, {}, {}};
+    return {familiaDeCodigo(QString::fromLatin1(familia)).value(), tipoCielorrasoDeCodigo(QString::fromLatin1(tipo)).value(), QVariant(id), superficie, {}, {}, {}};
 }
 
 void crearObraConSqlite(const QString &ruta, const QString &filas)

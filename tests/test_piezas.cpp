@@ -34,7 +34,7 @@ const QString kSolo260 = QStringLiteral("DELETE FROM LargosVenta WHERE Largo > 2
 Partida partida(const QString &familia, qlonglong id, double superficie, double longitud, const QString &nombre = QString())
 {
     Partida p;
-    p.familia = familiaDeCodigo(familia);
+    p.familia = familiaDeCodigo(familia).value();
     p.idSistema = id;
     p.superficie = superficie;
     p.longitud = longitud;

@@ -65,7 +65,7 @@ inline void responderFamilia(tabicor::frmTabicor &v, const QString &codigo, cons
 {
     using Familia = tabicor::frmTabicor::Familia;
     const QString uno = QStringLiteral("C1");
-    const Familia familia = tabicor::familiaDeCodigo(codigo);
+    const Familia familia = tabicor::familiaDeCodigo(codigo).value();
     switch (familia) {
     case Familia::Paredes:
         responder(v, familia,

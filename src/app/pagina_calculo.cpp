@@ -5,7 +5,7 @@
 #include "grilla_materiales.h"
 
 #include "calc/longitud.h"
-#include "results/familia.h"
+#include "modelo/familia.h"
 
 namespace tabicor {
 
@@ -86,7 +86,7 @@ void frmTabicor::crearPaginaCalculo()
     txtLongitud = control<QLineEdit>(Frame1, "txtLongitud", tw(4455, 210, 735, 315));
     txtLongitud->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtLongitud->setStyleSheet(txtM2->styleSheet());
-    txtLongitud->setAccessibleName(nombreLongitud(codigoFamilia(Familia::Paredes)) + QStringLiteral(" en m (opcional)"));
+    txtLongitud->setAccessibleName(nombreLongitud(Familia::Paredes) + QStringLiteral(" en m (opcional)"));
     lblLongitudM = etiqueta(Frame1, "lblLongitudM", QStringLiteral("m"), tw(5220, 240, 180, 255));
     lblLongitud->setBuddy(txtLongitud);
 

@@ -54,12 +54,7 @@ QString codigoFamilia(Familia familia)
     return codigoDe(kFamilias, familia);
 }
 
-Familia familiaDeCodigo(const QString &codigo)
-{
-    return familiaLeida(codigo).value_or(Familia::Cielorrasos);
-}
-
-std::optional<Familia> familiaLeida(const QString &codigo)
+std::optional<Familia> familiaDeCodigo(const QString &codigo)
 {
     return valorDe(kFamilias, codigo);
 }
@@ -69,12 +64,7 @@ QString codigoTipoCielorraso(TipoCielorraso tipo)
     return codigoDe(kTipos, tipo);
 }
 
-TipoCielorraso tipoCielorrasoDeCodigo(const QString &codigo)
-{
-    return tipoCielorrasoLeido(codigo).value_or(TipoCielorraso::Ninguno);
-}
-
-std::optional<TipoCielorraso> tipoCielorrasoLeido(const QString &codigo)
+std::optional<TipoCielorraso> tipoCielorrasoDeCodigo(const QString &codigo)
 {
     return valorDe(kTipos, codigo);
 }

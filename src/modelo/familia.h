@@ -38,16 +38,13 @@ inline constexpr ClaseSistema kClasesSistema[] = {{Familia::Paredes, TipoCielorr
 
 // "P" paredes, "R" revestimientos, "C" cielorrasos.
 QString codigoFamilia(Familia familia);
-// La inversa de codigoFamilia; un código desconocido cuenta como cielorraso, como siempre en el Tag.
-Familia familiaDeCodigo(const QString &codigo);
-// La misma inversa para lo que viene de un archivo: un código desconocido no da familia.
-std::optional<Familia> familiaLeida(const QString &codigo);
+// La inversa, para lo que viene de un archivo: un código desconocido no da familia.
+std::optional<Familia> familiaDeCodigo(const QString &codigo);
 
 // "JT", "DES", o vacío fuera de los cielorrasos.
 QString codigoTipoCielorraso(TipoCielorraso tipo);
-TipoCielorraso tipoCielorrasoDeCodigo(const QString &codigo);
-// Para lo que viene de un archivo: un código desconocido no da tipo (el vacío da Ninguno).
-std::optional<TipoCielorraso> tipoCielorrasoLeido(const QString &codigo);
+// La inversa: el vacío da Ninguno; un código desconocido no da tipo.
+std::optional<TipoCielorraso> tipoCielorrasoDeCodigo(const QString &codigo);
 
 // Si el tipo es el que la familia admite: JT o DES en los cielorrasos, Ninguno en las demás.
 bool tipoAdmitido(Familia familia, TipoCielorraso tipo);

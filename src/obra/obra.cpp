@@ -125,12 +125,12 @@ Partida leerPartida(const Sentencia &st, const QString &archivo, bool conAltura)
         return ErrorObra(QStringLiteral("La partida %1 del archivo «%2» no se puede usar: %3.").arg(orden).arg(archivo, que));
     };
     Partida p;
-    const std::optional<Familia> familia = familiaLeida(valorColumna(st, 1).toString());
+    const std::optional<Familia> familia = familiaDeCodigo(valorColumna(st, 1).toString());
     if (!familia)
         throw mala(QStringLiteral("su familia no es P, R ni C"));
     p.familia = *familia;
     const QVariant tipo = valorColumna(st, 2);
-    const std::optional<TipoCielorraso> tipoCielorraso = tipoCielorrasoLeido(tipo.isNull() ? QString() : tipo.toString());
+    const std::optional<TipoCielorraso> tipoCielorraso = tipoCielorrasoDeCodigo(tipo.isNull() ? QString() : tipo.toString());
     if (!tipoCielorraso || !tipoAdmitido(p.familia, *tipoCielorraso))
         throw mala(QStringLiteral("el tipo de cielorraso no corresponde a su familia"));
     p.tipoCielorraso = *tipoCielorraso;
@@ -142,13 +142,13 @@ Partida leerPartida(const Sentencia &st, const QString &archivo, bool conAltura)
         throw mala(QStringLiteral("no indica el sistema"));
     const std::optional<double> superficie = metros(valorColumna(st, 4));
     if (!superficie)
-        throw mala(QStringLiteral("la superficie no está entre 0,01 y 999,99 m²"));
+        throw mala(QStringLiteral("la superficie no está entre %1 m²").arg(textoLimitesMedida()));
     p.superficie = *superficie;
     const QVariant longitud = valorColumna(st, 5);
     if (!longitud.isNull()) {
         p.longitud = metros(longitud);
         if (!p.longitud)
-            throw mala(QStringLiteral("la longitud no está entre 0,01 y 999,99 m"));
+            throw mala(QStringLiteral("la longitud no está entre %1 m").arg(textoLimitesMedida()));
     }
     const QVariant nombre = valorColumna(st, 6);
     if (!nombre.isNull() && (nombre.typeId() != QMetaType::QString || !textoLimpio(nombre.toString())))
@@ -160,7 +160,7 @@ Partida leerPartida(const Sentencia &st, const QString &archivo, bool conAltura)
         if (!altura.isNull()) {
             p.altura = metros(altura);
             if (!p.altura)
-                throw mala(QStringLiteral("la altura no está entre 0,01 y 999,99 m"));
+                throw mala(QStringLiteral("la altura no está entre %1 m").arg(textoLimitesMedida()));
         }
     }
     return p;

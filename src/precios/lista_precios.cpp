@@ -150,7 +150,7 @@ void leer(const Conexion &cn, ListaPrecios &lista, const QString &nombre)
 
     for (Recordset mo = cn.consultar(QStringLiteral("SELECT Familia, Centavos FROM ManoDeObra")); !mo.eof(); mo.moveNext()) {
         const QString codigo = textoValor(mo.campo(0));
-        const std::optional<Familia> familia = familiaLeida(codigo);
+        const std::optional<Familia> familia = familiaDeCodigo(codigo);
         const std::optional<Centavos> c = centavosValidos(mo.campo(1));
         if (!familia || !c)
             throw mala(QStringLiteral("la mano de obra de la familia «%1» no tiene sentido").arg(codigo.left(20)));
