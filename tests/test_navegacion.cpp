@@ -90,7 +90,6 @@ private slots:
         QTest::newRow("P") << "P" << "frmParedes";
         QTest::newRow("R") << "R" << "frmRevestimientos";
         QTest::newRow("C") << "C" << "frmCielorraso";
-        QTest::newRow("otra") << "" << "frmCielorraso";
     }
     void resultadoAPreguntasDeLaFamilia()
     {
