@@ -94,7 +94,7 @@ bool frmTabicor::mostrarSistemaLeido()
         return false;
     // Se leen todos los campos antes de escribir nada: una fila ilegible deja la ficha y los
     // botones como estaban.
-    std::optional<HojaSistema> hoja;
+    HojaSistema hoja;
     const bool leida = leerCatalogo(QStringLiteral("la ficha del sistema"), [&] {
         hoja = hojaSistema(m_familia, m_tipoCielorraso,
                            [this](const QString &nombre) { return rsResultado->campo(nombre); });
@@ -107,26 +107,24 @@ bool frmTabicor::mostrarSistemaLeido()
     Label21->setVisible(true);
     lblAis->setVisible(true);
     lblTotal->setText(QString::number(rsResultado->recordCount()));
-    if (!hoja)
-        return true;
 
-    lblHoja->setText(hoja->hoja);
+    lblHoja->setText(hoja.hoja);
     // El título es de la tabla de textos impresos: si no se puede leer, la ficha se muestra igual.
     QString titulo;
     leerCatalogo(QStringLiteral("el título del sistema"),
                  [&] { titulo = leerTituloHoja(cnBase, rsResultado->campo(QStringLiteral("Nro_Hoja"))); });
     lblTitulo->setText(titulo);
-    lblTitulo->setAccessibleName(QStringLiteral("Sistema %1: %2").arg(hoja->hoja, titulo));
-    Label18->setText(hoja->tituloA);
-    lblA->setText(hoja->a);
-    lblB->setText(hoja->b);
-    lblC->setText(hoja->c);
-    lblD->setText(hoja->d);
-    lblTP->setText(hoja->tipoPlaca);
-    lblAis->setText(hoja->aislacion);
-    Label21->setVisible(hoja->conAislacion);
-    lblAis->setVisible(hoja->conAislacion);
-    imgPared->setRecurso(recursoGrafico(hoja->grafico));
+    lblTitulo->setAccessibleName(QStringLiteral("Sistema %1: %2").arg(hoja.hoja, titulo));
+    Label18->setText(hoja.tituloA);
+    lblA->setText(hoja.a);
+    lblB->setText(hoja.b);
+    lblC->setText(hoja.c);
+    lblD->setText(hoja.d);
+    lblTP->setText(hoja.tipoPlaca);
+    lblAis->setText(hoja.aislacion);
+    Label21->setVisible(hoja.conAislacion);
+    lblAis->setVisible(hoja.conAislacion);
+    imgPared->setRecurso(recursoGrafico(hoja.grafico));
     return true;
 }
 

@@ -16,32 +16,33 @@ namespace tabicor {
 
 ErrorPrecios::ErrorPrecios(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
 
-std::optional<Centavos> ManoDeObra::deFamilia(Familia familia) const
+namespace {
+
+// El precio de la familia dentro de la mano de obra: una sola elección para leer y para fijar.
+template <class Mano>
+auto &deLaFamilia(Mano &mano, Familia familia)
 {
     switch (familia) {
     case Familia::Paredes:
-        return paredes;
+        return mano.paredes;
     case Familia::Revestimientos:
-        return revestimientos;
+        return mano.revestimientos;
     case Familia::Cielorrasos:
         break;
     }
-    return cielorrasos;
+    return mano.cielorrasos;
+}
+
+} // namespace
+
+std::optional<Centavos> ManoDeObra::deFamilia(Familia familia) const
+{
+    return deLaFamilia(*this, familia);
 }
 
 void ManoDeObra::fijar(Familia familia, std::optional<Centavos> valor)
 {
-    switch (familia) {
-    case Familia::Paredes:
-        paredes = valor;
-        return;
-    case Familia::Revestimientos:
-        revestimientos = valor;
-        return;
-    case Familia::Cielorrasos:
-        cielorrasos = valor;
-        return;
-    }
+    deLaFamilia(*this, familia) = valor;
 }
 
 const PrecioMaterial *ListaPrecios::buscar(const QString &material, const QString &medida) const
