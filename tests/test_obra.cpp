@@ -110,6 +110,10 @@ private slots:
                                              << QByteArray() << "La partida 1";
         QTest::newRow("cielorraso sin tipo") << QString(kEsquema) + fila + "INSERT INTO Partidas VALUES (1,'C',NULL,2,24,NULL,NULL);"
                                              << QByteArray() << "tipo de cielorraso";
+        QTest::newRow("cielorraso de tipo desconocido") << QString(kEsquema) + fila + "INSERT INTO Partidas VALUES (1,'C','XX',2,24,NULL,NULL);"
+                                                        << QByteArray() << "tipo de cielorraso";
+        QTest::newRow("pared con tipo de cielorraso") << QString(kEsquema) + fila + "INSERT INTO Partidas VALUES (1,'P','JT',2,24,NULL,NULL);"
+                                                      << QByteArray() << "tipo de cielorraso";
         QTest::newRow("superficie cero") << QString(kEsquema) + fila + "INSERT INTO Partidas VALUES (1,'P',NULL,2,0,NULL,NULL);"
                                          << QByteArray() << "superficie";
         QTest::newRow("superficie enorme") << QString(kEsquema) + fila + "INSERT INTO Partidas VALUES (1,'P',NULL,2,1e300,NULL,NULL);"
