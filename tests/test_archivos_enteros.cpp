@@ -15,12 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace tabicor;
@@ -28,50 +26,6 @@ using namespace tabicor;
 namespace {
 
 enum class Tipo { Obra, Csv, PdfDirecto, PdfElegido };
-
-// Un disco de 256 KB, montado por la prueba (hace falta ser root, como en CI) y desmontado al final.
-class DiscoChico
-{
-public:
-    DiscoChico()
-    {
-        if (::geteuid() != 0) {
-            m_motivo = QStringLiteral("montar un tmpfs pequeño pide ser root (en CI las pruebas corren como root)");
-            return;
-        }
-        const int rc = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                                   QStringLiteral("-o"), QStringLiteral("size=256k"),
-                                                                   QStringLiteral("tmpfs"), m_base.path()});
-        if (rc != 0)
-            m_motivo = QStringLiteral("no se pudo montar un tmpfs (mount devolvió %1): el sistema no lo permite").arg(rc);
-        else
-            m_montado = true;
-    }
-    ~DiscoChico()
-    {
-        if (m_montado)
-            QProcess::execute(QStringLiteral("umount"), {m_base.path()});
-    }
-    bool montado() const { return m_montado; }
-    const QString &motivo() const { return m_motivo; }
-    QString ruta(const QString &nombre) const { return QDir(m_base.path()).filePath(nombre); }
-    // Llena el disco hasta dejar libres unos pocos KB.
-    bool llenar() const
-    {
-        struct statvfs st {};
-        if (::statvfs(QFile::encodeName(m_base.path()).constData(), &st) != 0)
-            return false;
-        const qint64 libre = qint64(st.f_bavail) * qint64(st.f_bsize);
-        QFile relleno(ruta(QStringLiteral("relleno")));
-        return relleno.open(QIODevice::WriteOnly) && relleno.write(QByteArray(libre - 16 * 1024, 'r')) == libre - 16 * 1024
-               && relleno.flush();
-    }
-
-private:
-    QTemporaryDir m_base;
-    bool m_montado = false;
-    QString m_motivo;
-};
 
 Obra obraDe(int partidas, const QString &nombre)
 {
@@ -181,7 +135,7 @@ private slots:
     {
         QFETCH(int, tipo);
         QFETCH(QString, nombre);
-        const DiscoChico disco;
+        const prueba::DiscoChico disco;
         if (!disco.montado())
             QSKIP(qPrintable(disco.motivo()));
         const QString ruta = disco.ruta(nombre);
@@ -266,6 +220,84 @@ private slots:
         QCOMPARE(leida.nombre, QStringLiteral("Otra vez"));
         QCOMPARE(leida.partidas.size(), size_t(3));
         QCOMPARE(contenido(dir.path()), QStringList{QStringLiteral("comun.obra")});
+
+        // La carpeta del enlace se borra al salir: se propone la del original, y nada se escribe
+        // en ella aunque el usuario la elija.
+        QCOMPARE(::rename(QFile::encodeName(comun).constData(), crudo.constData()), 0);
+        QCOMPARE(carpetaParaGuardar(ruta), QDir(dir.path()).absolutePath());
+        const QString enLaCarpetaDelEnlace = QFileInfo(ruta).dir().filePath(QStringLiteral("Materiales.csv"));
+        try {
+            escribirArchivoEntero(enLaCarpetaDelEnlace, "Material;Medida;Cantidad\n");
+            QFAIL("se escribió en la carpeta que se borra al salir");
+        } catch (const ErrorArchivo &e) {
+            QVERIFY2(e.mensaje().contains(QStringLiteral("se borra al salir")), qPrintable(e.mensaje()));
+        }
+        QCOMPARE(contenido(QFileInfo(ruta).path()), QStringList{QFileInfo(ruta).fileName()});
+        QCOMPARE(carpetaParaGuardar(dir.filePath(QStringLiteral("otra.obra"))), QDir(dir.path()).absolutePath());
+        QCOMPARE(carpetaParaGuardar(QString()), QString());
+    }
+
+    // Un enlace en una carpeta donde otros escriben pudo dejarlo cualquiera: no se escribe a
+    // través de él, roto o no, y el archivo al que apunta queda como estaba (o sin crearse).
+    void enlaceEnCarpetaCompartida_data()
+    {
+        QTest::addColumn<int>("modoCarpeta");
+        QTest::addColumn<bool>("roto");
+        QTest::newRow("roto, en una carpeta de todos") << 01777 << true;
+        QTest::newRow("a un archivo, en una carpeta de todos") << 01777 << false;
+        QTest::newRow("a un archivo, en una carpeta del grupo") << 0770 << false;
+    }
+
+    void enlaceEnCarpetaCompartida()
+    {
+        QFETCH(int, modoCarpeta);
+        QFETCH(bool, roto);
+        QTemporaryDir dir;
+        const QString compartida = dir.filePath(QStringLiteral("compartida"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("compartida")));
+        QCOMPARE(::chmod(QFile::encodeName(compartida).constData(), mode_t(modoCarpeta)), 0);
+        const QString destino = dir.filePath(QStringLiteral("de otro.csv"));
+        if (!roto)
+            escribirArchivoEntero(destino, "de otro\n");
+        const QByteArray antes = roto ? QByteArray() : prueba::huella(destino);
+        const QString enlace = QDir(compartida).filePath(QStringLiteral("Materiales.csv"));
+        QVERIFY(QFile::link(destino, enlace));
+
+        try {
+            escribirArchivoEntero(enlace, "Material;Medida;Cantidad\n");
+            QFAIL("se escribió a través del enlace");
+        } catch (const ErrorArchivo &e) {
+            QVERIFY2(e.mensaje().contains(QStringLiteral("«Materiales.csv»")), qPrintable(e.mensaje()));
+            QVERIFY2(e.mensaje().contains(QStringLiteral("enlace simbólico en una carpeta donde otros usuarios pueden escribir")),
+                     qPrintable(e.mensaje()));
+        }
+        QCOMPARE(QFileInfo::exists(destino), !roto);
+        if (!roto)
+            QCOMPARE(prueba::huella(destino), antes);
+        QVERIFY(QFileInfo(enlace).isSymLink());
+        QCOMPARE(contenido(compartida), QStringList{QStringLiteral("Materiales.csv")});
+    }
+
+    // Un guardado que no terminó (el programa muerto a la mitad) deja su temporal: el guardado
+    // siguiente del mismo archivo lo borra; el de un guardado en curso y los ajenos quedan.
+    void temporalesViejosSeBorran()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("Casa.obra"));
+        guardarObra(obraDe(1, QStringLiteral("Vieja")), ruta);
+        const QStringList ajenos = {QStringLiteral(".Casa.obra.abc"), QStringLiteral(".Otra.obra.AbC123"), QStringLiteral("Casa.obra.AbC123")};
+        for (const QString &nombre : ajenos + QStringList{QStringLiteral(".Casa.obra.Xy9Zq1"), QStringLiteral(".Casa.obra.000000")})
+            escribirArchivoEntero(dir.filePath(nombre), "a medias");
+        const ArchivoEntero enCurso(ruta); // otra ventana guardando el mismo archivo
+        const QString suyo = QFileInfo(enCurso.rutaTemporal()).fileName();
+
+        guardarObra(obraDe(2, QStringLiteral("Nueva")), ruta);
+        QCOMPARE(abrirObra(ruta).nombre, QStringLiteral("Nueva"));
+        QStringList quedan = ajenos + QStringList{suyo, QStringLiteral("Casa.obra")};
+        quedan.sort();
+        QStringList hay = contenido(dir.path());
+        hay.sort();
+        QCOMPARE(hay, quedan);
     }
 
     void csvSinFormulas_data()

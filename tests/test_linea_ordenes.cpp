@@ -4,7 +4,11 @@
 #include "apoyo/apoyo_nucleo.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -77,6 +81,54 @@ private slots:
         QVERIFY2(s.errores[0].startsWith(QStringLiteral("AsistenteTabicor: ")), qPrintable(s.errores[0]));
         QVERIFY2(s.errores[0].contains(dice), qPrintable(s.errores[0]));
         QVERIFY2(s.errores[0].endsWith(QStringLiteral("Pruebe «AsistenteTabicor --help».")), qPrintable(s.errores[0]));
+    }
+
+    // Cada opción que lee un archivo (las que nombra --help, también las que se agreguen) ante
+    // archivos hostiles: sale con 2 y una línea en castellano, nunca con una caída ni en inglés.
+    void cadaOrdenAnteArchivosHostiles_data()
+    {
+        QTest::addColumn<QString>("opcion");
+        QTest::addColumn<QByteArray>("bytes"); // el contenido del archivo; sin bytes, el caso lo dice el nombre
+        QTest::addColumn<QString>("caso");
+        const QRegularExpression conArchivo(QStringLiteral("^\\s+(--[\\w-]+) \\S"));
+        const QStringList ayuda = ejecutar({QStringLiteral("--help")}).salida.split(u'\n');
+        int opciones = 0;
+        for (const QString &linea : ayuda) {
+            const QRegularExpressionMatch m = conArchivo.match(linea);
+            if (!m.hasMatch())
+                continue;
+            ++opciones;
+            const QString o = m.captured(1);
+            QTest::addRow("%s: no existe", qPrintable(o)) << o << QByteArray() << QStringLiteral("falta");
+            QTest::addRow("%s: una carpeta", qPrintable(o)) << o << QByteArray() << QStringLiteral("carpeta");
+            QTest::addRow("%s: vacío", qPrintable(o)) << o << QByteArray("") << QStringLiteral("vacio");
+            QTest::addRow("%s: texto", qPrintable(o)) << o << QByteArray("=1+1;\xff\xfe\n") << QStringLiteral("texto");
+            QTest::addRow("%s: SQLite cortado", qPrintable(o))
+                << o << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\xff') << QStringLiteral("cortado");
+        }
+        QVERIFY2(opciones >= 2, "--help no nombra las órdenes que leen un archivo");
+    }
+
+    void cadaOrdenAnteArchivosHostiles()
+    {
+        QFETCH(QString, opcion);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, caso);
+        QTemporaryDir dir;
+        QString ruta = dir.filePath(QStringLiteral("hostil.obra"));
+        if (caso == u"carpeta")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("hostil.obra")));
+        else if (caso != u"falta") {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(bytes), bytes.size());
+        }
+        const Salida s = ejecutar({opcion, ruta});
+        QCOMPARE(s.codigo, 2);
+        QCOMPARE(s.salida, QString());
+        QCOMPARE(s.errores.size(), 1);
+        for (const char *ingles : {"database", "error:", "terminate", "what()", "malformed", "unable"})
+            QVERIFY2(!s.errores[0].contains(QLatin1String(ingles)), qPrintable(s.errores[0]));
     }
 };
 

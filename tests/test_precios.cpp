@@ -32,6 +32,24 @@ void escribir(const QString &ruta, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// Una lista de precios de verdad con la página de su esquema pisada: SQLite la abre y dice que
+// está dañada ("malformed").
+QByteArray listaDanada()
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("precios.db"));
+    ListaPrecios lista;
+    lista.fijar({QStringLiteral("Placa"), QString(), 5, QStringLiteral("ARS"), QDate(2026, 12, 1), QString()});
+    guardarListaPrecios(lista, ruta);
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = f.readAll();
+    for (qsizetype i = 100; i < 400 && i < bytes.size(); ++i)
+        bytes[i] = char(0xA5);
+    return bytes;
+}
+
 QString mensajeAlAbrir(const QString &ruta)
 {
     try {
@@ -181,7 +199,8 @@ private slots:
             "CREATE TABLE Precios (Material TEXT NOT NULL, Medida TEXT NOT NULL, Centavos INTEGER NOT NULL,"
             " Moneda TEXT NOT NULL, Fecha TEXT NOT NULL, Proveedor TEXT NOT NULL);"
             "INSERT INTO Ajustes VALUES ('VersionFormato', 1);");
-        QTest::newRow("no es SQLite") << QString() << QByteArray("esto no es una base de datos, es texto", 38) << "no se puede usar";
+        QTest::newRow("no es SQLite") << QString() << QByteArray("esto no es una base de datos, es texto", 38) << "el archivo está dañado";
+        QTest::newRow("dañada") << QString() << listaDanada() << "el archivo está dañado";
         QTest::newRow("otra base") << "CREATE TABLE Obra (Nombre TEXT);" << QByteArray() << "no tiene las tablas";
         QTest::newRow("tabla de más") << esquema + "CREATE TABLE Otra (x);" << QByteArray() << "no tiene las tablas";
         QTest::newRow("vista") << esquema + "CREATE VIEW V AS SELECT 1;" << QByteArray() << "no son tablas (V)";
@@ -220,6 +239,9 @@ private slots:
         const QString m = mensajeAlAbrir(ruta);
         QVERIFY2(m.startsWith(QStringLiteral("La lista de precios «")), qPrintable(m));
         QVERIFY2(m.contains(mensaje), qPrintable(m));
+        // El inglés del motor no llega al usuario.
+        for (const char *ingles : {"database", "file", "malformed", "unable"})
+            QVERIFY2(!m.contains(QLatin1String(ingles)), qPrintable(m));
         QCOMPARE(prueba::huella(ruta), antes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("precios.db")});
     }

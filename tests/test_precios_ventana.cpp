@@ -256,6 +256,45 @@ private slots:
         QVERIFY(!v.grdPrecios->isEnabled());
         QVERIFY(!v.cmdImportar->isEnabled());
     }
+
+    // Dos instancias del programa con la lista abierta: lo que guarda una no borra lo que guardó
+    // la otra, y cada una ve lo de la otra al guardar.
+    void dosInstanciasNoSePisan()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
+        prueba::Mensajes mensajes;
+        VentanaPrecios una(cn, ruta);
+        VentanaPrecios otra(cn, ruta);
+        for (VentanaPrecios *v : {&una, &otra}) {
+            v->hoy = QDate(2026, 12, 13);
+            v->show();
+            QVERIFY(QTest::qWaitForWindowExposed(v));
+        }
+
+        escribirPrecio(una, 0, QStringLiteral("100"));
+        escribirPrecio(otra, 1, QStringLiteral("200"));
+        // La otra vio la placa que puso la primera.
+        QTRY_COMPARE(celda(otra.grdPrecios, 0, cPrecio), textoDinero(10000));
+        escribirPrecio(una, 0, QStringLiteral("150"));
+        QTRY_COMPARE(celda(una.grdPrecios, 1, cPrecio), textoDinero(20000));
+        QVERIFY2(mensajes.vistos().empty(), qPrintable(mensajes.textos().join(u'\n')));
+
+        const ListaPrecios guardada = abrirListaPrecios(ruta);
+        QCOMPARE(guardada.precios().size(), size_t(2));
+        QCOMPARE(guardada.buscar(QStringLiteral("Placa ST 12,5 mm"), QStringLiteral("1,20 x 2,40 m"))->centavos, 15000);
+        QCOMPARE(guardada.buscar(QStringLiteral("Tornillo T2"), QStringLiteral("caja x 1000"))->centavos, 20000);
+
+        // Lo que una quita, la otra no lo vuelve a poner con su copia vieja.
+        guardarCambiosListaPrecios(una.lista(), ListaPrecios(), ruta); // la primera vacía su lista
+        escribirPrecio(otra, 1, QStringLiteral("250"));
+        const ListaPrecios despues = abrirListaPrecios(ruta);
+        QCOMPARE(despues.precios().size(), size_t(1));
+        QCOMPARE(despues.precios()[0].centavos, 25000);
+    }
 };
 
 QTEST_MAIN(PruebaPreciosVentana)

@@ -295,6 +295,33 @@ private slots:
         QVERIFY2(mala.errores[0].contains(QStringLiteral("no es una obra")), qPrintable(mala.errores[0]));
     }
 
+    // Un total que no entra en la cuenta (mil paredes de 999,99 m² a precios y porcentajes
+    // máximos): --presupuesto lo dice en una línea y sale con 2, sin caerse ni escribir la cuenta.
+    void totalDesbordadoEnLaLineaDeOrdenes()
+    {
+        QTemporaryDir dir;
+        prueba::CatalogoPrueba catalogo(prueba::obra::catalogo());
+        const QString datos = dir.filePath(QStringLiteral("datos"));
+        QVERIFY(QDir().mkpath(datos + QStringLiteral("/AsistenteTabicor")));
+        ListaPrecios lista;
+        lista.fijar({kPlaca, kMedidaPlaca, kPrecioMaximo, QStringLiteral("ARS"), QDate::currentDate(), QString()});
+        lista.manoDeObra.paredes = kPrecioMaximo;
+        guardarListaPrecios(lista, datos + QStringLiteral("/AsistenteTabicor/precios.db"));
+        Obra o;
+        for (int i = 0; i < 1000; ++i)
+            o.partidas.push_back(pared(999.99, QStringLiteral("Pared %1").arg(i + 1)));
+        o.cotizacion.margen = 100000;   // 1000 %
+        o.cotizacion.impuesto = 100000; // 1000 %
+        const QString obra = dir.filePath(QStringLiteral("enorme.obra"));
+        guardarObra(o, obra);
+
+        const Salida s = presupuestoDelPrograma(catalogo.carpeta(), datos, obra);
+        QCOMPARE(s.codigo, 2);
+        QCOMPARE(s.salida, QString());
+        QCOMPARE(s.errores.size(), 1);
+        QVERIFY2(s.errores[0].contains(QStringLiteral("demasiado grande para calcularlo")), qPrintable(s.errores[0]));
+    }
+
     // Cotizar, guardar, cambiar la lista, reabrir y ver lo cotizado; después volver a cotizar.
     void cotizacionReabierta()
     {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStandardPaths>
 
 namespace tabicor {
@@ -29,7 +30,18 @@ QString elegirArchivoGuardar(QWidget *padre, const QString &titulo, const QStrin
     dialogo.selectFile(propuesto.fileName());
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
-    return dialogo.selectedFiles().constFirst();
+    const QString elegido = dialogo.selectedFiles().constFirst();
+    // Un enlace escribe en otra parte que la carpeta que el usuario mira (y uno roto ni hace
+    // preguntar por reemplazar): se pregunta con el destino a la vista.
+    const QFileInfo info(elegido);
+    if (info.isSymLink()
+        && QMessageBox::question(padre, titulo,
+                                 QStringLiteral("«%1» es un enlace que lleva a «%2»%3. ¿Guardar en ese archivo?")
+                                     .arg(info.fileName(), QDir::toNativeSeparators(info.symLinkTarget()),
+                                          info.exists() ? QString() : QStringLiteral(", que todavía no existe")))
+               != QMessageBox::Yes)
+        return {};
+    return elegido;
 }
 
 } // namespace tabicor

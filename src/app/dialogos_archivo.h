@@ -10,7 +10,8 @@ namespace tabicor {
 // la carpeta y el nombre de `sugerido`, que lleva la extensión del tipo de archivo; si el usuario
 // escribe un nombre sin extensión, el diálogo mismo se la agrega, así la pregunta por reemplazar
 // un archivo que ya existe se hace con el nombre que de verdad se va a escribir. Sin carpeta en
-// `sugerido`, propone la carpeta de documentos del usuario. Vacío si el usuario cancela.
+// `sugerido`, propone la carpeta de documentos del usuario. Si el nombre elegido es un enlace
+// simbólico, pregunta antes si escribir en el archivo al que lleva. Vacío si el usuario cancela.
 QString elegirArchivoGuardar(QWidget *padre, const QString &titulo, const QString &filtro, const QString &sugerido);
 
 // La carpeta donde se proponen los archivos nuevos: la de documentos del usuario, o su carpeta

@@ -1,11 +1,11 @@
 #include "lista_cortes.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
+#include "dialogos_archivo.h"
+#include "obra/archivo_entero.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace tabicor {
@@ -16,8 +16,8 @@ ListaCortes::ListaCortes(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Lista de cortes - Obra - Asistente de selección TABICOR"));
     resize(760, 480);
     elegirArchivo = [this](const QString &propuesto) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Exportar la lista de cortes"), propuesto,
-                                            QStringLiteral("Texto separado por punto y coma (*.csv)"));
+        return elegirArchivoGuardar(this, QStringLiteral("Exportar la lista de cortes"),
+                                    QStringLiteral("Texto separado por punto y coma (*.csv)"), propuesto);
     };
 
     auto *etiqueta = new QLabel(QStringLiteral("&Barras de cada perfil, con las piezas que salen de cada una:"), this);
@@ -91,12 +91,10 @@ bool ListaCortes::exportarCsv()
     const QString ruta = elegirArchivo(sugerido);
     if (ruta.isEmpty())
         return false;
-    // Entero o nada: un archivo que había no queda a medias si la escritura falla.
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write("\xEF\xBB\xBF") < 0 || f.write(csvCortes(m_cortes, m_nombres).toUtf8()) < 0
-        || !f.commit()) {
-        QMessageBox::critical(this, QStringLiteral("Lista de cortes"),
-                              QStringLiteral("No se pudo escribir «%1»: %2.").arg(QFileInfo(ruta).fileName(), f.errorString()));
+    try {
+        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvCortes(m_cortes, m_nombres).toUtf8());
+    } catch (const ErrorArchivo &e) {
+        QMessageBox::critical(this, QStringLiteral("Lista de cortes"), e.mensaje());
         return false;
     }
     return true;

@@ -23,7 +23,6 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -528,8 +527,7 @@ ListaCortes &VentanaObra::listaCortes()
         m_listaCortes->mostrar(m_cortes, m_nombresCortes);
     }
     const QString nombre = m_ruta.isEmpty() ? QStringLiteral("Cortes.csv") : QFileInfo(m_ruta).completeBaseName() + QStringLiteral(" - cortes.csv");
-    const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : QFileInfo(m_ruta).path();
-    m_listaCortes->sugerido = QDir(carpeta).filePath(nombre);
+    m_listaCortes->sugerido = QDir(carpetaDeArchivos()).filePath(nombre);
     return *m_listaCortes;
 }
 

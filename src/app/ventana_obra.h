@@ -107,6 +107,9 @@ protected:
 
 private:
     void crearControles();
+    // La carpeta donde se proponen los archivos de la obra (guardar como, exportar): la de su
+    // archivo, nunca una que el programa borra al salir; sin archivo, la de documentos.
+    QString carpetaDeArchivos() const;
     // Calcula la obra de nuevo (solo lo que cambió); si no termina en su presupuesto lo avisa y
     // devuelve false, y quien cambió la obra la devuelve a como estaba.
     bool recalcular();

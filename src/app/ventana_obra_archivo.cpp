@@ -7,6 +7,7 @@
 #include "panel_presupuesto.h"
 #include "obra/archivo_entero.h"
 #include "obra/calculo_obra.h"
+#include "obra/ruta_argumento.h"
 #include "print/documento_obra.h"
 #include "print/impresora_qt.h"
 #include "print/pdf_entero.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace tabicor {
 
@@ -45,6 +45,14 @@ bool VentanaObra::confirmarDescarte()
     }
 }
 
+QString VentanaObra::carpetaDeArchivos() const
+{
+    // Una obra abierta por un nombre que no es UTF-8 está en una carpeta que se borra al salir:
+    // se propone la carpeta del archivo original.
+    const QString carpeta = carpetaParaGuardar(m_ruta);
+    return carpeta.isEmpty() ? carpetaDocumentosUsuario() : carpeta;
+}
+
 bool VentanaObra::nueva()
 {
     if (!confirmarDescarte())
@@ -55,9 +63,7 @@ bool VentanaObra::nueva()
 
 bool VentanaObra::abrirElegido()
 {
-    const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                             : QFileInfo(m_ruta).absolutePath();
-    const QString r = elegirArchivo(false, kFiltroObra, carpeta);
+    const QString r = elegirArchivo(false, kFiltroObra, carpetaDeArchivos());
     return !r.isEmpty() && abrirArchivo(r);
 }
 
@@ -103,8 +109,7 @@ bool VentanaObra::guardar()
 
 bool VentanaObra::guardarComo()
 {
-    const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                             : QFileInfo(m_ruta).absolutePath();
+    const QString carpeta = carpetaDeArchivos();
     const QString nombre = m_obra.nombre.isEmpty() ? QStringLiteral("Obra") : m_obra.nombre;
     // El diálogo agrega ".obra" a un nombre escrito sin ella antes de preguntar por reemplazar.
     const QString ruta = elegirArchivo(true, kFiltroObra, QDir(carpeta).filePath(nombre + QStringLiteral(".obra")));
@@ -115,9 +120,8 @@ bool VentanaObra::guardarComo()
 
 bool VentanaObra::exportarCsv()
 {
-    const QString base = m_ruta.isEmpty() ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                                .filePath(QStringLiteral("Materiales.csv"))
-                                          : QFileInfo(m_ruta).path() + u'/' + QFileInfo(m_ruta).completeBaseName() + QStringLiteral(".csv");
+    const QString base = QDir(carpetaDeArchivos()).filePath(m_ruta.isEmpty() ? QStringLiteral("Materiales.csv")
+                                                                             : QFileInfo(m_ruta).completeBaseName() + QStringLiteral(".csv"));
     const QString ruta = elegirArchivo(true, kFiltroCsv, base);
     if (ruta.isEmpty())
         return false;

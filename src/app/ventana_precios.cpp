@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QSet>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tabicor {
@@ -378,13 +379,19 @@ void VentanaPrecios::quitarPrecio()
 
 bool VentanaPrecios::guardar(const ListaPrecios &nueva)
 {
+    ListaPrecios guardada;
     try {
-        guardarListaPrecios(nueva, m_ruta);
+        guardada = guardarCambiosListaPrecios(m_lista, nueva, m_ruta);
     } catch (const ErrorPrecios &e) {
         avisar(e.mensaje() + QStringLiteral("\n\nEl cambio se deshizo."));
         return false;
     }
-    m_lista = nueva;
+    const bool deAfuera = !(guardada == nueva);
+    m_lista = std::move(guardada);
+    // Lo que otra ventana o instancia guardó mientras tanto se ve enseguida; después de la
+    // señal de la celda que se está editando, que rehacer la tabla ahora borraría.
+    if (deAfuera)
+        QTimer::singleShot(0, this, [this] { mostrar(); });
     return true;
 }
 

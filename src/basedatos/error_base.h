@@ -34,6 +34,10 @@ bool esError(int codigoMotor);
 // La descripción fija, en inglés, que el motor da para un código.
 QString textoCodigo(int codigoMotor);
 
+// Lo que se le dice al usuario de una falla del motor al leer o escribir uno de sus archivos (una
+// obra, la lista de precios), en castellano: el texto del motor está en inglés y no dice qué hacer.
+QString causaMotor(int codigoMotor);
+
 // La única falla de la capa: el código de resultado del motor y su mensaje tal como los dio (o,
 // para lo que la capa rechaza antes de llegar al motor, un código del motor y un mensaje propio).
 class ErrorBase : public std::runtime_error

@@ -1,5 +1,8 @@
 #include "archivo_entero.h"
 
+#include "ruta_argumento.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -7,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,15 +37,26 @@ QByteArray nombreDe(const QByteArray &ruta)
     return ruta.mid(ruta.lastIndexOf('/') + 1);
 }
 
+// Si en la carpeta pueden escribir otros usuarios (la de todos, una compartida por el grupo).
+bool carpetaCompartida(const QByteArray &carpeta)
+{
+    struct stat st {};
+    return ::stat(carpeta.constData(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH));
+}
+
 // Sigue los enlaces simbólicos hasta el archivo que de verdad se escribe (que puede no existir
 // todavía). Un ciclo de enlaces queda en el último: el rename lo reemplazaría, pero el sistema ya
-// lo rechazará al crear el temporal o al renombrar.
+// lo rechazará al crear el temporal o al renombrar. Un enlace en una carpeta donde otros escriben
+// pudo dejarlo cualquiera para llevar el archivo a otra parte (y uno roto ni siquiera hace
+// preguntar por reemplazar): no se sigue. Devuelve vacío en ese caso.
 QByteArray seguirEnlaces(QByteArray ruta)
 {
     for (int saltos = 0; saltos < 40; ++saltos) {
         struct stat st {};
         if (::lstat(ruta.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             return ruta;
+        if (carpetaCompartida(carpetaDe(ruta)))
+            return {};
         QByteArray destino(PATH_MAX, '\0');
         const ssize_t n = ::readlink(ruta.constData(), destino.data(), static_cast<size_t>(destino.size()));
         if (n <= 0 || n >= destino.size())
@@ -50,6 +65,28 @@ QByteArray seguirEnlaces(QByteArray ruta)
         ruta = destino.startsWith('/') ? destino : carpetaDe(ruta) + '/' + destino;
     }
     return ruta;
+}
+
+// Borra los temporales nuestros de este mismo destino que dejó un guardado que no terminó (el
+// programa se cerró a la fuerza, se cortó la luz). Uno en uso lo tiene trabado quien lo escribe
+// (otra ventana, otra instancia): ese no se toca.
+void borrarTemporalesViejos(const QByteArray &carpeta, const QByteArray &comienzo, qsizetype largo)
+{
+    QDir dir(QFile::decodeName(carpeta));
+    const QStringList nombres = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &nombre : nombres) {
+        const QByteArray bytes = QFile::encodeName(nombre);
+        if (bytes.size() != largo || !bytes.startsWith(comienzo))
+            continue;
+        const QByteArray ruta = carpeta + '/' + bytes;
+        const int fd = ::open(ruta.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(ruta.constData());
+        ::close(fd);
+    }
 }
 
 // Los permisos que el sistema da a un archivo nuevo: 0666 menos la umask del proceso. Se leen de
@@ -112,13 +149,20 @@ QString causaSistema(int codigo)
 ArchivoEntero::ArchivoEntero(const QString &destino) : m_destinoPedido(destino)
 {
     m_destino = seguirEnlaces(QFile::encodeName(destino));
+    if (m_destino.isEmpty())
+        throw falla(QStringLiteral("es un enlace simbólico en una carpeta donde otros usuarios pueden escribir, y por "
+                                   "seguridad no se escribe a través de él; elija otro nombre"));
+    if (esCarpetaDeEnlaces(carpetaDe(m_destino)))
+        throw falla(QStringLiteral("esa carpeta es temporal del programa y se borra al salir; elija otra carpeta"));
     QByteArray prefijo = nombreDe(m_destino).left(kPrefijoTemporal);
     // Sin cortar un carácter de varios bytes por la mitad.
     while (!prefijo.isEmpty() && (static_cast<unsigned char>(prefijo.back()) & 0xC0) == 0x80)
         prefijo.chop(1);
     if (!prefijo.isEmpty() && (static_cast<unsigned char>(prefijo.back()) & 0x80))
         prefijo.chop(1);
-    m_temporal = carpetaDe(m_destino) + "/." + prefijo + ".XXXXXX";
+    const QByteArray comienzo = "." + prefijo + ".";
+    m_temporal = carpetaDe(m_destino) + '/' + comienzo + "XXXXXX";
+    borrarTemporalesViejos(carpetaDe(m_destino), comienzo, m_temporal.size() - carpetaDe(m_destino).size() - 1);
     m_fd = ::mkstemp(m_temporal.data());
     if (m_fd < 0) {
         const int error = errno;
@@ -126,6 +170,8 @@ ArchivoEntero::ArchivoEntero(const QString &destino) : m_destinoPedido(destino)
         throw falla(error);
     }
     ::fcntl(m_fd, F_SETFD, FD_CLOEXEC);
+    // Trabado mientras se escribe: así otro guardado sabe que no es un temporal abandonado.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
 }
 
 ArchivoEntero::~ArchivoEntero()

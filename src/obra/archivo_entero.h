@@ -24,7 +24,10 @@ private:
 // el temporal se borra.
 //
 // El destino se sigue a través de los enlaces simbólicos: se escribe el archivo al que apunta el
-// enlace, y el enlace sigue siendo enlace. El archivo nuevo conserva los permisos (y, si se puede,
+// enlace, y el enlace sigue siendo enlace; salvo un enlace en una carpeta donde otros usuarios
+// escriben, que se rechaza, y nada se escribe en la carpeta temporal de los enlaces del programa
+// (ver ruta_argumento.h), que se borra al salir. Los temporales que dejó un guardado anterior que
+// no terminó se borran al crear el nuevo. El archivo nuevo conserva los permisos (y, si se puede,
 // el dueño) del que reemplaza; uno que no existía recibe los de siempre según la umask. El nombre
 // del temporal nunca pasa el largo máximo de un nombre, por largo que sea el del destino.
 //

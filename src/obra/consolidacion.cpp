@@ -18,8 +18,9 @@ QString textoCsv(const QString &t)
     return !t.isEmpty() && peligrosos.contains(t.front()) ? u'\'' + t : t;
 }
 
-QString campoCsv(const QString &t)
+QString campoCsv(const QString &texto)
 {
+    const QString t = textoCsv(texto);
     if (!t.contains(u';') && !t.contains(u'"') && !t.contains(u'\n') && !t.contains(u'\r'))
         return t;
     return u'"' + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"';

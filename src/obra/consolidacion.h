@@ -53,7 +53,8 @@ std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMater
 // empieza con "=", "+", "-", "@", un tabulador o un retorno de carro.
 QString textoCsv(const QString &texto);
 
-// Un campo de un CSV con ";": entre comillas si lleva ";", comillas o un salto de línea.
+// Un campo de un CSV con ";": neutralizado como en textoCsv (todo campo pasa por aquí, así ningún
+// CSV del programa lleva una fórmula) y entre comillas si lleva ";", comillas o un salto de línea.
 QString campoCsv(const QString &texto);
 
 // La tabla de materiales como texto CSV para una planilla: "Material;Medida;Cantidad" y una

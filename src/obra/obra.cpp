@@ -24,6 +24,7 @@ namespace tabicor {
 
 namespace motor = basedatos::codigo;
 using basedatos::Base;
+using basedatos::causaMotor;
 using basedatos::ErrorBase;
 using basedatos::Sentencia;
 
@@ -36,36 +37,6 @@ constexpr auto kTiempoMaximo = std::chrono::seconds(3);
 constexpr int kLargoMaximoTexto = 200;
 
 QString nombreVisible(const QString &ruta) { return QFileInfo(ruta).fileName(); }
-
-// Lo que se le dice al usuario de una falla del motor, en castellano: el texto del motor está en
-// inglés y no dice qué hacer.
-QString causaMotor(int codigo)
-{
-    switch (codigo & 0xff) {
-    case motor::lleno:
-        return QStringLiteral("se llenó el espacio temporal (el disco o la memoria)");
-    case motor::sinMemoria:
-        return QStringLiteral("no alcanzó la memoria");
-    case motor::interrumpido:
-        return QStringLiteral("su lectura no terminó en el tiempo permitido y se detuvo");
-    case motor::danado:
-    case motor::noEsBase:
-        return QStringLiteral("el archivo está dañado");
-    case motor::demasiadoGrande:
-        return QStringLiteral("tiene un dato demasiado grande");
-    case motor::noAutorizado:
-        return QStringLiteral("pide algo que el programa no permite al leer una obra");
-    case motor::noAbre:
-        return QStringLiteral("no se pudo abrir");
-    case motor::entradaSalida:
-        return QStringLiteral("el disco dio un error de lectura o escritura");
-    case motor::permiso:
-    case motor::soloLectura:
-        return QStringLiteral("no hay permiso para leerlo");
-    default:
-        return QStringLiteral("el motor de datos respondió con el error %1").arg(codigo);
-    }
-}
 
 // Las columnas de las tablas del archivo, exactamente: una columna de más (generada, escondida o
 // ajena) podría calcular cualquier cosa al leer la fila.

@@ -30,8 +30,15 @@ int correrOrdenObra(const QString &rutaObra, const QString &carpetaPrograma, QTe
     } catch (const ErrorObra &e) {
         errores << e.mensaje() << u'\n';
         return 2;
+    } catch (const ErrorCatalogo &e) {
+        errores << QStringLiteral("No se pudo calcular la obra: %1\n").arg(e.textoParaUsuario());
+        return 2;
     } catch (const std::bad_alloc &) {
         errores << QStringLiteral("No se pudo calcular la obra: %1.\n").arg(textoDesmedido());
+        return 2;
+    } catch (...) {
+        // Ninguna falla termina el programa a la fuerza ni deja la salida sin su línea en castellano.
+        errores << QStringLiteral("No se pudo calcular la obra por una falla inesperada del programa. No se escribió nada.\n");
         return 2;
     }
 }

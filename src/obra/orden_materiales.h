@@ -22,7 +22,8 @@ struct ResultadoOrden
 // El camino común de las órdenes sobre un archivo de obra: abre la obra y el catálogo de la carpeta
 // del programa, corre `calcular`, escribe su texto en la salida y sus avisos en los errores.
 // Devuelve 0 sin avisos, 1 con avisos, y 2 con una línea clara en los errores si la obra o el
-// catálogo no se pudieron abrir o `calcular` lanzó ErrorObra.
+// catálogo no se pudieron abrir o `calcular` lanzó ErrorObra (o cualquier otra excepción: ninguna
+// sale de aquí).
 int correrOrdenObra(const QString &rutaObra, const QString &carpetaPrograma, QTextStream &salida, QTextStream &errores,
                     const std::function<ResultadoOrden(const Obra &, const Conexion &)> &calcular);
 

@@ -13,4 +13,14 @@ namespace tabicor {
 // (ArchivoEntero sigue los enlaces).
 QString rutaDeArgumento(const QByteArray &bytes);
 
+// Si `carpeta` (bytes de la ruta) es la carpeta de esos enlaces, que se borra al salir: nada que
+// el usuario guarde puede ir ahí.
+bool esCarpetaDeEnlaces(const QByteArray &carpeta);
+
+// La carpeta en que se proponen los archivos que acompañan a `ruta` (guardar como, exportar): la
+// de `ruta`, salvo que `ruta` sea uno de esos enlaces; entonces la del archivo original. Vacío si
+// `ruta` está vacía o si la carpeta del original tampoco tiene un nombre exacto: quien llama
+// propone entonces la carpeta de documentos del usuario.
+QString carpetaParaGuardar(const QString &ruta);
+
 } // namespace tabicor

@@ -161,14 +161,14 @@ int ordenPresupuesto(const QString &rutaObra, const QString &carpetaPrograma, co
                      QTextStream &salida, QTextStream &errores)
 {
     return correrOrdenObra(rutaObra, carpetaPrograma, salida, errores, [&](const Obra &obra, const Conexion &cn) {
-        ListaPrecios lista;
         try {
-            lista = abrirListaPrecios(rutaLista);
+            const ListaPrecios lista = abrirListaPrecios(rutaLista);
+            // Un total que no entra en la cuenta es una falla de la obra, como un archivo malo.
+            const Presupuesto p = presupuestoObra(materialesObra(cn, obra), obra, lista, hoy);
+            return ResultadoOrden{csvPresupuesto(p, obra), faltasPresupuesto(p, lista.diasVigencia)};
         } catch (const ErrorPrecios &e) {
             throw ErrorObra(e.mensaje());
         }
-        const Presupuesto p = presupuestoObra(materialesObra(cn, obra), obra, lista, hoy);
-        return ResultadoOrden{csvPresupuesto(p, obra), faltasPresupuesto(p, lista.diasVigencia)};
     });
 }
 

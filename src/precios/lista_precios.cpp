@@ -4,13 +4,17 @@
 #include "basedatos/sentencia.h"
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
+#include "obra/archivo_entero.h"
 #include "obra/consolidacion.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tabicor {
 
@@ -250,7 +254,9 @@ ListaPrecios abrirListaPrecios(const QString &ruta)
         cn.abrirImagen(bytes);
         leer(cn, lista, nombre);
     } catch (const ErrorCatalogo &e) {
-        throw ErrorPrecios(QStringLiteral("La lista de precios «%1» no se puede usar: %2.").arg(nombre, e.descripcion()));
+        // El texto del motor está en inglés: al usuario, la causa en castellano.
+        throw ErrorPrecios(QStringLiteral("La lista de precios «%1» no se puede usar: %2.")
+                               .arg(nombre, e.codigoDelMotor() ? basedatos::causaMotor(e.codigo()) : e.descripcion()));
     }
     return lista;
 }
@@ -272,16 +278,77 @@ void guardarListaPrecios(const ListaPrecios &lista, const QString &ruta)
     }
     if (!QDir().mkpath(destino.absolutePath()))
         throw falla(QStringLiteral("no se pudo crear la carpeta"));
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        throw falla(archivo.errorString());
-    if (archivo.write(bytes) != bytes.size()) {
-        const QString error = archivo.errorString();
-        archivo.cancelWriting();
-        throw falla(error);
+    try {
+        escribirArchivoEntero(ruta, bytes);
+    } catch (const ErrorArchivo &e) {
+        throw ErrorPrecios(e.mensaje());
     }
-    if (!archivo.commit())
-        throw falla(archivo.errorString());
+}
+
+namespace {
+
+// Mientras vive, ninguna otra instancia del programa lee y guarda la lista de la misma carpeta:
+// un candado del sistema sobre la carpeta, que se suelta solo si el programa muere.
+class CandadoCarpeta
+{
+public:
+    explicit CandadoCarpeta(const QString &carpeta)
+        : m_fd(::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        // Otra instancia guarda en milisegundos: se espera un rato y no para siempre.
+        for (int intento = 0; m_fd >= 0 && intento < 50; ++intento) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+                m_trabado = true;
+                return;
+            }
+            QThread::msleep(40);
+        }
+    }
+    ~CandadoCarpeta()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // suelta el candado
+    }
+    bool trabado() const { return m_trabado; }
+
+private:
+    int m_fd;
+    bool m_trabado = false;
+};
+
+} // namespace
+
+ListaPrecios combinarListas(const ListaPrecios &base, const ListaPrecios &nuestra, ListaPrecios enArchivo)
+{
+    for (const PrecioMaterial &p : nuestra.precios()) {
+        const PrecioMaterial *antes = base.buscar(p.material, p.medida);
+        if (!antes || !(*antes == p))
+            enArchivo.fijar(p);
+    }
+    for (const PrecioMaterial &p : base.precios())
+        if (!nuestra.buscar(p.material, p.medida))
+            enArchivo.quitar(p.material, p.medida);
+    for (const Familia familia : {Familia::Paredes, Familia::Revestimientos, Familia::Cielorrasos})
+        if (nuestra.manoDeObra.deFamilia(familia) != base.manoDeObra.deFamilia(familia))
+            enArchivo.manoDeObra.fijar(familia, nuestra.manoDeObra.deFamilia(familia));
+    if (nuestra.diasVigencia != base.diasVigencia)
+        enArchivo.diasVigencia = nuestra.diasVigencia;
+    return enArchivo;
+}
+
+ListaPrecios guardarCambiosListaPrecios(const ListaPrecios &base, const ListaPrecios &nueva, const QString &ruta)
+{
+    const QString carpeta = QFileInfo(ruta).absolutePath();
+    if (!QDir().mkpath(carpeta))
+        throw ErrorPrecios(QStringLiteral("No se pudo guardar la lista de precios en «%1»: no se pudo crear la carpeta.")
+                               .arg(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())));
+    const CandadoCarpeta candado(carpeta);
+    if (!candado.trabado())
+        throw ErrorPrecios(QStringLiteral("Otra ventana del programa está guardando la lista de precios y no terminó. "
+                                          "Pruebe de nuevo en un momento."));
+    const ListaPrecios combinada = combinarListas(base, nueva, abrirListaPrecios(ruta));
+    guardarListaPrecios(combinada, ruta);
+    return combinada;
 }
 
 } // namespace tabicor

@@ -22,6 +22,7 @@ struct PrecioMaterial
     QString moneda;   // código ISO de la moneda, "ARS"
     QDate fecha;      // el día en que el precio era ese
     QString proveedor;
+    bool operator==(const PrecioMaterial &) const = default;
 };
 
 // La mano de obra por m² de cada familia de sistemas; sin valor si el usuario no la fijó.
@@ -32,6 +33,7 @@ struct ManoDeObra
     std::optional<Centavos> cielorrasos;
     std::optional<Centavos> deFamilia(Familia familia) const;
     void fijar(Familia familia, std::optional<Centavos> valor);
+    bool operator==(const ManoDeObra &) const = default;
 };
 
 inline constexpr int kDiasVigenciaPredeterminados = 30;
@@ -69,6 +71,12 @@ public:
     // Si un precio con esa fecha ya es viejo el día `hoy`.
     bool esViejo(const QDate &fecha, const QDate &hoy) const;
 
+    // Los mismos precios en el mismo orden, la misma mano de obra y la misma vigencia.
+    bool operator==(const ListaPrecios &otra) const
+    {
+        return m_precios == otra.m_precios && manoDeObra == otra.manoDeObra && diasVigencia == otra.diasVigencia;
+    }
+
 private:
     std::vector<PrecioMaterial> m_precios;
     QHash<QString, size_t> m_indice;
@@ -86,8 +94,18 @@ QString rutaListaPrecios();
 ListaPrecios abrirListaPrecios(const QString &ruta);
 
 // Escribe la lista entera o nada: la base se arma en memoria y su imagen va al archivo con
-// QSaveFile, que solo reemplaza el archivo anterior al terminar bien. Crea la carpeta si falta.
-// Lanza ErrorPrecios.
+// escribirArchivoEntero, que solo reemplaza el archivo anterior al terminar bien. Crea la carpeta
+// si falta. Lanza ErrorPrecios.
 void guardarListaPrecios(const ListaPrecios &lista, const QString &ruta);
+
+// Lo que cambió en `nuestra` desde `base` (la lista tal como se leyó), puesto sobre `enArchivo`
+// (la lista como está ahora en el archivo): un precio fijado, cambiado o quitado aquí gana; lo
+// que otra instancia del programa cambió en lo demás queda.
+ListaPrecios combinarListas(const ListaPrecios &base, const ListaPrecios &nuestra, ListaPrecios enArchivo);
+
+// Guarda los cambios de `nueva` respecto de `base` sin perder los que otra instancia del programa
+// guardó mientras tanto: con la carpeta trabada, vuelve a leer el archivo, combina
+// (combinarListas) y escribe. Devuelve la lista que quedó guardada. Lanza ErrorPrecios.
+ListaPrecios guardarCambiosListaPrecios(const ListaPrecios &base, const ListaPrecios &nueva, const QString &ruta);
 
 } // namespace tabicor

@@ -1,10 +1,13 @@
 #include "apoyo_nucleo.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace prueba {
 
@@ -117,6 +120,42 @@ QString textoPdf(const QString &pdf)
     if (!p.waitForFinished(30000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+DiscoChico::DiscoChico()
+{
+    if (::geteuid() != 0) {
+        m_motivo = QStringLiteral("montar un tmpfs pequeño pide ser root (en CI las pruebas corren como root)");
+        return;
+    }
+    const int rc = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                               QStringLiteral("size=256k"), QStringLiteral("tmpfs"), m_base.path()});
+    if (rc != 0)
+        m_motivo = QStringLiteral("no se pudo montar un tmpfs (mount devolvió %1): el sistema no lo permite").arg(rc);
+    else
+        m_montado = true;
+}
+
+DiscoChico::~DiscoChico()
+{
+    if (m_montado)
+        QProcess::execute(QStringLiteral("umount"), {m_base.path()});
+}
+
+QString DiscoChico::ruta(const QString &nombre) const
+{
+    return QDir(m_base.path()).filePath(nombre);
+}
+
+bool DiscoChico::llenar() const
+{
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(m_base.path()).constData(), &st) != 0)
+        return false;
+    const qint64 libre = qint64(st.f_bavail) * qint64(st.f_bsize);
+    QFile relleno(ruta(QStringLiteral("relleno")));
+    return relleno.open(QIODevice::WriteOnly) && relleno.write(QByteArray(libre - 16 * 1024, 'r')) == libre - 16 * 1024
+           && relleno.flush();
 }
 
 } // namespace prueba

@@ -78,6 +78,27 @@ SalidaPrograma correrPrograma(const QString &programa, const QStringList &argume
 // El texto de un PDF leído con pdftotext, con los espacios simplificados; vacío si no se pudo leer.
 QString textoPdf(const QString &pdf);
 
+// Un disco de 256 KB, montado por la prueba (hace falta ser root, como en CI) y desmontado al final.
+class DiscoChico
+{
+public:
+    DiscoChico();
+    ~DiscoChico();
+    DiscoChico(const DiscoChico &) = delete;
+    DiscoChico &operator=(const DiscoChico &) = delete;
+    bool montado() const { return m_montado; }
+    // Por qué no se montó, para el QSKIP.
+    const QString &motivo() const { return m_motivo; }
+    QString ruta(const QString &nombre) const;
+    // Llena el disco hasta dejar libres unos pocos KB.
+    bool llenar() const;
+
+private:
+    QTemporaryDir m_base;
+    bool m_montado = false;
+    QString m_motivo;
+};
+
 } // namespace prueba
 
 // El main de una prueba del núcleo que mide letras o lee dibujos: Qt Gui necesita un
