@@ -5,6 +5,8 @@
 // termina en menos de 5 s con un mensaje; --materiales, con el código 2.
 #include "apoyo/apoyo_nucleo.h"
 #include "limites_apoyo.h"
+#include "apoyo/catalogo_enviado.h"
+#include "calc/piezas.h"
 #include "catalog/error_catalogo.h"
 #include "obra/calculo_obra.h"
 #include "obra/obra.h"
@@ -391,6 +393,48 @@ private slots:
         QCOMPARE(errores.size(), 1);
         QVERIFY2(errores[0].contains(fragmento), qPrintable(errores[0]));
         QVERIFY(p.readAllStandardOutput().isEmpty());
+    }
+
+    // Miles de largos de venta para un solo producto: cada largo sería un corte entero más de la
+    // partida. La obra no se calcula y el mensaje nombra la partida, el producto, la tabla y el
+    // límite, como los demás límites del catálogo.
+    void largosDeVentaDesmedidos_data()
+    {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<int>("largos");
+        QTest::addColumn<qlonglong>("sistema");
+        QTest::addColumn<QString>("producto");
+        QTest::newRow("3 000 largos de un perfil") << "LargosVenta" << 3000 << 8LL << "Montante 70 mm";
+        QTest::newRow("100 000 largos de un perfil") << "LargosVenta" << 100000 << 8LL << "Montante 70 mm";
+        QTest::newRow("100 000 largos de una placa") << "PlacasVenta" << 100000 << 3LL << "Placa estándar 12,5 mm";
+    }
+
+    void largosDeVentaDesmedidos()
+    {
+        QFETCH(QString, tabla);
+        QFETCH(int, largos);
+        QFETCH(qlonglong, sistema);
+        QFETCH(QString, producto);
+        // Largos distintos de 1 a 51 m, milímetro a milímetro.
+        const QString columnas = tabla == u"PlacasVenta" ? QStringLiteral("Producto, Ancho, Largo") : QStringLiteral("Producto, Largo");
+        const QString valores = tabla == u"PlacasVenta" ? QStringLiteral("'%1', 1.2, ").arg(producto) : QStringLiteral("'%1', ").arg(producto);
+        prueba::CatalogoEnviado cat(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                                   "INSERT INTO %2 (%3) SELECT %4 1 + (i % 50000) / 1000.0 FROM n;")
+                                        .arg(largos)
+                                        .arg(tabla, columnas, valores));
+        Obra o;
+        o.partidas.push_back({Familia::Paredes, {}, QVariant(sistema), 16, 4.0, QStringLiteral("Tabique")});
+        try {
+            materialesObra(cat.cn(), o);
+            QFAIL("la obra se calculó");
+        } catch (const ErrorObra &e) {
+            QVERIFY2(e.mensaje().contains(QStringLiteral("partida 1 («Tabique»)")), qPrintable(e.mensaje()));
+            QVERIFY2(e.mensaje().contains(QStringLiteral("«%1» tiene más de %2 largos de venta distintos en %3")
+                                              .arg(producto)
+                                              .arg(kMaximoLargosVenta)
+                                              .arg(tabla)),
+                     qPrintable(e.mensaje()));
+        }
     }
 };
 

@@ -209,6 +209,52 @@ private slots:
             v.grab().save(destino);
     }
 
+    // Un archivo de proveedor armado para colgar la ventana: un millón de separadores en la línea
+    // de títulos y un precio de megas. La vista previa muestra a lo sumo las columnas y el largo
+    // de celda que una lista de precios puede tener, y se cierra con Esc.
+    void proveedorDesmedido()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
+        const QString csv = dir.filePath(QStringLiteral("desmedido.csv"));
+        {
+            QFile f(csv);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Material;Medida;Precio" + QByteArray(1'000'000, ';') + "\n");
+            f.write("Placa ST 12,5 mm;1,20 x 2,40 m;" + QByteArray(3'500'000, '9') + "\n");
+        }
+        prueba::Mensajes mensajes;
+        VentanaPrecios v(cn, ruta);
+        v.elegirArchivoProveedor = [csv] { return csv; };
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+
+        bool vista = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *d = qobject_cast<VentanaImportarPrecios *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            vista = true;
+            for (const QComboBox *c : {d->cboMaterial, d->cboMedida, d->cboPrecio})
+                QVERIFY2(c->count() <= kColumnasMaximasProveedor + 1, qPrintable(QString::number(c->count())));
+            QCOMPARE(d->grdFilas->rowCount(), 1);
+            for (int c = 0; c < d->grdFilas->columnCount(); ++c)
+                if (const QTableWidgetItem *item = d->grdFilas->item(0, c))
+                    QVERIFY(item->text().size() <= kLargoCeldaProveedor + 100);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QTest::mouseClick(v.cmdImportar, Qt::LeftButton);
+        QVERIFY(vista);
+        QVERIFY(mensajes.vistos().empty());
+        QCOMPARE(prueba::huella(ruta), QByteArray()); // nada escrito
+
+        const TablaProveedor tabla = leerArchivoProveedor(csv);
+        QCOMPARE(tabla.titulos.size(), kColumnasMaximasProveedor);
+        QCOMPARE(tabla.filas.at(0).at(2).size(), kLargoCeldaProveedor);
+    }
+
     void importarArchivoBinario()
     {
         prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));

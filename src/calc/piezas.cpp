@@ -4,6 +4,7 @@
 #include "longitud.h"
 #include "trama.h"
 #include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -134,6 +135,7 @@ std::optional<PiezasPerfil> piezasConBarra(const std::vector<const ReglaTramos *
 // menos barras (y, entre esos, el que menos sobra). Una regla que no da tramos deja su línea por m².
 std::vector<PiezasPerfil> elegirBarras(const std::vector<ReglaTramos> &reglas)
 {
+    const auto fin = std::chrono::steady_clock::now() + kTiempoPiezasPartida;
     std::vector<PiezasPerfil> perfiles;
     std::vector<bool> hecha(reglas.size(), false);
     for (size_t i = 0; i < reglas.size(); ++i) {
@@ -166,6 +168,11 @@ std::vector<PiezasPerfil> elegirBarras(const std::vector<ReglaTramos> &reglas)
             candidatos.push_back(aMedida);
         std::optional<PiezasPerfil> mejor;
         for (const int barra : candidatos) {
+            if (std::chrono::steady_clock::now() > fin)
+                throw ErrorCatalogo(QStringLiteral("el catálogo pide un cálculo desmedido: cortar «%1» en sus %2 largos de venta "
+                                                   "no terminó en el tiempo permitido")
+                                        .arg(grupo.front()->regla.producto)
+                                        .arg(candidatos.size()));
             std::optional<PiezasPerfil> p = piezasConBarra(grupo, barra);
             if (!p)
                 continue;
@@ -214,6 +221,19 @@ QString comoSeDispone(const ReglaPerfil &r, const QLocale &loc)
 
 } // namespace
 
+void agregarLargoVenta(std::vector<int> &largos, int largoMm, const QString &producto, const QString &tabla)
+{
+    if (std::find(largos.begin(), largos.end(), largoMm) != largos.end())
+        return;
+    if (static_cast<int>(largos.size()) >= kMaximoLargosVenta)
+        throw ErrorCatalogo(QStringLiteral("el catálogo pide un cálculo desmedido: «%1» tiene más de %2 largos de venta "
+                                           "distintos en %3")
+                                .arg(producto)
+                                .arg(kMaximoLargosVenta)
+                                .arg(tabla));
+    largos.push_back(largoMm);
+}
+
 std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlantilla)
 {
     if (!cn.tieneTabla(QStringLiteral("DisposicionPerfiles")) || !cn.tieneTabla(QStringLiteral("LargosVenta")))
@@ -259,8 +279,7 @@ std::vector<ReglaPerfil> reglasPerfiles(const Conexion &cn, const Valor &idPlant
             // Una barra que no pasa el solape no sirve para empalmar: la fila está mal.
             if (mm <= r.solapeMm)
                 return {};
-            if (std::find(r.largosVentaMm.begin(), r.largosVentaMm.end(), mm) == r.largosVentaMm.end())
-                r.largosVentaMm.push_back(mm);
+            agregarLargoVenta(r.largosVentaMm, mm, r.producto, QStringLiteral("LargosVenta"));
         }
         if (r.largosVentaMm.empty())
             return {};

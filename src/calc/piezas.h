@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -76,6 +77,16 @@ struct PiezasPerfil
 
 // Un paño con más piezas de un perfil que esto no es una pared: se cuenta por m² como siempre.
 inline constexpr int kMaximoPiezasPerfil = 20000;
+
+// Un perfil o una placa se vende en unos pocos largos, y cada largo distinto es un corte más de
+// cada partida: un catálogo con más largos distintos para un producto pide un cálculo desmedido.
+inline constexpr int kMaximoLargosVenta = 100;
+// Y aun dentro de esos límites, elegir el largo de los perfiles de una partida se corta aquí.
+inline constexpr std::chrono::milliseconds kTiempoPiezasPartida{2000};
+
+// Agrega el largo de venta a `largos` si no estaba. Lanza ErrorCatalogo, con el producto y la tabla
+// nombrados, si pasan de kMaximoLargosVenta.
+void agregarLargoVenta(std::vector<int> &largos, int largoMm, const QString &producto, const QString &tabla);
 
 // Las piezas de cada regla en el paño, cada una con el largo de venta que pide menos barras (y, entre
 // esos, el que menos sobra). Una regla que daría más de kMaximoPiezasPerfil piezas, o un paño sin

@@ -75,8 +75,7 @@ std::vector<ReglaPlaca> reglasPlacas(const Conexion &cn, const Valor &idPlantill
             if (ancho == 0 || largo == 0 || (r.anchoMm != 0 && ancho != r.anchoMm))
                 return {};
             r.anchoMm = ancho;
-            if (std::find(r.largosMm.begin(), r.largosMm.end(), largo) == r.largosMm.end())
-                r.largosMm.push_back(largo);
+            agregarLargoVenta(r.largosMm, largo, r.producto, QStringLiteral("PlacasVenta"));
         }
         if (r.largosMm.empty())
             return {};

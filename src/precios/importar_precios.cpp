@@ -109,9 +109,18 @@ TablaProveedor leerTextoProveedor(const QByteArray &original, const QString &nom
     bool filaVacia = true;
     int linea = 1;
     int inicioFila = 1;
-    auto cerrarFila = [&]() {
-        fila << campo;
+    // Los campos de más no se guardan, y de un campo, solo su principio.
+    auto cerrarCampo = [&]() {
+        if (fila.size() < kColumnasMaximasProveedor)
+            fila << campo.left(kLargoCeldaProveedor);
         campo.clear();
+    };
+    auto agregar = [&](QChar c) {
+        if (campo.size() <= kLargoCeldaProveedor)
+            campo += c;
+    };
+    auto cerrarFila = [&]() {
+        cerrarCampo();
         if (!filaVacia) {
             if (tabla.titulos.isEmpty()) {
                 tabla.titulos = fila;
@@ -131,28 +140,27 @@ TablaProveedor leerTextoProveedor(const QByteArray &original, const QString &nom
         const QChar c = texto[i];
         if (comillas) {
             if (c == u'"' && i + 1 < texto.size() && texto[i + 1] == u'"') {
-                campo += u'"';
+                agregar(u'"');
                 ++i;
             } else if (c == u'"') {
                 comillas = false;
             } else {
                 if (c == u'\n')
                     ++linea;
-                campo += c;
+                agregar(c);
             }
         } else if (c == u'"') {
             comillas = true;
             filaVacia = false;
         } else if (c == tabla.separador) {
-            fila << campo;
-            campo.clear();
+            cerrarCampo();
             filaVacia = false;
         } else if (c == u'\n') {
             cerrarFila();
             ++linea;
             inicioFila = linea;
         } else {
-            campo += c;
+            agregar(c);
             if (!c.isSpace())
                 filaVacia = false;
         }

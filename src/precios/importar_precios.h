@@ -14,6 +14,10 @@ namespace tabicor {
 // miles de filas y pesa unos cientos de KB.
 inline constexpr qint64 kTamanoMaximoProveedor = 5LL * 1024 * 1024;
 inline constexpr int kFilasMaximasProveedor = 20'000;
+// Una fila con más campos o un campo más largo no es de una lista de precios: lo que pasa de esto
+// no se guarda (una línea armada con un millón de separadores no llena la ventana).
+inline constexpr int kColumnasMaximasProveedor = 100;
+inline constexpr int kLargoCeldaProveedor = 300;
 
 // El archivo de un proveedor leído como tabla: la primera fila son los títulos.
 struct TablaProveedor
@@ -28,7 +32,8 @@ struct TablaProveedor
 // Lee un CSV exportado de una planilla: separado por ";", "," o tabulación (el que aparezca en
 // la primera línea, en ese orden), en UTF-8 o, si no lo es, Latin-1, con campos entre comillas.
 // Rechaza con un ErrorPrecios claro un archivo demasiado grande, con demasiadas filas, binario, o
-// sin columnas. Nada de esto escribe.
+// sin columnas. De cada fila guarda a lo sumo kColumnasMaximasProveedor campos, cada uno cortado a
+// kLargoCeldaProveedor caracteres. Nada de esto escribe.
 TablaProveedor leerArchivoProveedor(const QString &ruta);
 TablaProveedor leerTextoProveedor(const QByteArray &bytes, const QString &nombre);
 
