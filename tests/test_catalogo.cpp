@@ -236,6 +236,41 @@ private slots:
         cn.abrir(Conexion::rutaCatalogo(cat.carpeta() + QLatin1Char('/')));
         QVERIFY(cn.abierta());
     }
+
+    // Las tablas opcionales de las reglas (largos, disposiciones, fijaciones, aberturas, trama) se
+    // revisan al abrir como las demás: una vista o una tabla virtual en su lugar correría lo que
+    // diga su definición cada vez que se lee, y un texto ilegible no es del catálogo.
+    void tablasOpcionalesRevisadasAlAbrir_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("fragmento");
+        for (const QString &t : Conexion::tablasOpcionales()) {
+            const QString fuera = QStringLiteral("DROP TABLE IF EXISTS %1; ").arg(t);
+            QTest::addRow("%s vista", qPrintable(t)) << fuera + QStringLiteral("CREATE VIEW %1 AS SELECT 'a' AS Producto;").arg(t)
+                                                     << QStringLiteral("%1 es una vista, no una tabla").arg(t);
+            QTest::addRow("%s tabla virtual", qPrintable(t))
+                << fuera + QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts4(Producto);").arg(t)
+                << QStringLiteral("%1 es una tabla virtual, no una tabla").arg(t);
+            QTest::addRow("%s texto con un nulo", qPrintable(t))
+                << fuera + QStringLiteral("CREATE TABLE %1 (Producto TEXT); INSERT INTO %1 VALUES ('a' || char(0) || 'b');").arg(t)
+                << QStringLiteral("la fila 1 de la tabla %1 tiene en la columna Producto un texto ilegible").arg(t);
+        }
+    }
+
+    void tablasOpcionalesRevisadasAlAbrir()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, fragmento);
+        QVERIFY(Conexion::tablasOpcionales().size() >= 8);
+        prueba::CatalogoPrueba cat(sql);
+        Conexion cn;
+        try {
+            cn.abrir(cat.archivo());
+            QFAIL("el catálogo se abrió");
+        } catch (const ErrorCatalogo &e) {
+            QVERIFY2(e.descripcion().contains(fragmento), qPrintable(e.descripcion()));
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCatalogo)

@@ -436,6 +436,25 @@ private slots:
                      qPrintable(e.mensaje()));
         }
     }
+
+    // La obra más grande que admite su archivo, de paredes comunes con el catálogo que se entrega,
+    // se calcula entera: su tiempo crece con sus partidas.
+    void obraDelMaximoDePartidas()
+    {
+        prueba::CatalogoEnviado cat;
+        Obra o;
+        for (int i = 0; i < kMaximoPartidas; ++i)
+            o.partidas.push_back({Familia::Paredes, {}, QVariant(qlonglong(1)), 25, 5 + (i % 300) / 100.0, {}});
+        QVERIFY(presupuestoObra(o.partidas.size()) > kPresupuestoObra);
+        try {
+            const std::vector<MaterialObra> materiales = materialesObra(cat.cn(), o);
+            QVERIFY(!materiales.empty());
+            for (const MaterialObra &m : materiales)
+                QVERIFY2(m.cantidad > 0, qPrintable(m.material));
+        } catch (const ErrorObra &e) {
+            QFAIL(qPrintable(e.mensaje()));
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(PruebaLimitesMotor)

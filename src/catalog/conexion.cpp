@@ -89,8 +89,10 @@ const QStringList &Conexion::tablasCatalogo()
 
 const QStringList &Conexion::tablasOpcionales()
 {
-    static const QStringList tablas = {QStringLiteral("LargosVenta"), QStringLiteral("DisposicionPerfiles"),
-                                          QStringLiteral("TramaCielorraso")};
+    static const QStringList tablas = {QStringLiteral("LargosVenta"),      QStringLiteral("DisposicionPerfiles"),
+                                       QStringLiteral("TramaCielorraso"),  QStringLiteral("PlacasVenta"),
+                                       QStringLiteral("DisposicionPlacas"), QStringLiteral("PuntosPerfil"),
+                                       QStringLiteral("ReglasAbertura"),   QStringLiteral("AberturasSistema")};
     return tablas;
 }
 

@@ -116,29 +116,50 @@ double cantidadDe(const PlantillaLlena &pedido)
     return pedido.valores.size() == 1 ? pedido.valores.front() : numeroInicial(pedido.texto.trimmed());
 }
 
-// Un presupuesto de tiempo para todas las sentencias de la conexión mientras vive.
+// Un presupuesto de tiempo para todas las sentencias de la conexión mientras vive, que sabe qué
+// partida se estaba calculando cuando se acabó.
 class Presupuesto
 {
 public:
-    explicit Presupuesto(const Conexion &cn) : m_cn(cn), m_fin(std::chrono::steady_clock::now() + kPresupuestoObra)
+    Presupuesto(const Conexion &cn, size_t partidas)
+        : m_cn(cn), m_duracion(presupuestoObra(partidas)), m_fin(std::chrono::steady_clock::now() + m_duracion)
     {
         m_cn.fijarPresupuesto(m_fin);
     }
     ~Presupuesto() { m_cn.fijarPresupuesto(std::nullopt); }
     bool vencido() const { return std::chrono::steady_clock::now() >= m_fin; }
+    void empezar(size_t partida)
+    {
+        m_partida = partida;
+        m_inicio = std::chrono::steady_clock::now();
+    }
+
+    // El mensaje con la causa verdadera: una partida que sola tardó muchísimo más que una real pide
+    // al catálogo cálculos desmedidos; si no, la obra tiene más partidas de las que esta
+    // computadora calcula en el tiempo.
+    ErrorObra vencida(const Obra &obra) const
+    {
+        const QString inicio = QStringLiteral("La obra no terminó de calcularse en el tiempo permitido (%1 s): ")
+                                   .arg(QLocale().toString(m_duracion.count() / 1000.0));
+        if (std::chrono::steady_clock::now() - m_inicio >= kPartidaDesmedida)
+            return ErrorObra(inicio + QStringLiteral("la partida %1 pide al catálogo cálculos desmedidos. La obra quedó como estaba.")
+                                          .arg(descripcionPartida(obra, m_partida)));
+        return ErrorObra(inicio + QStringLiteral("tiene %1 partidas y esta computadora, tal como está de ocupada ahora, no "
+                                                 "alcanzó a calcularlas (se detuvo en la partida %2). Pruebe de nuevo con "
+                                                 "menos programas abiertos, o divida la obra en dos. La obra quedó como estaba.")
+                                      .arg(obra.partidas.size())
+                                      .arg(descripcionPartida(obra, m_partida)));
+    }
 
 private:
+    // Una partida real tarda alrededor de un milisegundo.
+    static constexpr std::chrono::milliseconds kPartidaDesmedida{100};
     const Conexion &m_cn;
+    std::chrono::milliseconds m_duracion;
     std::chrono::steady_clock::time_point m_fin;
+    size_t m_partida = 0;
+    std::chrono::steady_clock::time_point m_inicio = std::chrono::steady_clock::now();
 };
-
-ErrorObra fueraDePresupuesto(const Obra &obra, size_t i)
-{
-    return ErrorObra(QStringLiteral("La obra no terminó de calcularse en el tiempo permitido (%1 s): la partida %2 pide "
-                                    "al catálogo cálculos desmedidos. La obra quedó como estaba.")
-                         .arg(kPresupuestoObra.count() / 1000.0)
-                         .arg(descripcionPartida(obra, i)));
-}
 
 ErrorObra obraDesmedida(const Obra &obra, size_t i)
 {
@@ -147,6 +168,12 @@ ErrorObra obraDesmedida(const Obra &obra, size_t i)
 }
 
 } // namespace
+
+std::chrono::milliseconds presupuestoObra(size_t partidas)
+{
+    const std::chrono::milliseconds porPartidas = kPresupuestoPorPartida * static_cast<long long>(partidas);
+    return std::max(kPresupuestoObra, porPartidas);
+}
 
 LongitudCalculo longitudPartida(const Partida &partida)
 {
@@ -164,7 +191,7 @@ QString claveCalculo(const Partida &partida)
 
 std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra &obra)
 {
-    const Presupuesto presupuesto(cn);
+    Presupuesto presupuesto(cn, obra.partidas.size());
     std::vector<CalculoPartida> r;
     QHash<QString, CalculoPartida> usados;
     for (size_t i = 0; i < obra.partidas.size(); ++i) {
@@ -177,7 +204,8 @@ std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra
                 it = usados.insert(clave, *recordado);
             } else {
                 if (presupuesto.vencido())
-                    throw fueraDePresupuesto(obra, i);
+                    throw presupuesto.vencida(obra);
+                presupuesto.empezar(i);
                 CalculoPartida c;
                 try {
                     c.titulo = tituloSistema(cn, p);
@@ -190,7 +218,7 @@ std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra
                         c.falla = QStringLiteral("su sistema no tiene datos de cálculo en el catálogo");
                 } catch (const ErrorCatalogo &e) {
                     if (presupuesto.vencido())
-                        throw fueraDePresupuesto(obra, i);
+                        throw presupuesto.vencida(obra);
                     c.falla = QStringLiteral("no se pudo calcular: %1").arg(e.descripcion());
                 } catch (const std::bad_alloc &) {
                     throw obraDesmedida(obra, i);
@@ -334,11 +362,12 @@ QString descripcionPartida(const Obra &obra, size_t indice)
 
 std::vector<MaterialObra> materialesObra(const Conexion &cn, const Obra &obra)
 {
-    const Presupuesto presupuesto(cn);
+    Presupuesto presupuesto(cn, obra.partidas.size());
     std::vector<std::vector<CantidadMaterial>> partidas;
     for (size_t i = 0; i < obra.partidas.size(); ++i) {
         if (presupuesto.vencido())
-            throw fueraDePresupuesto(obra, i);
+            throw presupuesto.vencida(obra);
+        presupuesto.empezar(i);
         std::optional<std::vector<CantidadMaterial>> m;
         try {
             m = materialesPartida(cn, obra.partidas[i]);
@@ -346,7 +375,7 @@ std::vector<MaterialObra> materialesObra(const Conexion &cn, const Obra &obra)
             throw obraDesmedida(obra, i);
         } catch (const ErrorCatalogo &e) {
             if (presupuesto.vencido())
-                throw fueraDePresupuesto(obra, i);
+                throw presupuesto.vencida(obra);
             throw ErrorObra(QStringLiteral("No se pudo calcular la partida %1: %2.").arg(descripcionPartida(obra, i), e.descripcion()));
         }
         if (!m)

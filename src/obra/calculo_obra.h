@@ -51,6 +51,13 @@ QStringList partidasNoAptas(const Conexion &cn, const Obra &obra);
 // --materiales): las obras reales tardan milisegundos; un catálogo que pide más se detiene con un
 // mensaje que nombra la partida, y la obra queda como estaba.
 inline constexpr std::chrono::milliseconds kPresupuestoObra{3000};
+// Una obra grande, hasta las kMaximoPartidas que admite su archivo, tiene además este tiempo por
+// partida: una partida real tarda alrededor de un milisegundo.
+inline constexpr std::chrono::milliseconds kPresupuestoPorPartida{4};
+// El tiempo de una obra de `partidas` partidas: kPresupuestoObra, o kPresupuestoPorPartida por
+// partida si es más. Cuando se acaba, el mensaje dice si fue una partida que pide al catálogo
+// cálculos desmedidos o la cantidad de partidas.
+std::chrono::milliseconds presupuestoObra(size_t partidas);
 
 // Lo que la obra muestra de una partida.
 struct CalculoPartida
