@@ -1,5 +1,6 @@
 // La lista de un proveedor con cualquier contenido y cada campo leído como importe: leerla nunca
-// cae ni cuelga; o la rechaza con un mensaje o entrega filas acotadas, y todo importe aceptado está
+// cae ni cuelga; o la rechaza con un mensaje o entrega filas acotadas (en cantidad, en campos por
+// fila y en largo de cada campo), y todo importe aceptado está
 // entre 0 y el máximo y se vuelve a leer igual desde como se muestra.
 #include "comun.h"
 
@@ -27,6 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
     }
     fuzz::exigir(!tabla.filas.empty() && tabla.filas.size() <= static_cast<size_t>(kFilasMaximasProveedor), "filas fuera del límite");
     fuzz::exigir(tabla.filas.size() == tabla.lineas.size(), "filas sin línea");
+    fuzz::exigir(tabla.titulos.size() <= kColumnasMaximasProveedor, "títulos de más");
+    for (const QStringList &fila : tabla.filas) {
+        fuzz::exigir(fila.size() <= kColumnasMaximasProveedor, "campos de más en una fila");
+        for (const QString &campo : fila)
+            fuzz::exigir(campo.size() <= kLargoCeldaProveedor, "un campo más largo que el máximo", campo.left(100));
+    }
     for (const QStringList &fila : tabla.filas) {
         for (const QString &campo : fila) {
             for (const QLocale &l : {QLocale(QStringLiteral("es_AR")), QLocale(QStringLiteral("en_US"))}) {
