@@ -404,6 +404,8 @@ private slots:
         QTest::addColumn<int>("largos");
         QTest::addColumn<qlonglong>("sistema");
         QTest::addColumn<QString>("producto");
+        // En el límite todavía se calcula.
+        QTest::newRow("100 largos de un perfil") << "LargosVenta" << kMaximoLargosVenta - 3 << 8LL << "Montante 70 mm";
         QTest::newRow("3 000 largos de un perfil") << "LargosVenta" << 3000 << 8LL << "Montante 70 mm";
         QTest::newRow("100 000 largos de un perfil") << "LargosVenta" << 100000 << 8LL << "Montante 70 mm";
         QTest::newRow("100 000 largos de una placa") << "PlacasVenta" << 100000 << 3LL << "Placa estándar 12,5 mm";
@@ -425,9 +427,14 @@ private slots:
         Obra o;
         o.partidas.push_back({Familia::Paredes, {}, QVariant(sistema), 16, 4.0, QStringLiteral("Tabique")});
         try {
-            materialesObra(cat.cn(), o);
-            QFAIL("la obra se calculó");
+            const std::vector<MaterialObra> materiales = materialesObra(cat.cn(), o);
+            QVERIFY2(largos <= kMaximoLargosVenta, "la obra se calculó");
+            const auto montante = std::find_if(materiales.begin(), materiales.end(),
+                                               [&](const MaterialObra &m) { return m.material == producto; });
+            QVERIFY(montante != materiales.end());
+            QVERIFY(montante->cantidad > 0);
         } catch (const ErrorObra &e) {
+            QVERIFY2(largos > kMaximoLargosVenta, qPrintable(e.mensaje()));
             QVERIFY2(e.mensaje().contains(QStringLiteral("partida 1 («Tabique»)")), qPrintable(e.mensaje()));
             QVERIFY2(e.mensaje().contains(QStringLiteral("«%1» tiene más de %2 largos de venta distintos en %3")
                                               .arg(producto)
