@@ -9,9 +9,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cstdio>
 
 int main(int argc, char *argv[])
-{
+try {
     // La línea de órdenes se lee antes de crear nada: la ayuda, la versión, los errores y la
     // tabla de materiales no abren ninguna ventana ni necesitan pantalla.
     QStringList argumentos;
@@ -53,4 +54,8 @@ int main(int argc, char *argv[])
     if (cargado && !orden.archivo.isEmpty())
         ventana.ventanaObra().abrirArchivo(orden.archivo);
     return app.exec();
+} catch (...) {
+    // Lo que ninguna ventana ni orden atrapó no termina el programa con una caída muda.
+    std::fputs("AsistenteTabicor: el programa se detuvo por una falla inesperada.\n", stderr);
+    return tabicor::kSalidaUsoIncorrecto;
 }

@@ -274,7 +274,7 @@ void guardarListaPrecios(const ListaPrecios &lista, const QString &ruta)
     } catch (const ErrorPrecios &e) {
         throw falla(e.mensaje());
     } catch (const basedatos::ErrorBase &e) {
-        throw falla(e.mensaje());
+        throw falla(basedatos::causaMotor(e.codigo()));
     }
     if (!QDir().mkpath(destino.absolutePath()))
         throw falla(QStringLiteral("no se pudo crear la carpeta"));
