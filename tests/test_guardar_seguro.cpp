@@ -1,16 +1,20 @@
 // Lo que el usuario guarda no desaparece: la lista de cortes con el disco lleno deja el archivo
 // anterior byte a byte y lo dice; sus celdas no llevan fórmulas; una obra abierta por un nombre que
 // no es UTF-8 se guarda y se exporta en la carpeta del original, nunca en la que el programa borra
-// al salir.
+// al salir; elegir guardar sobre un enlace pregunta antes.
 #include "test_obra_apoyo.h"
 
+#include "app/dialogos_archivo.h"
 #include "app/lista_cortes.h"
 #include "obra/ruta_argumento.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <unistd.h>
 
 using namespace tabicor;
@@ -153,6 +157,50 @@ private slots:
         QCOMPARE(::access(crudo.constData(), R_OK), 0); // el original sigue ahí
         QCOMPARE(abrirObra(QDir(carpeta).filePath(QStringLiteral("Casa.obra"))).partidas.size(), size_t(1));
         QCOMPARE(contenido(carpetaEnlaces), QStringList{QFileInfo(enlace).fileName()});
+    }
+
+    // Un nombre elegido en el diálogo que es un enlace (aquí, roto) escribe en otra parte que la
+    // carpeta a la vista: se pregunta, con el destino; "No" no elige nada y "Sí" elige el enlace.
+    void guardarPorUnEnlacePregunta_data()
+    {
+        QTest::addColumn<bool>("acepta");
+        QTest::newRow("no") << false;
+        QTest::newRow("sí") << true;
+    }
+
+    void guardarPorUnEnlacePregunta()
+    {
+        QFETCH(bool, acepta);
+        QTemporaryDir dir;
+        const QString enlace = dir.filePath(QStringLiteral("Obra.obra"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("otra/parte.obra")), enlace));
+        QString pregunta;
+        QTimer usuario;
+        usuario.setInterval(20);
+        connect(&usuario, &QTimer::timeout, this, [&] {
+            QWidget *activa = QApplication::activeModalWidget();
+            if (auto *d = qobject_cast<QFileDialog *>(activa); d && !d->property("elegido").toBool()) {
+                d->setProperty("elegido", true);
+                // Como el usuario: el nombre en la caja del nombre y Enter.
+                auto *nombre = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(nombre);
+                nombre->setFocus();
+                nombre->selectAll();
+                QTest::keyClicks(nombre, QStringLiteral("Obra.obra"));
+                QTest::keyClick(nombre, Qt::Key_Return);
+            } else if (auto *caja = qobject_cast<QMessageBox *>(activa); caja && pregunta.isEmpty()) {
+                pregunta = caja->text();
+                QTest::mouseClick(caja->button(acepta ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            }
+        });
+        usuario.start();
+        const QString elegido = elegirArchivoGuardar(nullptr, QStringLiteral("Guardar"), QStringLiteral("Obra (*.obra)"),
+                                                     dir.filePath(QStringLiteral("Casa.obra")));
+        usuario.stop();
+        QVERIFY2(pregunta.startsWith(QStringLiteral("«Obra.obra» es un enlace que lleva a «")), qPrintable(pregunta));
+        QVERIFY2(pregunta.contains(QStringLiteral("parte.obra»")) && pregunta.contains(QStringLiteral("que todavía no existe")),
+                 qPrintable(pregunta));
+        QCOMPARE(QDir::cleanPath(elegido), acepta ? QDir::cleanPath(enlace) : QString());
     }
 };
 
