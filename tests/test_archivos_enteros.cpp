@@ -242,20 +242,28 @@ private slots:
     void enlaceEnCarpetaCompartida_data()
     {
         QTest::addColumn<int>("modoCarpeta");
+        QTest::addColumn<bool>("otroGrupo"); // la carpeta es de un grupo que no es el del usuario
         QTest::addColumn<bool>("roto");
-        QTest::newRow("roto, en una carpeta de todos") << 01777 << true;
-        QTest::newRow("a un archivo, en una carpeta de todos") << 01777 << false;
-        QTest::newRow("a un archivo, en una carpeta del grupo") << 0770 << false;
+        QTest::addColumn<bool>("sigue"); // se escribe a través del enlace
+        QTest::newRow("roto, en una carpeta de todos") << 01777 << false << true << false;
+        QTest::newRow("a un archivo, en una carpeta de todos") << 01777 << false << false << false;
+        QTest::newRow("a un archivo, en una carpeta de otro grupo") << 0770 << true << false << false;
+        // Con un grupo por usuario, el permiso del grupo propio no abre la carpeta a nadie.
+        QTest::newRow("a un archivo, en una carpeta del grupo propio") << 0770 << false << false << true;
     }
 
     void enlaceEnCarpetaCompartida()
     {
         QFETCH(int, modoCarpeta);
+        QFETCH(bool, otroGrupo);
         QFETCH(bool, roto);
+        QFETCH(bool, sigue);
         QTemporaryDir dir;
         const QString compartida = dir.filePath(QStringLiteral("compartida"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("compartida")));
         QCOMPARE(::chmod(QFile::encodeName(compartida).constData(), mode_t(modoCarpeta)), 0);
+        if (otroGrupo && ::chown(QFile::encodeName(compartida).constData(), uid_t(-1), ::getegid() + 1) != 0)
+            QSKIP("pasar la carpeta a otro grupo pide ser root (en CI las pruebas corren como root)");
         const QString destino = dir.filePath(QStringLiteral("de otro.csv"));
         if (!roto)
             escribirArchivoEntero(destino, "de otro\n");
@@ -265,14 +273,17 @@ private slots:
 
         try {
             escribirArchivoEntero(enlace, "Material;Medida;Cantidad\n");
-            QFAIL("se escribió a través del enlace");
+            QVERIFY2(sigue, "se escribió a través del enlace");
         } catch (const ErrorArchivo &e) {
+            QVERIFY2(!sigue, qPrintable(e.mensaje()));
             QVERIFY2(e.mensaje().contains(QStringLiteral("«Materiales.csv»")), qPrintable(e.mensaje()));
             QVERIFY2(e.mensaje().contains(QStringLiteral("enlace simbólico en una carpeta donde otros usuarios pueden escribir")),
                      qPrintable(e.mensaje()));
         }
         QCOMPARE(QFileInfo::exists(destino), !roto);
-        if (!roto)
+        if (sigue)
+            QVERIFY(prueba::huella(destino) != antes);
+        else if (!roto)
             QCOMPARE(prueba::huella(destino), antes);
         QVERIFY(QFileInfo(enlace).isSymLink());
         QCOMPARE(contenido(compartida), QStringList{QStringLiteral("Materiales.csv")});

@@ -37,11 +37,14 @@ QByteArray nombreDe(const QByteArray &ruta)
     return ruta.mid(ruta.lastIndexOf('/') + 1);
 }
 
-// Si en la carpeta pueden escribir otros usuarios (la de todos, una compartida por el grupo).
+// Si en la carpeta pueden escribir otros usuarios: la de todos, o una de un grupo que no es el
+// propio del usuario (con un grupo por usuario, el permiso del grupo no abre la carpeta a nadie).
 bool carpetaCompartida(const QByteArray &carpeta)
 {
     struct stat st {};
-    return ::stat(carpeta.constData(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH));
+    if (::stat(carpeta.constData(), &st) != 0)
+        return false;
+    return (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && st.st_gid != ::getegid());
 }
 
 // Sigue los enlaces simbólicos hasta el archivo que de verdad se escribe (que puede no existir
