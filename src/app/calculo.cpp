@@ -146,9 +146,10 @@ double frmTabicor::anchoTextoGrilla() const
 
 void frmTabicor::CalcularMateriales()
 {
-    if (!rsCalculo)
+    if (!m_sistema)
         throw ErrorCatalogo(QStringLiteral("el sistema elegido no tiene datos de cálculo"));
-    const PlantillaCalculo plantilla = leerPlantillaCalculo(cnBase, *rsCalculo);
+    const Sistema &sistema = *m_sistema;
+    const PlantillaCalculo plantilla = leerPlantillaCalculo(cnBase, sistema);
     QString strGrilla = plantilla.grilla;
     QString strTexto2 = plantilla.texto2; // sin texto de cierre cuando es Null
     const bool conLongitud = usaLongitud({strGrilla, strTexto2});
@@ -161,7 +162,7 @@ void frmTabicor::CalcularMateriales()
     QString razonAberturas;
     if (m_familia != Familia::Cielorrasos) {
         const Pano pano = panoDe(l.superficie, l.estimada ? std::nullopt : std::optional<double>(l.metros), l.altura);
-        std::vector<PiezasPerfil> perfiles = piezasPano(reglasPerfiles(cnBase, rsCalculo->campo(1)), pano);
+        std::vector<PiezasPerfil> perfiles = piezasPano(reglasPerfiles(cnBase, sistema.plantilla), pano);
         if (!m_aberturas.empty() || m_esquinas > 0) {
             // Aberturas que ya no caben (la superficie o la longitud cambiaron) no se aplican: la
             // tabla se calcula sin ellas y lo dice arriba, como un sistema no apto.
@@ -171,20 +172,20 @@ void frmTabicor::CalcularMateriales()
             if (razonAberturas.isEmpty())
                 partida = partidaPagina();
             if (partida)
-                aberturas.emplace(cnBase, rsCalculo->campo(1), *partida, pano, perfiles);
+                aberturas.emplace(cnBase, sistema.plantilla, *partida, pano, perfiles);
         }
         aplicarPiezas(strGrilla, perfiles);
-        const Recordset &fila = *rsCalculo;
-        aplicarPlacas(strGrilla, placasPano(reglasPlacas(cnBase, fila.campo(1)), pano, l.superficie,
-                                            [&fila](const QString &columna) { return fila.campo(columna); }));
+        aplicarPlacas(strGrilla, placasPano(reglasPlacas(cnBase, sistema.plantilla), pano, l.superficie,
+                                            [&sistema](const QString &columna) { return sistema.tasa(columna); }));
     } else {
         const Local local = localDe(l.superficie, l.metros);
-        aplicarPiezas(strGrilla, piezasLocal(reglasPerfiles(cnBase, rsCalculo->campo(1)), local));
-        aplicarCuentas(strGrilla, cuentasLocal(reglasTrama(cnBase, rsCalculo->campo(1)), local));
+        aplicarPiezas(strGrilla, piezasLocal(reglasPerfiles(cnBase, sistema.plantilla), local));
+        aplicarCuentas(strGrilla, cuentasLocal(reglasTrama(cnBase, sistema.plantilla), local));
     }
     CompletarPlantilla(strTexto2, Origen::Calculo, true);
     if (aberturas)
-        aberturas->reescribirPagina(strGrilla, strTexto2, materialesPartida(cnBase, *partida).value_or(std::vector<CantidadMaterial>{}));
+        aberturas->reescribirPagina(strGrilla, strTexto2,
+                                    materialesPartida(cnBase, sistema, *partida).value_or(std::vector<CantidadMaterial>{}));
     if (conLongitud)
         agregarAvisoLongitud(strTexto2);
 

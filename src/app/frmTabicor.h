@@ -7,6 +7,7 @@
 #include "catalog/recordset.h"
 #include "obra/obra.h"
 #include "modelo/familia.h"
+#include "modelo/sistema.h"
 #include "controles.h"
 
 #include <QCheckBox>
@@ -86,6 +87,7 @@ public:
     Conexion cnBase;
     std::unique_ptr<Recordset> rsResultado;
     std::unique_ptr<Recordset> rsCalculo;
+    std::optional<Sistema> m_sistema; // el de rsCalculo, leído al entrar a la página del cálculo
     GrillaReporte grdReporte;
 
     // ---- los controles que también manejan las listas de preguntas (seleccion.cpp); los demás se

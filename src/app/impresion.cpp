@@ -179,9 +179,9 @@ void frmTabicor::ImprimirEspecificacion()
 
 void frmTabicor::ImprimirCalculo()
 {
-    if (!rsCalculo || !rsCalculo->abierto() || rsCalculo->eof() || rsCalculo->bof())
+    if (!m_sistema)
         throw faltaDato(QStringLiteral("no hay datos de cálculo del sistema."));
-    const Valor id = rsCalculo->campo(1);
+    const Valor id = m_sistema->plantilla;
     const std::optional<PlantillaCalculo> plantilla = buscarPlantillaCalculo(cnBase, id);
     if (!plantilla)
         throw faltaFila(id, QStringLiteral("TemplatesCalculo"));

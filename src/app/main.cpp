@@ -5,6 +5,7 @@
 #include "obra/orden_materiales.h"
 #include "obra/ruta_argumento.h"
 #include "precios/cotizar.h"
+#include "precios/productos_catalogo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
             QCoreApplication::setApplicationName(QStringLiteral("AsistenteTabicor"));
             return tabicor::ordenPresupuesto(orden.archivo, QCoreApplication::applicationDirPath(), tabicor::rutaListaPrecios(),
                                              QDate::currentDate(), salida, errores);
+        case tabicor::LineaOrdenes::Accion::Productos:
+            return tabicor::ordenProductos(QCoreApplication::applicationDirPath(), salida, errores);
         default:
             errores << orden.error << '\n';
             return tabicor::kSalidaUsoIncorrecto;

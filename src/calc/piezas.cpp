@@ -23,11 +23,6 @@ int milimetrosCatalogo(const Valor &v)
     return static_cast<int>(std::lround(m * 1000));
 }
 
-QString claveTexto(const QString &t)
-{
-    return t.simplified().toCaseFolded();
-}
-
 namespace {
 
 // Tramos iguales de una regla: cuántos y de qué largo (la altura de un montante, una corrida).

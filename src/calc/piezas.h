@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/valor.h"
+#include "modelo/producto.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,6 @@ struct Local;
 // Un largo del catálogo en metros como milímetros; 0 si no es un número positivo razonable (una pieza
 // de más de 100 m no existe, y así la cuenta en enteros no desborda).
 int milimetrosCatalogo(const Valor &v);
-
-// Un nombre de producto o de rubro para compararlo: sin blancos de más ni mayúsculas.
-QString claveTexto(const QString &t);
 
 // Cómo se arma un perfil de un sistema, leído de las tablas opcionales del catálogo
 // (DisposicionPerfiles y LargosVenta). Un catálogo sin ellas calcula sus perfiles por m² como

@@ -14,7 +14,7 @@ std::vector<CortesPerfil> cortesObra(const std::vector<std::vector<CantidadMater
         for (const CantidadMaterial &c : partidas[i]) {
             if (c.piezasMm.empty() || c.largoBarraMm <= 0)
                 continue;
-            const QString k = claveMaterial(c.material, c.medida) + QChar(u'\t') + QString::number(c.largoBarraMm);
+            const QString k = claveProducto(c.material, c.medida) + QChar(u'\t') + QString::number(c.largoBarraMm);
             if (!indice.contains(k)) {
                 indice.insert(k, cortes.size());
                 cortes.push_back({c.material.simplified(), c.medida.simplified(), c.largoBarraMm, {}, 0, true});
