@@ -109,6 +109,7 @@ void frmTabicor::olvidarCalculo()
     grdVisible->hide();
     grdVisible->clear();
     m_noApta.clear();
+    m_cierreCalculo.reset();
     // La tabla del último cálculo es de la superficie y la longitud para las que se calculó: el
     // informe no puede imprimirla junto a otras.
     marcarCalculoVigente(false);
@@ -123,6 +124,7 @@ void frmTabicor::cmdCalcular_Click()
     if (!calculado) {
         grdVisible->clear();
         grdVisible->setRowCount(0);
+        m_cierreCalculo.reset();
         marcarCalculoVigente(false);
         return;
     }
@@ -188,6 +190,7 @@ void frmTabicor::CalcularMateriales()
                                     materialesPartida(cnBase, sistema, *partida).value_or(std::vector<CantidadMaterial>{}));
     if (conLongitud)
         agregarAvisoLongitud(strTexto2);
+    m_cierreCalculo = strTexto2;
 
     const QFontMetrics fm(font());
     MedidorTexto medidor;

@@ -202,6 +202,9 @@ private:
     // Por qué el sistema no puede construir lo del último cálculo; vacío si puede. Lo dicen la
     // tabla de la página y el informe impreso.
     QString m_noApta;
+    // El texto de cierre del último cálculo vigente tal como lo muestra la tabla (con lo que dicen
+    // las aberturas y la longitud estimada): el informe imprime ese mismo. Sin valor sin cálculo.
+    std::optional<QString> m_cierreCalculo;
     TipoCielorraso m_tipoCielorraso = TipoCielorraso::Ninguno;
 
     // ---- lo que solo usa la ventana misma, desde sus archivos ----
