@@ -255,8 +255,13 @@ private slots:
             w->grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/pagina_aberturas.png"));
         const QStringList lineas = lineasPagina(*w);
         for (const char *esperada : {"Placa estándar 12,5 mm (1,20 x 2,60 m): 6 u.", "Montante 70 mm (barra de 2,60 m): 14 u.",
-                                     "Solera 70 mm (barra de 4,00 m): 3 u.", "Abertura 1 (puerta de 0,90 x 2,05 m): se descuentan 1,845 m²"})
+                                     "Solera 70 mm (barra de 4,00 m): 3 u.", "Abertura 1 (puerta de 0,90 x 2,05 m): se descuentan 1,845 m²",
+                                     "Perfiles contados por piezas:",
+                                     "Montante 70 mm: 15 piezas cortadas de barras de 2,60 m (14 barras), sin empalmes.",
+                                     "Solera 70 mm: 3 piezas cortadas de barras de 4,00 m (3 barras), sin empalmes."})
             QVERIFY2(contiene(lineas, QString::fromUtf8(esperada)), qPrintable(lineas.join(u'\n')));
+        // El cierre ya no dice que se cuentan barras de 2,60 m debajo de barras de 4,00 m.
+        QVERIFY2(!lineas.join(u' ').contains(QStringLiteral("El cómputo cuenta barras")), qPrintable(lineas.join(u'\n')));
 
         // El informe impreso de la página es la tabla que se ve: con la cantonera y lo que dice cada abertura.
         {

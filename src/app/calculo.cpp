@@ -159,12 +159,13 @@ void frmTabicor::CalcularMateriales()
     // Los perfiles que el catálogo sabe disponer se cuentan por piezas, las placas de largo elegido, y lo que cuelga de la trama de
     // un cielorraso sobre su local, como en la obra.
     const LongitudCalculo l = longitudUsada();
+    std::vector<PiezasPerfil> perfiles;
     std::optional<AberturasPartida> aberturas; // las de la página, como en la obra
     std::optional<Partida> partida;
     QString razonAberturas;
     if (m_familia != Familia::Cielorrasos) {
         const Pano pano = panoDe(l.superficie, l.estimada ? std::nullopt : std::optional<double>(l.metros), l.altura);
-        std::vector<PiezasPerfil> perfiles = piezasPano(reglasPerfiles(cnBase, sistema.plantilla), pano);
+        perfiles = piezasPano(reglasPerfiles(cnBase, sistema.plantilla), pano);
         if (!m_aberturas.empty() || m_esquinas > 0) {
             // Aberturas que ya no caben (la superficie o la longitud cambiaron) no se aplican: la
             // tabla se calcula sin ellas y lo dice arriba, como un sistema no apto.
@@ -181,10 +182,15 @@ void frmTabicor::CalcularMateriales()
                                             [&sistema](const QString &columna) { return sistema.tasa(columna); }));
     } else {
         const Local local = localDe(l.superficie, l.metros);
-        aplicarPiezas(strGrilla, piezasLocal(reglasPerfiles(cnBase, sistema.plantilla), local));
+        perfiles = piezasLocal(reglasPerfiles(cnBase, sistema.plantilla), local);
+        aplicarPiezas(strGrilla, perfiles);
         aplicarCuentas(strGrilla, cuentasLocal(reglasTrama(cnBase, sistema.plantilla), local));
     }
     CompletarPlantilla(strTexto2, Origen::Calculo, true);
+    // Lo que el programa hizo con los perfiles lo dice él: el catálogo no sabe qué barras eligió.
+    if (const QStringList piezas = textoPiezas(perfiles); !piezas.isEmpty())
+        strTexto2 += (strTexto2.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + QStringLiteral("Perfiles contados por piezas:\r\n")
+                     + piezas.join(QStringLiteral("\r\n"));
     if (aberturas)
         aberturas->reescribirPagina(strGrilla, strTexto2,
                                     materialesPartida(cnBase, sistema, *partida).value_or(std::vector<CantidadMaterial>{}));

@@ -118,6 +118,11 @@ QString textoPedido(const QString &material, const QString &medida, long long ca
 void recorrerPedidos(QString &grilla,
                      const std::function<void(const QString &rubro, const PedidoLleno &pedido, QStringList &campos)> &cambiar);
 
+// Lo que el cómputo hizo con los perfiles de un paño o un local, para su texto de cierre: una frase
+// por perfil con las piezas, el largo de barra elegido, las barras y los empalmes (con su solape o su
+// unión). Vacío sin perfiles contados por piezas.
+QStringList textoPiezas(const std::vector<PiezasPerfil> &perfiles);
+
 // Reescribe en una tabla de materiales ya llena (líneas en CR LF, campos en TAB) las líneas de los
 // perfiles y de sus uniones con lo que piden las piezas: el pedido dice el largo de venta y las barras,
 // lo necesario dice las piezas y la tasa, cómo se disponen. Las demás líneas no cambian.
