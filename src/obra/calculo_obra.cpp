@@ -153,10 +153,21 @@ LongitudCalculo longitudPartida(const Partida &partida)
     return longitudCalculo(partida.familia, partida.superficie, partida.longitud, partida.altura.value_or(kAlturaHabitual));
 }
 
+namespace {
+
+// Lo que identifica el sistema de una partida.
+QString claveSistema(const Partida &partida)
+{
+    return QStringList{QString::number(static_cast<int>(partida.familia)), QString::number(static_cast<int>(partida.tipoCielorraso)),
+                       QString::number(partida.idSistema.typeId()), partida.idSistema.toString()}
+        .join(u'\x1f');
+}
+
+} // namespace
+
 QString claveCalculo(const Partida &partida)
 {
-    return QStringList{QString::number(static_cast<int>(partida.familia)), QString::number(static_cast<int>(partida.tipoCielorraso)), QString::number(partida.idSistema.typeId()),
-                       partida.idSistema.toString(), QString::number(partida.superficie, 'g', 17),
+    return QStringList{claveSistema(partida), QString::number(partida.superficie, 'g', 17),
                        partida.longitud ? QString::number(*partida.longitud, 'g', 17) : QString(),
                        partida.altura ? QString::number(*partida.altura, 'g', 17) : QString(), claveAberturas(partida)}
         .join(u'\x1f');
@@ -167,6 +178,8 @@ std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra
     const Presupuesto presupuesto(cn);
     std::vector<CalculoPartida> r;
     QHash<QString, CalculoPartida> usados;
+    // Un sistema se lee una vez por cálculo aunque muchas partidas lo usen con otras medidas.
+    QHash<QString, std::optional<Sistema>> sistemas;
     for (size_t i = 0; i < obra.partidas.size(); ++i) {
         const Partida &p = obra.partidas[i];
         const QString clave = claveCalculo(p);
@@ -180,7 +193,10 @@ std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra
                     throw fueraDePresupuesto(obra, i);
                 CalculoPartida c;
                 try {
-                    const std::optional<Sistema> sistema = sistemaPartida(cn, p);
+                    auto leido = sistemas.constFind(claveSistema(p));
+                    if (leido == sistemas.cend())
+                        leido = sistemas.insert(claveSistema(p), sistemaPartida(cn, p));
+                    const std::optional<Sistema> &sistema = *leido;
                     c.titulo = sistema ? sistema->titulo : std::nullopt;
                     if (!c.titulo)
                         c.falla = QStringLiteral("su sistema ya no está en el catálogo");
