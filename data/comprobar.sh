@@ -187,8 +187,10 @@ verificar "texto de una pared sin lana que promete F120 sin decir que hace falta
   "SELECT p.Id FROM ParedesImpresion p JOIN Templates t ON t.Id = p.Nro_Hoja
    WHERE p.Aislacion IS NULL AND t.Template LIKE '%F120%' AND t.Template NOT LIKE '%lana mineral%F120%';"
 verificar "texto de pared o revestimiento que empalma montantes sin decir qué largos los evitan" \
-  "SELECT t.Id FROM Templates t WHERE t.Id < 200 AND t.Template LIKE '%solape%' AND t.Template NOT LIKE '%3,00 m%4,00 m%'
-   UNION ALL SELECT c.Id FROM TemplatesCalculo c WHERE c.Id < 200 AND c.Texto2 LIKE '%solape%' AND c.Texto2 NOT LIKE '%3,00 m%4,00 m%';"
+  "SELECT t.Id FROM Templates t WHERE t.Id < 200 AND t.Template LIKE '%solape%' AND t.Template NOT LIKE '%3,00 m%4,00 m%';"
+# De qué barras salen los perfiles y si se empalman lo escribe el programa al cerrar el cómputo, con lo que contó.
+verificar "cierre del cómputo que dice de qué barras salen los perfiles (lo dice el programa)" \
+  "SELECT c.Id FROM TemplatesCalculo c WHERE c.Texto2 LIKE '%cuenta barras de%';"
 verificar "cielorraso colgado de correas con tornillos de punta aguja (no perforan la chapa de una correa)" \
   "SELECT t.Id FROM Templates t JOIN TemplatesCalculo c ON c.Id = t.Id
    WHERE t.Template LIKE '%correas%' AND t.Template LIKE '%tornillos T1%' AND c.Grilla NOT LIKE '%punta mecha%';"

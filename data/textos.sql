@@ -8,8 +8,8 @@
 -- y al 20 %: por eso la masilla se escribe dos veces con formas distintas de la misma cuenta.
 -- La Grilla queda vacía aquí: zz_normalizar.sql la arma con los materiales y las líneas de grillas.sql.
 -- El Template termina con la dirección de consultas: su '@' es el último del texto y va seguido de 'tabicor'.
--- Paredes y revestimientos de más de 2,60 m: los textos dicen qué largos de venta (3,00 m y 4,00 m) evitan los
--- empalmes; el solape de 0,30 m queda sólo para alturas mayores, que el promedio por m² no suma.
+-- Paredes y revestimientos: el texto de cierre del cómputo no dice de qué barras salen los perfiles ni si se
+-- empalman: lo agrega el programa con los largos y los empalmes que contó.
 -- Lo que un texto afirma de su sistema (aislación, fuego, separación de las fijaciones, espesor) lo comparan con
 -- sus filas la prueba del catálogo enviado y comprobar.sh.
 
@@ -173,8 +173,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 4. Pared simple 70 mm c/0,60 m - estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (4, 'Pared simple 70 mm c/0,60 m - estándar 12,5 mm',
@@ -281,8 +280,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 6. Pared simple 70 mm c/0,48 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (6, 'Pared simple 70 mm c/0,48 m con lana mineral',
@@ -337,8 +335,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 7. Pared doble 70 mm - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (7, 'Pared doble 70 mm - placa estándar 12,5 mm',
@@ -392,8 +389,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 8. Pared doble 70 mm c/0,40 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (8, 'Pared doble 70 mm c/0,40 m con lana mineral',
@@ -452,8 +448,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 9. Pared doble 70 mm c/0,60 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (9, 'Pared doble 70 mm c/0,60 m con lana mineral',
@@ -512,8 +507,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 10. Pared simple 100 mm c/0,40 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (10, 'Pared simple 100 mm c/0,40 m con lana mineral',
@@ -568,8 +562,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 11. Pared simple 100 mm c/0,60 m con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (11, 'Pared simple 100 mm c/0,60 m con lana mineral',
@@ -624,8 +617,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 12. Pared doble 100 mm con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (12, 'Pared doble 100 mm con lana mineral',
@@ -684,8 +676,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 13. Pared simple 70 mm - placa RH con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (13, 'Pared simple 70 mm - placa RH con lana mineral',
@@ -744,8 +735,7 @@ Superficie: |@SUP@| m²',
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 14. Pared simple 70 mm - placas RH y estándar
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (14, 'Pared simple 70 mm - placas RH y estándar',
@@ -802,8 +792,7 @@ Superficie: |@SUP@| m²',
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de la cara húmeda como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 15. Pared doble 70 mm - placa RF 12,5 mm (F90)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (15, 'Pared doble 70 mm - placa RF 12,5 mm (F90)',
@@ -863,8 +852,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 16. Pared doble 70 mm - placa RF 15 mm (F120)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (16, 'Pared doble 70 mm - placa RF 15 mm (F120)',
@@ -924,8 +912,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 17. Pared doble 100 mm - placa RF 15 mm (F120)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (17, 'Pared doble 100 mm - placa RF 15 mm (F120)',
@@ -985,8 +972,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 18. Pared de doble estructura 35 mm - 55 dB
 -- Las observaciones nombran la aislación de esta pared, 55 dB, como el título y la ficha.
@@ -1106,8 +1092,7 @@ Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se com
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
 Membrana cementicia: se computa un cuarto de la superficie de cada cara como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 20. Pared simple 70 mm - placa RF 15 mm con lana
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (20, 'Pared simple 70 mm - placa RF 15 mm con lana',
@@ -1163,8 +1148,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 21. Pared doble 100 mm - placa RF 12,5 mm (F90)
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (21, 'Pared doble 100 mm - placa RF 12,5 mm (F90)',
@@ -1224,8 +1208,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 22. Pared de pleno 70 mm - dos placas RF 15 mm
 -- F120 con las mismas placas en las dos caras pide además la lana de 50 mm de la pared 16: el texto lo dice.
@@ -1282,8 +1265,7 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones y el sellador, éste de una sola cara) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman con un solape de 0,30 m, que este promedio no suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 101. Revestimiento sobre perfiles CD - placa estándar
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (101, 'Revestimiento sobre perfiles CD - placa estándar',
@@ -1332,8 +1314,7 @@ Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 102. Revestimiento sobre perfiles CD - placa RH
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (102, 'Revestimiento sobre perfiles CD - placa RH',
@@ -1384,8 +1365,7 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 103. Revestimiento autoportante 35 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (103, 'Revestimiento autoportante 35 mm',
@@ -1433,8 +1413,7 @@ Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 104. Revestimiento autoportante 70 mm con lana
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (104, 'Revestimiento autoportante 70 mm con lana',
@@ -1485,8 +1464,7 @@ Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 105. Revestimiento autoportante 70 mm arriostrado
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (105, 'Revestimiento autoportante 70 mm arriostrado',
@@ -1537,8 +1515,7 @@ Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 106. Placa estándar adherida al muro
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (106, 'Placa estándar adherida al muro',
@@ -1637,8 +1614,7 @@ Superficie: |@SUP@| m²',
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Membrana cementicia: se computa un cuarto de la superficie como zona de salpicado, con dos manos de 1,5 kg/m²; ajústela a las duchas y mesadas del proyecto.
 Las soleras y sus fijaciones se computan con la longitud del revestimiento, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 108. Revestimiento sobre perfiles CD con lana mineral
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (108, 'Revestimiento sobre perfiles CD con lana mineral',
@@ -1689,8 +1665,7 @@ Superficie: |@SUP@| m²',
 '',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
-Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.
-El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes; sólo por encima de 4,00 m se empalman (los perfiles CD con uniones, los montantes con un solape de 0,30 m), y este promedio no los suma.');
+Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 201. Cielorraso suspendido - placa estándar 12,5 mm
 INSERT INTO Templates (Id, Titulo, Composicion, Template) VALUES (201, 'Cielorraso suspendido - placa estándar 12,5 mm',
@@ -2261,7 +2236,6 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-El cómputo cuenta barras de 2,60 m: pida los montantes en piezas del largo de la altura de la pared, que no llevan empalmes (hasta 4,00 m, en barras de 3,00 m o 4,00 m; por encima, en largos especiales).
 Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 24. Pared de doble estructura 70 mm - 60 dB
@@ -2321,7 +2295,6 @@ Superficie: |@SUP@| m²',
 Las juntas de la primera capa se rellenan con masilla sin cinta: la cinta se computa sólo para la capa exterior de cada cara.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones, la banda y el sellador) se computan con la longitud de la pared, escrita o estimada, para cada una de las dos estructuras; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes.
 Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas, los encuentros en T ni las cantoneras: ajústelos según los planos.');
 
 -- 25. Pared exterior 100 mm - placa cementicia y placa de yeso
@@ -2383,7 +2356,6 @@ Superficie: |@SUP@| m²',
 Basecoat de la cara exterior: 0,7 kg por m² para las juntas con cinta de malla y 7 kg por m² para la capa de refuerzo con malla.
 Desperdicio: las placas y la lana mineral incluyen un 5 % de desperdicio; la malla y la barrera, sus solapes de 10 cm; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Las soleras y lo que va a lo largo de ellas (sus fijaciones y el sellador de la junta inferior) se computan con la longitud de la pared, escrita o estimada; lo que va en los montantes de arranque, para paños de 4 m de largo: en paños más cortos aumenta.
-El cómputo cuenta barras de 2,60 m: en paredes más altas pida montantes de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que no necesitan empalmes.
 Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los premarcos, las babetas, los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 109. Revestimiento con perfiles Omega - placa estándar
@@ -2433,7 +2405,6 @@ Superficie: |@SUP@| m²',
 'Masilla: @|@SAC@|*|MasillaKg|@ kg para el tomado de juntas con cinta y @(|@SAC@|*|MasillaKg|)@ kg para la mano final de las juntas y las cabezas de los tornillos (el 80 % y el 20 % de los @|@SAC@|*|MasillaKg|*1@ kg calculados). No incluye un masillado total de la superficie: si la terminación lo pide, sume alrededor de 1 kg por m² de cara.
 Desperdicio: las placas incluyen un 5 % de desperdicio; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Los perfiles Omega y sus tarugos se computan para paños de 4 m de largo, con un perfil en cada extremo: en paños más cortos aumentan. No incluye los perfiles horizontales de refuerzo.
-El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que se colocan enteros.
 Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni las cantoneras: ajústelos según los planos.');
 
 -- 110. Revestimiento cementicio con perfiles Omega
@@ -2484,7 +2455,6 @@ Superficie: |@SUP@| m²',
 'Basecoat: 0,7 kg por m² para las juntas con cinta de malla y 7 kg por m² para la capa de refuerzo con malla. Si la superficie lleva cerámicos, descuente la capa de refuerzo y la malla: quedan el basecoat de las juntas y la cinta de malla.
 Desperdicio: las placas incluyen un 5 % de desperdicio y la malla sus solapes de 10 cm; los demás materiales se computan sin recargo. Cada cantidad se redondea hacia arriba a la unidad de venta.
 Los perfiles Omega y sus tarugos se computan para paños de 4 m de largo, con un perfil en cada extremo: en paños más cortos aumentan. El sellador de la junta inferior se computa con la longitud del muro, escrita o estimada.
-El cómputo cuenta barras de 2,60 m: en muros más altos pida perfiles de 3,00 m o de 4,00 m, del largo igual o mayor que la altura, que se colocan enteros.
 Las puertas, ventanas y esquinas exteriores escritas en «Aberturas...» se descuentan y se enmarcan con sus refuerzos y cantoneras; sin ellas, un promedio por m² no descuenta los vanos de puertas y ventanas ni agrega los refuerzos de aberturas, las esquinas ni los perfiles de terminación: ajústelos según los planos.');
 
 -- 209. Cielorraso aplicado con perfiles Omega

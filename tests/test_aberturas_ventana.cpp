@@ -8,8 +8,13 @@
 #include "app/frmTabicor.h"
 #include "app/ventana_obra.h"
 #include "catalog/conexion.h"
+#include "print/impresora_qt.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -250,8 +255,32 @@ private slots:
             w->grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/pagina_aberturas.png"));
         const QStringList lineas = lineasPagina(*w);
         for (const char *esperada : {"Placa estándar 12,5 mm (1,20 x 2,60 m): 6 u.", "Montante 70 mm (barra de 2,60 m): 14 u.",
-                                     "Solera 70 mm (barra de 4,00 m): 3 u.", "Abertura 1 (puerta de 0,90 x 2,05 m): se descuentan 1,845 m²"})
+                                     "Solera 70 mm (barra de 4,00 m): 3 u.", "Abertura 1 (puerta de 0,90 x 2,05 m): se descuentan 1,845 m²",
+                                     "Perfiles contados por piezas:",
+                                     "Montante 70 mm: 15 piezas cortadas de barras de 2,60 m (14 barras), sin empalmes.",
+                                     "Solera 70 mm: 3 piezas cortadas de barras de 4,00 m (3 barras), sin empalmes."})
             QVERIFY2(contiene(lineas, QString::fromUtf8(esperada)), qPrintable(lineas.join(u'\n')));
+        // El cierre ya no dice que se cuentan barras de 2,60 m debajo de barras de 4,00 m.
+        QVERIFY2(!lineas.join(u' ').contains(QStringLiteral("El cómputo cuenta barras")), qPrintable(lineas.join(u'\n')));
+
+        // El informe impreso de la página es la tabla que se ve: con la cantonera y lo que dice cada abertura.
+        {
+            QTemporaryDir documentos;
+            ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo(); };
+            ImpresoraQt::carpetaDocumentos = [&] { return documentos.path(); };
+            prueba::control<QCheckBox>(*w, "chkCaratula")->setChecked(false);
+            prueba::control<QCheckBox>(*w, "chkTipologia")->setChecked(false);
+            prueba::Mensajes avisos;
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdSiguiente"), Qt::LeftButton);
+            QTRY_COMPARE(avisos.vistos().size(), size_t(1));
+            ImpresoraQt::impresoraPredeterminada = [] { return QPrinterInfo::defaultPrinter(); };
+            const QStringList pdfs = QDir(documentos.path()).entryList({QStringLiteral("*.pdf")});
+            QCOMPARE(pdfs.size(), 1);
+            const QString impreso = prueba::textoPdf(documentos.filePath(pdfs[0]));
+            for (const char *esperada : {"Cantonera metálica (barra de 2,60 m):", "Placa estándar 12,5 mm (1,20 x 2,60 m): 6 u.",
+                                         "Aberturas y esquinas: Abertura 1 (puerta de 0,90 x 2,05 m): se descuentan 1,845 m²"})
+                QVERIFY2(impreso.contains(QString::fromUtf8(esperada)), qPrintable(impreso));
+        }
 
         w->pedirNombrePartida = []() -> std::optional<QString> { return QStringLiteral("Living"); };
         QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAgregarObra"), Qt::LeftButton);

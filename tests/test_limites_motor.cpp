@@ -254,25 +254,30 @@ private slots:
         QCOMPARE(cn.evaluar(QStringLiteral("SELECT 2 + 2")).toLongLong(), 4LL);
     }
 
-    // Después de cambiar una partida solo se calcula esa.
+    // Después de cambiar una partida solo se calcula esa; el sistema que comparten se lee una vez.
     void recalculoDeLoQueCambio()
     {
         prueba::CatalogoPrueba cat(catalogoCon(QStringLiteral("|@SAC@|*|Tasa|/2.88")));
         Conexion cn;
         cn.abrir(cat.archivo());
         Obra obra = obraEnMemoria(3);
-        CalculoObra calculo;
         prueba::Sentencias sentencias(cn);
+        // Lo que cuesta una partida sola, sistema incluido.
+        CalculoObra deUna;
+        deUna.calcular(cn, obraEnMemoria(1));
+        const int una = sentencias.cantidad();
+        QVERIFY(una > 0);
+        sentencias.olvidar();
+        CalculoObra calculo;
         const std::vector<CalculoPartida> primero = calculo.calcular(cn, obra);
         const int todas = sentencias.cantidad();
-        QVERIFY(todas > 0);
-        QCOMPARE(todas % 3, 0);
+        QVERIFY2(todas > una && todas < 3 * una, qPrintable(QStringLiteral("%1 de %2").arg(todas).arg(una)));
         sentencias.olvidar();
         QCOMPARE(calculo.calcular(cn, obra).size(), size_t(3));
         QCOMPARE(sentencias.cantidad(), 0);
         obra.partidas[1].superficie = 50;
         const std::vector<CalculoPartida> despues = calculo.calcular(cn, obra);
-        QCOMPARE(sentencias.cantidad(), todas / 3);
+        QCOMPARE(sentencias.cantidad(), una);
         QCOMPARE(despues[0].materiales[0].cantidad, primero[0].materiales[0].cantidad);
         QCOMPARE(despues[1].materiales[0].cantidad, 50 * 1.2 / 2.88);
         // Una partida igual a otra (mismo sistema y medidas) no se calcula dos veces.

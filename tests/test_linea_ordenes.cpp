@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("--presupuesto y otra obra") << QStringList{"--presupuesto", "a.obra", "b.obra"} << "sobra «b.obra»";
         QTest::newRow("--presupuesto y --materiales") << QStringList{"--presupuesto", "a.obra", "--materiales", "b.obra"}
                                                       << "--materiales y --presupuesto no van juntas";
+        QTest::newRow("--productos con una obra") << QStringList{"--productos", "a.obra"} << "--productos no lee ninguna obra; sobra «a.obra»";
+        QTest::newRow("--productos y --materiales") << QStringList{"--productos", "--materiales", "a.obra"}
+                                                    << "--productos no va con --materiales ni con --presupuesto";
         QTest::newRow("dos obras") << QStringList{"a.obra", "b.obra"} << "se abre una sola obra por vez; sobra «b.obra»";
     }
     void malEscrita()

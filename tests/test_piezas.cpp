@@ -692,6 +692,68 @@ private slots:
 
     // La lista de cortes de una obra de tres partidas (una pared, un revestimiento y un cielorraso): en la ventana, en el papel y en el CSV, cada
     // pieza de cada partida una vez, y tantas barras como pide la tabla.
+    // Una pared con un cielorraso 208: sus velas de suspensión son del mismo montante pero la tabla
+    // las pide por m². La lista de cortes pide las mismas barras que la tabla y dice cuáles no corta.
+    void listaCortesConVelas()
+    {
+        CatalogoEnviado cat;
+        Conexion cn;
+        cn.abrir(cat.archivo());
+        VentanaObra ventana(cn);
+        ventana.show();
+        ventana.agregarPartida(partida(QStringLiteral("P"), 1, 10.4, 4, QStringLiteral("Tabique")));
+        Partida cielorraso = partida(QStringLiteral("C"), 208, 12, 14, QStringLiteral("Cielorraso"));
+        cielorraso.tipoCielorraso = TipoCielorraso::JuntaTomada;
+        ventana.agregarPartida(cielorraso);
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        ventana.activateWindow();
+        QTest::keyClick(&ventana, Qt::Key_L, Qt::AltModifier);
+        ListaCortes &lista = ventana.listaCortes();
+        QTRY_VERIFY(lista.isVisible());
+
+        int sinCortar = 0;
+        int pedidas = 0;
+        for (int t = 0; t < lista.arbCortes->topLevelItemCount(); ++t) {
+            const QTreeWidgetItem *perfil = lista.arbCortes->topLevelItem(t);
+            const QString titulo = perfil->text(0);
+            const QString nombre = titulo.left(titulo.lastIndexOf(QStringLiteral(": ")));
+            const double enLista = titulo.section(QStringLiteral(": "), -1).toDouble();
+            pedidas += static_cast<int>(enLista);
+            const auto m = std::find_if(ventana.materiales().begin(), ventana.materiales().end(), [&](const MaterialObra &m) {
+                return m.material + QStringLiteral(" (") + m.medida + u')' == nombre;
+            });
+            QVERIFY2(m != ventana.materiales().end(), qPrintable(titulo));
+            QCOMPARE(enLista, m->cantidad);
+            // Las barras que se ven más las que dice sin cortar son las del título.
+            int barras = 0;
+            for (int b = 0; b < perfil->childCount(); ++b) {
+                if (perfil->child(b)->text(0) == QStringLiteral("Sin cortar")) {
+                    const int n = perfil->child(b)->text(1).section(u' ', 1, 1).toInt();
+                    QVERIFY2(n > 0 && perfil->child(b)->text(1).contains(QStringLiteral("por m² y no por piezas")),
+                             qPrintable(perfil->child(b)->text(1)));
+                    sinCortar += n;
+                    barras += n;
+                } else {
+                    ++barras;
+                }
+            }
+            QCOMPARE(double(barras), enLista);
+        }
+        QVERIFY(sinCortar > 0);
+        QVERIFY2(lista.lblResumen->text().contains(QStringLiteral("%1 barras en total").arg(pedidas)), qPrintable(lista.lblResumen->text()));
+
+        // El papel y el CSV dicen lo mismo.
+        ImpresoraGrabadora imp;
+        double margen = 1.0;
+        imprimirObra(imp, margen, ventana.datosInforme());
+        QStringList impresos;
+        for (const auto &op : imp.textos())
+            impresos << op.texto;
+        QVERIFY2(impresos.filter(QStringLiteral("por m² y no por piezas")).size() == 1, qPrintable(impresos.join(u'\n')));
+        QCOMPARE(csvCortes(ventana.cortes(), {}).count(QStringLiteral("sin cortar;")), qsizetype(1));
+        ventana.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
+    }
+
     void listaCortesDeUnaObra()
     {
         CatalogoEnviado cat;

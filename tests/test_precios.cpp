@@ -467,7 +467,7 @@ private slots:
         QSet<QString> claves;
         for (const ProductoCatalogo &p : productos) {
             QVERIFY(!p.material.isEmpty());
-            claves.insert(claveMaterial(p.material, p.medida));
+            claves.insert(claveProducto(p.material, p.medida));
         }
         QCOMPARE(claves.size(), qsizetype(productos.size()));
         Partida pared;
@@ -478,7 +478,7 @@ private slots:
         const auto materiales = materialesPartida(cn, pared);
         QVERIFY(materiales && !materiales->empty());
         for (const CantidadMaterial &m : *materiales)
-            QVERIFY2(claves.contains(claveMaterial(m.material, m.medida)), qPrintable(m.material + u' ' + m.medida));
+            QVERIFY2(claves.contains(claveProducto(m.material, m.medida)), qPrintable(m.material + u' ' + m.medida));
     }
 };
 

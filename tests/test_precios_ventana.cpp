@@ -281,6 +281,37 @@ private slots:
         QVERIFY(v.isVisible()); // la ventana sigue usable
     }
 
+    // Alt+X escribe los productos del catálogo como --productos, entero; una carpeta que no existe
+    // se dice y la ventana sigue usable.
+    void exportarProductos()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QTemporaryDir dir;
+        prueba::Mensajes mensajes;
+        VentanaPrecios v(cn, dir.filePath(QStringLiteral("precios.db")));
+        QString destino = dir.filePath(QStringLiteral("Productos.csv"));
+        v.elegirArchivoProductos = [&destino] { return destino; };
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QApplication::setActiveWindow(&v);
+        QTest::keyClick(&v, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(destino));
+        QFile f(destino);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll().mid(3)), QStringLiteral("Material;Medida;Unidad\n"
+                                                                      "Placa ST 12,5 mm;1,20 x 2,40 m;u.\n"
+                                                                      "Tornillo T2;caja x 1000;u.\n"));
+        QCOMPARE(mensajes.vistos().size(), size_t(0));
+
+        destino = dir.filePath(QStringLiteral("no/existe/Productos.csv"));
+        QTest::mouseClick(v.cmdExportar, Qt::LeftButton);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        QVERIFY(!QFile::exists(destino));
+        QVERIFY(v.isVisible());
+    }
+
     // Una lista que no se entiende se dice y no se escribe encima.
     void listaIlegible()
     {

@@ -109,6 +109,7 @@ void frmTabicor::olvidarCalculo()
     grdVisible->hide();
     grdVisible->clear();
     m_noApta.clear();
+    m_cierreCalculo.reset();
     // La tabla del último cálculo es de la superficie y la longitud para las que se calculó: el
     // informe no puede imprimirla junto a otras.
     marcarCalculoVigente(false);
@@ -123,6 +124,7 @@ void frmTabicor::cmdCalcular_Click()
     if (!calculado) {
         grdVisible->clear();
         grdVisible->setRowCount(0);
+        m_cierreCalculo.reset();
         marcarCalculoVigente(false);
         return;
     }
@@ -146,9 +148,10 @@ double frmTabicor::anchoTextoGrilla() const
 
 void frmTabicor::CalcularMateriales()
 {
-    if (!rsCalculo)
+    if (!m_sistema)
         throw ErrorCatalogo(QStringLiteral("el sistema elegido no tiene datos de cálculo"));
-    const PlantillaCalculo plantilla = leerPlantillaCalculo(cnBase, *rsCalculo);
+    const Sistema &sistema = *m_sistema;
+    const PlantillaCalculo plantilla = leerPlantillaCalculo(cnBase, sistema);
     QString strGrilla = plantilla.grilla;
     QString strTexto2 = plantilla.texto2; // sin texto de cierre cuando es Null
     const bool conLongitud = usaLongitud({strGrilla, strTexto2});
@@ -156,12 +159,13 @@ void frmTabicor::CalcularMateriales()
     // Los perfiles que el catálogo sabe disponer se cuentan por piezas, las placas de largo elegido, y lo que cuelga de la trama de
     // un cielorraso sobre su local, como en la obra.
     const LongitudCalculo l = longitudUsada();
+    std::vector<PiezasPerfil> perfiles;
     std::optional<AberturasPartida> aberturas; // las de la página, como en la obra
     std::optional<Partida> partida;
     QString razonAberturas;
     if (m_familia != Familia::Cielorrasos) {
         const Pano pano = panoDe(l.superficie, l.estimada ? std::nullopt : std::optional<double>(l.metros), l.altura);
-        std::vector<PiezasPerfil> perfiles = piezasPano(reglasPerfiles(cnBase, rsCalculo->campo(1)), pano);
+        perfiles = piezasPano(reglasPerfiles(cnBase, sistema.plantilla), pano);
         if (!m_aberturas.empty() || m_esquinas > 0) {
             // Aberturas que ya no caben (la superficie o la longitud cambiaron) no se aplican: la
             // tabla se calcula sin ellas y lo dice arriba, como un sistema no apto.
@@ -171,22 +175,28 @@ void frmTabicor::CalcularMateriales()
             if (razonAberturas.isEmpty())
                 partida = partidaPagina();
             if (partida)
-                aberturas.emplace(cnBase, rsCalculo->campo(1), *partida, pano, perfiles);
+                aberturas.emplace(cnBase, sistema.plantilla, *partida, pano, perfiles);
         }
         aplicarPiezas(strGrilla, perfiles);
-        const Recordset &fila = *rsCalculo;
-        aplicarPlacas(strGrilla, placasPano(reglasPlacas(cnBase, fila.campo(1)), pano, l.superficie,
-                                            [&fila](const QString &columna) { return fila.campo(columna); }));
+        aplicarPlacas(strGrilla, placasPano(reglasPlacas(cnBase, sistema.plantilla), pano, l.superficie,
+                                            [&sistema](const QString &columna) { return sistema.tasa(columna); }));
     } else {
         const Local local = localDe(l.superficie, l.metros);
-        aplicarPiezas(strGrilla, piezasLocal(reglasPerfiles(cnBase, rsCalculo->campo(1)), local));
-        aplicarCuentas(strGrilla, cuentasLocal(reglasTrama(cnBase, rsCalculo->campo(1)), local));
+        perfiles = piezasLocal(reglasPerfiles(cnBase, sistema.plantilla), local);
+        aplicarPiezas(strGrilla, perfiles);
+        aplicarCuentas(strGrilla, cuentasLocal(reglasTrama(cnBase, sistema.plantilla), local));
     }
     CompletarPlantilla(strTexto2, Origen::Calculo, true);
+    // Lo que el programa hizo con los perfiles lo dice él: el catálogo no sabe qué barras eligió.
+    if (const QStringList piezas = textoPiezas(perfiles); !piezas.isEmpty())
+        strTexto2 += (strTexto2.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + QStringLiteral("Perfiles contados por piezas:\r\n")
+                     + piezas.join(QStringLiteral("\r\n"));
     if (aberturas)
-        aberturas->reescribirPagina(strGrilla, strTexto2, materialesPartida(cnBase, *partida).value_or(std::vector<CantidadMaterial>{}));
+        aberturas->reescribirPagina(strGrilla, strTexto2,
+                                    materialesPartida(cnBase, sistema, *partida).value_or(std::vector<CantidadMaterial>{}));
     if (conLongitud)
         agregarAvisoLongitud(strTexto2);
+    m_cierreCalculo = strTexto2;
 
     const QFontMetrics fm(font());
     MedidorTexto medidor;

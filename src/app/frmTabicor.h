@@ -7,6 +7,7 @@
 #include "catalog/recordset.h"
 #include "obra/obra.h"
 #include "modelo/familia.h"
+#include "modelo/sistema.h"
 #include "controles.h"
 
 #include <QCheckBox>
@@ -86,6 +87,7 @@ public:
     Conexion cnBase;
     std::unique_ptr<Recordset> rsResultado;
     std::unique_ptr<Recordset> rsCalculo;
+    std::optional<Sistema> m_sistema; // el de rsCalculo, leído al entrar a la página del cálculo
     GrillaReporte grdReporte;
 
     // ---- los controles que también manejan las listas de preguntas (seleccion.cpp); los demás se
@@ -200,6 +202,9 @@ private:
     // Por qué el sistema no puede construir lo del último cálculo; vacío si puede. Lo dicen la
     // tabla de la página y el informe impreso.
     QString m_noApta;
+    // El texto de cierre del último cálculo vigente tal como lo muestra la tabla (con lo que dicen
+    // las aberturas y la longitud estimada): el informe imprime ese mismo. Sin valor sin cálculo.
+    std::optional<QString> m_cierreCalculo;
     TipoCielorraso m_tipoCielorraso = TipoCielorraso::Ninguno;
 
     // ---- lo que solo usa la ventana misma, desde sus archivos ----

@@ -179,9 +179,9 @@ void frmTabicor::ImprimirEspecificacion()
 
 void frmTabicor::ImprimirCalculo()
 {
-    if (!rsCalculo || !rsCalculo->abierto() || rsCalculo->eof() || rsCalculo->bof())
+    if (!m_sistema)
         throw faltaDato(QStringLiteral("no hay datos de cálculo del sistema."));
-    const Valor id = rsCalculo->campo(1);
+    const Valor id = m_sistema->plantilla;
     const std::optional<PlantillaCalculo> plantilla = buscarPlantillaCalculo(cnBase, id);
     if (!plantilla)
         throw faltaFila(id, QStringLiteral("TemplatesCalculo"));
@@ -189,11 +189,16 @@ void frmTabicor::ImprimirCalculo()
     QString texto2 = plantilla->texto2;
     const bool conLongitud = usaLongitud({plantilla->grilla, texto1, texto2});
     CompletarPlantilla(texto1, Origen::Calculo, false);
-    CompletarPlantilla(texto2, Origen::Calculo, true);
+    // El cierre es el de la tabla que se ve, con lo que dicen las aberturas; sin cálculo, el de la plantilla.
+    if (m_cierreCalculo)
+        texto2 = *m_cierreCalculo;
+    else
+        CompletarPlantilla(texto2, Origen::Calculo, true);
     // La longitud usada, escrita o estimada, va junto a la superficie.
     if (conLongitud) {
         texto1 += QStringLiteral("\r\n") + lineaLongitud(longitudUsada());
-        agregarAvisoLongitud(texto2);
+        if (!m_cierreCalculo)
+            agregarAvisoLongitud(texto2);
     }
     if (!m_noApta.isEmpty())
         texto1 += QStringLiteral("\r\n") + textoNoApto(m_noApta);

@@ -31,6 +31,10 @@ const std::vector<Opcion> &opciones()
          QStringLiteral("Escribe la cuenta con precios de la obra como CSV en la salida estándar, con los precios "
                         "cotizados que guarda la obra o, si no tiene, los de la lista del usuario. Sale con 1 si "
                         "falta un precio o hay uno viejo (una línea por producto en la salida de errores).")},
+        {{QStringLiteral("productos")},
+         QString(),
+         QStringLiteral("Escribe como CSV (Material;Medida;Unidad) todos los productos que el catálogo puede "
+                        "pedir, la lista para pedir precios a un proveedor.")},
     };
     return lista;
 }
@@ -57,6 +61,7 @@ LineaOrdenes leerLineaOrdenes(const QStringList &argumentos)
     const QCommandLineOption &version = definidas[1];
     const QCommandLineOption &materiales = definidas[2];
     const QCommandLineOption &presupuesto = definidas[3];
+    const QCommandLineOption &productos = definidas[4];
 
     LineaOrdenes r;
     auto error = [&](const QString &texto) {
@@ -97,6 +102,15 @@ LineaOrdenes leerLineaOrdenes(const QStringList &argumentos)
         return r;
     }
     const QStringList sueltos = lector.positionalArguments();
+    if (lector.isSet(productos)) {
+        // No lee ninguna obra: no va con las órdenes que leen una ni con un archivo suelto.
+        if (lector.isSet(materiales) || lector.isSet(presupuesto))
+            return error(QStringLiteral("--productos no va con --materiales ni con --presupuesto; pida una por vez."));
+        if (!sueltos.isEmpty())
+            return error(QStringLiteral("--productos no lee ninguna obra; sobra «%1».").arg(sueltos.front()));
+        r.accion = LineaOrdenes::Accion::Productos;
+        return r;
+    }
     if (lector.isSet(materiales) && lector.isSet(presupuesto))
         return error(QStringLiteral("--materiales y --presupuesto no van juntas; pida una por vez."));
     if (lector.isSet(presupuesto)) {
@@ -132,6 +146,7 @@ QString textoAyuda(const QString &programa)
     QString t = QStringLiteral("Uso: %1 [archivo.obra]\n"
                                "     %1 --materiales archivo.obra\n"
                                "     %1 --presupuesto archivo.obra\n"
+                               "     %1 --productos\n"
                                "\n"
                                "Asistente de selección TABICOR: elige sistemas de placas de yeso (paredes, "
                                "revestimientos y cielorrasos), calcula sus materiales e imprime su informe. "

@@ -15,6 +15,7 @@ struct LineaOrdenes
         Version,    // el nombre y la versión en la salida estándar, y sale con 0
         Materiales, // la tabla de materiales de `archivo` como CSV (ordenMateriales)
         Presupuesto, // la cuenta con precios de `archivo` como CSV (ordenPresupuesto)
+        Productos,  // los productos que el catálogo puede pedir, como CSV (ordenProductos)
         Error       // `error` en la salida de errores, y sale con 2
     };
     Accion accion = Accion::Ventana;

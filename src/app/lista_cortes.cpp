@@ -61,8 +61,8 @@ void ListaCortes::mostrar(const std::vector<CortesPerfil> &cortes, const QString
     arbCortes->clear();
     int barras = 0;
     for (const CortesPerfil &c : cortes) {
-        barras += c.totalBarras();
-        auto *perfil = new QTreeWidgetItem(arbCortes, {QStringLiteral("%1 (%2): %3").arg(c.material, c.medida).arg(c.totalBarras())});
+        barras += c.barrasPedidas();
+        auto *perfil = new QTreeWidgetItem(arbCortes, {QStringLiteral("%1 (%2): %3").arg(c.material, c.medida).arg(c.barrasPedidas())});
         perfil->setFirstColumnSpanned(true);
         QFont negrita = perfil->font(0);
         negrita.setBold(true);
@@ -77,12 +77,20 @@ void ListaCortes::mostrar(const std::vector<CortesPerfil> &cortes, const QString
                                                        textoMetros(c.barras[b].sobranteMm) + QStringLiteral(" m")});
             barra->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         }
+        if (const QString porque = textoSinCortar(c); !porque.isEmpty())
+            new QTreeWidgetItem(perfil, {QStringLiteral("Sin cortar"), porque});
     }
     arbCortes->expandAll();
-    lblResumen->setText(cortes.empty() ? QStringLiteral("La obra no tiene perfiles contados por piezas.")
-                                       : QStringLiteral("%1 perfiles, %2 barras en total: las mismas que pide la tabla de materiales.")
-                                             .arg(cortes.size())
-                                             .arg(barras));
+    int sinCortar = 0;
+    for (const CortesPerfil &c : cortes)
+        sinCortar += c.sinCortar;
+    QString resumen = cortes.empty() ? QStringLiteral("La obra no tiene perfiles contados por piezas.")
+                                     : QStringLiteral("%1 perfiles, %2 barras en total: las mismas que pide la tabla de materiales.")
+                                           .arg(cortes.size())
+                                           .arg(barras);
+    if (sinCortar > 0)
+        resumen += QStringLiteral(" %1 de ellas no se cortan: cada perfil dice por qué.").arg(sinCortar);
+    lblResumen->setText(resumen);
     cmdExportar->setEnabled(!cortes.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "obra/orden_materiales.h"
 #include "obra/ruta_argumento.h"
 #include "precios/cotizar.h"
+#include "precios/productos_catalogo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -38,6 +39,8 @@ try {
             QCoreApplication::setApplicationName(QStringLiteral("AsistenteTabicor"));
             return tabicor::ordenPresupuesto(orden.archivo, QCoreApplication::applicationDirPath(), tabicor::rutaListaPrecios(),
                                              QDate::currentDate(), salida, errores);
+        case tabicor::LineaOrdenes::Accion::Productos:
+            return tabicor::ordenProductos(QCoreApplication::applicationDirPath(), salida, errores);
         default:
             errores << orden.error << '\n';
             return tabicor::kSalidaUsoIncorrecto;

@@ -156,8 +156,10 @@ void frmTabicor::cmdSiguiente_Click()
         marcarCalculoVigente(false);
 
         const QString sql = sentenciaFilaCalculo(m_familia, m_tipoCielorraso);
+        m_sistema.reset();
         const bool leido = leerCatalogo(QStringLiteral("los datos de cálculo del sistema"), [&] {
             rsCalculo->abrir(cnBase, sql, {rsResultado->campo(QStringLiteral("Id"))});
+            m_sistema = sistemaDeFila(cnBase, m_familia, m_tipoCielorraso, *rsCalculo);
         });
         if (!leido)
             return;

@@ -3,12 +3,16 @@
 #include "ventana_importar_precios.h"
 
 #include "catalog/conexion.h"
+#include "dialogos_archivo.h"
 #include "catalog/error_catalogo.h"
+#include "obra/archivo_entero.h"
+#include "precios/productos_catalogo.h"
 #include "obra/consolidacion.h"
 #include "precios/importar_precios.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -69,10 +73,16 @@ VentanaPrecios::VentanaPrecios(const Conexion &cn, const QString &rutaLista, QWi
         return QFileDialog::getOpenFileName(this, QStringLiteral("Importar la lista de un proveedor"), QString(),
                                             QStringLiteral("Listas de precios (*.csv *.txt);;Todos los archivos (*)"));
     };
+    elegirArchivoProductos = [this]() {
+        return elegirArchivoGuardar(this, QStringLiteral("Exportar los productos del catálogo"),
+                                    QStringLiteral("Texto separado por punto y coma (*.csv)"),
+                                    QDir(carpetaDocumentosUsuario()).filePath(QStringLiteral("Productos.csv")));
+    };
     crearControles();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        m_productos = productosCatalogo(cn);
+        m_catalogo = productosCatalogo(cn);
+        m_productos = m_catalogo;
     } catch (const ErrorCatalogo &e) {
         avisar(QStringLiteral("No se pudieron leer los productos del catálogo: %1.").arg(e.textoParaUsuario()));
     }
@@ -193,14 +203,17 @@ void VentanaPrecios::crearControles()
         return b;
     };
     cmdImportar = boton("cmdImportar", QStringLiteral("&Importar lista de proveedor..."));
+    cmdExportar = boton("cmdExportar", QStringLiteral("E&xportar productos..."));
     cmdQuitar = boton("cmdQuitar", QStringLiteral("&Quitar precio"));
     cmdCerrar = boton("cmdCerrar", QStringLiteral("Cerrar"));
     connect(cmdImportar, &QPushButton::clicked, this, &VentanaPrecios::importar);
+    connect(cmdExportar, &QPushButton::clicked, this, &VentanaPrecios::exportarProductos);
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaPrecios::quitarPrecio);
     connect(cmdCerrar, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *botones = new QHBoxLayout;
     botones->addWidget(cmdImportar);
+    botones->addWidget(cmdExportar);
     botones->addWidget(cmdQuitar);
     botones->addStretch();
     botones->addWidget(cmdCerrar);
@@ -224,9 +237,9 @@ void VentanaPrecios::mostrar()
     m_productos.resize(m_delCatalogo);
     QSet<QString> claves;
     for (const ProductoCatalogo &p : m_productos)
-        claves.insert(claveMaterial(p.material, p.medida));
+        claves.insert(claveProducto(p.material, p.medida));
     for (const PrecioMaterial &p : m_lista.precios())
-        if (!claves.contains(claveMaterial(p.material, p.medida)))
+        if (!claves.contains(claveProducto(p.material, p.medida)))
             m_productos.push_back({p.material, p.medida});
     grdPrecios->setRowCount(static_cast<int>(m_productos.size()));
     int sinPrecio = 0;
@@ -428,6 +441,21 @@ void VentanaPrecios::importar()
         QMessageBox::information(this, QStringLiteral("Precios"),
                                  QStringLiteral("Se importaron %1 precios de «%2».").arg(puestos).arg(QFileInfo(ruta).fileName()));
     }
+}
+
+bool VentanaPrecios::exportarProductos()
+{
+    const QString ruta = elegirArchivoProductos();
+    if (ruta.isEmpty())
+        return false;
+    try {
+        // Con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo.
+        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvProductos(m_catalogo).toUtf8());
+    } catch (const ErrorArchivo &e) {
+        avisar(e.mensaje());
+        return false;
+    }
+    return true;
 }
 
 void abrirVentanaPrecios(const Conexion &cn, QWidget *padre, const QString &rutaLista)

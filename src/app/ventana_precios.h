@@ -35,10 +35,14 @@ public:
     // Importa la lista de un proveedor: lee el archivo, muestra la vista previa y, si el usuario
     // acepta, pone los precios y guarda. Un archivo que no sirve se dice y no cambia nada.
     void importar();
+    // Escribe la lista de productos del catálogo como CSV (la de --productos), para pedir precios
+    // a un proveedor. Devuelve si la escribió.
+    bool exportarProductos();
 
     // Reemplazables en las pruebas: el archivo del proveedor elegido (vacío si cancela) y el día
     // de hoy (la fecha de un precio escrito a mano y contra qué se mira si es viejo).
     std::function<QString()> elegirArchivoProveedor;
+    std::function<QString()> elegirArchivoProductos; // dónde escribir los productos; vacío si cancela
     QDate hoy = QDate::currentDate();
 
     QTableWidget *grdPrecios = nullptr;
@@ -49,6 +53,7 @@ public:
     QSpinBox *spnDias = nullptr;
     QLabel *lblResumen = nullptr;
     QPushButton *cmdImportar = nullptr;
+    QPushButton *cmdExportar = nullptr;
     QPushButton *cmdQuitar = nullptr;
     QPushButton *cmdCerrar = nullptr;
 
@@ -67,6 +72,7 @@ private:
     QString m_ruta;
     ListaPrecios m_lista;
     std::vector<ProductoCatalogo> m_productos; // los del catálogo y, después, los que solo tiene la lista
+    std::vector<ProductoCatalogo> m_catalogo;  // solo los del catálogo, como los escribe --productos
     size_t m_delCatalogo = 0;
     bool m_cargada = false;
     bool m_mostrando = false;

@@ -2,6 +2,7 @@
 
 #include "catalog/recordset.h"
 #include "modelo/familia.h"
+#include "modelo/sistema.h"
 
 #include <QString>
 #include <optional>
@@ -26,9 +27,19 @@ struct PlantillaCalculo
 // La fila `id` de TemplatesCalculo, la única lectura de esa tabla; sin valor si no existe.
 std::optional<PlantillaCalculo> buscarPlantillaCalculo(const Conexion &cn, const Valor &id);
 
-// Lee la plantilla de cálculo de la fila de cálculo de un sistema (su segundo campo). Lanza
-// ErrorCatalogo con un texto claro cuando la fila no indica plantilla, la plantilla no existe o
-// no tiene tabla de materiales.
-PlantillaCalculo leerPlantillaCalculo(const Conexion &cn, const Recordset &filaCalculo);
+// El sistema `id` de la familia, leído una vez de su fila de cálculo (la plantilla es su segundo
+// campo; las tasas, todas sus columnas por nombre) y de su fila de impresión (ficha, dibujo,
+// espesor), con su título, su altura máxima y, en las paredes, su resistencia al fuego y su
+// aislación acústica. Sin valor cuando no está en ninguna de las dos tablas. Lanza ErrorCatalogo.
+std::optional<Sistema> leerSistema(const Conexion &cn, Familia familia, TipoCielorraso tipo, const Valor &id);
+
+// El sistema de una fila de cálculo ya abierta (la de la página), con el resto leído como en
+// leerSistema. Sin valor si la fila no tiene registro actual.
+std::optional<Sistema> sistemaDeFila(const Conexion &cn, Familia familia, TipoCielorraso tipo, const Recordset &filaCalculo);
+
+// Lee la plantilla de cálculo de un sistema. Lanza ErrorCatalogo con un texto claro cuando el
+// sistema no tiene datos de cálculo o no indica plantilla, la plantilla no existe o no tiene tabla
+// de materiales.
+PlantillaCalculo leerPlantillaCalculo(const Conexion &cn, const Sistema &sistema);
 
 } // namespace tabicor

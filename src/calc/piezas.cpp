@@ -24,11 +24,6 @@ int milimetrosCatalogo(const Valor &v)
     return static_cast<int>(std::lround(m * 1000));
 }
 
-QString claveTexto(const QString &t)
-{
-    return t.simplified().toCaseFolded();
-}
-
 namespace {
 
 // Tramos iguales de una regla: cuántos y de qué largo (la altura de un montante, una corrida).
@@ -395,6 +390,29 @@ void recorrerPedidos(QString &grilla,
         lineas[k] = campos.join(u'\t');
     }
     grilla = lineas.join(QStringLiteral("\r\n"));
+}
+
+QStringList textoPiezas(const std::vector<PiezasPerfil> &perfiles)
+{
+    const QLocale loc;
+    QStringList r;
+    for (const PiezasPerfil &p : perfiles) {
+        QString empalmes = QStringLiteral("sin empalmes");
+        if (p.empalmes > 0) {
+            const ReglaPerfil &regla = p.regla();
+            empalmes = QStringLiteral("%1 %2 ").arg(p.empalmes).arg(p.empalmes == 1 ? QStringLiteral("empalme") : QStringLiteral("empalmes"));
+            empalmes += regla.productoUnion.isEmpty()
+                            ? QStringLiteral("solapados %1 m (el solape va en las piezas)").arg(loc.toString(regla.solapeMm / 1000.0, 'f', 2))
+                            : QStringLiteral("con %1 (en su línea)").arg(regla.productoUnion);
+        }
+        r << QStringLiteral("%1: %2 piezas cortadas de barras de %3 m (%4 %5), %6.")
+                 .arg(p.regla().producto)
+                 .arg(p.piezasMm.size())
+                 .arg(loc.toString(p.largoBarraMm / 1000.0, 'f', 2))
+                 .arg(p.barras)
+                 .arg(p.barras == 1 ? QStringLiteral("barra") : QStringLiteral("barras"), empalmes);
+    }
+    return r;
 }
 
 void aplicarPiezas(QString &grilla, const std::vector<PiezasPerfil> &perfiles)

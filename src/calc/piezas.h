@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/valor.h"
+#include "modelo/producto.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,9 +18,6 @@ struct Local;
 // Un largo del catálogo en metros como milímetros; 0 si no es un número positivo razonable (una pieza
 // de más de 100 m no existe, y así la cuenta en enteros no desborda).
 int milimetrosCatalogo(const Valor &v);
-
-// Un nombre de producto o de rubro para compararlo: sin blancos de más ni mayúsculas.
-QString claveTexto(const QString &t);
 
 // Cómo se arma un perfil de un sistema, leído de las tablas opcionales del catálogo
 // (DisposicionPerfiles y LargosVenta). Un catálogo sin ellas calcula sus perfiles por m² como
@@ -130,6 +128,11 @@ QString textoPedido(const QString &material, const QString &medida, long long ca
 // tocan.
 void recorrerPedidos(QString &grilla,
                      const std::function<void(const QString &rubro, const PedidoLleno &pedido, QStringList &campos)> &cambiar);
+
+// Lo que el cómputo hizo con los perfiles de un paño o un local, para su texto de cierre: una frase
+// por perfil con las piezas, el largo de barra elegido, las barras y los empalmes (con su solape o su
+// unión). Vacío sin perfiles contados por piezas.
+QStringList textoPiezas(const std::vector<PiezasPerfil> &perfiles);
 
 // Reescribe en una tabla de materiales ya llena (líneas en CR LF, campos en TAB) las líneas de los
 // perfiles y de sus uniones con lo que piden las piezas: el pedido dice el largo de venta y las barras,

@@ -15,11 +15,6 @@ constexpr double kTolerancia = 1e-6;
 // Más fajas que esto en un lado no es un local: se deja la tasa por m².
 constexpr double kMaximoFajas = 5000;
 
-QString clave(const QString &t)
-{
-    return t.simplified().toCaseFolded();
-}
-
 double positivo(const Valor &v)
 {
     if (!esNumero(v))
@@ -167,7 +162,7 @@ std::vector<CuentaLinea> cuentasLocal(const std::vector<ReglaCuenta> &reglas, co
 const CuentaLinea *cuentaDeLinea(const std::vector<CuentaLinea> &cuentas, const QString &rubro, const QString &material)
 {
     for (const CuentaLinea &c : cuentas)
-        if (clave(c.regla.rubro) == clave(rubro) && clave(c.regla.producto) == clave(material))
+        if (claveTexto(c.regla.rubro) == claveTexto(rubro) && claveTexto(c.regla.producto) == claveTexto(material))
             return &c;
     return nullptr;
 }

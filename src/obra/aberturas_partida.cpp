@@ -11,15 +11,6 @@
 
 namespace tabicor {
 
-namespace {
-
-QString clave(const QString &t)
-{
-    return t.simplified().toCaseFolded();
-}
-
-} // namespace
-
 Pano panoPartida(const Partida &partida)
 {
     return panoDe(partida.superficie, partida.longitud, longitudPartida(partida).altura);
@@ -29,10 +20,10 @@ std::optional<ReglasAberturas> reglasAberturasPartida(const Conexion &cn, const 
 {
     if (partida.familia == Familia::Cielorrasos)
         return std::nullopt;
-    const std::optional<Recordset> fila = filaCalculoPartida(cn, partida);
-    if (!fila)
+    const std::optional<Sistema> sistema = sistemaPartida(cn, partida);
+    if (!sistema || !sistema->tieneCalculo)
         return std::nullopt;
-    return reglasAberturas(cn, fila->campo(1));
+    return reglasAberturas(cn, sistema->plantilla);
 }
 
 QStringList detalleAberturas(const Conexion &cn, const Partida &partida)
@@ -40,12 +31,12 @@ QStringList detalleAberturas(const Conexion &cn, const Partida &partida)
     if ((partida.aberturas.empty() && partida.esquinas == 0) || partida.familia == Familia::Cielorrasos)
         return {};
     try {
-        const std::optional<Recordset> fila = filaCalculoPartida(cn, partida);
-        if (!fila)
+        const std::optional<Sistema> sistema = sistemaPartida(cn, partida);
+        if (!sistema || !sistema->tieneCalculo)
             return {};
         const Pano pano = panoPartida(partida);
-        std::vector<PiezasPerfil> perfiles = piezasPano(reglasPerfiles(cn, fila->campo(1)), pano);
-        return AberturasPartida(cn, fila->campo(1), partida, pano, perfiles).detalle();
+        std::vector<PiezasPerfil> perfiles = piezasPano(reglasPerfiles(cn, sistema->plantilla), pano);
+        return AberturasPartida(cn, sistema->plantilla, partida, pano, perfiles).detalle();
     } catch (const ErrorCatalogo &) {
         return {};
     }
@@ -92,11 +83,11 @@ void AberturasPartida::ajustar(CantidadMaterial &m, const QString &rubro) const
 {
     if (!m_reglas)
         return;
-    if (clave(rubro) == clave(m_reglas->rubroPlacas))
+    if (claveTexto(rubro) == claveTexto(m_reglas->rubroPlacas))
         m.cantidad *= m_factorPlacas;
-    else if (clave(m.material) == clave(m_reglas->cinta))
+    else if (claveTexto(m.material) == claveTexto(m_reglas->cinta))
         m.cantidad += m_efecto.cintaVenta;
-    else if (clave(m.material) == clave(m_reglas->masilla))
+    else if (claveTexto(m.material) == claveTexto(m_reglas->masilla))
         m.cantidad += m_efecto.masillaVenta;
 }
 
@@ -121,13 +112,13 @@ void AberturasPartida::reescribirPagina(QString &grilla, QString &cierre, const 
         return;
     const QLocale loc;
     recorrerPedidos(grilla, [&](const QString &rubro, const PedidoLleno &pedido, QStringList &campos) {
-        const bool placas = clave(rubro) == clave(m_reglas->rubroPlacas);
-        const bool cinta = clave(pedido.material) == clave(m_reglas->cinta);
-        const bool masilla = clave(pedido.material) == clave(m_reglas->masilla);
+        const bool placas = claveTexto(rubro) == claveTexto(m_reglas->rubroPlacas);
+        const bool cinta = claveTexto(pedido.material) == claveTexto(m_reglas->cinta);
+        const bool masilla = claveTexto(pedido.material) == claveTexto(m_reglas->masilla);
         if (!placas && !cinta && !masilla)
             return;
         const auto exacto = std::find_if(exactos.begin(), exactos.end(), [&](const CantidadMaterial &m) {
-            return claveMaterial(m.material, m.medida) == claveMaterial(pedido.material, pedido.medida);
+            return claveProducto(m.material, m.medida) == claveProducto(pedido.material, pedido.medida);
         });
         if (exacto == exactos.end())
             return;

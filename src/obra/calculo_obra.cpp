@@ -85,9 +85,9 @@ void contarPorPiezas(CantidadMaterial &m, const QString &rubro, const std::vecto
 class Llenador
 {
 public:
-    Llenador(const Conexion &cn, const Recordset &fila, const Partida &partida)
+    Llenador(const Conexion &cn, const Sistema &sistema, const Partida &partida)
     {
-        m_fuente.campo = [&fila](const QString &columna) { return fila.campo(columna); };
+        m_fuente.campo = [&sistema](const QString &columna) { return sistema.tasa(columna); };
         // Cada expresión se evalúa una vez aunque se llene dos veces (la tabla y su cantidad).
         m_fuente.evaluar = [this, &cn](const QString &sql) {
             auto it = m_cache.constFind(sql);
@@ -180,10 +180,21 @@ LongitudCalculo longitudPartida(const Partida &partida)
     return longitudCalculo(partida.familia, partida.superficie, partida.longitud, partida.altura.value_or(kAlturaHabitual));
 }
 
+namespace {
+
+// Lo que identifica el sistema de una partida.
+QString claveSistema(const Partida &partida)
+{
+    return QStringList{QString::number(static_cast<int>(partida.familia)), QString::number(static_cast<int>(partida.tipoCielorraso)),
+                       QString::number(partida.idSistema.typeId()), partida.idSistema.toString()}
+        .join(u'\x1f');
+}
+
+} // namespace
+
 QString claveCalculo(const Partida &partida)
 {
-    return QStringList{QString::number(static_cast<int>(partida.familia)), QString::number(static_cast<int>(partida.tipoCielorraso)), QString::number(partida.idSistema.typeId()),
-                       partida.idSistema.toString(), QString::number(partida.superficie, 'g', 17),
+    return QStringList{claveSistema(partida), QString::number(partida.superficie, 'g', 17),
                        partida.longitud ? QString::number(*partida.longitud, 'g', 17) : QString(),
                        partida.altura ? QString::number(*partida.altura, 'g', 17) : QString(), claveAberturas(partida)}
         .join(u'\x1f');
@@ -194,6 +205,8 @@ std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra
     Presupuesto presupuesto(cn, obra.partidas.size());
     std::vector<CalculoPartida> r;
     QHash<QString, CalculoPartida> usados;
+    // Un sistema se lee una vez por cálculo aunque muchas partidas lo usen con otras medidas.
+    QHash<QString, std::optional<Sistema>> sistemas;
     for (size_t i = 0; i < obra.partidas.size(); ++i) {
         const Partida &p = obra.partidas[i];
         const QString clave = claveCalculo(p);
@@ -208,11 +221,15 @@ std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra
                 presupuesto.empezar(i);
                 CalculoPartida c;
                 try {
-                    c.titulo = tituloSistema(cn, p);
+                    auto leido = sistemas.constFind(claveSistema(p));
+                    if (leido == sistemas.cend())
+                        leido = sistemas.insert(claveSistema(p), sistemaPartida(cn, p));
+                    const std::optional<Sistema> &sistema = *leido;
+                    c.titulo = sistema ? sistema->titulo : std::nullopt;
                     if (!c.titulo)
                         c.falla = QStringLiteral("su sistema ya no está en el catálogo");
-                    else if (auto m = materialesPartida(cn, p)) {
-                        c.noApta = razonNoApta(cn, p); // antes de sumarla: si falla, la partida no entra
+                    else if (auto m = materialesPartida(cn, *sistema, p)) {
+                        c.noApta = razonNoApta(*sistema, p); // antes de sumarla: si falla, la partida no entra
                         c.materiales = std::move(*m);
                     } else
                         c.falla = QStringLiteral("su sistema no tiene datos de cálculo en el catálogo");
@@ -233,26 +250,26 @@ std::vector<CalculoPartida> CalculoObra::calcular(const Conexion &cn, const Obra
     return r;
 }
 
-std::optional<Recordset> filaCalculoPartida(const Conexion &cn, const Partida &partida)
+std::optional<Sistema> sistemaPartida(const Conexion &cn, const Partida &partida)
 {
-    const QString sql = sentenciaFilaCalculo(partida.familia, partida.tipoCielorraso);
-    if (sql.isEmpty())
-        return std::nullopt;
-    Recordset fila;
-    fila.abrir(cn, sql, {partida.idSistema});
-    if (fila.eof())
-        return std::nullopt;
-    return fila;
+    return leerSistema(cn, partida.familia, partida.tipoCielorraso, partida.idSistema);
 }
 
 std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida)
 {
-    const std::optional<Recordset> filaLeida = filaCalculoPartida(cn, partida);
-    if (!filaLeida)
+    const std::optional<Sistema> sistema = sistemaPartida(cn, partida);
+    if (!sistema)
         return std::nullopt;
-    const Recordset &fila = *filaLeida;
-    const PlantillaCalculo plantilla = leerPlantillaCalculo(cn, fila);
-    Llenador llenador(cn, fila, partida);
+    return materialesPartida(cn, *sistema, partida);
+}
+
+std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Sistema &sistema,
+                                                               const Partida &partida)
+{
+    if (!sistema.tieneCalculo)
+        return std::nullopt;
+    const PlantillaCalculo plantilla = leerPlantillaCalculo(cn, sistema);
+    Llenador llenador(cn, sistema, partida);
     // Las paredes y los revestimientos cuentan sus perfiles por piezas sobre su paño y eligen el largo de
     // sus placas, y un cielorraso lo que cuelga de su trama, si el catálogo dice cómo: las mismas
     // cuentas que escribe la página.
@@ -262,15 +279,15 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
     std::vector<PlacasLinea> placas;
     if (partida.familia != Familia::Cielorrasos) {
         const Pano pano = panoDe(partida.superficie, partida.longitud, largo.altura);
-        perfiles = piezasPano(reglasPerfiles(cn, fila.campo(1)), pano);
-        placas = placasPano(reglasPlacas(cn, fila.campo(1)), pano, partida.superficie,
-                            [&fila](const QString &columna) { return fila.campo(columna); });
+        perfiles = piezasPano(reglasPerfiles(cn, sistema.plantilla), pano);
+        placas = placasPano(reglasPlacas(cn, sistema.plantilla), pano, partida.superficie,
+                            [&sistema](const QString &columna) { return sistema.tasa(columna); });
     } else {
         const Local local = localDe(partida.superficie, largo.metros);
-        cuentas = cuentasLocal(reglasTrama(cn, fila.campo(1)), local);
-        perfiles = piezasLocal(reglasPerfiles(cn, fila.campo(1)), local);
+        cuentas = cuentasLocal(reglasTrama(cn, sistema.plantilla), local);
+        perfiles = piezasLocal(reglasPerfiles(cn, sistema.plantilla), local);
     }
-    const AberturasPartida aberturas(cn, fila.campo(1), partida, panoPartida(partida), perfiles);
+    const AberturasPartida aberturas(cn, sistema.plantilla, partida, panoPartida(partida), perfiles);
 
     // La tabla se llena entera, como la llena la página, con la cantidad de cada pedido marcada: así
     // cada línea de la obra es la línea que la página muestra, en cualquier catálogo.
@@ -321,13 +338,27 @@ std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &c
     return materiales;
 }
 
+namespace {
+
+// Sin longitud ni altura elegida el alto de una pared no se conoce: la habitual sirve para
+// estimar la longitud, no para decir que no cabe.
+bool altoConocido(const Partida &partida)
+{
+    return partida.familia == Familia::Cielorrasos || partida.longitud || partida.altura;
+}
+
+} // namespace
+
 QString razonNoApta(const Conexion &cn, const Partida &partida)
 {
-    // Sin longitud ni altura elegida el alto de una pared no se conoce: la habitual sirve para
-    // estimar la longitud, no para decir que no cabe.
-    if (partida.familia != Familia::Cielorrasos && !partida.longitud && !partida.altura)
+    if (!altoConocido(partida))
         return {};
     return razonNoApta(longitudPartida(partida), alturaMaximaSistema(cn, partida.familia, partida.idSistema));
+}
+
+QString razonNoApta(const Sistema &sistema, const Partida &partida)
+{
+    return altoConocido(partida) ? razonNoApta(longitudPartida(partida), sistema.alturaMaxima) : QString();
 }
 
 QString avisoNoApta(const Obra &obra, size_t indice, const QString &razon)
@@ -346,11 +377,8 @@ QStringList partidasNoAptas(const Conexion &cn, const Obra &obra)
 
 std::optional<QString> tituloSistema(const Conexion &cn, const Partida &partida)
 {
-    const QString tabla = tablasFamilia(partida.familia, partida.tipoCielorraso).impresion;
-    const Recordset sistema = cn.consultar(QStringLiteral("SELECT Nro_Hoja FROM %1 WHERE Id = ?").arg(tabla), {partida.idSistema});
-    if (sistema.eof())
-        return std::nullopt;
-    return leerTituloHoja(cn, sistema.campo(0));
+    const std::optional<Sistema> sistema = sistemaPartida(cn, partida);
+    return sistema ? sistema->titulo : std::nullopt;
 }
 
 QString descripcionPartida(const Obra &obra, size_t indice)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/longitud.h"
-#include "catalog/recordset.h"
 #include "consolidacion.h"
+#include "modelo/sistema.h"
 #include "obra.h"
 
 #include <QHash>
@@ -26,10 +26,13 @@ LongitudCalculo longitudPartida(const Partida &partida);
 // Sin valor cuando el sistema de la partida ya no está en el catálogo. Lanza ErrorCatalogo cuando
 // el catálogo no permite calcularla.
 std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Partida &partida);
+// Lo mismo con el sistema ya leído: sin valor si no tiene fila de cálculo.
+std::optional<std::vector<CantidadMaterial>> materialesPartida(const Conexion &cn, const Sistema &sistema,
+                                                               const Partida &partida);
 
-// La fila de cálculo del sistema de una partida; sin valor si su familia no tiene tabla de cálculo
-// o el sistema ya no está en el catálogo. Lanza ErrorCatalogo.
-std::optional<Recordset> filaCalculoPartida(const Conexion &cn, const Partida &partida);
+// El sistema de una partida, leído una vez (leerSistema); sin valor si ya no está en el catálogo.
+// Lanza ErrorCatalogo.
+std::optional<Sistema> sistemaPartida(const Conexion &cn, const Partida &partida);
 
 // La tabla de la obra entera. Lanza ErrorObra, con la partida nombrada, cuando el sistema de una
 // partida ya no existe o el catálogo no permite calcularla: una tabla a la que le falta una partida
@@ -39,6 +42,7 @@ std::vector<MaterialObra> materialesObra(const Conexion &cn, const Obra &obra);
 // Por qué el sistema de la partida no puede construirla (razonNoApta), vacío si puede o si no se
 // puede juzgar. Lanza ErrorCatalogo.
 QString razonNoApta(const Conexion &cn, const Partida &partida);
+QString razonNoApta(const Sistema &sistema, const Partida &partida);
 
 // La frase de una partida no apta: "La partida 2 («Baño») no es apta: " y la razón.
 QString avisoNoApta(const Obra &obra, size_t indice, const QString &razon);

@@ -26,23 +26,18 @@ QString campoCsv(const QString &texto)
     return u'"' + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-QString claveMaterial(const QString &material, const QString &medida)
-{
-    return material.simplified().toCaseFolded() + QChar(u'\t') + medida.simplified().toCaseFolded();
-}
-
 std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMaterial>> &partidas)
 {
     std::vector<MaterialObra> materiales;
     std::vector<double> sumas;
     std::vector<double> barras; // de los perfiles contados por piezas, cortados en toda la obra
     QHash<QString, size_t> indice;
-    const auto material = [&](const QString &nombre, const QString &medida, const QString &antes = {},
+    const auto material = [&](const QString &nombre, const QString &medida, int largoBarraMm, const QString &antes = {},
                               const QString &despues = {}) {
-        const QString k = claveMaterial(nombre, medida);
+        const QString k = claveProducto(nombre, medida);
         if (!indice.contains(k)) {
             indice.insert(k, materiales.size());
-            materiales.push_back({nombre.simplified(), medida.simplified(), 0, 0, antes, despues});
+            materiales.push_back({nombre.simplified(), medida.simplified(), 0, 0, antes, despues, largoBarraMm});
             sumas.push_back(0);
             barras.push_back(0);
         }
@@ -52,7 +47,7 @@ std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMater
         // Dentro de una partida un material que aparece dos veces ya se sumaba antes de redondear.
         QHash<size_t, double> dePartida;
         for (const CantidadMaterial &c : partida) {
-            const size_t m = material(c.material, c.medida, c.antes, c.despues);
+            const size_t m = material(c.material, c.medida, c.largoBarraMm, c.antes, c.despues);
             if (c.piezasMm.empty())
                 sumas[m] += c.cantidad;
             dePartida[m] += c.cantidad;
@@ -61,7 +56,7 @@ std::vector<MaterialObra> consolidar(const std::vector<std::vector<CantidadMater
             materiales[it.key()].porSeparado += redondearCantidad(it.value());
     }
     for (const CortesPerfil &c : cortesObra(partidas))
-        barras[material(c.material, c.medida)] += c.totalBarras();
+        barras[material(c.material, c.medida, c.largoBarraMm)] += c.totalBarras();
     for (size_t i = 0; i < materiales.size(); ++i)
         materiales[i].cantidad = redondearCantidad(sumas[i]) + barras[i];
     return materiales;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modelo/producto.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -32,15 +34,12 @@ struct MaterialObra
     double porSeparado = 0;
     QString antes = {}; // como en CantidadMaterial, los de la primera vez que aparece
     QString despues = {};
+    int largoBarraMm = 0; // el de un perfil contado por piezas; 0 en lo demás
 };
 
 // La línea del material como la escribe la página del cálculo, con la cantidad de la obra:
 // "Placa estándar 12,5 mm (1,20 x 2,40 m): 16 u.". Sin pedido, el material, la medida y la cantidad.
 QString lineaPedido(const MaterialObra &m);
-
-// La clave de un producto: el nombre con la medida, sin mirar mayúsculas ni blancos de más. Con
-// ella se suman los materiales de la obra y se buscan sus precios.
-QString claveMaterial(const QString &material, const QString &medida);
 
 // Suma los materiales de todas las partidas. Un perfil contado por piezas no se suma: sus piezas
 // de todas las partidas se cortan juntas de sus barras (ver cortesObra) y se piden esas barras. Un

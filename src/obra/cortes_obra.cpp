@@ -1,5 +1,7 @@
 #include "cortes_obra.h"
 
+#include "calc/redondeo.h"
+
 #include <QHash>
 #include <QLocale>
 
@@ -14,7 +16,7 @@ std::vector<CortesPerfil> cortesObra(const std::vector<std::vector<CantidadMater
         for (const CantidadMaterial &c : partidas[i]) {
             if (c.piezasMm.empty() || c.largoBarraMm <= 0)
                 continue;
-            const QString k = claveMaterial(c.material, c.medida) + QChar(u'\t') + QString::number(c.largoBarraMm);
+            const QString k = claveProducto(c.material, c.medida) + QChar(u'\t') + QString::number(c.largoBarraMm);
             if (!indice.contains(k)) {
                 indice.insert(k, cortes.size());
                 cortes.push_back({c.material.simplified(), c.medida.simplified(), c.largoBarraMm, {}, 0, true});
@@ -33,7 +35,16 @@ std::vector<CortesPerfil> cortesObra(const std::vector<std::vector<CantidadMater
                 piezas[g].push_back({mm, static_cast<int>(i)});
         }
     }
+    // Lo que la tabla pide del mismo producto sin piezas se suma en la obra y se redondea una vez.
+    QHash<QString, double> porTasa;
+    for (const std::vector<CantidadMaterial> &partida : partidas)
+        for (const CantidadMaterial &c : partida)
+            if (c.piezasMm.empty())
+                porTasa[claveProducto(c.material, c.medida)] += c.cantidad;
     for (size_t g = 0; g < cortes.size(); ++g) {
+        const auto tasa = porTasa.constFind(claveProducto(cortes[g].material, cortes[g].medida));
+        if (tasa != porTasa.cend())
+            cortes[g].sinCortar = static_cast<int>(redondearCantidad(*tasa));
         if (!cortes[g].completa)
             continue;
         cortes[g].barras = empaquetarPiezas(piezas[g], cortes[g].largoBarraMm);
@@ -62,6 +73,16 @@ QString textoMetros(int mm)
     return QLocale().toString(mm / 1000.0, 'f', 2);
 }
 
+QString textoSinCortar(const CortesPerfil &c)
+{
+    if (c.sinCortar <= 0)
+        return {};
+    return QStringLiteral("Además, %1 %2 que la tabla pide por m² y no por piezas: el catálogo no da sus largos, así que "
+                          "no se cortan aquí.")
+        .arg(c.sinCortar)
+        .arg(c.sinCortar == 1 ? QStringLiteral("barra") : QStringLiteral("barras"));
+}
+
 QString csvCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres)
 {
     QString csv = QStringLiteral("Perfil;Barra;Largo de barra;Partida;Pieza;Sobrante\n");
@@ -76,6 +97,9 @@ QString csvCortes(const std::vector<CortesPerfil> &cortes, const QStringList &no
                        + (k == 0 ? textoMetros(barra.sobranteMm) : QString()) + u'\n';
             }
         }
+        if (c.sinCortar > 0)
+            csv += perfil + u';' + QStringLiteral("%1 sin cortar").arg(c.sinCortar) + u';' + textoMetros(c.largoBarraMm) + QStringLiteral(";;")
+                   + campoCsv(textoSinCortar(c)) + QStringLiteral(";\n");
     }
     return csv;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modelo/dinero.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -13,7 +15,7 @@ struct PrecioCotizado
 {
     QString material;
     QString medida;
-    qint64 centavos = 0;
+    Centavos centavos = 0;
     QString moneda;
     QDate fecha; // la fecha del precio, no la de la cotización
     QString proveedor;
@@ -26,13 +28,13 @@ struct Cotizacion
 {
     QString cliente;
     int diasValidez = 15;
-    std::optional<qint64> margen;   // centésimos de punto: 1500 = 15 %
-    std::optional<qint64> impuesto; // centésimos de punto
+    std::optional<Porcentaje> margen; // 1500 = 15 %
+    std::optional<Porcentaje> impuesto;
     QDate fecha;                    // inválida mientras la obra se cotiza con la lista del día
     std::vector<PrecioCotizado> precios;
-    std::optional<qint64> manoParedes;
-    std::optional<qint64> manoRevestimientos;
-    std::optional<qint64> manoCielorrasos;
+    std::optional<Centavos> manoParedes;
+    std::optional<Centavos> manoRevestimientos;
+    std::optional<Centavos> manoCielorrasos;
 
     bool congelada() const { return fecha.isValid(); }
     // Vuelve a la lista del día: se olvidan los precios congelados, no el cliente ni los porcentajes.
@@ -47,6 +49,8 @@ struct Cotizacion
 };
 
 inline constexpr int kLargoCliente = 120;
+// Los precios que una obra guarda congelados: los de una lista de precios entera, a lo sumo.
+inline constexpr int kMaximoPreciosCotizados = 50'000;
 inline constexpr int kDiasValidezMaximos = 365;
 
 } // namespace tabicor

@@ -6,8 +6,7 @@
 #include "catalog/error_catalogo.h"
 #include "catalog/limites.h"
 #include "consolidacion.h"
-#include "precios/dinero.h"
-#include "precios/lista_precios.h"
+#include "modelo/dinero.h"
 
 #include <QFile>
 #include <QSet>
@@ -409,8 +408,8 @@ Cotizacion leerCotizacion(const Base &db, qlonglong version, const QString &arch
         const auto st = prepararSentencia(db, "SELECT count(*) FROM PreciosCotizados", noSeLee);
         if (!avanzar(*st, noSeLee))
             throw noSeLee(motor::hecho);
-        if (st->entero(0) > kMaximoPrecios)
-            throw mala(QStringLiteral("tiene más de %1 precios").arg(kMaximoPrecios));
+        if (st->entero(0) > kMaximoPreciosCotizados)
+            throw mala(QStringLiteral("tiene más de %1 precios").arg(kMaximoPreciosCotizados));
         if (st->entero(0) > 0 && !c.congelada())
             throw mala(QStringLiteral("tiene precios cotizados sin la fecha en que se cotizó"));
     }
@@ -440,7 +439,7 @@ Cotizacion leerCotizacion(const Base &db, qlonglong version, const QString &arch
         p.centavos = *centavos;
         p.moneda = *moneda;
         p.proveedor = *proveedor;
-        const QString clave = claveMaterial(p.material, p.medida);
+        const QString clave = claveProducto(p.material, p.medida);
         if (vistos.contains(clave))
             throw malaFila(QStringLiteral("repite un producto"));
         vistos.insert(clave);

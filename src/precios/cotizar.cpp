@@ -54,7 +54,7 @@ bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, con
 {
     std::vector<PrecioCotizado> precios;
     for (const LineaPresupuesto &l : presupuesto.materiales)
-        if (const PrecioMaterial *p = l.precioUnitario ? lista.buscar(l.material, l.medida) : nullptr)
+        if (const PrecioMaterial *p = l.precioUnitario ? precioProducto(lista, l.material, l.medida, l.largoBarraMm) : nullptr)
             precios.push_back({p->material, p->medida, p->centavos, p->moneda, p->fecha, p->proveedor});
     ManoDeObra mano;
     for (const Partida &p : partidas)

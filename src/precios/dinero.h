@@ -1,20 +1,12 @@
 #pragma once
 
+#include "modelo/dinero.h"
+
 #include <QLocale>
 #include <QString>
 #include <optional>
 
 namespace tabicor {
-
-// El dinero del programa va siempre en centavos enteros: un precio, un importe, un total. Nunca se
-// suma en coma flotante; la única conversión a double es para mostrarlo.
-using Centavos = qint64;
-
-// El precio más alto que se acepta: 999.999.999,99. Con él, una cantidad de la obra por un precio
-// y la suma de todas las líneas caben holgadas en 64 bits.
-inline constexpr Centavos kPrecioMaximo = 99'999'999'999LL;
-// Un porcentaje (margen, impuesto) va en centésimos de punto: 21,5 % es 2150. A lo sumo 1000 %.
-inline constexpr qint64 kPorcentajeMaximo = 100'000;
 
 // Un número escrito por el usuario o leído de un archivo de proveedor, en centésimos, o el
 // porqué no se puede usar.

@@ -203,7 +203,7 @@ Importacion emparejarFilas(const TablaProveedor &tabla, const ColumnasProveedor 
 {
     QHash<QString, int> indice;
     for (size_t i = 0; i < productos.size(); ++i)
-        indice.insert(claveMaterial(productos[i].material, productos[i].medida), static_cast<int>(i));
+        indice.insert(claveProducto(productos[i].material, productos[i].medida), static_cast<int>(i));
     Importacion imp;
     for (size_t i = 0; i < tabla.filas.size(); ++i) {
         const QStringList &f = tabla.filas[i];
@@ -219,7 +219,7 @@ Importacion emparejarFilas(const TablaProveedor &tabla, const ColumnasProveedor 
             fila.centavos = l.valor;
             fila.error = l.error;
         }
-        fila.producto = indice.value(claveMaterial(fila.material, fila.medida), -1);
+        fila.producto = indice.value(claveProducto(fila.material, fila.medida), -1);
         imp.filas.push_back(fila);
     }
     marcarRepetidas(imp);

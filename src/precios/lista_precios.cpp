@@ -51,13 +51,13 @@ void ManoDeObra::fijar(Familia familia, std::optional<Centavos> valor)
 
 const PrecioMaterial *ListaPrecios::buscar(const QString &material, const QString &medida) const
 {
-    const auto it = m_indice.constFind(claveMaterial(material, medida));
+    const auto it = m_indice.constFind(claveProducto(material, medida));
     return it == m_indice.cend() ? nullptr : &m_precios[it.value()];
 }
 
 void ListaPrecios::fijar(const PrecioMaterial &precio)
 {
-    const QString k = claveMaterial(precio.material, precio.medida);
+    const QString k = claveProducto(precio.material, precio.medida);
     const auto it = m_indice.constFind(k);
     if (it != m_indice.cend()) {
         m_precios[it.value()] = precio;
@@ -69,13 +69,13 @@ void ListaPrecios::fijar(const PrecioMaterial &precio)
 
 void ListaPrecios::quitar(const QString &material, const QString &medida)
 {
-    const QString k = claveMaterial(material, medida);
+    const QString k = claveProducto(material, medida);
     if (!m_indice.contains(k))
         return;
     m_precios.erase(m_precios.begin() + static_cast<std::ptrdiff_t>(m_indice.value(k)));
     m_indice.clear();
     for (size_t i = 0; i < m_precios.size(); ++i)
-        m_indice.insert(claveMaterial(m_precios[i].material, m_precios[i].medida), i);
+        m_indice.insert(claveProducto(m_precios[i].material, m_precios[i].medida), i);
 }
 
 bool ListaPrecios::esViejo(const QDate &fecha, const QDate &hoy) const

@@ -37,6 +37,14 @@ Centavos porcentaje(Centavos base, qint64 centesimosDePunto)
 
 } // namespace
 
+const PrecioMaterial *precioProducto(const ListaPrecios &lista, const QString &material, const QString &medida,
+                                     int largoBarraMm)
+{
+    if (const PrecioMaterial *propio = lista.buscar(material, medida))
+        return propio;
+    return largoBarraMm > 0 ? lista.buscar(material, medidaPorMetro()) : nullptr;
+}
+
 Presupuesto calcularPresupuesto(const std::vector<MaterialObra> &materiales, const std::vector<Partida> &partidas,
                                 const ListaPrecios &lista, const OpcionesPresupuesto &opciones)
 {
@@ -46,9 +54,16 @@ Presupuesto calcularPresupuesto(const std::vector<MaterialObra> &materiales, con
         linea.material = m.material;
         linea.medida = m.medida;
         linea.cantidad = m.cantidad;
-        if (const PrecioMaterial *precio = lista.buscar(m.material, m.medida)) {
-            linea.precioUnitario = precio->centavos;
-            linea.importe = importe(m.cantidad, 1000, precio->centavos);
+        linea.largoBarraMm = m.largoBarraMm;
+        if (const PrecioMaterial *precio = precioProducto(lista, m.material, m.medida, m.largoBarraMm)) {
+            if (precio == lista.buscar(m.material, m.medida)) {
+                linea.precioUnitario = precio->centavos;
+                linea.importe = importe(m.cantidad, 1000, precio->centavos);
+            } else {
+                // Por metro: el importe sale de los metros de la línea, redondeado una vez.
+                linea.precioUnitario = importe(m.largoBarraMm / 1000.0, 1000, precio->centavos);
+                linea.importe = importe(m.cantidad * m.largoBarraMm / 1000.0, 1000, precio->centavos);
+            }
             linea.fecha = precio->fecha;
             linea.proveedor = precio->proveedor;
             linea.viejo = lista.esViejo(precio->fecha, opciones.hoy);

@@ -22,7 +22,14 @@ struct LineaPresupuesto
     QDate fecha;         // la fecha del precio usado
     QString proveedor;
     bool viejo = false;  // el precio pasó los días que vale
+    int largoBarraMm = 0; // el de un perfil contado por piezas: sin precio propio, se cotiza por metro
 };
+
+// El precio de la lista con que se cotiza un producto: el suyo o, una barra de `largoBarraMm` sin
+// precio propio (un largo de venta o uno pedido a medida), el de su perfil por metro. nullptr si no
+// hay ninguno.
+const PrecioMaterial *precioProducto(const ListaPrecios &lista, const QString &material, const QString &medida,
+                                     int largoBarraMm);
 
 // La mano de obra de una partida: su superficie por el precio por m² de su familia.
 struct ManoDeObraPartida

@@ -38,8 +38,8 @@ GrillaReporte grillaMaterialesObra(Impresora &imp, const std::vector<MaterialObr
 
 static QString tituloCortes(const CortesPerfil &c)
 {
-    return QStringLiteral("%1 (%2): %3 %4").arg(c.material, c.medida).arg(c.totalBarras())
-        .arg(c.totalBarras() == 1 ? QStringLiteral("barra") : QStringLiteral("barras"));
+    return QStringLiteral("%1 (%2): %3 %4").arg(c.material, c.medida).arg(c.barrasPedidas())
+        .arg(c.barrasPedidas() == 1 ? QStringLiteral("barra") : QStringLiteral("barras"));
 }
 
 static QString lineaBarra(const Barra &b, size_t numero, const QStringList &nombres)
@@ -59,6 +59,8 @@ QStringList lineasCortes(const std::vector<CortesPerfil> &cortes, const QStringL
             lineas << QStringLiteral("    Demasiadas piezas para listarlas: se piden las barras de cada partida por separado.");
         for (size_t b = 0; b < c.barras.size(); ++b)
             lineas << QStringLiteral("    ") + lineaBarra(c.barras[b], b + 1, nombres);
+        if (const QString porque = textoSinCortar(c); !porque.isEmpty())
+            lineas << QStringLiteral("    ") + porque;
     }
     return lineas;
 }
