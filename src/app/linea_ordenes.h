@@ -15,10 +15,12 @@ struct LineaOrdenes
         Version,    // el nombre y la versión en la salida estándar, y sale con 0
         Materiales, // la tabla de materiales de `archivo` como CSV (ordenMateriales)
         Presupuesto, // la cuenta con precios de `archivo` como CSV (ordenPresupuesto)
+        Comparar,   // la comparación de la partida `partida` de `archivo` como CSV (ordenComparar)
         Error       // `error` en la salida de errores, y sale con 2
     };
     Accion accion = Accion::Ventana;
     QString archivo;
+    QString partida; // el número de partida de --comparar, tal como se escribió
     QString error; // una línea en castellano, sin el salto final
 };
 
