@@ -89,6 +89,8 @@ private slots:
     void paredConPuertaEntreSusIguales();
     void unSistemaQueNoSeCalculaQuedaAlFinal();
     void cadaPartidaSeComparaConLosDeSuUso();
+    void pesos_data();
+    void pesos();
     void lineaDeOrdenes_data();
     void lineaDeOrdenes();
 };
@@ -214,6 +216,52 @@ void TestComparacion::cadaPartidaSeComparaConLosDeSuUso()
             for (const SistemaComparable &x : s)
                 QCOMPARE(x.familia, clase.familia);
         }
+}
+
+void TestComparacion::pesos_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("conPeso");
+    QTest::newRow("el catálogo enviado") << QString() << true;
+    QTest::newRow("sin tabla de pesos") << QStringLiteral("DROP TABLE PesoSistemas;") << false;
+    QTest::newRow("una tabla de pesos ajena")
+        << QStringLiteral("DROP TABLE PesoSistemas; CREATE TABLE PesoSistemas (Sistema TEXT, Kilos REAL);") << false;
+    QTest::newRow("pesos sin sentido")
+        << QStringLiteral("UPDATE PesoSistemas SET KgM2 = CASE Id % 3 WHEN 0 THEN -4 WHEN 1 THEN 'mucho' ELSE 1e300 END;")
+        << false;
+}
+
+void TestComparacion::pesos()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, conPeso);
+    prueba::CatalogoEnviado catalogo(sql);
+    const Conexion &cn = catalogo.cn();
+    ListaPrecios lista;
+    lista.manoDeObra.paredes = 100'000;
+    const std::vector<SistemaComparable> sistemas = sistemasComparables(cn, {Familia::Paredes, {kPlacares}});
+    const Comparacion c = compararSistemas(cn, paredConPuerta(), sistemas, Cotizacion(), lista, kHoy);
+    QCOMPARE(c.filas.size(), sistemas.size());
+    for (const FilaComparacion &f : c.filas) {
+        QCOMPARE(bool(f.datos.pesoKgM2), conPeso);
+        QCOMPARE(f.datos.fuentePeso.isEmpty(), !conPeso);
+        const QString peso = textoCelda(celdaComparacion(f, ColumnaComparacion::Peso));
+        QVERIFY(conPeso ? peso != QStringLiteral("—") : peso == QStringLiteral("—"));
+        // Lo demás se compara igual.
+        QVERIFY(f.calculada());
+        QCOMPARE(f.manoDeObra, Centavos(1'040'000));
+        QVERIFY(f.datos.espesorCm);
+    }
+    // Una pared con dos placas por cara pesa más que la misma con una.
+    if (conPeso) {
+        const auto peso = [&](qlonglong id) {
+            for (const FilaComparacion &f : c.filas)
+                if (f.sistema.id.toLongLong() == id)
+                    return *f.datos.pesoKgM2;
+            return 0.0;
+        };
+        QVERIFY(peso(7) > peso(3) + 15);
+    }
 }
 
 void TestComparacion::lineaDeOrdenes_data()

@@ -90,7 +90,7 @@ const QStringList &Conexion::tablasCatalogo()
 const QStringList &Conexion::tablasOpcionales()
 {
     static const QStringList tablas = {QStringLiteral("LargosVenta"), QStringLiteral("DisposicionPerfiles"),
-                                          QStringLiteral("TramaCielorraso")};
+                                          QStringLiteral("TramaCielorraso"), QStringLiteral("PesoSistemas")};
     return tablas;
 }
 

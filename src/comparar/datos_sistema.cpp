@@ -2,6 +2,7 @@
 
 #include "calc/aptitud.h"
 #include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
 #include "catalog/recordset.h"
 
 namespace tabicor {
@@ -13,6 +14,28 @@ std::optional<double> numero(const Valor &v)
     if (!esNumero(v))
         return std::nullopt;
     return v.toDouble();
+}
+
+// El peso es un dato optativo: una tabla de pesos ajena, sin las columnas que se leen, deja el peso
+// sin valor y la comparación sigue con lo demás.
+void leerPeso(const Conexion &cn, const QString &impresion, const Valor &id, DatosSistema &d)
+{
+    if (!cn.tieneTabla(kTablaPesos))
+        return;
+    Recordset rs;
+    try {
+        rs.abrir(cn, QStringLiteral("SELECT KgM2, Fuente FROM PesoSistemas WHERE Tabla = ? COLLATE NOCASE AND Id = ?"),
+                 {impresion, id});
+    } catch (const ErrorCatalogo &) {
+        return;
+    }
+    if (rs.eof())
+        return;
+    d.pesoKgM2 = numero(rs.campo(0));
+    if (d.pesoKgM2 && !(*d.pesoKgM2 > 0 && *d.pesoKgM2 < 10'000))
+        d.pesoKgM2.reset(); // un peso sin sentido no se compara
+    if (d.pesoKgM2)
+        d.fuentePeso = textoValor(rs.campo(1));
 }
 
 } // namespace
@@ -40,16 +63,7 @@ DatosSistema datosSistema(const Conexion &cn, const SistemaComparable &s)
         if (!rs.eof())
             d.espesorCm = numero(rs.campo(0));
     }
-    if (cn.tieneTabla(kTablaPesos)) {
-        rs.abrir(cn, QStringLiteral("SELECT KgM2, Fuente FROM PesoSistemas WHERE Tabla = ? COLLATE NOCASE AND Id = ?"),
-                 {impresion, s.id});
-        if (!rs.eof()) {
-            d.pesoKgM2 = numero(rs.campo(0));
-            if (d.pesoKgM2 && !(*d.pesoKgM2 > 0 && *d.pesoKgM2 < 10'000))
-                d.pesoKgM2.reset(); // un peso sin sentido no se compara
-            d.fuentePeso = textoValor(rs.campo(1));
-        }
-    }
+    leerPeso(cn, impresion, s.id, d);
     d.alturaMaxima = alturaMaximaSistema(cn, s.familia, s.id);
     return d;
 }
