@@ -44,8 +44,8 @@ struct Comparacion
 };
 
 // Compara los sistemas para las medidas, aberturas y esquinas de `partida`, con los precios de
-// `lista` (o los congelados en `cotizacion`) y su margen e impuesto, mirando los precios viejos
-// contra `hoy`. Un sistema que no se puede calcular queda en la tabla con su falla; uno que no
+// `lista` (o los congelados en `cotizacion`, mirados contra el día en que se cotizó) y su margen e
+// impuesto, mirando los precios viejos contra `hoy`. Un sistema que no se puede calcular queda en la tabla con su falla; uno que no
 // admite la altura, con su razón. Lanza ErrorCatalogo si el catálogo no deja leer los datos y
 // ErrorPrecios si un importe no cabe.
 Comparacion compararSistemas(const Conexion &cn, const Partida &partida, const std::vector<SistemaComparable> &sistemas,

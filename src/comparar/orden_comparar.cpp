@@ -15,9 +15,8 @@ Comparacion compararPartida(const Conexion &cn, const Obra &obra, qlonglong nume
     if (numero < 1 || numero > qlonglong(obra.partidas.size()))
         throw ErrorObra(QStringLiteral("no hay partida %1: la obra tiene %2.").arg(numero).arg(obra.partidas.size()));
     const Partida &p = obra.partidas[size_t(numero - 1)];
-    const Cotizacion &c = obra.cotizacion;
-    return compararSistemas(cn, p, sistemasComparables(cn, criterioDePartida(cn, p)), c, listaParaObra(c, lista),
-                            c.congelada() ? c.fecha : hoy);
+    // Los precios congelados y su día los pone la cuenta de cada sistema, como en el presupuesto.
+    return compararSistemas(cn, p, sistemasComparables(cn, criterioDePartida(cn, p)), obra.cotizacion, lista, hoy);
 }
 
 QStringList avisosComparacion(const Comparacion &comparacion)
