@@ -16,12 +16,8 @@ namespace banco {
 int medirComparacion(int corridas)
 {
     tabicor::Conexion cn;
-    try {
-        cn.abrirCatalogo(QCoreApplication::applicationDirPath());
-    } catch (const tabicor::ErrorCatalogo &e) {
-        std::fprintf(stderr, "sin catálogo: %s\n", qPrintable(e.textoParaUsuario()));
+    if (!abrirCatalogoEnviado(cn))
         return 1;
-    }
     tabicor::Partida pared;
     pared.superficie = 10.4;
     pared.longitud = 4;

@@ -201,6 +201,8 @@ void PruebaComparacionVentana::desdeElResultadoAbreElCalculo()
         QTest::keyClick(t, Qt::Key_Return);
         QVERIFY(!v.isVisible());
     };
+    if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
+        w->grab().save(qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/resultado.png"));
     QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdComparar"), Qt::LeftButton);
     QVERIFY(vista);
     QCOMPARE(w->paginaActual(), frmTabicor::Pagina::Calculo);

@@ -182,7 +182,7 @@ void VentanaObra::crearControles()
     });
     cmdAberturas = boton("cmdAberturas", QStringLiteral("Aberturas &y esquinas..."));
     connect(cmdAberturas, &QPushButton::clicked, this, &VentanaObra::editarAberturas);
-    cmdComparar = boton("cmdComparar", QStringLiteral("C&omparar sistemas..."));
+    cmdComparar = boton("cmdComparar", QStringLiteral("Comparar sistemas (me&jor opción)..."));
     connect(cmdComparar, &QPushButton::clicked, this, &VentanaObra::compararPartida);
     mostrarComparacion = [](VentanaComparacion &v) { v.exec(); };
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
