@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tabicor;
@@ -241,6 +242,19 @@ void PruebaComparacionVentana::desdeLaObraCambiaElSistemaDeLaPartida()
         QCOMPARE(v.comparacion().partida.aberturas.size(), size_t(1));
         QVERIFY(v.lblPartida->text().contains(QStringLiteral("Dormitorio")));
         QTableWidget *t = v.grdComparacion;
+        // Alt+E guarda la tabla entera como CSV, una línea por sistema.
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("comparación.csv"));
+        v.elegirArchivoCsv = [&ruta](const QString &) { return ruta; };
+        QTest::keyClick(&v, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(ruta));
+        QFile csv(ruta);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray bytes = csv.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // la marca de UTF-8, para las planillas
+        const QStringList lineas = QString::fromUtf8(bytes.mid(3)).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(lineas.value(0).startsWith(QStringLiteral("N.º;Sistema;")));
+        QCOMPARE(lineas.size(), t->rowCount() + 1);
         const int fila = filaDeHoja(t, QStringLiteral("8"));
         QVERIFY(fila >= 0);
         t->setCurrentCell(fila, 0);
