@@ -91,6 +91,7 @@ private slots:
     void cadaPartidaSeComparaConLosDeSuUso();
     void pesos_data();
     void pesos();
+    void unCatalogoConMilesDeSistemas();
     void lineaDeOrdenes_data();
     void lineaDeOrdenes();
 };
@@ -262,6 +263,17 @@ void TestComparacion::pesos()
         };
         QVERIFY(peso(7) > peso(3) + 15);
     }
+}
+
+void TestComparacion::unCatalogoConMilesDeSistemas()
+{
+    // Tres mil paredes para el mismo uso: se comparan las primeras, no todas.
+    prueba::CatalogoEnviado catalogo(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 3999) "
+        "INSERT INTO ParedesImpresion SELECT i, 3.5, 70, 12.5, 9.5, 0.4, 'Estándar', NULL, 3, i FROM n;"
+        "INSERT INTO RelacionParedes SELECT Id, 1, 3, 0, 3, 1, 2 FROM ParedesImpresion WHERE Id >= 1000;"));
+    const std::vector<SistemaComparable> s = sistemasComparables(catalogo.cn(), {Familia::Paredes, {kPlacares}});
+    QCOMPARE(s.size(), kMaximoSistemasComparados);
 }
 
 void TestComparacion::lineaDeOrdenes_data()

@@ -96,8 +96,20 @@ Comparacion compararSistemas(const Conexion &cn, const Partida &partida, const s
     Comparacion c;
     c.partida = partida;
     c.filas.reserve(sistemas.size());
-    for (const SistemaComparable &s : sistemas)
-        c.filas.push_back(filaDe(cn, partida, s, cotizacion, lista, hoy));
+    // Cada sistema se calcula dentro del tiempo de una obra; la comparación entera, dentro del mismo
+    // tiempo otra vez: los que no llegan quedan en la tabla sin costo, con su razón.
+    const auto fin = std::chrono::steady_clock::now() + kPresupuestoObra;
+    for (const SistemaComparable &s : sistemas) {
+        if (std::chrono::steady_clock::now() < fin) {
+            c.filas.push_back(filaDe(cn, partida, s, cotizacion, lista, hoy));
+            continue;
+        }
+        FilaComparacion f;
+        f.sistema = s;
+        f.falla = QStringLiteral("la comparación no llegó a calcularlo en el tiempo permitido (%1 s)")
+                      .arg(kPresupuestoObra.count() / 1000.0);
+        c.filas.push_back(f);
+    }
     std::stable_sort(c.filas.begin(), c.filas.end(), [](const FilaComparacion &a, const FilaComparacion &b) {
         if (a.calculada() != b.calculada())
             return a.calculada();

@@ -37,6 +37,8 @@ QString cielorrasosDeUso(TipoCielorraso tipo)
 
 void agregarSinRepetir(std::vector<SistemaComparable> &r, const SistemaComparable &s)
 {
+    if (r.size() >= kMaximoSistemasComparados)
+        return;
     for (const SistemaComparable &t : r)
         if (t.tipoCielorraso == s.tipoCielorraso && t.id == s.id)
             return;

@@ -39,9 +39,14 @@ struct SistemaComparable
 // sistema en el catálogo. Sin usos si el sistema ya no está. Lanza ErrorCatalogo.
 CriterioComparacion criterioDePartida(const Conexion &cn, const Partida &partida);
 
+// Una comparación no lleva más sistemas que estos: un catálogo real tiene unas decenas por uso, y
+// uno que trae miles no puede dejar la ventana calculando minutos.
+inline constexpr size_t kMaximoSistemasComparados = 100;
+
 // Los sistemas que sirven a alguno de los usos del criterio, cada uno una vez, en el orden del
-// catálogo (los de junta tomada antes que los desmontables). Los que no llegan a la altura también:
-// la comparación los muestra como no aptos. Lanza ErrorCatalogo.
+// catálogo (los de junta tomada antes que los desmontables), a lo sumo kMaximoSistemasComparados.
+// Los que no llegan a la altura también: la comparación los muestra como no aptos. Lanza
+// ErrorCatalogo.
 std::vector<SistemaComparable> sistemasComparables(const Conexion &cn, const CriterioComparacion &criterio);
 
 } // namespace tabicor
