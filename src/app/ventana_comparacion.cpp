@@ -28,7 +28,7 @@ namespace tabicor {
 
 namespace {
 
-constexpr int kRolFila = Qt::UserRole;       // en la primera columna: la fila de la comparación
+constexpr int kRolFila = Qt::UserRole;       // la fila de la comparación que muestra la celda
 constexpr int kRolOrden = Qt::UserRole + 1;  // el número por el que se ordena la celda
 const QString kClaveGeometria = QStringLiteral("comparacion/geometria");
 
@@ -43,9 +43,13 @@ public:
         const QVariant b = otra.data(kRolOrden);
         if (a.isValid() != b.isValid())
             return a.isValid();
-        if (a.isValid())
+        if (a.isValid() && a.toDouble() != b.toDouble())
             return a.toDouble() < b.toDouble();
-        return text().localeAwareCompare(otra.text()) < 0;
+        if (!a.isValid())
+            if (const int t = text().localeAwareCompare(otra.text()); t != 0)
+                return t < 0;
+        // Iguales: en el orden de la comparación (por total), no al azar.
+        return data(kRolFila).toInt() < otra.data(kRolFila).toInt();
     }
 };
 
@@ -239,6 +243,7 @@ void VentanaComparacion::mostrarTabla()
                 texto = QStringLiteral("Sí, la más barata");
             auto *item = new CeldaOrdenable(texto);
             item->setData(kRolOrden, claveOrden(celda));
+            item->setData(kRolFila, fila);
             if (celda.tipo == Celda::Tipo::Numero || celda.tipo == Celda::Tipo::Dinero)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (columna == ColumnaComparacion::Apta && !f.apta())
@@ -254,7 +259,6 @@ void VentanaComparacion::mostrarTabla()
                 item->setBackground(QColor(0xE3, 0xF4, 0xE1));
             }
             if (c == 0) {
-                item->setData(kRolFila, fila);
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 // Las tres primeras que pueden construir la partida ya van marcadas para el cliente.
                 const bool marcar = f.apta() && marcadas < 3;
