@@ -17,12 +17,8 @@ namespace banco {
 int medirCortes(int corridas)
 {
     tabicor::Conexion cn;
-    try {
-        cn.abrirCatalogo(QCoreApplication::applicationDirPath());
-    } catch (const tabicor::ErrorCatalogo &e) {
-        std::fprintf(stderr, "sin catálogo: %s\n", qPrintable(e.textoParaUsuario()));
+    if (!abrirCatalogoEnviado(cn))
         return 1;
-    }
     // 200 partidas: siete sistemas con perfiles por piezas, largos de 0,9 a 9,8 m y alturas de 2,4
     // a 4,0 m, siempre dentro de la altura de cada sistema; los cielorrasos, locales de ese largo y
     // de un ancho de 1,5 m más que esa altura, con su perímetro.

@@ -12,9 +12,11 @@
 //                       tantas expresiones, con una fuente sustituta: el tiempo del llenado mismo
 //   --obra              una obra de 200 partidas: abrirla en la ventana de la obra y cambiar una partida
 //   --cortes            la lista de cortes de una obra de 200 partidas
+//   --comparar          la comparación de una pared con las 25 paredes del catálogo, con precios
 //   --corridas N        corridas medidas de las cifras del proceso (21 si no se dice), tras calentar
 // Los dos modos de arranque no imprimen nada: los mide un cronómetro del proceso entero.
 #include "arranque.h"
+#include "comparar.h"
 #include "cortes.h"
 #include "obra.h"
 #include "plantilla.h"
@@ -56,7 +58,8 @@ int vacia(bool conTexto)
 void uso()
 {
     std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --vacia-texto | --recorridos | "
-                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra | --cortes  [--corridas N]\n");
+                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra | --cortes | --comparar"
+                         "  [--corridas N]\n");
 }
 
 } // namespace
@@ -93,6 +96,8 @@ int main(int argc, char *argv[])
     }
     if (modo == u"--cortes")
         return banco::medirCortes(corridas);
+    if (modo == u"--comparar")
+        return banco::medirComparacion(corridas);
     if (modo == u"--plantilla")
         return banco::medirPlantilla(iCorridas >= 0 ? corridas : 5);
     if (modo == u"--obra")

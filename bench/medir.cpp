@@ -1,10 +1,25 @@
 #include "medir.h"
 
+#include "catalog/conexion.h"
+#include "catalog/error_catalogo.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace banco {
+
+bool abrirCatalogoEnviado(tabicor::Conexion &cn)
+{
+    try {
+        cn.abrirCatalogo(QCoreApplication::applicationDirPath());
+    } catch (const tabicor::ErrorCatalogo &e) {
+        std::fprintf(stderr, "sin catálogo: %s\n", qPrintable(e.textoParaUsuario()));
+        return false;
+    }
+    return true;
+}
 
 Respondedor::Respondedor(int intervaloMs)
 {

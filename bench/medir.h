@@ -9,7 +9,14 @@
 #include <ctime>
 #include <vector>
 
+namespace tabicor {
+class Conexion;
+}
+
 namespace banco {
+
+// Abre el catálogo que está junto al programa de medición; si no se puede, lo dice y devuelve false.
+bool abrirCatalogoEnviado(tabicor::Conexion &cn);
 
 // Milisegundos de una corrida entera, para las medianas.
 inline double milisegundos(const QElapsedTimer &t)

@@ -229,6 +229,18 @@ verificar "montantes de una pared a otra separación que la de la pared" \
 verificar "perfiles de un revestimiento a otra separación que la del revestimiento" \
   "SELECT d.Id_TemplateCalculo, d.Separacion, r.SeparacionEst FROM DisposicionPerfiles d JOIN RevestimientosImpresion r ON r.ID = d.Id_TemplateCalculo
    WHERE d.Disposicion = 'vertical' AND abs(d.Separacion - r.SeparacionEst) > 1e-9"
+# Pesos (pesos.sql): cada sistema con el suyo, de una pared entre 5 y 120 kg/m² y con su fuente.
+verificar "sistema sin peso, o peso fuera de 5 a 120 kg/m², sin fuente, o de un sistema que no existe" \
+  "SELECT t.Tabla, t.Id FROM (SELECT 'ParedesImpresion' AS Tabla, Id FROM ParedesImpresion
+     UNION ALL SELECT 'RevestimientosImpresion', ID FROM RevestimientosImpresion
+     UNION ALL SELECT 'CielorrasoJTImpresion', Id FROM CielorrasoJTImpresion
+     UNION ALL SELECT 'CielorrasoDesImpresion', Id FROM CielorrasoDesImpresion) t
+   LEFT JOIN PesoSistemas p ON p.Tabla = t.Tabla AND p.Id = t.Id
+   WHERE p.Id IS NULL OR p.KgM2 NOT BETWEEN 5 AND 120 OR trim(p.Fuente) = ''
+   UNION ALL SELECT Tabla, Id FROM PesoSistemas p WHERE NOT EXISTS (SELECT 1 FROM (SELECT 'ParedesImpresion' AS Tabla, Id FROM ParedesImpresion
+     UNION ALL SELECT 'RevestimientosImpresion', ID FROM RevestimientosImpresion
+     UNION ALL SELECT 'CielorrasoJTImpresion', Id FROM CielorrasoJTImpresion
+     UNION ALL SELECT 'CielorrasoDesImpresion', Id FROM CielorrasoDesImpresion) t WHERE t.Tabla = p.Tabla AND t.Id = p.Id)"
 
 echo "consultas: $consultas comprobaciones, $fallas fallas"
 

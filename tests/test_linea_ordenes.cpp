@@ -3,6 +3,8 @@
 // 2. Ninguna abre una ventana: corren sin pantalla, donde una ventana haría fallar al programa.
 #include "apoyo/apoyo_nucleo.h"
 
+#include "obra/obra.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,7 +39,8 @@ private slots:
         QTest::addColumn<QStringList>("argumentos");
         QTest::addColumn<QStringList>("dice");
         QTest::newRow("--help") << QStringList{"--help"} << QStringList{"Uso: AsistenteTabicor [archivo.obra]", "--materiales archivo.obra",
-                                                                        "--presupuesto archivo.obra", "-v, --version"};
+                                                                        "--presupuesto archivo.obra", "--comparar archivo.obra N",
+                                                                        "-v, --version"};
         QTest::newRow("-h") << QStringList{"-h"} << QStringList{"Uso: AsistenteTabicor"};
         QTest::newRow("ayuda antes que una obra") << QStringList{"obra.obra", "--help"} << QStringList{"Uso: AsistenteTabicor"};
         QTest::newRow("--version") << QStringList{"--version"} << QStringList{"AsistenteTabicor 1.0.0\n"};
@@ -71,6 +74,11 @@ private slots:
         QTest::newRow("--productos con una obra") << QStringList{"--productos", "a.obra"} << "--productos no lee ninguna obra; sobra «a.obra»";
         QTest::newRow("--productos y --materiales") << QStringList{"--productos", "--materiales", "a.obra"}
                                                     << "--productos no va con --materiales ni con --presupuesto";
+        QTest::newRow("--comparar sin archivo") << QStringList{"--comparar"} << "falta el nombre del archivo de la obra después de --comparar";
+        QTest::newRow("--comparar sin partida") << QStringList{"--comparar", "a.obra"} << "falta el número de partida después de «--comparar a.obra»";
+        QTest::newRow("--comparar dos partidas") << QStringList{"--comparar", "a.obra", "1", "2"} << "sobra «2»";
+        QTest::newRow("--comparar y --presupuesto") << QStringList{"--comparar", "a.obra", "1", "--presupuesto", "a.obra"}
+                                                    << "--comparar no va con --materiales ni con --presupuesto";
         QTest::newRow("dos obras") << QStringList{"a.obra", "b.obra"} << "se abre una sola obra por vez; sobra «b.obra»";
     }
     void malEscrita()
@@ -132,6 +140,33 @@ private slots:
         QCOMPARE(s.errores.size(), 1);
         for (const char *ingles : {"database", "error:", "terminate", "what()", "malformed", "unable"})
             QVERIFY2(!s.errores[0].contains(QLatin1String(ingles)), qPrintable(s.errores[0]));
+    }
+
+    // El programa real compara una partida de una obra con el catálogo de su carpeta: sin lista de
+    // precios, el CSV igual y los avisos en los errores, con 1; una partida que no existe, 2.
+    void compararUnaObra()
+    {
+        QTemporaryDir dir;
+        tabicor::Obra obra;
+        tabicor::Partida p;
+        p.idSistema = QVariant(qlonglong(3));
+        p.superficie = 10.4;
+        p.longitud = 4;
+        obra.partidas.push_back(p);
+        const QString ruta = dir.filePath(QStringLiteral("casa.obra"));
+        tabicor::guardarObra(obra, ruta);
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.remove(QStringLiteral("DISPLAY"));
+        entorno.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());
+        const QString programa = QStringLiteral(TABICOR_DIR_COMPILACION "/AsistenteTabicor");
+        const Salida s = prueba::correrPrograma(programa, {QStringLiteral("--comparar"), ruta, QStringLiteral("1")}, entorno);
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.salida.startsWith(QStringLiteral("N.º;Sistema;")), qPrintable(s.salida));
+        QVERIFY(s.errores.join(u'\n').contains(QStringLiteral("sin precio")));
+        const Salida mala = prueba::correrPrograma(programa, {QStringLiteral("--comparar"), ruta, QStringLiteral("7")}, entorno);
+        QCOMPARE(mala.codigo, 2);
+        QCOMPARE(mala.salida, QString());
+        QVERIFY(mala.errores.join(u'\n').contains(QStringLiteral("no hay partida 7")));
     }
 };
 

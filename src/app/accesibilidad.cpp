@@ -62,6 +62,8 @@ void frmTabicor::nombrarParaLectores()
             QStringLiteral("Control más C copia la tabla de materiales"));
     nombrar(cmdAnteriorReg, QStringLiteral("Sistema anterior"));
     nombrar(cmdSiguienteReg, QStringLiteral("Sistema siguiente"));
+    nombrar(cmdComparar, QStringLiteral("Comparar sistemas"),
+            QStringLiteral("Los sistemas del mismo uso lado a lado, con lo que cuesta cada uno"));
     nombrar(cmdVistaPrevia, QStringLiteral("Vista previa"), cmdVistaPrevia->toolTip());
     nombrar(cmdImprimirEn, QStringLiteral("Imprimir en"), cmdImprimirEn->toolTip());
 }

@@ -124,7 +124,7 @@ void frmTabicor::crearControles()
                         cmbUso, cmbSubUso, cmbAltMaxima, cmbEspesor, cmbResistFuego, cmbAislacion,
                         cmbRevUsoGral, cmbRevUsoEsp, cmbRevAltMax, cmbRevEspFin,
                         cmbCielUsoGral, cmbEstruc,
-                        cmdAnteriorReg, cmdSiguienteReg,
+                        cmdComparar, cmdAnteriorReg, cmdSiguienteReg,
                         txtM2, txtLongitud, cmdCalcular, cmdAgregarObra, cmdAberturas, grdVisible,
                         chkCaratula, chkTipologia, chkCalculo,
                         cmdSiguiente, cmdAnterior, cmdImprimirEn, cmdVistaPrevia, cmdObra, cmdCancelar};
@@ -273,6 +273,7 @@ void frmTabicor::crearPaginaResultado()
     cmdSiguienteReg = boton(frmFinalPared, "cmdSiguienteReg", QStringLiteral("Sigui&ente >"), tw(3540, 3270, 1215, 330));
     cmdAnteriorReg->setEnabled(false);
     cmdSiguienteReg->setEnabled(false);
+    cmdComparar = boton(frmFinalPared, "cmdComparar", QStringLiteral("Compa&rar sistemas..."), tw(90, 3270, 2160, 330));
     // Lugar para seis cifras a cada lado de la "/": un catálogo puede tener diez mil sistemas.
     lblActual = etiqueta(frmFinalPared, "lblActual", QStringLiteral("0"), tw(4800, 3330, 690, 255));
     lblActual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -295,6 +296,7 @@ void frmTabicor::conectarEventos()
     conectarLongitud();
     conectarObra();
     conectarAberturas();
+    conectarComparacion();
 }
 
 bool frmTabicor::Form_Load()

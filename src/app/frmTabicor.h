@@ -5,6 +5,8 @@
 #include "catalog/conexion.h"
 #include "catalog/error_catalogo.h"
 #include "catalog/recordset.h"
+#include "comparar/sistemas_comparables.h"
+#include "precios/lista_precios.h"
 #include "obra/obra.h"
 #include "modelo/familia.h"
 #include "modelo/sistema.h"
@@ -116,6 +118,15 @@ public:
     // El nombre corto de una partida nueva, pedido al usuario; sin valor si el usuario cancela.
     std::function<std::optional<QString>()> pedirNombrePartida;
 
+    // ---- la comparación de los sistemas del mismo uso (comparar_sistemas.cpp) ----
+    // Muestra la ventana de la comparación (por omisión, modal); las pruebas la manejan sin esperar.
+    std::function<void(class VentanaComparacion &)> mostrarComparacion;
+    // La lista de precios con que se compara; por omisión, la del usuario.
+    std::function<ListaPrecios()> listaPrecios;
+    // Abre la página del cálculo de `sistema` con las medidas, aberturas y esquinas de `partida`, y
+    // calcula. Dice si llegó a la página del cálculo.
+    bool abrirSistemaComparado(const SistemaComparable &sistema, const Partida &partida);
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -134,6 +145,8 @@ private:
     void conectarVistaPrevia();
     void conectarObra();
     void conectarAberturas();
+    void conectarComparacion();
+    void cmdComparar_Click();
     void cmdAberturas_Click();
     // La partida que la página calcula, sin nombre; sin valor si no hay sistema elegido. Lanza
     // ErrorCatalogo si no se puede leer.
@@ -345,6 +358,8 @@ private:
     QPushButton *cmdAnteriorReg = nullptr;
     QPushButton *cmdSiguienteReg = nullptr;
     QLabel *lblActual = nullptr, *lblTotal = nullptr;
+    // Los sistemas del mismo uso lado a lado, con su costo (Alt+R).
+    QPushButton *cmdComparar = nullptr;
     // página de cálculo
     QWidget *frmCalculo = nullptr;
     QLineEdit *txtM2 = nullptr;

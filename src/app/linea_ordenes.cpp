@@ -35,6 +35,11 @@ const std::vector<Opcion> &opciones()
          QString(),
          QStringLiteral("Escribe como CSV (Material;Medida;Unidad) todos los productos que el catálogo puede "
                         "pedir, la lista para pedir precios a un proveedor.")},
+        {{QStringLiteral("comparar")},
+         QStringLiteral("archivo.obra N"),
+         QStringLiteral("Escribe como CSV la comparación de la partida N (desde 1) con los sistemas de su mismo uso: "
+                        "espesor, peso, fuego, acústica, altura máxima, si es apta y su costo con los precios de la "
+                        "obra. Sale con 1 si algún sistema no es apto o le faltan precios.")},
     };
     return lista;
 }
@@ -42,6 +47,22 @@ const std::vector<Opcion> &opciones()
 QString pruebeAyuda(const QString &programa)
 {
     return QStringLiteral("Pruebe «%1 --help».").arg(programa);
+}
+
+// --comparar lleva la obra como valor y el número de partida como el único argumento suelto.
+// Devuelve el error, vacío si la orden está bien escrita.
+QString leerComparar(const QString &archivo, const QStringList &sueltos, LineaOrdenes &r)
+{
+    if (archivo.isEmpty())
+        return QStringLiteral("falta el nombre del archivo de la obra después de --comparar.");
+    if (sueltos.isEmpty())
+        return QStringLiteral("falta el número de partida después de «--comparar %1».").arg(archivo);
+    if (sueltos.size() > 1)
+        return QStringLiteral("--comparar compara una sola partida; sobra «%1».").arg(sueltos[1]);
+    r.archivo = archivo;
+    r.partida = sueltos.front();
+    r.accion = LineaOrdenes::Accion::Comparar;
+    return {};
 }
 
 } // namespace
@@ -62,6 +83,7 @@ LineaOrdenes leerLineaOrdenes(const QStringList &argumentos)
     const QCommandLineOption &materiales = definidas[2];
     const QCommandLineOption &presupuesto = definidas[3];
     const QCommandLineOption &productos = definidas[4];
+    const QCommandLineOption &comparar = definidas[5];
 
     LineaOrdenes r;
     auto error = [&](const QString &texto) {
@@ -88,10 +110,14 @@ LineaOrdenes leerLineaOrdenes(const QStringList &argumentos)
             return error(QStringLiteral("la opción «%1» no existe.").arg(escrita));
         }
         // La única otra falla posible es una opción sin el valor que lleva: la última que se escribió.
-        const bool faltaPresupuesto = todos.mid(1).lastIndexOf(QStringLiteral("--presupuesto"))
-                                      > todos.mid(1).lastIndexOf(QStringLiteral("--materiales"));
-        return error(QStringLiteral("falta el nombre del archivo de la obra después de %1.")
-                         .arg(faltaPresupuesto ? QStringLiteral("--presupuesto") : QStringLiteral("--materiales")));
+        QString ultima;
+        qsizetype donde = -1;
+        for (const char *o : {"--materiales", "--presupuesto", "--comparar"})
+            if (const qsizetype i = todos.mid(1).lastIndexOf(QString::fromLatin1(o)); i > donde) {
+                donde = i;
+                ultima = QString::fromLatin1(o);
+            }
+        return error(QStringLiteral("falta el nombre del archivo de la obra después de %1.").arg(ultima));
     }
     if (lector.isSet(ayuda)) {
         r.accion = LineaOrdenes::Accion::Ayuda;
@@ -113,6 +139,12 @@ LineaOrdenes leerLineaOrdenes(const QStringList &argumentos)
     }
     if (lector.isSet(materiales) && lector.isSet(presupuesto))
         return error(QStringLiteral("--materiales y --presupuesto no van juntas; pida una por vez."));
+    if (lector.isSet(comparar)) {
+        if (lector.isSet(materiales) || lector.isSet(presupuesto))
+            return error(QStringLiteral("--comparar no va con --materiales ni con --presupuesto; pida una por vez."));
+        const QString falla = leerComparar(lector.value(comparar), sueltos, r);
+        return falla.isEmpty() ? r : error(falla);
+    }
     if (lector.isSet(presupuesto)) {
         r.archivo = lector.value(presupuesto);
         if (r.archivo.isEmpty())
@@ -147,6 +179,7 @@ QString textoAyuda(const QString &programa)
                                "     %1 --materiales archivo.obra\n"
                                "     %1 --presupuesto archivo.obra\n"
                                "     %1 --productos\n"
+                               "     %1 --comparar archivo.obra N\n"
                                "\n"
                                "Asistente de selección TABICOR: elige sistemas de placas de yeso (paredes, "
                                "revestimientos y cielorrasos), calcula sus materiales e imprime su informe. "

@@ -16,10 +16,12 @@ struct LineaOrdenes
         Materiales, // la tabla de materiales de `archivo` como CSV (ordenMateriales)
         Presupuesto, // la cuenta con precios de `archivo` como CSV (ordenPresupuesto)
         Productos,  // los productos que el catálogo puede pedir, como CSV (ordenProductos)
+        Comparar,   // la comparación de la partida `partida` de `archivo` como CSV (ordenComparar)
         Error       // `error` en la salida de errores, y sale con 2
     };
     Accion accion = Accion::Ventana;
     QString archivo;
+    QString partida; // el número de partida de --comparar, tal como se escribió
     QString error; // una línea en castellano, sin el salto final
 };
 

@@ -2,6 +2,7 @@
 #include "app/frmTabicor.h"
 #include "app/linea_ordenes.h"
 #include "app/ventana_obra.h"
+#include "comparar/orden_comparar.h"
 #include "obra/orden_materiales.h"
 #include "obra/ruta_argumento.h"
 #include "precios/cotizar.h"
@@ -41,6 +42,10 @@ try {
                                              QDate::currentDate(), salida, errores);
         case tabicor::LineaOrdenes::Accion::Productos:
             return tabicor::ordenProductos(QCoreApplication::applicationDirPath(), salida, errores);
+        case tabicor::LineaOrdenes::Accion::Comparar:
+            QCoreApplication::setApplicationName(QStringLiteral("AsistenteTabicor"));
+            return tabicor::ordenComparar(orden.archivo, orden.partida, QCoreApplication::applicationDirPath(),
+                                          tabicor::rutaListaPrecios(), QDate::currentDate(), salida, errores);
         default:
             errores << orden.error << '\n';
             return tabicor::kSalidaUsoIncorrecto;

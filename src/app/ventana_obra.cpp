@@ -1,4 +1,5 @@
 #include "ventana_obra.h"
+#include "ventana_comparacion.h"
 
 #include "obra/aberturas_partida.h"
 
@@ -180,6 +181,9 @@ void VentanaObra::crearControles()
     });
     cmdAberturas = boton("cmdAberturas", QStringLiteral("Aberturas &y esquinas..."));
     connect(cmdAberturas, &QPushButton::clicked, this, &VentanaObra::editarAberturas);
+    cmdComparar = boton("cmdComparar", QStringLiteral("Comparar sistemas (me&jor opción)..."));
+    connect(cmdComparar, &QPushButton::clicked, this, &VentanaObra::compararPartida);
+    mostrarComparacion = [](VentanaComparacion &v) { v.exec(); };
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
     connect(cmdNueva, &QPushButton::clicked, this, &VentanaObra::nueva);
     connect(cmdAbrir, &QPushButton::clicked, this, &VentanaObra::abrirElegido);
@@ -194,6 +198,7 @@ void VentanaObra::crearControles()
             [this] {
                 cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty());
                 cmdAberturas->setEnabled(!grdPartidas->selectedItems().isEmpty());
+                cmdComparar->setEnabled(!grdPartidas->selectedItems().isEmpty());
             });
 
     auto *etiquetaPartidas = new QLabel(QStringLiteral("Pa&rtidas (para cambiar la superficie, la longitud o el nombre: doble clic, F2 o escribir sobre la celda):"), this);
@@ -207,6 +212,7 @@ void VentanaObra::crearControles()
     auto *botonesPartidas = new QHBoxLayout;
     botonesPartidas->addWidget(cmdQuitar);
     botonesPartidas->addWidget(cmdAberturas);
+    botonesPartidas->addWidget(cmdComparar);
     botonesPartidas->addStretch();
     auto *abajo = new QHBoxLayout;
     for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia,
@@ -231,7 +237,7 @@ void VentanaObra::crearControles()
 
     // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
     // materiales y los botones de abajo, de izquierda a derecha.
-    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
+    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, cmdComparar, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
                         cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir, cmdCerrar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
@@ -440,6 +446,7 @@ void VentanaObra::mostrarPartidas()
         grdPartidas->selectRow(seleccion);
     cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty());
     cmdAberturas->setEnabled(!grdPartidas->selectedItems().isEmpty());
+    cmdComparar->setEnabled(!grdPartidas->selectedItems().isEmpty());
     lblAvisos->setText(avisos.join(u'\n'));
     lblAvisos->setVisible(!avisos.isEmpty());
     if (txtNombre->text() != m_obra.nombre)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comparar/sistemas_comparables.h"
+
 #include "obra/calculo_obra.h"
 #include "obra/consolidacion.h"
 #include "obra/cortes_obra.h"
@@ -98,6 +100,15 @@ public:
     QPushButton *cmdCerrar = nullptr;
     QPushButton *cmdCortes = nullptr;
     QPushButton *cmdAberturas = nullptr;
+    // Los sistemas del mismo uso para la partida elegida (obra_comparar.cpp).
+    QPushButton *cmdComparar = nullptr;
+
+    // Pone `sistema` en la partida `indice` con sus mismas medidas, aberturas, esquinas y nombre, y
+    // calcula la obra de nuevo; si no se puede calcular, la partida queda como estaba y lo dice.
+    // Es el único camino por el que la comparación cambia la obra. Dice si cambió.
+    bool cambiarSistemaPartida(size_t indice, const SistemaComparable &sistema);
+    // Muestra la ventana de la comparación (por omisión, modal); las pruebas la manejan sin esperar.
+    std::function<void(class VentanaComparacion &)> mostrarComparacion;
 
 protected:
     bool event(QEvent *e) override;
@@ -118,6 +129,8 @@ private:
     void quitarPartida();
     // Las aberturas y esquinas de la partida elegida, en su diálogo (obra_aberturas.cpp).
     void editarAberturas();
+    // La comparación de la partida elegida con los sistemas de su uso (obra_comparar.cpp).
+    void compararPartida();
     void cambiarMedida(int fila, int columna, double valor);
     void marcarModificada(bool modificada);
     // La obra pasa a ser `obra`, guardada tal cual en `ruta` (vacía: nunca guardada).

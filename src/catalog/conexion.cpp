@@ -92,7 +92,7 @@ const QStringList &Conexion::tablasOpcionales()
     static const QStringList tablas = {QStringLiteral("LargosVenta"),      QStringLiteral("DisposicionPerfiles"),
                                        QStringLiteral("TramaCielorraso"),  QStringLiteral("PlacasVenta"),
                                        QStringLiteral("DisposicionPlacas"), QStringLiteral("PuntosPerfil"),
-                                       QStringLiteral("ReglasAbertura"),   QStringLiteral("AberturasSistema")};
+                                       QStringLiteral("ReglasAbertura"),   QStringLiteral("AberturasSistema"), QStringLiteral("PesoSistemas")};
     return tablas;
 }
 

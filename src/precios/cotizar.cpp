@@ -69,9 +69,6 @@ bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, con
     return true;
 }
 
-namespace {
-
-// Los importes de una planilla: cifras y el separador decimal, sin miles ni moneda.
 QString numeroCsv(Centavos c, const QLocale &locale)
 {
     const qint64 a = c < 0 ? -c : c;
@@ -81,6 +78,8 @@ QString numeroCsv(Centavos c, const QLocale &locale)
         .arg(locale.decimalPoint())
         .arg(a % 100, 2, 10, QLatin1Char('0'));
 }
+
+namespace {
 
 QString importeCsv(const std::optional<Centavos> &c, const QLocale &locale)
 {

@@ -28,6 +28,9 @@ bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, con
 // y sin separadores de miles ni signo de moneda, para que la planilla los lea como números.
 QString csvPresupuesto(const Presupuesto &presupuesto, const Obra &obra, const QLocale &locale = QLocale());
 
+// Un importe para una planilla: cifras y el separador decimal, sin miles ni moneda ("-1234,50").
+QString numeroCsv(Centavos c, const QLocale &locale = QLocale());
+
 // Una línea por producto que deja el presupuesto sin precio o con un precio viejo (de más de
 // `diasVigencia` días), como las escribe la línea de órdenes en la salida de errores.
 QStringList faltasPresupuesto(const Presupuesto &presupuesto, int diasVigencia);

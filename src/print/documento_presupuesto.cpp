@@ -4,6 +4,7 @@
 #include "diseno.h"
 #include "documento_obra.h"
 #include "documentos.h"
+#include "grilla_tabla.h"
 #include "precios/cotizar.h"
 
 #include <QLocale>
@@ -21,34 +22,6 @@ QString textoFecha(const QDate &d)
 QString importeOFalta(const std::optional<Centavos> &c)
 {
     return c ? textoDinero(*c) : QStringLiteral("sin precio");
-}
-
-// Una tabla con su encabezado y sus filas, las columnas medidas en la letra de las tablas; desde
-// `primeraNumerica` las columnas van a la derecha.
-GrillaReporte grilla(Impresora &imp, const QStringList &encabezado, const std::vector<std::vector<QString>> &filas,
-                     int primeraNumerica)
-{
-    GrillaReporte g;
-    const int columnas = static_cast<int>(encabezado.size());
-    g.dimensionar(static_cast<int>(filas.size()) + 2, columnas);
-    for (int c = 0; c < columnas; ++c)
-        g.textos[1][static_cast<size_t>(c)] = encabezado[c];
-    for (size_t i = 0; i < filas.size(); ++i)
-        g.textos[i + 2] = filas[i];
-    const QString fuente = imp.FontName();
-    const double puntos = imp.FontSize();
-    imp.setFontName(QStringLiteral("Line Printer"));
-    imp.setFontSize(8);
-    for (int c = 0; c < columnas; ++c) {
-        double ancho = 0;
-        for (int r = 1; r < g.filas; ++r)
-            ancho = std::max(ancho, imp.TextWidth(g.texto(r, c)));
-        g.anchoColumna[static_cast<size_t>(c)] = static_cast<int>(redondear(ancho * 1.2));
-        g.alineacionColumna[static_cast<size_t>(c)] = c >= primeraNumerica ? GrillaReporte::Derecha : GrillaReporte::Izquierda;
-    }
-    imp.setFontName(fuente);
-    imp.setFontSize(puntos);
-    return g;
 }
 
 } // namespace
@@ -105,7 +78,7 @@ void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresup
                          l.fecha.isValid() ? textoFecha(l.fecha) + (l.viejo ? QStringLiteral(" VIEJO") : QString()) : QString()});
     imp.setFontName(QStringLiteral("Arial"));
     ImprimirGrilla(imp, dblMargenIzq,
-                   grilla(imp, {QStringLiteral("Material"), QStringLiteral("Medida"), QStringLiteral("Cantidad"),
+                   grillaTabla(imp, {QStringLiteral("Material"), QStringLiteral("Medida"), QStringLiteral("Cantidad"),
                                 QStringLiteral("Precio unit."), QStringLiteral("Importe"), QStringLiteral("Fecha del precio")},
                           filas, 2));
     imp.setFontName(QStringLiteral("Arial"));
@@ -124,7 +97,7 @@ void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresup
                          importeOFalta(m.precioM2), importeOFalta(m.importe)});
     imp.setFontName(QStringLiteral("Arial"));
     ImprimirGrilla(imp, dblMargenIzq,
-                   grilla(imp, {QStringLiteral("Partida"), QStringLiteral("Familia"), QStringLiteral("Superficie (m²)"),
+                   grillaTabla(imp, {QStringLiteral("Partida"), QStringLiteral("Familia"), QStringLiteral("Superficie (m²)"),
                                 QStringLiteral("Precio por m²"), QStringLiteral("Importe")},
                           filas, 2));
 
