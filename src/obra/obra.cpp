@@ -1,6 +1,7 @@
 #include "obra.h"
 
 #include "archivo_aberturas.h"
+#include "archivo_plano.h"
 #include "calc/medida.h"
 #include "archivo_entero.h"
 #include "catalog/error_catalogo.h"
@@ -230,6 +231,7 @@ void escribir(Base &db, const Obra &obra)
         avanzar(*st, fallaMotor);
     }
     escribirAberturas(db, obra);
+    escribirPlano(db, obra);
     ejecutar(db, "COMMIT;");
 }
 
@@ -608,6 +610,7 @@ try {
     while (avanzar(*st, danado))
         obra.partidas.push_back(leerPartida(*st, archivo, conAltura));
     leerAberturas(base, plazo, versionArchivo, archivo, obra);
+    leerPlano(base, plazo, versionArchivo, archivo, obra);
     obra.cotizacion = leerCotizacion(base, versionArchivo, archivo, plazo);
     return obra;
 } catch (const ErrorBase &e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "obra/obra.h"
+
 #include <QPointF>
 #include <vector>
 
@@ -8,9 +10,6 @@ namespace tabicor::plano {
 // Los puntos de un trazo, en metros sobre el plano: una polilínea (una pared, un revestimiento) o un
 // polígono cerrado (un cielorraso, sin repetir el primer punto al final).
 using Puntos = std::vector<QPointF>;
-
-// Más puntos que esto no los marca una persona en un trazo.
-inline constexpr int kMaximoPuntosTrazo = 500;
 
 // El largo de la polilínea.
 double largo(const Puntos &p);
