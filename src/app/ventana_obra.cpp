@@ -1,4 +1,6 @@
 #include "ventana_obra.h"
+#include "plano/partida_trazo.h"
+#include "ventana_plano.h"
 
 #include "obra/aberturas_partida.h"
 
@@ -180,6 +182,8 @@ void VentanaObra::crearControles()
         l.raise();
     });
     cmdAberturas = boton("cmdAberturas", QStringLiteral("Aberturas &y esquinas..."));
+    cmdPlano = boton("cmdPlano", QStringLiteral("Medir en el plan&o..."));
+    connect(cmdPlano, &QPushButton::clicked, this, [this] { ventanaPlano().mostrar(); });
     connect(cmdAberturas, &QPushButton::clicked, this, &VentanaObra::editarAberturas);
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
     connect(cmdNueva, &QPushButton::clicked, this, &VentanaObra::nueva);
@@ -208,6 +212,7 @@ void VentanaObra::crearControles()
     auto *botonesPartidas = new QHBoxLayout;
     botonesPartidas->addWidget(cmdQuitar);
     botonesPartidas->addWidget(cmdAberturas);
+    botonesPartidas->addWidget(cmdPlano);
     botonesPartidas->addStretch();
     auto *abajo = new QHBoxLayout;
     for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia,
@@ -232,7 +237,7 @@ void VentanaObra::crearControles()
 
     // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
     // materiales y los botones de abajo, de izquierda a derecha.
-    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
+    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, cmdPlano, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
                         cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir, cmdCerrar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
@@ -255,6 +260,7 @@ void VentanaObra::marcarModificada(bool modificada)
     if (modificada)
         titulo += u'*';
     setWindowTitle(QStringLiteral("%1 - Obra - Asistente de selección TABICOR").arg(titulo));
+    emit obraCambiada();
 }
 
 bool VentanaObra::reemplazarObra(Obra obra, const QString &ruta)
@@ -441,8 +447,11 @@ void VentanaObra::mostrarPartidas()
         grdPartidas->selectRow(seleccion);
     cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty());
     cmdAberturas->setEnabled(!grdPartidas->selectedItems().isEmpty());
-    lblAvisos->setText(avisos.join(u'\n'));
-    lblAvisos->setVisible(!avisos.isEmpty());
+    QStringList enPantalla = avisos;
+    if (const QString aviso = plano::avisoPlano(m_obra); !aviso.isEmpty())
+        enPantalla << aviso;
+    lblAvisos->setText(enPantalla.join(u'\n'));
+    lblAvisos->setVisible(!enPantalla.isEmpty());
     if (txtNombre->text() != m_obra.nombre)
         txtNombre->setText(m_obra.nombre);
     m_mostrando = false;

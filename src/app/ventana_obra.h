@@ -64,6 +64,15 @@ public:
     // Lo que imprime el informe de la obra.
     DatosInformeObra datosInforme() const;
 
+    // El plano y sus trazos (obra_plano.cpp). Pone `partida` en lugar de la de `indice` y recalcula;
+    // si la obra no termina de calcularse lo dice, la deja como estaba y devuelve false.
+    bool cambiarPartida(size_t indice, const Partida &partida);
+    void quitarPartidaEn(size_t indice);
+    void fijarPlano(const std::optional<PlanoObra> &plano);
+    // La ventana del plano de esta obra, creada la primera vez.
+    class VentanaPlano &ventanaPlano();
+    const Conexion &conexion() const { return m_cn; }
+
     const Obra &obra() const { return m_obra; }
     const QString &ruta() const { return m_ruta; }
     bool modificada() const { return m_modificada; }
@@ -98,6 +107,11 @@ public:
     QPushButton *cmdCerrar = nullptr;
     QPushButton *cmdCortes = nullptr;
     QPushButton *cmdAberturas = nullptr;
+    QPushButton *cmdPlano = nullptr;
+
+signals:
+    // La obra cambió (una partida, el plano, otra obra abierta): quien la muestra se pone al día.
+    void obraCambiada();
 
 protected:
     bool event(QEvent *e) override;
@@ -151,6 +165,7 @@ private:
     QStringList m_nombresCortes;
     class ListaCortes *m_listaCortes = nullptr;
     class PanelPresupuesto *m_presupuesto = nullptr;
+    class VentanaPlano *m_ventanaPlano = nullptr;
     bool m_mostrando = false;
 };
 

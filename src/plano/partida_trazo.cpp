@@ -3,6 +3,7 @@
 #include "calc/medida.h"
 #include "error_plano.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,15 @@ std::vector<std::pair<QPointF, QPointF>> extremosAberturas(const Partida &pared)
         if (a.posicion)
             r.emplace_back(puntoSobre(pared.trazo, *a.posicion), puntoSobre(pared.trazo, *a.posicion + a.ancho));
     return r;
+}
+
+QString avisoPlano(const Obra &obra)
+{
+    if (!obra.plano || !obra.plano->contenido.isEmpty() || QFileInfo::exists(obra.plano->archivo))
+        return {};
+    return QStringLiteral("El plano «%1» no está: las partidas conservan sus medidas; ábralo de nuevo en «Medir en el "
+                          "plano» para ver sus trazos.")
+        .arg(QFileInfo(obra.plano->archivo).fileName());
 }
 
 } // namespace tabicor::plano

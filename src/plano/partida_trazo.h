@@ -26,4 +26,8 @@ Abertura colocarAbertura(const Partida &pared, QPointF clic, Abertura a);
 // Dónde empieza y dónde termina, sobre el plano, cada abertura con posición de la pared.
 std::vector<std::pair<QPointF, QPointF>> extremosAberturas(const Partida &pared);
 
+// Lo que se dice de la obra cuando su plano no está (ni en su archivo ni guardado en ella): las
+// partidas se conservan; vacío si está o si la obra no tiene plano.
+QString avisoPlano(const Obra &obra);
+
 } // namespace tabicor::plano
