@@ -7,6 +7,7 @@
 #include "apoyo/catalogo_enviado.h"
 #include "apoyo/plano_prueba.h"
 
+#include "app/dialogos_impresion.h"
 #include "app/ventana_obra.h"
 #include "app/ventana_plano.h"
 #include "app/vista_plano.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -225,6 +227,8 @@ private slots:
             m.vista->verTodo();
             for (int i = 0; i < 3; ++i)
                 QTest::keyClick(m.vista, Qt::Key_Plus);
+            aLaVista(*m.vista, 3, 5);
+            aLaVista(*m.vista, 3, -1);
             m.ventana->grab().save(QDir(QString::fromLocal8Bit(carpeta)).filePath(QStringLiteral("ventana_plano.png")));
         }
     }
@@ -329,12 +333,39 @@ private slots:
         QVERIFY(otra.ventanaPlano().mensaje().contains(QStringLiteral("no está")));
     }
 
+    // El informe de la obra lleva una página con el plano, los trazos numerados y la leyenda.
+    void paginaDelPlanoImpresa()
+    {
+        Medicion m;
+        QVERIFY(m.ventana);
+        medirElLocal(m);
+        if (QTest::currentTestFailed())
+            return;
+        const QString pdf = m.dir.filePath(QStringLiteral("obra.pdf"));
+        DialogosImpresion::elegirDestino = [&](QPrinter &p, QWidget *) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        };
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(m.obra->cmdImprimir, Qt::LeftButton);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        const QString texto = prueba::textoPdf(pdf);
+        for (const char *esperado : {"Plano de la obra", "local.pdf, página 1. Escala 1:50", "Pared 3", ": partidas 3, 4, 5, 6",
+                                     "Cielorraso 201", ": partidas 7"})
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
+        if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
+            QFile::copy(pdf, qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/informe_plano.pdf"));
+    }
+
     void teclado()
     {
         Medicion m;
         QVERIFY(m.ventana);
         VentanaPlano &v = *m.ventana;
-        QVERIFY(v.frameGeometry().width() <= 1366 && v.frameGeometry().height() <= 768);
+        // Con un marco de ventana común cabe en una pantalla de 1366 x 768.
+        QVERIFY(v.width() <= 1366 - 20 && v.height() <= 768 - 60);
+        QVERIFY(v.minimumSizeHint().height() <= 768 - 60);
         QVERIFY(QTest::qWaitForWindowActive(&v));
         // Tab recorre los controles del panel y llega al plano.
         v.cmdAbrir->setFocus();

@@ -71,13 +71,13 @@ void VentanaPlano::crearControles()
     spnPagina->setObjectName(QStringLiteral("spnPagina"));
     spnPagina->setRange(1, 1);
     spnPagina->setAccessibleName(QStringLiteral("Página del plano"));
-    cmdVerTodo = boton("cmdVerTodo", QStringLiteral("&Ver toda la página"));
+    cmdVerTodo = boton("cmdVerTodo", QStringLiteral("&Ver todo"));
     cmdVerTodo->setToolTip(QStringLiteral("Rueda del mouse o + y -: acercar y alejar; flechas o arrastrar: desplazar"));
 
     txtDistancia = caja("txtDistancia", QStringLiteral("Distancia real entre los dos puntos, en metros"));
-    cmdCalibrar = boton("cmdCalibrar", QStringLiteral("&Calibrar con dos puntos"));
-    cmdCalibrar->setToolTip(QStringLiteral("Marque en el plano los dos extremos de la distancia escrita"));
-    cmdMedir = boton("cmdMedir", QStringLiteral("Co&mprobar otra cota"));
+    cmdCalibrar = boton("cmdCalibrar", QStringLiteral("&Calibrar"));
+    cmdCalibrar->setToolTip(QStringLiteral("Calibrar con dos puntos: marque en el plano los dos extremos de la distancia escrita"));
+    cmdMedir = boton("cmdMedir", QStringLiteral("Co&mprobar cota"));
     cmdMedir->setToolTip(QStringLiteral("Marque otra medida conocida: se dice cuánto difiere de la distancia escrita"));
     cboEscala = new QComboBox(this);
     cboEscala->setObjectName(QStringLiteral("cboEscala"));
@@ -92,10 +92,10 @@ void VentanaPlano::crearControles()
     cboSistema->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboSistema->setMinimumContentsLength(18);
     txtAltura = caja("txtAltura", QStringLiteral("Altura de la pared trazada, en metros"));
-    cmdPared = boton("cmdPared", QStringLiteral("Trazar &pared o revestimiento"));
-    cmdPared->setToolTip(QStringLiteral("Un clic por punto; doble clic o Enter termina; Retroceso quita el último"));
-    cmdCielorraso = boton("cmdCielorraso", QStringLiteral("Trazar c&ielorraso"));
-    cmdCielorraso->setToolTip(QStringLiteral("Un clic por esquina; volver a la primera, doble clic o Enter lo cierra"));
+    cmdPared = boton("cmdPared", QStringLiteral("&Pared"));
+    cmdPared->setToolTip(QStringLiteral("Trazar una pared o un revestimiento: un clic por punto; doble clic o Enter termina; Retroceso quita el último"));
+    cmdCielorraso = boton("cmdCielorraso", QStringLiteral("C&ielorraso"));
+    cmdCielorraso->setToolTip(QStringLiteral("Trazar un cielorraso: un clic por esquina; volver a la primera, doble clic o Enter lo cierra"));
 
     cboTipoAbertura = new QComboBox(this);
     cboTipoAbertura->setObjectName(QStringLiteral("cboTipoAbertura"));
@@ -116,46 +116,51 @@ void VentanaPlano::crearControles()
     lblMensaje = new QLabel(this);
     lblMensaje->setObjectName(QStringLiteral("lblMensaje"));
     lblMensaje->setWordWrap(true);
-    lblMensaje->setMinimumHeight(60);
+    lblMensaje->setMinimumHeight(40);
     lblMensaje->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     lblMensaje->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cmdCerrar = boton("cmdCerrar", QStringLiteral("Ce&rrar"));
     cmdCerrar->setToolTip(QStringLiteral("Cierra la ventana del plano (Esc); los trazos quedan en la obra"));
 
-    const auto forma = [this](QGroupBox *grupo, std::initializer_list<std::pair<QString, QWidget *>> filas) {
-        auto *f = new QFormLayout(grupo);
-        f->setContentsMargins(6, 4, 6, 4);
-        for (const auto &[rotulo, w] : filas)
-            if (rotulo.isEmpty())
-                f->addRow(w);
-            else
-                f->addRow(rotulo, w);
-        return f;
+    // Cada grupo es un formulario compacto; dos botones que van juntos comparten una fila, para que
+    // el panel quepa a lo alto en una pantalla de 768 puntos.
+    const auto fila = [](QWidget *a, QWidget *b) {
+        auto *h = new QHBoxLayout;
+        h->setSpacing(4);
+        h->addWidget(a);
+        h->addWidget(b);
+        return h;
     };
-    auto *grupoPlano = new QGroupBox(QStringLiteral("Plano"), this);
-    forma(grupoPlano, {{QString(), cmdAbrir}, {QStringLiteral("Pá&gina:"), spnPagina}, {QString(), cmdVerTodo}});
-    auto *grupoEscala = new QGroupBox(QStringLiteral("Escala"), this);
-    forma(grupoEscala, {{QStringLiteral("&Distancia real (m):"), txtDistancia},
-                        {QString(), cmdCalibrar},
-                        {QString(), cmdMedir},
-                        {QStringLiteral("&Escala declarada:"), cboEscala}});
-    auto *grupoTrazo = new QGroupBox(QStringLiteral("Trazar"), this);
-    forma(grupoTrazo, {{QStringLiteral("&Sistema:"), cboSistema},
-                       {QStringLiteral("A&ltura (m):"), txtAltura},
-                       {QString(), cmdPared},
-                       {QString(), cmdCielorraso}});
-    auto *grupoAbertura = new QGroupBox(QStringLiteral("Abertura"), this);
-    forma(grupoAbertura, {{QStringLiteral("&Tipo:"), cboTipoAbertura},
-                          {QStringLiteral("A&ncho (m):"), txtAncho},
-                          {QStringLiteral("Alt&o (m):"), txtAlto},
-                          {QStringLiteral("Antepec&ho (m):"), txtAntepecho},
-                          {QString(), cmdAbertura}});
+    const auto forma = [this](const QString &titulo) {
+        auto *grupo = new QGroupBox(titulo, this);
+        auto *f = new QFormLayout(grupo);
+        f->setContentsMargins(6, 2, 6, 2);
+        f->setVerticalSpacing(3);
+        return std::pair{grupo, f};
+    };
+    auto [grupoPlano, fPlano] = forma(QStringLiteral("Plano"));
+    fPlano->addRow(fila(cmdAbrir, cmdVerTodo));
+    fPlano->addRow(QStringLiteral("Pá&gina:"), spnPagina);
+    auto [grupoEscala, fEscala] = forma(QStringLiteral("Escala"));
+    fEscala->addRow(QStringLiteral("&Distancia real (m):"), txtDistancia);
+    fEscala->addRow(fila(cmdCalibrar, cmdMedir));
+    fEscala->addRow(QStringLiteral("&Escala declarada:"), cboEscala);
+    auto [grupoTrazo, fTrazo] = forma(QStringLiteral("Trazar"));
+    fTrazo->addRow(QStringLiteral("&Sistema:"), cboSistema);
+    fTrazo->addRow(QStringLiteral("A&ltura (m):"), txtAltura);
+    fTrazo->addRow(fila(cmdPared, cmdCielorraso));
+    auto [grupoAbertura, fAbertura] = forma(QStringLiteral("Abertura"));
+    fAbertura->addRow(QStringLiteral("&Tipo:"), cboTipoAbertura);
+    fAbertura->addRow(QStringLiteral("A&ncho (m):"), txtAncho);
+    fAbertura->addRow(QStringLiteral("Alt&o (m):"), txtAlto);
+    fAbertura->addRow(QStringLiteral("Antepec&ho (m):"), txtAntepecho);
+    fAbertura->addRow(cmdAbertura);
 
     auto *panel = new QVBoxLayout;
+    panel->setSpacing(4);
     for (QGroupBox *g : {grupoPlano, grupoEscala, grupoTrazo, grupoAbertura})
         panel->addWidget(g);
-    panel->addWidget(cmdNavegar);
-    panel->addWidget(cmdQuitar);
+    panel->addLayout(fila(cmdNavegar, cmdQuitar));
     panel->addWidget(chkGuardarPlano);
     panel->addWidget(lblMensaje, 1);
     panel->addWidget(cmdCerrar);
@@ -291,7 +296,7 @@ bool VentanaPlano::abrirPlano(const QString &ruta)
     refrescar();
     decir(m_escala.valida() ? QStringLiteral("Plano abierto con la escala guardada en la obra.")
                             : QStringLiteral("Plano abierto. Fije la escala: escriba una distancia conocida y pulse "
-                                             "«Calibrar con dos puntos», o elija la escala declarada de un PDF."));
+                                             "«Calibrar», o elija la escala declarada de un PDF."));
     return true;
 }
 

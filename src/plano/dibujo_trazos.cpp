@@ -53,7 +53,13 @@ void dibujarTrazos(QPainter &pintor, const QTransform &aDispositivo, const std::
     letra.setBold(true);
     letra.setPixelSize(std::max(8, int(grosor * 4)));
     pintor.setFont(letra);
-    for (const TrazoVisible &t : trazos) {
+    // Los cielorrasos debajo: sus bordes no tapan las paredes ni sus aberturas.
+    std::vector<const TrazoVisible *> orden;
+    for (const TrazoVisible &t : trazos)
+        orden.push_back(&t);
+    std::stable_partition(orden.begin(), orden.end(), [](const TrazoVisible *t) { return t->cerrado; });
+    for (const TrazoVisible *pt : orden) {
+        const TrazoVisible &t = *pt;
         QPolygonF linea;
         for (const QPointF &q : t.puntos)
             linea << aDispositivo.map(q);
