@@ -380,13 +380,7 @@ private slots:
         Obra obra;
         obra.partidas = {pared(QStringLiteral("P"), 3, {})};
         guardarObra(obra, ruta);
-        prueba::ejecutarSql(ruta, sql);
-        try {
-            abrirObra(ruta);
-            QFAIL("abrió un archivo malo");
-        } catch (const ErrorObra &e) {
-            QVERIFY2(e.mensaje().contains(mensaje), qPrintable(e.mensaje()));
-        }
+        prueba::exigirObraRechazada(ruta, sql, mensaje);
     }
 };
 

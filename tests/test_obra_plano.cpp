@@ -139,13 +139,7 @@ private slots:
         QTemporaryDir dir;
         const QString ruta = dir.filePath(QStringLiteral("mala.obra"));
         guardarObra(obraConPlano(false), ruta);
-        prueba::ejecutarSql(ruta, sql);
-        try {
-            abrirObra(ruta);
-            QFAIL("abrió un archivo malo");
-        } catch (const ErrorObra &e) {
-            QVERIFY2(e.mensaje().contains(mensaje), qPrintable(e.mensaje()));
-        }
+        prueba::exigirObraRechazada(ruta, sql, mensaje);
     }
 };
 

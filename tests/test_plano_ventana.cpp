@@ -352,7 +352,7 @@ private slots:
         QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
         const QString texto = prueba::textoPdf(pdf);
         for (const char *esperado : {"Plano de la obra", "local.pdf, página 1. Escala 1:50", "Pared 3", ": partidas 3, 4, 5, 6",
-                                     "Cielorraso 201", ": partidas 7"})
+                                     "Cielorraso junta tomada 201", ": partidas 7"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
         if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
             QFile::copy(pdf, qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/informe_plano.pdf"));

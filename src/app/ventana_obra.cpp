@@ -38,20 +38,6 @@ namespace {
 
 enum ColumnaPartida { cpNumero, cpFamilia, cpSistema, cpSuperficie, cpLongitud, cpNombre, cpCantidad };
 
-QString nombreFamilia(const Partida &p)
-{
-    switch (p.familia) {
-    case Familia::Paredes:
-        return QStringLiteral("Pared");
-    case Familia::Revestimientos:
-        return QStringLiteral("Revestimiento");
-    case Familia::Cielorrasos:
-        break;
-    }
-    return p.tipoCielorraso == TipoCielorraso::JuntaTomada ? QStringLiteral("Cielorraso junta tomada")
-                                                           : QStringLiteral("Cielorraso desmontable");
-}
-
 QTableWidgetItem *celda(const QString &texto, bool editable = false)
 {
     auto *item = new QTableWidgetItem(texto);

@@ -343,10 +343,7 @@ void VentanaPlano::llenarSistemas()
             titulo = tituloSistema(m_obra.conexion(), p);
         } catch (const std::exception &) {
         }
-        const QString clase = p.familia == Familia::Cielorrasos ? QStringLiteral("Cielorraso")
-                              : p.familia == Familia::Paredes ? QStringLiteral("Pared")
-                                                              : QStringLiteral("Revestimiento");
-        cboSistema->addItem(QStringLiteral("%1 %2 %3").arg(clase, p.idSistema.toString(), titulo.value_or(QString())).trimmed(),
+        cboSistema->addItem(QStringLiteral("%1 %2 %3").arg(nombreFamilia(p), p.idSistema.toString(), titulo.value_or(QString())).trimmed(),
                             qulonglong(i));
     }
     if (cboSistema->count() == 0)

@@ -17,20 +17,6 @@ namespace {
 // Más filas de aberturas que esto no las escribió una persona: se rechaza antes de leerlas.
 constexpr qlonglong kMaximoFilasAberturas = 20000;
 
-ErrorObra fallaEscritura(int codigo)
-{
-    return ErrorObra(QStringLiteral("el motor de datos respondió con el error %1").arg(codigo));
-}
-
-ErrorObra noSeLee(const QString &archivo, int codigo)
-{
-    if ((codigo & 0xff) == motor::interrumpido)
-        return ErrorObra(QStringLiteral("El archivo «%1» no se terminó de leer en el tiempo permitido: no es una obra que "
-                                        "este programa pueda abrir.")
-                             .arg(archivo));
-    return ErrorObra(QStringLiteral("El archivo de obra «%1» está dañado: sus aberturas no se pueden leer.").arg(archivo));
-}
-
 // Un número de metros como los que se escriben en las cajas; sin valor si no.
 std::optional<double> metros(const Sentencia &st, int i)
 {
@@ -40,7 +26,26 @@ std::optional<double> metros(const Sentencia &st, int i)
     return medidaValida(st.real(i));
 }
 
+ErrorObra noSeLee(const QString &archivo, int codigo)
+{
+    return parteIlegible(archivo, codigo, QStringLiteral("sus aberturas"));
+}
+
 } // namespace
+
+ErrorObra fallaEscrituraParte(int codigo)
+{
+    return ErrorObra(QStringLiteral("el motor de datos respondió con el error %1").arg(codigo));
+}
+
+ErrorObra parteIlegible(const QString &archivo, int codigo, const QString &que)
+{
+    if ((codigo & 0xff) == motor::interrumpido)
+        return ErrorObra(QStringLiteral("El archivo «%1» no se terminó de leer en el tiempo permitido: no es una obra que "
+                                        "este programa pueda abrir.")
+                             .arg(archivo));
+    return ErrorObra(QStringLiteral("El archivo de obra «%1» está dañado: %2 no se pueden leer.").arg(archivo, que));
+}
 
 void escribirAberturas(Base &db, const Obra &obra)
 {
@@ -80,7 +85,7 @@ void escribirAberturas(Base &db, const Obra &obra)
             }
         }
     } catch (const basedatos::ErrorBase &e) {
-        throw fallaEscritura(e.codigo());
+        throw fallaEscrituraParte(e.codigo());
     }
 }
 

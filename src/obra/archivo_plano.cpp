@@ -27,18 +27,9 @@ constexpr double kMetrosPorUnidadMaximo = 10;
 constexpr int kPaginaMaxima = 1000;
 constexpr int kDenominadorMaximo = 5000;
 
-ErrorObra fallaEscritura(int codigo)
-{
-    return ErrorObra(QStringLiteral("el motor de datos respondió con el error %1").arg(codigo));
-}
-
 ErrorObra noSeLee(const QString &archivo, int codigo)
 {
-    if ((codigo & 0xff) == motor::interrumpido)
-        return ErrorObra(QStringLiteral("El archivo «%1» no se terminó de leer en el tiempo permitido: no es una obra que "
-                                        "este programa pueda abrir.")
-                             .arg(archivo));
-    return ErrorObra(QStringLiteral("El archivo de obra «%1» está dañado: su plano no se puede leer.").arg(archivo));
+    return parteIlegible(archivo, codigo, QStringLiteral("su plano y sus trazos"));
 }
 
 bool hayTabla(const Base &db, const char *tabla, const FallaMotor &falla)
@@ -117,7 +108,7 @@ void escribirPlano(Base &db, const Obra &obra)
             parte.avanzar();
         }
     } catch (const basedatos::ErrorBase &e) {
-        throw fallaEscritura(e.codigo());
+        throw fallaEscrituraParte(e.codigo());
     }
 }
 

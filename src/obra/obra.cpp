@@ -28,6 +28,20 @@ using basedatos::Base;
 using basedatos::ErrorBase;
 using basedatos::Sentencia;
 
+QString nombreFamilia(const Partida &p)
+{
+    switch (p.familia) {
+    case Familia::Paredes:
+        return QStringLiteral("Pared");
+    case Familia::Revestimientos:
+        return QStringLiteral("Revestimiento");
+    case Familia::Cielorrasos:
+        break;
+    }
+    return p.tipoCielorraso == TipoCielorraso::JuntaTomada ? QStringLiteral("Cielorraso junta tomada")
+                                                           : QStringLiteral("Cielorraso desmontable");
+}
+
 ErrorObra::ErrorObra(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
 
 namespace {

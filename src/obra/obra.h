@@ -33,6 +33,10 @@ struct Partida
     std::vector<QPointF> trazo;
 };
 
+// Cómo se nombra la clase de una partida en la tabla de la obra y en el papel: "Pared",
+// "Revestimiento", "Cielorraso junta tomada" o "Cielorraso desmontable".
+QString nombreFamilia(const Partida &p);
+
 // Una partida no tiene más esquinas exteriores que esto.
 inline constexpr int kMaximoEsquinas = 99;
 

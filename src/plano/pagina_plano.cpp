@@ -40,19 +40,6 @@ std::unique_ptr<DocumentoPlano> abrirPlanoObra(const PlanoObra &pl, QTemporaryDi
     }
 }
 
-QString claseDe(const Partida &p)
-{
-    switch (p.familia) {
-    case Familia::Paredes:
-        return QStringLiteral("Pared");
-    case Familia::Revestimientos:
-        return QStringLiteral("Revestimiento");
-    case Familia::Cielorrasos:
-        break;
-    }
-    return QStringLiteral("Cielorraso");
-}
-
 } // namespace
 
 void imprimirPlanoObra(Impresora &imp, double margen, const Obra &obra, const Conexion &cn)
@@ -139,7 +126,7 @@ void imprimirPlanoObra(Impresora &imp, double margen, const Obra &obra, const Co
         imp.setForeColor(colorSistema(int(s)));
         ImprimirLinea(imp, margen,
                       QStringLiteral("\u25a0 %1 %2 %3: partidas %4")
-                          .arg(claseDe(*modelo), modelo->idSistema.toString(), titulo.value_or(QString()), numeros.join(QStringLiteral(", ")))
+                          .arg(nombreFamilia(*modelo), modelo->idSistema.toString(), titulo.value_or(QString()), numeros.join(QStringLiteral(", ")))
                           .simplified());
     }
     imp.setForeColor(antes);
