@@ -233,6 +233,48 @@ private slots:
         }
     }
 
+    // Sin un sistema de la obra: el trazo espera el que se agregue desde el asistente y le da sus medidas.
+    void sistemaDelAsistente()
+    {
+        Medicion m;
+        QVERIFY(m.ventana);
+        VentanaPlano &v = *m.ventana;
+        QVERIFY(v.abrirPlano(m.plano));
+        v.cboEscala->setFocus();
+        QTest::keyClick(v.cboEscala, Qt::Key_End); // 1:500
+        QTest::keyClick(v.cboEscala, Qt::Key_Up);  // 1:200
+        QTest::keyClick(v.cboEscala, Qt::Key_Up);  // 1:100
+        QTest::keyClick(v.cboEscala, Qt::Key_Up);  // 1:75
+        QTest::keyClick(v.cboEscala, Qt::Key_Up);  // 1:50
+        QCOMPARE(v.escala().denominador, 50);
+        v.cboSistema->setFocus();
+        QTest::keyClick(v.cboSistema, Qt::Key_End);
+        QCOMPARE(v.cboSistema->currentText(), QStringLiteral("Elegir en el asistente..."));
+        escribir(v.txtAltura, QStringLiteral("2,4"));
+        QTest::mouseClick(v.cmdPared, Qt::LeftButton);
+        clic(*m.vista, 0, 4);
+        clic(*m.vista, 6, 4);
+        QTest::keyClick(m.vista, Qt::Key_Return);
+        QCOMPARE(m.obra->obra().partidas.size(), size_t(2)); // todavía no hay partida
+        QVERIFY(v.mensaje().contains(QStringLiteral("asistente")));
+
+        // Lo que agrega el asistente: el sistema con la superficie escrita en su página.
+        Partida delAsistente = obraInicial().partidas[0];
+        delAsistente.superficie = 1;
+        delAsistente.longitud.reset();
+        m.obra->agregarPartida(delAsistente);
+        const Partida &p = m.obra->obra().partidas.back();
+        QCOMPARE(m.obra->obra().partidas.size(), size_t(3));
+        QCOMPARE(p.trazo.size(), size_t(2));
+        QVERIFY2(qAbs(*p.longitud - 6) <= 0.05, qPrintable(QString::number(*p.longitud)));
+        QCOMPARE(p.altura, std::optional<double>(2.4));
+        QVERIFY(qAbs(p.superficie - *p.longitud * 2.4) < 0.006); // al centímetro cuadrado, como se escribe
+        // La espera se cumplió una vez: la partida siguiente del asistente entra como viene.
+        m.obra->agregarPartida(delAsistente);
+        QVERIFY(m.obra->obra().partidas.back().trazo.empty());
+        QCOMPARE(m.obra->obra().partidas.back().superficie, 1.0);
+    }
+
     void moverUnPuntoCambiaLaPartida()
     {
         Medicion m;

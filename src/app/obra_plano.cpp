@@ -44,7 +44,7 @@ void VentanaObra::fijarPlano(const std::optional<PlanoObra> &plano)
 VentanaPlano &VentanaObra::ventanaPlano()
 {
     if (!m_ventanaPlano)
-        m_ventanaPlano = new VentanaPlano(*this, this);
+        m_ventanaPlano = std::make_unique<VentanaPlano>(*this);
     return *m_ventanaPlano;
 }
 

@@ -168,7 +168,7 @@ void VentanaObra::crearControles()
         l.raise();
     });
     cmdAberturas = boton("cmdAberturas", QStringLiteral("Aberturas &y esquinas..."));
-    cmdPlano = boton("cmdPlano", QStringLiteral("Medir en el plan&o..."));
+    cmdPlano = boton("cmdPlano", QStringLiteral("Traba&jar sobre el plano..."));
     connect(cmdPlano, &QPushButton::clicked, this, [this] { ventanaPlano().mostrar(); });
     connect(cmdAberturas, &QPushButton::clicked, this, &VentanaObra::editarAberturas);
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
@@ -309,6 +309,8 @@ void VentanaObra::avisar(const QString &texto)
 void VentanaObra::agregarPartida(const Partida &partida)
 {
     m_obra.partidas.push_back(partida);
+    if (alAgregarPartida && partida.trazo.empty())
+        std::exchange(alAgregarPartida, nullptr)(m_obra.partidas.back());
     if (!recalcular()) {
         m_obra.partidas.pop_back();
         recalcular();

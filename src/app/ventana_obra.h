@@ -72,6 +72,9 @@ public:
     // La ventana del plano de esta obra, creada la primera vez.
     class VentanaPlano &ventanaPlano();
     const Conexion &conexion() const { return m_cn; }
+    // Si está puesta, agregarPartida se la pasa a la partida sin trazo que llega (la del asistente)
+    // antes de calcularla, una sola vez: así la ventana del plano le da las medidas de su trazo.
+    std::function<void(Partida &)> alAgregarPartida;
 
     const Obra &obra() const { return m_obra; }
     const QString &ruta() const { return m_ruta; }
@@ -165,7 +168,8 @@ private:
     QStringList m_nombresCortes;
     class ListaCortes *m_listaCortes = nullptr;
     class PanelPresupuesto *m_presupuesto = nullptr;
-    class VentanaPlano *m_ventanaPlano = nullptr;
+    // Ventana aparte, no hija: sus botones no comparten las teclas de acceso de la obra.
+    std::unique_ptr<class VentanaPlano> m_ventanaPlano;
     bool m_mostrando = false;
 };
 

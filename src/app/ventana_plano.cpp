@@ -25,6 +25,8 @@ namespace tabicor {
 namespace {
 
 const char *const kClaveGeometria = "ventanaPlano/geometria";
+// El dato de la opción de la lista de sistemas que deja elegir el sistema en el asistente.
+const QVariant kDelAsistente = QVariant(QStringLiteral("asistente"));
 
 } // namespace
 
@@ -248,11 +250,7 @@ void VentanaPlano::mostrar()
         return;
     }
     copia.close();
-    const PlanoObra antes = *pl;
-    if (abrirPlano(copia.fileName())) {
-        PlanoObra igual = antes; // sigue nombrando el archivo original
-        m_obra.fijarPlano(igual);
-    }
+    abrirPlano(copia.fileName()); // la obra sigue nombrando el archivo original
 }
 
 bool VentanaPlano::abrirPlano(const QString &ruta)
@@ -267,6 +265,8 @@ bool VentanaPlano::abrirPlano(const QString &ruta)
     m_documento = std::move(doc);
     const std::optional<PlanoObra> &anterior = m_obra.obra().plano;
     const bool mismo = anterior && anterior->huella == m_documento->huella();
+    // El mismo archivo con otro contenido: el plano se corrigió después de medir.
+    const bool cambiado = anterior && !mismo && QFileInfo(anterior->archivo) == QFileInfo(ruta);
     PlanoObra pl;
     pl.archivo = QFileInfo(ruta).absoluteFilePath();
     pl.huella = m_documento->huella();
@@ -295,8 +295,11 @@ bool VentanaPlano::abrirPlano(const QString &ruta)
     }
     refrescar();
     decir(m_escala.valida() ? QStringLiteral("Plano abierto con la escala guardada en la obra.")
+          : cambiado        ? QStringLiteral("El plano cambió desde que se midió la obra: fije la escala de nuevo; las "
+                                             "partidas y sus trazos se conservan.")
                             : QStringLiteral("Plano abierto. Fije la escala: escriba una distancia conocida y pulse "
-                                             "«Calibrar», o elija la escala declarada de un PDF."));
+                                             "«Calibrar», o elija la escala declarada de un PDF."),
+          cambiado);
     return true;
 }
 
@@ -346,9 +349,8 @@ void VentanaPlano::llenarSistemas()
         cboSistema->addItem(QStringLiteral("%1 %2 %3").arg(nombreFamilia(p), p.idSistema.toString(), titulo.value_or(QString())).trimmed(),
                             qulonglong(i));
     }
-    if (cboSistema->count() == 0)
-        cboSistema->addItem(QStringLiteral("(agregue a la obra un sistema desde el asistente)"), QVariant());
-    const int i = cboSistema->findData(elegido);
+    cboSistema->addItem(QStringLiteral("Elegir en el asistente..."), kDelAsistente);
+    const int i = elegido.isValid() ? cboSistema->findData(elegido) : -1;
     cboSistema->setCurrentIndex(std::max(0, i));
 }
 

@@ -90,6 +90,8 @@ private:
     void empezar(int modo, Accion accion = Accion::Ninguna);
     void dosPuntos(QPointF a, QPointF b);
     void trazoTerminado(const std::vector<QPointF> &unidades);
+    // El trazo espera el sistema que el usuario elija en el asistente.
+    void esperarAsistente(const Partida &trazada);
     void colocarAbertura(QPointF unidades);
     void moverPunto(size_t partida, size_t indice, QPointF unidades);
     void quitarTrazo();

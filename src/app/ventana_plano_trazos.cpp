@@ -76,14 +76,19 @@ void VentanaPlano::trazoTerminado(const std::vector<QPointF> &unidades)
 {
     const Obra &obra = m_obra.obra();
     const QVariant modelo = cboSistema->currentData();
-    if (!modelo.isValid() || modelo.toULongLong() >= obra.partidas.size()) {
-        decir(QStringLiteral("Elija primero el sistema: los de la lista son los que ya usa la obra; agregue otro desde el "
-                             "asistente."),
-              true);
+    const bool poligono = m_vista->modo() == VistaPlano::Modo::Poligono;
+    if (modelo.typeId() == QMetaType::QString) {
+        Partida trazada;
+        trazada.familia = poligono ? Familia::Cielorrasos : Familia::Paredes;
+        trazada.altura = medidaDe(txtAltura);
+        for (const QPointF &q : unidades)
+            trazada.trazo.push_back(q * m_escala.metrosPorUnidad);
+        esperarAsistente(trazada);
         return;
     }
+    if (modelo.toULongLong() >= obra.partidas.size())
+        return;
     const Partida &base = obra.partidas[modelo.toULongLong()];
-    const bool poligono = m_vista->modo() == VistaPlano::Modo::Poligono;
     if (poligono != (base.familia == Familia::Cielorrasos)) {
         decir(poligono ? QStringLiteral("Un cielorraso lleva un sistema de cielorraso: elíjalo en la lista de sistemas.")
                        : QStringLiteral("Una pared lleva un sistema de pared o de revestimiento: elíjalo en la lista."),
@@ -116,6 +121,42 @@ void VentanaPlano::trazoTerminado(const std::vector<QPointF> &unidades)
                          .arg(metros(p.superficie), metros(*p.longitud))
                    : QStringLiteral("Pared %1: %2 m de largo, %3 m².").arg(antes + 1).arg(metros(*p.longitud), metros(p.superficie)));
     m_vista->fijarModo(m_vista->modo()); // sigue trazando otra del mismo tipo
+}
+
+void VentanaPlano::esperarAsistente(const Partida &trazada)
+{
+    try {
+        plano::validarTrazo(trazada.trazo, plano::trazoCerrado(trazada));
+    } catch (const plano::ErrorPlano &e) {
+        decir(e.mensaje(), true);
+        return;
+    }
+    const bool cerrado = plano::trazoCerrado(trazada);
+    m_obra.alAgregarPartida = [this, trazada, cerrado](Partida &p) {
+        // Un sistema de otra clase que el trazo entra a la obra como se calculó, sin trazo.
+        if (plano::trazoCerrado(p) != cerrado) {
+            decir(QStringLiteral("El sistema agregado no es de la clase del trazo: la partida quedó con las medidas del "
+                                 "asistente y el trazo se descartó."),
+                  true);
+            return;
+        }
+        Partida medida = p;
+        medida.trazo = trazada.trazo;
+        if (trazada.altura)
+            medida.altura = trazada.altura;
+        try {
+            plano::medirPartida(medida);
+        } catch (const plano::ErrorPlano &e) {
+            decir(e.mensaje(), true);
+            return;
+        }
+        p = medida;
+        decir(QStringLiteral("La partida del asistente tomó las medidas del trazo."));
+    };
+    decir(QStringLiteral("Elija el sistema en el asistente y agréguelo a la obra: la partida tomará las medidas de "
+                         "este trazo."));
+    if (QWidget *asistente = m_obra.parentWidget())
+        asistente->activateWindow();
 }
 
 void VentanaPlano::colocarAbertura(QPointF unidades)

@@ -94,8 +94,8 @@ QString avisoPlano(const Obra &obra)
 {
     if (!obra.plano || !obra.plano->contenido.isEmpty() || QFileInfo::exists(obra.plano->archivo))
         return {};
-    return QStringLiteral("El plano «%1» no está: las partidas conservan sus medidas; ábralo de nuevo en «Medir en el "
-                          "plano» para ver sus trazos.")
+    return QStringLiteral("El plano «%1» no está: las partidas conservan sus medidas; ábralo de nuevo en «Trabajar "
+                          "sobre el plano» para ver sus trazos.")
         .arg(QFileInfo(obra.plano->archivo).fileName());
 }
 
