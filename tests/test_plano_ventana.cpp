@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLineF>
+#include <QWheelEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -398,6 +400,38 @@ private slots:
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));
         if (qEnvironmentVariableIsSet("TABICOR_CAPTURAS"))
             QFile::copy(pdf, qEnvironmentVariable("TABICOR_CAPTURAS") + QStringLiteral("/informe_plano.pdf"));
+    }
+
+    // La rueda acerca alrededor del cursor, arrastrar con el botón derecho desplaza, - aleja, Inicio
+    // vuelve a la página entera.
+    void acercarYDesplazar()
+    {
+        Medicion m;
+        QVERIFY(m.ventana);
+        QVERIFY(m.ventana->abrirPlano(m.plano));
+        VistaPlano &vista = *m.vista;
+        const double entera = vista.zoom();
+        const QPoint cursor = vista.aPantalla(planoPrueba::punto(6, 4)).toPoint();
+        const QPointF bajo = vista.aPlano(cursor);
+        QWheelEvent rueda(cursor, vista.mapToGlobal(cursor), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&vista, &rueda);
+        QVERIFY(qAbs(vista.zoom() / entera - 1.44) < 1e-6);
+        QVERIFY(QLineF(vista.aPlano(cursor), bajo).length() < 1e-6);
+
+        const QPointF antes = vista.aPantalla(planoPrueba::punto(0, 0));
+        QTest::mousePress(&vista, Qt::RightButton, Qt::NoModifier, QPoint(200, 200));
+        QMouseEvent mover(QEvent::MouseMove, QPointF(260, 170), vista.mapToGlobal(QPointF(260, 170)), Qt::NoButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&vista, &mover);
+        QTest::mouseRelease(&vista, Qt::RightButton, Qt::NoModifier, QPoint(260, 170));
+        QCOMPARE(vista.aPantalla(planoPrueba::punto(0, 0)), antes + QPointF(60, -30));
+
+        vista.setFocus();
+        QTest::keyClick(&vista, Qt::Key_Minus);
+        QVERIFY(qAbs(vista.zoom() / entera - 1.44 * 0.8) < 1e-6);
+        QTest::keyClick(&vista, Qt::Key_Home);
+        QCOMPARE(vista.zoom(), entera);
     }
 
     void teclado()
