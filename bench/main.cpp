@@ -13,12 +13,15 @@
 //   --obra              una obra de 200 partidas: abrirla en la ventana de la obra y cambiar una partida
 //   --cortes            la lista de cortes de una obra de 200 partidas
 //   --comparar          la comparación de una pared con las 25 paredes del catálogo, con precios
+//   --plano             la primera página de un plano de 50 páginas, y mover un punto en una obra
+//                       de 200 partidas trazadas
 //   --corridas N        corridas medidas de las cifras del proceso (21 si no se dice), tras calentar
 // Los dos modos de arranque no imprimen nada: los mide un cronómetro del proceso entero.
 #include "arranque.h"
 #include "comparar.h"
 #include "cortes.h"
 #include "obra.h"
+#include "plano.h"
 #include "plantilla.h"
 #include "recorrido.h"
 
@@ -58,7 +61,8 @@ int vacia(bool conTexto)
 void uso()
 {
     std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --vacia-texto | --recorridos | "
-                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra | --cortes | --comparar"
+    std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --vacia-texto | --recorridos | "
+                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra | --cortes | --comparar | --plano"
                          "  [--corridas N]\n");
 }
 
@@ -102,6 +106,8 @@ int main(int argc, char *argv[])
         return banco::medirPlantilla(iCorridas >= 0 ? corridas : 5);
     if (modo == u"--obra")
         return banco::medirObra(corridas);
+    if (modo == u"--plano")
+        return banco::medirPlano(corridas);
     if (modo == u"--mdb" && args.size() >= 2)
         return banco::medirMdb(args.at(1), corridas);
     uso();

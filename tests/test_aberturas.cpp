@@ -353,17 +353,17 @@ private slots:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("tipo desconocido") << "INSERT INTO Aberturas VALUES (1, 'ventanal', 1, 1, 1, 1);"
+        QTest::newRow("tipo desconocido") << "INSERT INTO Aberturas VALUES (1, 'ventanal', 1, 1, 1, 1, NULL);"
                                           << "su abertura 1 no es puerta, ventana ni otro";
-        QTest::newRow("ancho nulo") << "INSERT INTO Aberturas VALUES (1, 'puerta', 0, 2, NULL, 1);"
+        QTest::newRow("ancho nulo") << "INSERT INTO Aberturas VALUES (1, 'puerta', 0, 2, NULL, 1, NULL);"
                                     << "su abertura 1 tiene un ancho o un alto fuera de 0,01 y 999,99 m";
-        QTest::newRow("ancho de texto") << "INSERT INTO Aberturas VALUES (1, 'puerta', '0,9', 2, NULL, 1);"
+        QTest::newRow("ancho de texto") << "INSERT INTO Aberturas VALUES (1, 'puerta', '0,9', 2, NULL, 1, NULL);"
                                         << "su abertura 1 tiene un ancho o un alto fuera de 0,01 y 999,99 m";
-        QTest::newRow("puerta con antepecho") << "INSERT INTO Aberturas VALUES (1, 'puerta', 0.9, 2, 0.5, 1);"
+        QTest::newRow("puerta con antepecho") << "INSERT INTO Aberturas VALUES (1, 'puerta', 0.9, 2, 0.5, 1, NULL);"
                                               << "su abertura 1 es una puerta con antepecho";
-        QTest::newRow("cantidad desmedida") << "INSERT INTO Aberturas VALUES (1, 'puerta', 0.9, 2, NULL, 1000000);"
+        QTest::newRow("cantidad desmedida") << "INSERT INTO Aberturas VALUES (1, 'puerta', 0.9, 2, NULL, 1000000, NULL);"
                                             << "su abertura 1 tiene una cantidad fuera de 1 a 99";
-        QTest::newRow("partida inexistente") << "INSERT INTO Aberturas VALUES (7, 'puerta', 0.9, 2, NULL, 1);"
+        QTest::newRow("partida inexistente") << "INSERT INTO Aberturas VALUES (7, 'puerta', 0.9, 2, NULL, 1, NULL);"
                                              << "tiene una abertura de una partida que no existe";
         QTest::newRow("esquinas negativas") << "UPDATE Partidas SET Esquinas = -1;"
                                             << "sus esquinas exteriores no son un número entre 0 y 99";
@@ -380,13 +380,7 @@ private slots:
         Obra obra;
         obra.partidas = {pared(QStringLiteral("P"), 3, {})};
         guardarObra(obra, ruta);
-        prueba::ejecutarSql(ruta, sql);
-        try {
-            abrirObra(ruta);
-            QFAIL("abrió un archivo malo");
-        } catch (const ErrorObra &e) {
-            QVERIFY2(e.mensaje().contains(mensaje), qPrintable(e.mensaje()));
-        }
+        prueba::exigirObraRechazada(ruta, sql, mensaje);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "ventana_obra.h"
 #include "ventana_comparacion.h"
+#include "plano/partida_trazo.h"
+#include "ventana_plano.h"
 
 #include "obra/aberturas_partida.h"
 
@@ -35,20 +37,6 @@ namespace tabicor {
 namespace {
 
 enum ColumnaPartida { cpNumero, cpFamilia, cpSistema, cpSuperficie, cpLongitud, cpNombre, cpCantidad };
-
-QString nombreFamilia(const Partida &p)
-{
-    switch (p.familia) {
-    case Familia::Paredes:
-        return QStringLiteral("Pared");
-    case Familia::Revestimientos:
-        return QStringLiteral("Revestimiento");
-    case Familia::Cielorrasos:
-        break;
-    }
-    return p.tipoCielorraso == TipoCielorraso::JuntaTomada ? QStringLiteral("Cielorraso junta tomada")
-                                                           : QStringLiteral("Cielorraso desmontable");
-}
 
 QTableWidgetItem *celda(const QString &texto, bool editable = false)
 {
@@ -180,8 +168,10 @@ void VentanaObra::crearControles()
         l.raise();
     });
     cmdAberturas = boton("cmdAberturas", QStringLiteral("Aberturas &y esquinas..."));
+    cmdPlano = boton("cmdPlano", QStringLiteral("Traba&jar sobre el plano..."));
+    connect(cmdPlano, &QPushButton::clicked, this, [this] { ventanaPlano().mostrar(); });
     connect(cmdAberturas, &QPushButton::clicked, this, &VentanaObra::editarAberturas);
-    cmdComparar = boton("cmdComparar", QStringLiteral("Comparar sistemas (me&jor opción)..."));
+    cmdComparar = boton("cmdComparar", QStringLiteral("Comparar sistemas (&K)..."));
     connect(cmdComparar, &QPushButton::clicked, this, &VentanaObra::compararPartida);
     mostrarComparacion = [](VentanaComparacion &v) { v.exec(); };
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaObra::quitarPartida);
@@ -213,6 +203,7 @@ void VentanaObra::crearControles()
     botonesPartidas->addWidget(cmdQuitar);
     botonesPartidas->addWidget(cmdAberturas);
     botonesPartidas->addWidget(cmdComparar);
+    botonesPartidas->addWidget(cmdPlano);
     botonesPartidas->addStretch();
     auto *abajo = new QHBoxLayout;
     for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia,
@@ -237,7 +228,7 @@ void VentanaObra::crearControles()
 
     // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
     // materiales y los botones de abajo, de izquierda a derecha.
-    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, cmdComparar, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
+    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, cmdComparar, cmdPlano, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
                         cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir, cmdCerrar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
@@ -260,6 +251,7 @@ void VentanaObra::marcarModificada(bool modificada)
     if (modificada)
         titulo += u'*';
     setWindowTitle(QStringLiteral("%1 - Obra - Asistente de selección TABICOR").arg(titulo));
+    emit obraCambiada();
 }
 
 bool VentanaObra::reemplazarObra(Obra obra, const QString &ruta)
@@ -322,6 +314,8 @@ void VentanaObra::avisar(const QString &texto)
 void VentanaObra::agregarPartida(const Partida &partida)
 {
     m_obra.partidas.push_back(partida);
+    if (alAgregarPartida && partida.trazo.empty())
+        std::exchange(alAgregarPartida, nullptr)(m_obra.partidas.back());
     if (!recalcular()) {
         m_obra.partidas.pop_back();
         recalcular();
@@ -447,8 +441,11 @@ void VentanaObra::mostrarPartidas()
     cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty());
     cmdAberturas->setEnabled(!grdPartidas->selectedItems().isEmpty());
     cmdComparar->setEnabled(!grdPartidas->selectedItems().isEmpty());
-    lblAvisos->setText(avisos.join(u'\n'));
-    lblAvisos->setVisible(!avisos.isEmpty());
+    QStringList enPantalla = avisos;
+    if (const QString aviso = plano::avisoPlano(m_obra); !aviso.isEmpty())
+        enPantalla << aviso;
+    lblAvisos->setText(enPantalla.join(u'\n'));
+    lblAvisos->setVisible(!enPantalla.isEmpty());
     if (txtNombre->text() != m_obra.nombre)
         txtNombre->setText(m_obra.nombre);
     m_mostrando = false;

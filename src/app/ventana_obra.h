@@ -66,6 +66,18 @@ public:
     // Lo que imprime el informe de la obra.
     DatosInformeObra datosInforme() const;
 
+    // El plano y sus trazos (obra_plano.cpp). Pone `partida` en lugar de la de `indice` y recalcula;
+    // si la obra no termina de calcularse lo dice, la deja como estaba y devuelve false.
+    bool cambiarPartida(size_t indice, const Partida &partida);
+    void quitarPartidaEn(size_t indice);
+    void fijarPlano(const std::optional<PlanoObra> &plano);
+    // La ventana del plano de esta obra, creada la primera vez.
+    class VentanaPlano &ventanaPlano();
+    const Conexion &conexion() const { return m_cn; }
+    // Si está puesta, agregarPartida se la pasa a la partida sin trazo que llega (la del asistente)
+    // antes de calcularla, una sola vez: así la ventana del plano le da las medidas de su trazo.
+    std::function<void(Partida &)> alAgregarPartida;
+
     const Obra &obra() const { return m_obra; }
     const QString &ruta() const { return m_ruta; }
     bool modificada() const { return m_modificada; }
@@ -109,6 +121,12 @@ public:
     bool cambiarSistemaPartida(size_t indice, const SistemaComparable &sistema);
     // Muestra la ventana de la comparación (por omisión, modal); las pruebas la manejan sin esperar.
     std::function<void(class VentanaComparacion &)> mostrarComparacion;
+
+    QPushButton *cmdPlano = nullptr;
+
+signals:
+    // La obra cambió (una partida, el plano, otra obra abierta): quien la muestra se pone al día.
+    void obraCambiada();
 
 protected:
     bool event(QEvent *e) override;
@@ -167,6 +185,8 @@ private:
     QStringList m_nombresCortes;
     class ListaCortes *m_listaCortes = nullptr;
     class PanelPresupuesto *m_presupuesto = nullptr;
+    // Ventana aparte, no hija: sus botones no comparten las teclas de acceso de la obra.
+    std::unique_ptr<class VentanaPlano> m_ventanaPlano;
     bool m_mostrando = false;
 };
 

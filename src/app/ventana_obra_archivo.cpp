@@ -1,6 +1,7 @@
 // Lo que la obra hace con archivos y papel: abrir, guardar, exportar, copiar, ver e imprimir su
 // informe. Cada escritura es entera o nada; cada falla se dice y deja la ventana como estaba.
 #include "ventana_obra.h"
+#include "plano/pagina_plano.h"
 
 #include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
@@ -160,6 +161,7 @@ QString VentanaObra::dibujarInforme(QPrinter &destino) const
     return dibujarEntero(destino, [this](ImpresoraQt &imp) {
         double margen = 1.0;
         imprimirObra(imp, margen, datosInforme());
+        plano::imprimirPlanoObra(imp, margen, m_obra, m_cn);
     });
 }
 

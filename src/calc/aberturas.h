@@ -23,6 +23,8 @@ struct Abertura
     double alto = 0;
     std::optional<double> antepecho;
     int cantidad = 1; // cuántas iguales
+    // m desde el comienzo de la pared hasta el borde de la abertura, si se conoce (medida en el plano)
+    std::optional<double> posicion = std::nullopt;
 
     bool operator==(const Abertura &) const = default;
 };

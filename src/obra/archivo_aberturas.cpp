@@ -17,20 +17,6 @@ namespace {
 // Más filas de aberturas que esto no las escribió una persona: se rechaza antes de leerlas.
 constexpr qlonglong kMaximoFilasAberturas = 20000;
 
-ErrorObra fallaEscritura(int codigo)
-{
-    return ErrorObra(QStringLiteral("el motor de datos respondió con el error %1").arg(codigo));
-}
-
-ErrorObra noSeLee(const QString &archivo, int codigo)
-{
-    if ((codigo & 0xff) == motor::interrumpido)
-        return ErrorObra(QStringLiteral("El archivo «%1» no se terminó de leer en el tiempo permitido: no es una obra que "
-                                        "este programa pueda abrir.")
-                             .arg(archivo));
-    return ErrorObra(QStringLiteral("El archivo de obra «%1» está dañado: sus aberturas no se pueden leer.").arg(archivo));
-}
-
 // Un número de metros como los que se escriben en las cajas; sin valor si no.
 std::optional<double> metros(const Sentencia &st, int i)
 {
@@ -40,7 +26,26 @@ std::optional<double> metros(const Sentencia &st, int i)
     return medidaValida(st.real(i));
 }
 
+ErrorObra noSeLee(const QString &archivo, int codigo)
+{
+    return parteIlegible(archivo, codigo, QStringLiteral("sus aberturas"));
+}
+
 } // namespace
+
+ErrorObra fallaEscrituraParte(int codigo)
+{
+    return ErrorObra(QStringLiteral("el motor de datos respondió con el error %1").arg(codigo));
+}
+
+ErrorObra parteIlegible(const QString &archivo, int codigo, const QString &que)
+{
+    if ((codigo & 0xff) == motor::interrumpido)
+        return ErrorObra(QStringLiteral("El archivo «%1» no se terminó de leer en el tiempo permitido: no es una obra que "
+                                        "este programa pueda abrir.")
+                             .arg(archivo));
+    return ErrorObra(QStringLiteral("El archivo de obra «%1» está dañado: %2 no se pueden leer.").arg(archivo, que));
+}
 
 void escribirAberturas(Base &db, const Obra &obra)
 {
@@ -48,9 +53,9 @@ void escribirAberturas(Base &db, const Obra &obra)
     try {
         db.ejecutar("ALTER TABLE Partidas ADD COLUMN Esquinas INTEGER NOT NULL DEFAULT 0;"
                     "CREATE TABLE Aberturas (Partida INTEGER NOT NULL, Tipo TEXT NOT NULL, Ancho REAL NOT NULL,"
-                    " Alto REAL NOT NULL, Antepecho REAL, Cantidad INTEGER NOT NULL);");
+                    " Alto REAL NOT NULL, Antepecho REAL, Cantidad INTEGER NOT NULL, Posicion REAL);");
         Sentencia esquinas(db, "UPDATE Partidas SET Esquinas = ? WHERE Orden = ?");
-        Sentencia fila(db, "INSERT INTO Aberturas (Partida, Tipo, Ancho, Alto, Antepecho, Cantidad) VALUES (?, ?, ?, ?, ?, ?)");
+        Sentencia fila(db, "INSERT INTO Aberturas (Partida, Tipo, Ancho, Alto, Antepecho, Cantidad, Posicion) VALUES (?, ?, ?, ?, ?, ?, ?)");
         // El Orden de cada partida es su posición desde 1, como lo escribe la tabla Partidas.
         int orden = 0;
         for (const Partida &p : obra.partidas) {
@@ -72,11 +77,15 @@ void escribirAberturas(Base &db, const Obra &obra)
                 else
                     fila.enlazarNulo(5);
                 fila.enlazarEntero(6, a.cantidad);
+                if (a.posicion)
+                    fila.enlazarReal(7, *a.posicion);
+                else
+                    fila.enlazarNulo(7);
                 fila.avanzar();
             }
         }
     } catch (const basedatos::ErrorBase &e) {
-        throw fallaEscritura(e.codigo());
+        throw fallaEscrituraParte(e.codigo());
     }
 }
 
@@ -119,10 +128,13 @@ void leerAberturas(const Base &db, limites::Plazo &plazo, qlonglong version, con
             return;
     }
     plazo.revisando = true;
-    exigirColumnas(db, "Aberturas",
-                   {QStringLiteral("Partida"), QStringLiteral("Tipo"), QStringLiteral("Ancho"), QStringLiteral("Alto"),
-                    QStringLiteral("Antepecho"), QStringLiteral("Cantidad")},
-                   archivo);
+    // La posición en la pared llegó con el plano.
+    const bool conPosicion = version >= kVersionPlano;
+    QStringList columnas = {QStringLiteral("Partida"), QStringLiteral("Tipo"),      QStringLiteral("Ancho"),
+                            QStringLiteral("Alto"),    QStringLiteral("Antepecho"), QStringLiteral("Cantidad")};
+    if (conPosicion)
+        columnas << QStringLiteral("Posicion");
+    exigirColumnas(db, "Aberturas", columnas, archivo);
     plazo.revisando = false;
     {
         const auto st = prepararSentencia(db, "SELECT count(*) FROM Aberturas", falla);
@@ -135,7 +147,10 @@ void leerAberturas(const Base &db, limites::Plazo &plazo, qlonglong version, con
                                 .arg(kMaximoFilasAberturas));
     }
     const auto st = prepararSentencia(
-        db, "SELECT Partida, Tipo, Ancho, Alto, Antepecho, Cantidad FROM Aberturas ORDER BY Partida, rowid", falla);
+        db,
+        conPosicion ? "SELECT Partida, Tipo, Ancho, Alto, Antepecho, Cantidad, Posicion FROM Aberturas ORDER BY Partida, rowid"
+                    : "SELECT Partida, Tipo, Ancho, Alto, Antepecho, Cantidad FROM Aberturas ORDER BY Partida, rowid",
+        falla);
     while (avanzar(*st, falla)) {
         const Sentencia &f = *st;
         const qlonglong orden = f.entero(0);
@@ -176,6 +191,13 @@ void leerAberturas(const Base &db, limites::Plazo &plazo, qlonglong version, con
         if (f.tipo(5) != Sentencia::Tipo::Entero || cantidad < 1 || cantidad > kMaximoCantidadAbertura)
             throw abertura(QStringLiteral("tiene una cantidad fuera de 1 a %1").arg(kMaximoCantidadAbertura));
         a.cantidad = static_cast<int>(cantidad);
+        if (conPosicion && f.tipo(6) != Sentencia::Tipo::Nulo) {
+            // Desde el comienzo de la pared: cero o más, y dentro de la regla de las medidas.
+            const bool numero = f.tipo(6) == Sentencia::Tipo::Entero || f.tipo(6) == Sentencia::Tipo::Real;
+            a.posicion = numero && f.real(6) == 0 ? std::optional<double>(0) : metros(f, 6);
+            if (!numero || !a.posicion)
+                throw abertura(QStringLiteral("tiene una posición en la pared fuera de 0 a %1 m").arg(kMedidaMetros.maximo));
+        }
         p.aberturas.push_back(a);
     }
 }

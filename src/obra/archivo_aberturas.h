@@ -28,6 +28,12 @@ bool avanzar(basedatos::Sentencia &st, const FallaMotor &falla);
 // ni escondida); lanza ErrorObra si no.
 void exigirColumnas(const basedatos::Base &base, const char *tabla, const QStringList &columnas, const QString &archivo);
 
+// Una falla del motor al escribir una parte del archivo (las aberturas, el plano), dicha con su código.
+ErrorObra fallaEscrituraParte(int codigo);
+// Una parte del archivo que no se puede leer (`que`: "sus aberturas", "su plano y sus trazos"): se
+// acabó el tiempo o el archivo está dañado, según el código del motor.
+ErrorObra parteIlegible(const QString &archivo, int codigo, const QString &que);
+
 // Escribe las aberturas de cada partida (tabla Aberturas, con el Orden de su partida) y sus esquinas
 // exteriores (columna Esquinas de Partidas), dentro de la transacción del archivo. Lanza ErrorObra.
 void escribirAberturas(basedatos::Base &base, const Obra &obra);

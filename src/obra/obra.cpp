@@ -1,6 +1,7 @@
 #include "obra.h"
 
 #include "archivo_aberturas.h"
+#include "archivo_plano.h"
 #include "calc/medida.h"
 #include "archivo_entero.h"
 #include "catalog/error_catalogo.h"
@@ -26,6 +27,20 @@ using basedatos::Base;
 using basedatos::causaMotor;
 using basedatos::ErrorBase;
 using basedatos::Sentencia;
+
+QString nombreFamilia(const Partida &p)
+{
+    switch (p.familia) {
+    case Familia::Paredes:
+        return QStringLiteral("Pared");
+    case Familia::Revestimientos:
+        return QStringLiteral("Revestimiento");
+    case Familia::Cielorrasos:
+        break;
+    }
+    return p.tipoCielorraso == TipoCielorraso::JuntaTomada ? QStringLiteral("Cielorraso junta tomada")
+                                                           : QStringLiteral("Cielorraso desmontable");
+}
 
 ErrorObra::ErrorObra(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
 
@@ -200,6 +215,7 @@ void escribir(Base &db, const Obra &obra)
         avanzar(*st, fallaMotor);
     }
     escribirAberturas(db, obra);
+    escribirPlano(db, obra);
     ejecutar(db, "COMMIT;");
 }
 
@@ -578,6 +594,7 @@ try {
     while (avanzar(*st, danado))
         obra.partidas.push_back(leerPartida(*st, archivo, conAltura));
     leerAberturas(base, plazo, versionArchivo, archivo, obra);
+    leerPlano(base, plazo, versionArchivo, archivo, obra);
     obra.cotizacion = leerCotizacion(base, versionArchivo, archivo, plazo);
     return obra;
 } catch (const ErrorBase &e) {

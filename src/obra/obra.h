@@ -4,7 +4,9 @@
 #include "cotizacion.h"
 #include "modelo/familia.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QPointF>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -26,10 +28,31 @@ struct Partida
     std::optional<double> altura;   // m de una pared o un revestimiento, la elegida; sin valor si no se conoce
     std::vector<Abertura> aberturas; // puertas y ventanas de una pared o un revestimiento
     int esquinas = 0;               // esquinas exteriores que llevan cantonera
+    // Su trazo sobre el plano de la obra, en metros: una polilínea (pared, revestimiento) o un polígono
+    // (cielorraso); vacío si se escribió a mano. Con trazo, sus medidas salen de él.
+    std::vector<QPointF> trazo;
 };
+
+// Cómo se nombra la clase de una partida en la tabla de la obra y en el papel: "Pared",
+// "Revestimiento", "Cielorraso junta tomada" o "Cielorraso desmontable".
+QString nombreFamilia(const Partida &p);
 
 // Una partida no tiene más esquinas exteriores que esto.
 inline constexpr int kMaximoEsquinas = 99;
+
+// El plano sobre el que se midió la obra: el archivo se nombra y se reconoce por su huella; se guarda
+// dentro de la obra solo si el usuario lo pide.
+struct PlanoObra
+{
+    QString archivo;      // la ruta con que se abrió
+    QByteArray huella;    // SHA-256 del archivo, en hexadecimal
+    QByteArray contenido; // el archivo mismo si va dentro de la obra; vacío si no
+    int pagina = 0;       // desde 0
+    double metrosPorUnidad = 0;
+    int denominador = 0;  // el N de la escala 1:N declarada; 0 si se calibró con dos puntos
+
+    bool operator==(const PlanoObra &) const = default;
+};
 
 struct Obra
 {
@@ -37,6 +60,7 @@ struct Obra
     QDateTime fecha;
     std::vector<Partida> partidas;
     Cotizacion cotizacion;
+    std::optional<PlanoObra> plano;
 };
 
 // Los largos de los nombres que escribe el usuario: la ventana corta ahí lo que se escribe y el
@@ -45,7 +69,13 @@ inline constexpr int kLargoNombrePartida = 60;
 inline constexpr int kLargoNombreObra = 120;
 
 // La versión del formato que escribe este programa; abre también las anteriores.
-inline constexpr int kVersionFormatoObra = 4; // 2: la altura de cada partida; 3: aberturas y esquinas; 4: la cotización
+inline constexpr int kVersionFormatoObra = 5; // 2: la altura de cada partida; 3: aberturas y esquinas; 4: la cotización
+// La versión que trae el plano, los trazos de las partidas y la posición de cada abertura en su pared.
+inline constexpr int kVersionPlano = 5;
+// Más puntos que esto no los marca una persona en un trazo.
+inline constexpr int kMaximoPuntosTrazo = 500;
+// Un plano guardado dentro de la obra no pesa más que esto.
+inline constexpr qint64 kBytesMaximosPlanoGuardado = 64LL * 1024 * 1024;
 // Una obra con más partidas que esto no es de una persona: se rechaza antes de leerla entera.
 inline constexpr int kMaximoPartidas = 5000;
 

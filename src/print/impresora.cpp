@@ -105,6 +105,11 @@ void Impresora::PaintPicture(const QString &recurso, double x, double y)
     dibujarImagen(recurso, x, y, t.width(), t.height());
 }
 
+void Impresora::PaintImage(const QImage &imagen, double x, double y, double ancho, double alto)
+{
+    dibujarMapa(imagen, x, y, ancho, alto);
+}
+
 void Impresora::NewPage()
 {
     nuevaPagina();

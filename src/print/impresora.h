@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <cmath>
@@ -82,6 +83,8 @@ public:
     // Dibuja un recurso SVG como vectores a su propio tamaño físico, con la esquina superior
     // izquierda en (x, y).
     void PaintPicture(const QString &recurso, double x, double y);
+    // Dibuja un mapa de bits (un plano escaneado, una página de PDF) estirado a ese rectángulo.
+    void PaintImage(const QImage &imagen, double x, double y, double ancho, double alto);
     void NewPage();
     void EndDoc();
 
@@ -99,6 +102,8 @@ protected:
     virtual void dibujarLinea(double x1, double y1, double x2, double y2) = 0;
     virtual void dibujarRectangulo(double x1, double y1, double x2, double y2) = 0;
     virtual void dibujarImagen(const QString &recurso, double x, double y, double ancho, double alto) = 0;
+    // Una impresora que solo registra posiciones no necesita los píxeles.
+    virtual void dibujarMapa(const QImage &, double, double, double, double) {}
     virtual void nuevaPagina() = 0;
     virtual void finDocumento() = 0;
 

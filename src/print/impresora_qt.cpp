@@ -208,6 +208,15 @@ void ImpresoraQt::dibujarImagen(const QString &recurso, double x, double y, doub
     svg.render(&pt, QRectF(px(x), px(y), px(ancho), px(alto)));
 }
 
+void ImpresoraQt::dibujarMapa(const QImage &imagen, double x, double y, double ancho, double alto)
+{
+    QPainter &pt = pintor();
+    pt.save();
+    pt.setRenderHint(QPainter::SmoothPixmapTransform);
+    pt.drawImage(QRectF(px(x), px(y), px(ancho), px(alto)), imagen);
+    pt.restore();
+}
+
 void ImpresoraQt::nuevaPagina()
 {
     pintor();

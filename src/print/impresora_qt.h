@@ -64,6 +64,7 @@ protected:
     void dibujarLinea(double x1, double y1, double x2, double y2) override;
     void dibujarRectangulo(double x1, double y1, double x2, double y2) override;
     void dibujarImagen(const QString &recurso, double x, double y, double ancho, double alto) override;
+    void dibujarMapa(const QImage &imagen, double x, double y, double ancho, double alto) override;
     void nuevaPagina() override;
     void finDocumento() override;
 

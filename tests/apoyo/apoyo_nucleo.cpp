@@ -1,5 +1,7 @@
 #include "apoyo_nucleo.h"
 
+#include "obra/obra.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -57,6 +59,17 @@ void ejecutarSql(const QString &ruta, const QString &sql)
     sqlite3_free(error);
     sqlite3_close(db);
     QVERIFY2(rc == SQLITE_OK, qPrintable(mensaje));
+}
+
+void exigirObraRechazada(const QString &ruta, const QString &sql, const QString &mensaje)
+{
+    ejecutarSql(ruta, sql);
+    try {
+        tabicor::abrirObra(ruta);
+        QFAIL("abrió un archivo malo");
+    } catch (const tabicor::ErrorObra &e) {
+        QVERIFY2(e.mensaje().contains(mensaje), qPrintable(e.mensaje()));
+    }
 }
 
 void CatalogoPrueba::ejecutar(const QString &sql) const

@@ -26,6 +26,10 @@ QString esquemaCatalogo();
 // falla con el mensaje del motor si el SQL no corre.
 void ejecutarSql(const QString &ruta, const QString &sql);
 
+// Corre `sql` sobre el archivo de obra de `ruta` y comprueba que abrirlo falla con un mensaje que
+// contiene `mensaje`.
+void exigirObraRechazada(const QString &ruta, const QString &sql, const QString &mensaje);
+
 // Una huella de los bytes de un archivo, para mostrar que nadie lo escribió.
 QByteArray huella(const QString &ruta);
 
