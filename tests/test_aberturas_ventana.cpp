@@ -275,6 +275,82 @@ private slots:
         w->ventanaObra().preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 
+    // Las esquinas de una pared no pasan a la partida siguiente: cada vez que se entra a la página
+    // del cálculo la partida empieza sin aberturas ni esquinas, y la tabla de la obra dice cuántas
+    // lleva cada una.
+    void partidaNuevaSinEsquinas()
+    {
+        CatalogoEnviado cat;
+        auto w = prueba::abrirVentana(QFileInfo(cat.archivo()).path());
+        w->pedirNombrePartida = []() -> std::optional<QString> { return QString(); };
+        auto calcular = [&](frmTabicor::Familia familia, const QString &id) {
+            QVERIFY(prueba::irACalculoComoUsuario(*w, familia, id));
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            auto *m2 = prueba::control<QLineEdit>(*w, "txtM2");
+            m2->setFocus();
+            m2->selectAll();
+            QTest::keyClicks(m2, QStringLiteral("10,4"));
+            QTest::mouseClick(prueba::control<QLineEdit>(*w, "txtLongitud"), Qt::LeftButton);
+            QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("4"));
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
+        };
+        calcular(frmTabicor::Familia::Paredes, QStringLiteral("3"));
+        if (QTest::currentTestFailed())
+            return;
+        bool visto = false;
+        alAparecer(this, [](DialogoAberturas &d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Aberturas y esquinas de la pared"));
+            QTRY_COMPARE(QApplication::focusWidget(), d.cmbTipo);
+            QTest::keyClick(d.cmbTipo, Qt::Key_E, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), d.spnEsquinas);
+            QTest::keyClick(d.spnEsquinas, Qt::Key_Up);
+            QTest::keyClick(d.spnEsquinas, Qt::Key_Up);
+            QTest::keyClick(&d, Qt::Key_A, Qt::AltModifier);
+        }, visto);
+        QTest::keyClick(prueba::control<QLineEdit>(*w, "txtM2"), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(visto);
+        QTRY_VERIFY(contiene(lineasPagina(*w), QStringLiteral("Cantonera")));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAgregarObra"), Qt::LeftButton);
+        VentanaObra &obra = w->ventanaObra();
+        QTRY_COMPARE(obra.obra().partidas.size(), size_t(1));
+        QCOMPARE(obra.obra().partidas[0].esquinas, 2);
+
+        // Un revestimiento después: su diálogo empieza vacío, y ni la página ni la obra llevan las
+        // esquinas de la pared.
+        calcular(frmTabicor::Familia::Revestimientos, QStringLiteral("101"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!contiene(lineasPagina(*w), QStringLiteral("Cantonera")), qPrintable(lineasPagina(*w).join(u'\n')));
+        visto = false;
+        alAparecer(this, [](DialogoAberturas &d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Aberturas y esquinas del revestimiento"));
+            QCOMPARE(d.esquinas(), 0);
+            QCOMPARE(d.grdAberturas->rowCount(), 0);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        }, visto);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAberturas"), Qt::LeftButton);
+        QTRY_VERIFY(visto);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAgregarObra"), Qt::LeftButton);
+        QTRY_COMPARE(obra.obra().partidas.size(), size_t(2));
+        QCOMPARE(obra.obra().partidas[1].esquinas, 0);
+        QVERIFY(obra.obra().partidas[1].aberturas.empty());
+
+        // La tabla de la obra muestra cuántas aberturas y esquinas lleva cada partida.
+        auto columna = [&](const QString &titulo) {
+            for (int c = 0; c < obra.grdPartidas->columnCount(); ++c)
+                if (obra.grdPartidas->horizontalHeaderItem(c)->text() == titulo)
+                    return c;
+            return -1;
+        };
+        const int esquinas = columna(QStringLiteral("Esquinas"));
+        const int aberturas = columna(QStringLiteral("Aberturas"));
+        QVERIFY(esquinas >= 0 && aberturas >= 0);
+        QCOMPARE(obra.grdPartidas->item(0, esquinas)->text(), QStringLiteral("2"));
+        QCOMPARE(obra.grdPartidas->item(1, esquinas)->text(), QStringLiteral("0"));
+        QCOMPARE(obra.grdPartidas->item(0, aberturas)->text(), QStringLiteral("0"));
+        obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
+    }
+
     // Un cielorraso y un catálogo sin las reglas no abren el diálogo: se dice por qué.
     void noSeOfrecen()
     {

@@ -33,11 +33,11 @@ DialogoAberturas::DialogoAberturas(const QString &partida, const Pano &pano, std
                                    QWidget *parent)
     : QDialog(parent), m_pano(pano), m_aberturas(std::move(aberturas))
 {
-    setWindowTitle(QStringLiteral("Aberturas y esquinas de %1").arg(partida));
+    setWindowTitle(QStringLiteral("Aberturas y esquinas %1").arg(partida));
     setObjectName(QStringLiteral("DialogoAberturas"));
     setMinimumWidth(480); // los títulos de las cinco columnas enteros
 
-    auto *lblPared = new QLabel(QStringLiteral("Pared de %1 m de largo y %2 m de alto.").arg(metros(pano.largo), metros(pano.alto)), this);
+    auto *lblPared = new QLabel(QStringLiteral("Paño de %1 m de largo y %2 m de alto.").arg(metros(pano.largo), metros(pano.alto)), this);
 
     grdAberturas = new QTableWidget(0, 5, this);
     grdAberturas->setObjectName(QStringLiteral("grdAberturas"));

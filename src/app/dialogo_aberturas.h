@@ -23,6 +23,7 @@ class DialogoAberturas : public QDialog
     Q_OBJECT
 
 public:
+    // `partida` completa el título: «de la pared», «de la partida 2 («Living»)».
     DialogoAberturas(const QString &partida, const Pano &pano, std::vector<Abertura> aberturas, int esquinas,
                      QWidget *parent = nullptr);
 

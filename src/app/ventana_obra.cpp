@@ -12,6 +12,7 @@
 #include "dialogos_archivo.h"
 #include "lista_cortes.h"
 #include "panel_presupuesto.h"
+#include "recuerdos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,7 +35,7 @@ namespace tabicor {
 
 namespace {
 
-enum ColumnaPartida { cpNumero, cpFamilia, cpSistema, cpSuperficie, cpLongitud, cpNombre, cpCantidad };
+enum ColumnaPartida { cpNumero, cpFamilia, cpSistema, cpSuperficie, cpLongitud, cpNombre, cpAberturas, cpEsquinas, cpColumnas };
 
 QString nombreFamilia(const Partida &p)
 {
@@ -99,13 +100,12 @@ void VentanaObra::crearControles()
         marcarModificada(true);
     });
 
-    grdPartidas = new QTableWidget(0, 7, this);
+    grdPartidas = new QTableWidget(0, cpColumnas, this);
     grdPartidas->setObjectName(QStringLiteral("grdPartidas"));
     grdPartidas->setAccessibleName(QStringLiteral("Partidas de la obra"));
     grdPartidas->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Familia"), QStringLiteral("Sistema"),
                                             QStringLiteral("Superficie (m²)"), QStringLiteral("Longitud (m)"),
-                                            QStringLiteral("Nombre"), QString()});
-    grdPartidas->setColumnHidden(cpCantidad, true);
+                                            QStringLiteral("Nombre"), QStringLiteral("Aberturas"), QStringLiteral("Esquinas")});
     grdPartidas->verticalHeader()->hide();
     grdPartidas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdPartidas->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -209,9 +209,14 @@ void VentanaObra::crearControles()
     botonesPartidas->addWidget(cmdQuitar);
     botonesPartidas->addWidget(cmdAberturas);
     botonesPartidas->addStretch();
+    // Dos filas de botones, el archivo y lo que sale de la obra: en una sola la ventana no entraba
+    // al lado del asistente en una pantalla de 1366 píxeles.
+    auto *archivo = new QHBoxLayout;
+    for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo})
+        archivo->addWidget(b);
+    archivo->addStretch();
     auto *abajo = new QHBoxLayout;
-    for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia,
-                           cmdImprimir})
+    for (QPushButton *b : {cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir})
         abajo->addWidget(b);
     abajo->addStretch();
     abajo->addWidget(cmdCerrar);
@@ -228,6 +233,7 @@ void VentanaObra::crearControles()
     m_presupuesto->datosObra = [this] { return datosInforme(); };
     connect(m_presupuesto, &PanelPresupuesto::modificada, this, [this] { marcarModificada(true); });
     todo->addWidget(m_presupuesto);
+    todo->addLayout(archivo);
     todo->addLayout(abajo);
 
     // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
@@ -276,7 +282,7 @@ bool VentanaObra::reemplazarObra(Obra obra, const QString &ruta)
 
 void VentanaObra::aparecer()
 {
-    if (!isVisible())
+    if (!isVisible() && !volverAlLugar(*this))
         ubicarJuntoAlAsistente();
     show();
     raise();
@@ -304,9 +310,20 @@ void VentanaObra::ubicarJuntoAlAsistente()
                          marcoAsistente.bottom() - asistente->geometry().bottom());
     QSize tamano = size().grownBy(marco);
     tamano = tamano.boundedTo(area.size());
+    // Al lado, nunca encima: se angosta hasta lo que deja el asistente (no menos de lo que sus
+    // controles necesitan) y, si aun así no cabe a ningún lado, el asistente va al borde izquierdo.
+    const int libre = area.width() - marcoAsistente.width() - kSeparacionVentanas;
+    const int minimo = minimumSizeHint().width() + marco.left() + marco.right();
+    tamano.setWidth(qMax(qMin(tamano.width(), libre), qMin(minimo, area.width())));
+    QRect junto = marcoAsistente;
+    const bool cabeDerecha = marcoAsistente.right() + kSeparacionVentanas + tamano.width() <= area.right();
+    const bool cabeIzquierda = marcoAsistente.left() - kSeparacionVentanas - tamano.width() >= area.left();
+    if (!cabeDerecha && !cabeIzquierda && tamano.width() <= libre) {
+        junto.moveLeft(area.left());
+        asistente->move(junto.topLeft());
+    }
     resize(tamano.shrunkBy(marco));
-    const QPoint lugar = lugarJunto(marcoAsistente, tamano, area);
-    move(lugar); // move() ubica el marco de una ventana
+    move(lugarJunto(junto, tamano, area)); // move() ubica el marco de una ventana
 }
 
 void VentanaObra::avisar(const QString &texto)
@@ -436,6 +453,16 @@ void VentanaObra::mostrarPartidas()
         longitud->setData(Qt::AccessibleDescriptionRole,
                           QStringLiteral("%1 en m de la partida %2").arg(nombreLongitud(p.familia)).arg(r + 1));
         nombre->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Nombre de la partida %1").arg(r + 1));
+        // Cuántas puertas, ventanas y esquinas lleva: que se vea sin abrir su diálogo.
+        int aberturas = 0;
+        for (const Abertura &a : p.aberturas)
+            aberturas += a.cantidad;
+        const bool sinAberturas = p.familia == Familia::Cielorrasos;
+        for (auto [columna, cuenta] : {std::pair{cpAberturas, aberturas}, std::pair{cpEsquinas, p.esquinas}}) {
+            auto *item = celda(sinAberturas ? QStringLiteral("—") : QString::number(cuenta));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdPartidas->setItem(r, columna, item);
+        }
     }
     if (seleccion >= 0 && seleccion < grdPartidas->rowCount())
         grdPartidas->selectRow(seleccion);
@@ -528,7 +555,7 @@ ListaCortes &VentanaObra::listaCortes()
         m_listaCortes->mostrar(m_cortes, m_nombresCortes);
     }
     const QString nombre = m_ruta.isEmpty() ? QStringLiteral("Cortes.csv") : QFileInfo(m_ruta).completeBaseName() + QStringLiteral(" - cortes.csv");
-    const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : QFileInfo(m_ruta).path();
+    const QString carpeta = m_ruta.isEmpty() ? carpetaPropuesta() : QFileInfo(m_ruta).path();
     m_listaCortes->sugerido = QDir(carpeta).filePath(nombre);
     return *m_listaCortes;
 }
@@ -567,6 +594,13 @@ void VentanaObra::cambiarMedida(int fila, int columna, double valor)
         return;
     }
     marcarModificada(true);
+}
+
+void VentanaObra::hideEvent(QHideEvent *e)
+{
+    if (!e->spontaneous())
+        recordarLugar(*this);
+    QWidget::hideEvent(e);
 }
 
 void VentanaObra::closeEvent(QCloseEvent *e)
@@ -634,7 +668,7 @@ void VentanaObra::keyPressEvent(QKeyEvent *e)
 
 QPoint lugarJunto(const QRect &asistente, const QSize &tamano, const QRect &pantalla)
 {
-    constexpr int separacion = 8;
+    constexpr int separacion = kSeparacionVentanas;
     int x;
     if (asistente.right() + separacion + tamano.width() <= pantalla.right())
         x = asistente.right() + 1 + separacion;

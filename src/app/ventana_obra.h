@@ -103,6 +103,7 @@ protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
@@ -157,6 +158,7 @@ private:
 // Dónde poner una ventana de `tamano` (con su marco) junto a `asistente` dentro de `pantalla`: a
 // su derecha si cabe, si no a su izquierda, si no donde menos lo tape; arriba a la altura del
 // asistente, sin salir de la pantalla.
+inline constexpr int kSeparacionVentanas = 8;
 QPoint lugarJunto(const QRect &asistente, const QSize &tamano, const QRect &pantalla);
 
 } // namespace tabicor

@@ -5,6 +5,7 @@
 #include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
 #include "panel_presupuesto.h"
+#include "recuerdos.h"
 #include "obra/archivo_entero.h"
 #include "obra/calculo_obra.h"
 #include "print/documento_obra.h"
@@ -55,8 +56,7 @@ bool VentanaObra::nueva()
 
 bool VentanaObra::abrirElegido()
 {
-    const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                             : QFileInfo(m_ruta).absolutePath();
+    const QString carpeta = m_ruta.isEmpty() ? carpetaPropuesta() : QFileInfo(m_ruta).absolutePath();
     const QString r = elegirArchivo(false, kFiltroObra, carpeta);
     return !r.isEmpty() && abrirArchivo(r);
 }
@@ -75,6 +75,7 @@ bool VentanaObra::abrirArchivo(const QString &ruta)
         return false;
     if (!reemplazarObra(std::move(leida), ruta))
         return false;
+    recordarObraReciente(ruta);
     mostrar();
     return true;
 }
@@ -93,6 +94,7 @@ bool VentanaObra::escribirEn(const QString &ruta)
     m_ruta = QFileInfo(ruta).absoluteFilePath();
     m_guardada = m_obra;
     marcarModificada(false);
+    recordarObraReciente(ruta);
     return true;
 }
 
@@ -103,8 +105,7 @@ bool VentanaObra::guardar()
 
 bool VentanaObra::guardarComo()
 {
-    const QString carpeta = m_ruta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                             : QFileInfo(m_ruta).absolutePath();
+    const QString carpeta = m_ruta.isEmpty() ? carpetaPropuesta() : QFileInfo(m_ruta).absolutePath();
     const QString nombre = m_obra.nombre.isEmpty() ? QStringLiteral("Obra") : m_obra.nombre;
     // El diálogo agrega ".obra" a un nombre escrito sin ella antes de preguntar por reemplazar.
     const QString ruta = elegirArchivo(true, kFiltroObra, QDir(carpeta).filePath(nombre + QStringLiteral(".obra")));
@@ -115,8 +116,7 @@ bool VentanaObra::guardarComo()
 
 bool VentanaObra::exportarCsv()
 {
-    const QString base = m_ruta.isEmpty() ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                                .filePath(QStringLiteral("Materiales.csv"))
+    const QString base = m_ruta.isEmpty() ? QDir(carpetaPropuesta()).filePath(QStringLiteral("Materiales.csv"))
                                           : QFileInfo(m_ruta).path() + u'/' + QFileInfo(m_ruta).completeBaseName() + QStringLiteral(".csv");
     const QString ruta = elegirArchivo(true, kFiltroCsv, base);
     if (ruta.isEmpty())

@@ -4,12 +4,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace prueba {
 
 void prepararEntorno(const char *localidad)
 {
+    // Lo que el programa recuerda (lugares de las ventanas, carpetas, obras recientes) va a una
+    // carpeta de la prueba, nunca a los ajustes de quien la corre.
+    static QTemporaryDir ajustes;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes.path());
     prepararLocalidad(localidad);
     tabicor::prepararAplicacion();
 }
