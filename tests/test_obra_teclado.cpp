@@ -167,7 +167,7 @@ private slots:
                 break;
             recorrido << foco;
         }
-        QList<QWidget *> esperado = {obra.grdPartidas, obra.cmdQuitar, obra.cmdAberturas, obra.grdMateriales};
+        QList<QWidget *> esperado = {obra.grdPartidas, obra.cmdQuitar, obra.cmdAberturas, obra.cmdDuplicar, obra.grdMateriales};
         // La cuenta con precios, entre los materiales y los botones de abajo (lo que se ve de ella).
         for (QWidget *c : obra.presupuesto().ordenTab())
             if (c->isVisible())
@@ -178,7 +178,7 @@ private slots:
         // Y hacia atrás, de las materiales a las partidas sin recorrer sus celdas.
         obra.grdMateriales->setFocus();
         QTest::keyClick(obra.grdMateriales, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), obra.cmdAberturas);
+        QCOMPARE(QApplication::focusWidget(), obra.cmdDuplicar);
         obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 

@@ -42,7 +42,7 @@ void VentanaObra::editarAberturas()
         recalcular();
         return;
     }
-    marcarModificada(true);
+    registrarCambio(QStringLiteral("cambiar las aberturas de la partida %1").arg(fila + 1));
     grdPartidas->selectRow(fila);
 }
 

@@ -16,6 +16,9 @@
 #include <memory>
 #include <optional>
 
+class QAction;
+class QTimer;
+class QUndoStack;
 class QKeyEvent;
 class QPrinter;
 
@@ -80,6 +83,15 @@ public:
     // cancela) y la respuesta a "¿Guardar los cambios?".
     std::function<QString(bool guardar, const QString &filtro, const QString &sugerido)> elegirArchivo;
     std::function<QMessageBox::StandardButton(const QString &texto)> preguntarGuardar;
+    // Si el usuario quiere recuperar la obra que quedó sin guardar (true: sí).
+    std::function<bool(const QString &texto)> preguntarRecuperar;
+
+    // Cada cuánto, en milisegundos desde el primer cambio sin guardar, se escribe la copia de
+    // recuperación (ventana_obra_recuperacion.cpp).
+    int intervaloAutoguardado = 30000;
+    // Al abrir el programa: si quedó la copia de una obra sin guardar (el programa no se cerró
+    // bien), pregunta si se recupera; sí la pone en la ventana, con cambios sin guardar; no la borra.
+    bool ofrecerRecuperacion();
 
     QLineEdit *txtNombre = nullptr;
     QTableWidget *grdPartidas = nullptr;
@@ -98,6 +110,15 @@ public:
     QPushButton *cmdCerrar = nullptr;
     QPushButton *cmdCortes = nullptr;
     QPushButton *cmdAberturas = nullptr;
+    QPushButton *cmdDuplicar = nullptr;
+    // Deshacer (Ctrl+Z) y rehacer (Ctrl+Y) cualquier cambio de la obra; duplicar la partida elegida
+    // (Ctrl+D). También en el menú de la tabla de partidas.
+    QAction *accDeshacer = nullptr;
+    QAction *accRehacer = nullptr;
+    QAction *accDuplicar = nullptr;
+    QUndoStack &deshacer() const { return *m_deshacer; }
+    // Una copia de la partida elegida justo debajo de ella.
+    void duplicarPartida();
 
 protected:
     bool event(QEvent *e) override;
@@ -107,7 +128,19 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    friend class CambioObra;
     void crearControles();
+    // ventana_obra_edicion.cpp: la pila de cambios. Quien cambia m_obra llama a registrarCambio con
+    // lo que hizo; aplicar() pone una obra de la pila; olvidarCambios() empieza la pila de nuevo
+    // (una obra abierta, nueva o descartada).
+    void crearEdicion();
+    void registrarCambio(const QString &texto, int fusion = -1);
+    void aplicar(const Obra &obra);
+    void olvidarCambios();
+    void crearAutoguardado();
+    // Con cambios sin guardar, la copia se escribirá pronto; sin cambios, se borra.
+    void programarAutoguardado();
+    void autoguardar();
     // Calcula la obra de nuevo (solo lo que cambió); si no termina en su presupuesto lo avisa y
     // devuelve false, y quien cambió la obra la devuelve a como estaba.
     bool recalcular();
@@ -153,7 +186,15 @@ private:
     class ListaCortes *m_listaCortes = nullptr;
     class PanelPresupuesto *m_presupuesto = nullptr;
     bool m_mostrando = false;
+    QUndoStack *m_deshacer = nullptr;
+    // La obra como quedó después del último cambio registrado: el «antes» del próximo.
+    Obra m_ultima;
+    bool m_aplicando = false;
+    QTimer *m_autoguardado = nullptr;
 };
+
+// Si quedó la copia de una obra sin guardar que ningún otro programa abierto está escribiendo.
+bool hayObraPorRecuperar();
 
 // Dónde poner una ventana de `tamano` (con su marco) junto a `asistente` dentro de `pantalla`: a
 // su derecha si cabe, si no a su izquierda, si no donde menos lo tape; arriba a la altura del

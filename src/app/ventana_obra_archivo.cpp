@@ -6,6 +6,8 @@
 #include "dialogos_impresion.h"
 #include "panel_presupuesto.h"
 #include "recuerdos.h"
+
+#include <QUndoStack>
 #include "obra/archivo_entero.h"
 #include "obra/calculo_obra.h"
 #include "print/documento_obra.h"
@@ -93,6 +95,9 @@ bool VentanaObra::escribirEn(const QString &ruta)
     }
     m_ruta = QFileInfo(ruta).absoluteFilePath();
     m_guardada = m_obra;
+    // Lo guardado es el punto limpio de la pila: deshacer después de guardar vuelve a dejar cambios.
+    m_ultima = m_obra;
+    m_deshacer->setClean();
     marcarModificada(false);
     recordarObraReciente(ruta);
     return true;
