@@ -99,7 +99,7 @@ private slots:
         };
         QVERIFY(hayObraPorRecuperar());
         QVERIFY(obra.ofrecerRecuperacion());
-        QVERIFY2(pregunta.contains(QStringLiteral("«Casa» (1 partidas")), qPrintable(pregunta));
+        QVERIFY2(pregunta.contains(QStringLiteral("«Casa» (1 partida, copia del ")), qPrintable(pregunta));
         QTRY_VERIFY(obra.isVisible());
         QCOMPARE(obra.obra().nombre, QStringLiteral("Casa"));
         QCOMPARE(obra.grdPartidas->rowCount(), 1);

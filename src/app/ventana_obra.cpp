@@ -65,7 +65,7 @@ VentanaObra::VentanaObra(const Conexion &cn, QWidget *parent) : QWidget(parent, 
 {
     elegirArchivo = [this](bool guardar, const QString &filtro, const QString &sugerido) {
         return guardar ? elegirArchivoGuardar(this, QStringLiteral("Guardar"), filtro, sugerido)
-                       : QFileDialog::getOpenFileName(this, QStringLiteral("Abrir obra"), sugerido, filtro);
+                       : elegirArchivoAbrir(this, QStringLiteral("Abrir obra"), filtro, sugerido);
     };
     preguntarGuardar = [this](const QString &texto) {
         return QMessageBox::question(this, QStringLiteral("Obra"), texto,

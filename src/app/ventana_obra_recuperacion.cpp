@@ -116,11 +116,13 @@ bool VentanaObra::ofrecerRecuperacion()
     const QString nombre = !leida.nombre.isEmpty() ? QStringLiteral("«%1»").arg(leida.nombre)
                            : ruta.isEmpty()        ? QStringLiteral("sin nombre")
                                                    : QStringLiteral("«%1»").arg(QFileInfo(ruta).fileName());
-    const QString texto = QStringLiteral("El programa se cerró sin guardar los cambios de la obra %1 (%2 partidas, copia del %3).\n\n"
+    const QString partidas = leida.partidas.size() == 1 ? QStringLiteral("1 partida")
+                                                        : QStringLiteral("%1 partidas").arg(leida.partidas.size());
+    // La fecha en números: el nombre del mes saldría en el idioma del sistema, no en castellano.
+    const QString cuando = QFileInfo(rutaRecuperacion()).lastModified().toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm"));
+    const QString texto = QStringLiteral("El programa se cerró sin guardar los cambios de la obra %1 (%2, copia del %3).\n\n"
                                          "¿Desea recuperarlos? Si no, la copia se borra.")
-                              .arg(nombre)
-                              .arg(leida.partidas.size())
-                              .arg(QLocale().toString(QFileInfo(rutaRecuperacion()).lastModified(), QLocale::ShortFormat));
+                              .arg(nombre, partidas, cuando);
     if (!preguntarRecuperar(texto)) {
         borrarRecuperacion();
         return false;
