@@ -26,16 +26,6 @@ using prueba::CatalogoEnviado;
 
 namespace {
 
-Partida pared()
-{
-    Partida p;
-    p.familia = Familia::Paredes;
-    p.idSistema = 3LL;
-    p.superficie = 10.4;
-    p.longitud = 4;
-    p.nombre = QStringLiteral("Living");
-    return p;
-}
 
 // Corre `hacer` sobre el diálogo de aberturas en cuanto aparece (modal, dentro de exec()).
 void alAparecer(QObject *dueno, std::function<void(DialogoAberturas &)> hacer, bool &visto)
@@ -103,7 +93,7 @@ private slots:
     {
         CatalogoEnviado cat;
         VentanaObra obra(cat.cn());
-        obra.agregarPartida(pared());
+        obra.agregarPartida(prueba::paredTres(10.4, 4, QStringLiteral("Living")));
         obra.show();
         QVERIFY(QTest::qWaitForWindowActive(&obra));
         obra.grdPartidas->setFocus();
@@ -356,7 +346,7 @@ private slots:
     {
         CatalogoEnviado cat(QStringLiteral("DROP TABLE AberturasSistema;"));
         VentanaObra obra(cat.cn());
-        obra.agregarPartida(pared());
+        obra.agregarPartida(prueba::paredTres(10.4, 4, QStringLiteral("Living")));
         Partida cielorraso;
         cielorraso.familia = Familia::Cielorrasos;
         cielorraso.tipoCielorraso = TipoCielorraso::JuntaTomada;

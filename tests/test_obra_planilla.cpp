@@ -15,15 +15,6 @@ using prueba::CatalogoEnviado;
 
 namespace {
 
-Partida pared(double superficie, const QString &nombre)
-{
-    Partida p;
-    p.familia = Familia::Paredes;
-    p.idSistema = 3LL;
-    p.superficie = superficie;
-    p.nombre = nombre;
-    return p;
-}
 
 // La columna de la tabla de partidas cuyo título empieza con `titulo`.
 int columna(const VentanaObra &obra, const QString &titulo)
@@ -93,8 +84,8 @@ private slots:
         VentanaObra obra(cat.cn());
         obra.show();
         QVERIFY(QTest::qWaitForWindowActive(&obra));
-        obra.agregarPartida(pared(10.4, QStringLiteral("A")));
-        obra.agregarPartida(pared(20, QStringLiteral("B")));
+        obra.agregarPartida(prueba::paredTres(10.4, std::nullopt, QStringLiteral("A")));
+        obra.agregarPartida(prueba::paredTres(20, std::nullopt, QStringLiteral("B")));
         QCOMPARE(filas(obra), (QStringList{QStringLiteral("A 10,4"), QStringLiteral("B 20")}));
         const QString materialesDos = materiales(obra);
 
@@ -153,7 +144,7 @@ private slots:
 
         // Un cambio nuevo después de deshacer borra lo que se podía rehacer.
         tecla(obra, Qt::Key_Z);
-        obra.agregarPartida(pared(5, QStringLiteral("C")));
+        obra.agregarPartida(prueba::paredTres(5, std::nullopt, QStringLiteral("C")));
         QVERIFY(!obra.accRehacer->isEnabled());
         QCOMPARE(filas(obra), (QStringList{QStringLiteral("B 30"), QStringLiteral("C 5")}));
         obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
@@ -167,7 +158,7 @@ private slots:
         VentanaObra obra(cat.cn());
         obra.show();
         QVERIFY(QTest::qWaitForWindowActive(&obra));
-        obra.agregarPartida(pared(10.4, QStringLiteral("A")));
+        obra.agregarPartida(prueba::paredTres(10.4, std::nullopt, QStringLiteral("A")));
         Partida cielorraso;
         cielorraso.familia = Familia::Cielorrasos;
         cielorraso.tipoCielorraso = TipoCielorraso::JuntaTomada;

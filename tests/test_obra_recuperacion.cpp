@@ -35,11 +35,7 @@ int hija(QApplication &app)
     VentanaObra obra(cat.cn());
     obra.intervaloAutoguardado = 50;
     obra.show();
-    Partida p;
-    p.familia = Familia::Paredes;
-    p.idSistema = 3LL;
-    p.superficie = 10.4;
-    obra.agregarPartida(p);
+    obra.agregarPartida(prueba::paredTres(10.4, std::nullopt));
     obra.txtNombre->setFocus();
     QTest::keyClicks(obra.txtNombre, QStringLiteral("Casa"));
     auto *reloj = new QTimer(&app);

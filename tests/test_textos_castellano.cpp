@@ -177,11 +177,7 @@ private slots:
         revisar(w.get());
         VentanaObra &obra = w->ventanaObra();
         obra.mostrar();
-        Partida p;
-        p.familia = Familia::Paredes;
-        p.idSistema = 3LL;
-        p.superficie = 10.4;
-        obra.agregarPartida(p);
+        obra.agregarPartida(prueba::paredTres());
         revisar(&obra);
         revisar(&obra.listaCortes());
         QTemporaryDir dir;

@@ -4,6 +4,7 @@
 #include "apoyo/apoyo.h"
 #include "apoyo/catalogo_enviado.h"
 #include "app/dialogo_aberturas.h"
+#include "app/dialogos_impresion.h"
 #include "app/frmTabicor.h"
 #include "app/lista_cortes.h"
 #include "app/recuerdos.h"
@@ -11,6 +12,7 @@
 #include "app/ventana_precios.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -21,15 +23,6 @@ using prueba::CatalogoEnviado;
 
 namespace {
 
-Partida pared()
-{
-    Partida p;
-    p.familia = Familia::Paredes;
-    p.idSistema = 3LL;
-    p.superficie = 10.4;
-    p.longitud = 4;
-    return p;
-}
 
 // Dice qué ventana no cabe y dónde quedó.
 QByteArray fuera(const QWidget &v, const QRect &pantalla)
@@ -76,7 +69,7 @@ private slots:
         QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdObra"), Qt::LeftButton);
         VentanaObra &obra = w->ventanaObra();
         QTRY_VERIFY(obra.isVisible());
-        obra.agregarPartida(pared());
+        obra.agregarPartida(prueba::paredTres());
         comprobarQueCabe(*w, pantalla);
         comprobarQueCabe(obra, pantalla);
         QVERIFY2(!obra.frameGeometry().intersects(w->frameGeometry()), fuera(obra, w->frameGeometry()).constData());
@@ -136,7 +129,7 @@ private slots:
         const QString ruta = dir.filePath(QStringLiteral("casa.obra"));
         {
             VentanaObra obra(cat.cn());
-            obra.agregarPartida(pared());
+            obra.agregarPartida(prueba::paredTres());
             obra.elegirArchivo = [&](bool, const QString &, const QString &) { return ruta; };
             QTest::mouseClick(obra.cmdGuardar, Qt::LeftButton);
             QTRY_VERIFY(!obra.modificada());
@@ -153,6 +146,31 @@ private slots:
 
         QFile::remove(ruta);
         QVERIFY(!obrasRecientes().contains(QFileInfo(ruta).absoluteFilePath()));
+    }
+
+    // Imprimir recuerda la elección: después de un PDF, el diálogo se abre con PDF en esa carpeta.
+    void imprimirRecuerdaElPdf()
+    {
+        CatalogoEnviado cat;
+        VentanaObra obra(cat.cn());
+        obra.agregarPartida(prueba::paredTres());
+        QTemporaryDir dir;
+        std::vector<std::pair<QPrinter::OutputFormat, QString>> vistos;
+        DialogosImpresion::elegirDestino = [&](QPrinter &p, QWidget *) {
+            vistos.emplace_back(p.outputFormat(), p.outputFileName());
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(dir.filePath(QStringLiteral("obra.pdf")));
+            return true;
+        };
+        prueba::Mensajes mensajes;
+        QTest::mouseClick(obra.cmdImprimir, Qt::LeftButton);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        QTest::mouseClick(obra.cmdImprimir, Qt::LeftButton);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(2));
+        QCOMPARE(vistos.size(), size_t(2));
+        QCOMPARE(vistos[1].first, QPrinter::PdfFormat);
+        QCOMPARE(QFileInfo(vistos[1].second).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+        obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 };
 
