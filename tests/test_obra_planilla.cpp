@@ -5,6 +5,7 @@
 #include "apoyo/catalogo_enviado.h"
 #include "app/ventana_obra.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -199,6 +200,36 @@ private slots:
             tecla(obra, Qt::Key_Z);
         QTRY_COMPARE(celda(obra, 0, QStringLiteral("Superficie")), QStringLiteral("10,4"));
         QCOMPARE(materiales(obra), antes);
+        obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
+    }
+
+    // Un clic en el título de una columna ordena las partidas por ella (otro, al revés), y se
+    // deshace como cualquier cambio.
+    void ordenarPorColumna()
+    {
+        CatalogoEnviado cat;
+        VentanaObra obra(cat.cn());
+        obra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&obra));
+        obra.agregarPartida(prueba::paredTres(20, std::nullopt, QStringLiteral("Baño")));
+        obra.agregarPartida(prueba::paredTres(5, std::nullopt, QStringLiteral("Cocina")));
+        obra.agregarPartida(prueba::paredTres(12.5, std::nullopt, QStringLiteral("Árbol")));
+        auto clic = [&](const QString &titulo) {
+            QHeaderView *cabecera = obra.grdPartidas->horizontalHeader();
+            const int c = columna(obra, titulo);
+            QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {},
+                              QPoint(cabecera->sectionViewportPosition(c) + cabecera->sectionSize(c) / 2, cabecera->height() / 2));
+        };
+        clic(QStringLiteral("Superficie"));
+        QCOMPARE(filas(obra), (QStringList{QStringLiteral("Cocina 5"), QStringLiteral("Árbol 12,5"), QStringLiteral("Baño 20")}));
+        clic(QStringLiteral("Superficie"));
+        QCOMPARE(filas(obra), (QStringList{QStringLiteral("Baño 20"), QStringLiteral("Árbol 12,5"), QStringLiteral("Cocina 5")}));
+        // Los nombres como en un diccionario: la Á junto a la A.
+        clic(QStringLiteral("Nombre"));
+        QCOMPARE(filas(obra), (QStringList{QStringLiteral("Árbol 12,5"), QStringLiteral("Baño 20"), QStringLiteral("Cocina 5")}));
+        QCOMPARE(obra.grdPartidas->item(0, 0)->text(), QStringLiteral("1"));
+        tecla(obra, Qt::Key_Z);
+        QTRY_COMPARE(filas(obra), (QStringList{QStringLiteral("Baño 20"), QStringLiteral("Árbol 12,5"), QStringLiteral("Cocina 5")}));
         obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 

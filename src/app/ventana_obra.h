@@ -119,6 +119,8 @@ public:
     QUndoStack &deshacer() const { return *m_deshacer; }
     // Una copia de la partida elegida justo debajo de ella.
     void duplicarPartida();
+    // Ordena las partidas por lo que muestra la columna dada (un clic en su título).
+    void ordenarPor(int columna);
 
 protected:
     bool event(QEvent *e) override;
@@ -190,6 +192,8 @@ private:
     // La obra como quedó después del último cambio registrado: el «antes» del próximo.
     Obra m_ultima;
     bool m_aplicando = false;
+    int m_columnaOrden = -1;
+    bool m_ordenAscendente = true;
     QTimer *m_autoguardado = nullptr;
 };
 

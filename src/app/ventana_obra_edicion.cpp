@@ -2,8 +2,11 @@
 #include "ventana_obra.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QLocale>
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <numeric>
 
 namespace tabicor {
 
@@ -60,6 +63,12 @@ void VentanaObra::crearEdicion()
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
+    // Un clic en el título de una columna ordena las partidas mismas (el número de cada una cambia,
+    // como en el informe): es un cambio de la obra, y se deshace.
+    grdPartidas->horizontalHeader()->setSectionsClickable(true);
+    grdPartidas->horizontalHeader()->setSortIndicatorShown(true);
+    grdPartidas->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(grdPartidas->horizontalHeader(), &QHeaderView::sectionClicked, this, &VentanaObra::ordenarPor);
     grdPartidas->setContextMenuPolicy(Qt::ActionsContextMenu);
     grdPartidas->addActions({accDeshacer, accRehacer, accDuplicar});
 }
@@ -86,6 +95,45 @@ void VentanaObra::olvidarCambios()
     m_ultima = m_obra;
     m_deshacer->clear();
     marcarModificada(false);
+}
+
+void VentanaObra::ordenarPor(int columna)
+{
+    const int filas = grdPartidas->rowCount();
+    if (filas < 2 || filas != static_cast<int>(m_obra.partidas.size()))
+        return;
+    // Un clic ordena de menor a mayor; otro en la misma columna, al revés.
+    const bool ascendente = !(m_columnaOrden == columna && m_ordenAscendente);
+    // Lo que se ve en la celda: el número que guarda (las medidas) o su texto, como número si lo es.
+    auto clave = [&](int fila) -> std::pair<std::optional<double>, QString> {
+        const QTableWidgetItem *item = grdPartidas->item(fila, columna);
+        if (!item)
+            return {};
+        if (const QVariant n = item->data(Qt::UserRole); n.isValid())
+            return {n.toDouble(), QString()};
+        bool esNumero = false;
+        const double valor = QLocale().toDouble(item->text(), &esNumero);
+        return esNumero ? std::pair{std::optional<double>(valor), QString()} : std::pair{std::optional<double>(), item->text()};
+    };
+    std::vector<int> orden(static_cast<size_t>(filas));
+    std::iota(orden.begin(), orden.end(), 0);
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+        const auto ka = clave(a), kb = clave(b);
+        const bool menor = ka.first && kb.first ? *ka.first < *kb.first : QString::localeAwareCompare(ka.second, kb.second) < 0;
+        const bool mayor = ka.first && kb.first ? *kb.first < *ka.first : QString::localeAwareCompare(kb.second, ka.second) < 0;
+        return ascendente ? menor : mayor;
+    });
+    m_columnaOrden = columna;
+    m_ordenAscendente = ascendente;
+    grdPartidas->horizontalHeader()->setSortIndicator(columna, ascendente ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (std::is_sorted(orden.begin(), orden.end()))
+        return; // ya estaban en ese orden: no es un cambio
+    std::vector<Partida> ordenadas;
+    for (int i : orden)
+        ordenadas.push_back(m_obra.partidas[static_cast<size_t>(i)]);
+    m_obra.partidas = std::move(ordenadas);
+    recalcular();
+    registrarCambio(QStringLiteral("ordenar las partidas"));
 }
 
 void VentanaObra::duplicarPartida()
