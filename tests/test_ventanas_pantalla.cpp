@@ -12,6 +12,8 @@
 #include "app/ventana_precios.h"
 
 #include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -143,6 +145,23 @@ private slots:
         };
         QTest::mouseClick(obra.cmdAbrir, Qt::LeftButton);
         QTRY_COMPARE(QFileInfo(propuesta).absoluteFilePath(), QFileInfo(dir.path()).absoluteFilePath());
+
+        // El menú «Recientes» (Ctrl+R) la ofrece primera, y elegirla la abre.
+        obra.show();
+        QVERIFY(QTest::qWaitForWindowActive(&obra));
+        bool visto = false;
+        QTimer::singleShot(50, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            visto = true;
+            QVERIFY(menu->actions().value(0) && menu->actions()[0]->text().startsWith(QStringLiteral("casa.obra")));
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(obra.grdPartidas, Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(visto);
+        QTRY_COMPARE(obra.ruta(), QFileInfo(ruta).absoluteFilePath());
+        QCOMPARE(obra.grdPartidas->rowCount(), 1);
 
         QFile::remove(ruta);
         QVERIFY(!obrasRecientes().contains(QFileInfo(ruta).absoluteFilePath()));

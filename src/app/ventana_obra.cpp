@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
@@ -228,7 +229,10 @@ void VentanaObra::crearControles()
     // Dos filas de botones, el archivo y lo que sale de la obra: en una sola la ventana no entraba
     // al lado del asistente en una pantalla de 1366 píxeles.
     auto *archivo = new QHBoxLayout;
-    for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo})
+    for (QPushButton *b : {cmdNueva, cmdAbrir})
+        archivo->addWidget(b);
+    archivo->addWidget(crearRecientes());
+    for (QPushButton *b : {cmdGuardar, cmdGuardarComo})
         archivo->addWidget(b);
     archivo->addStretch();
     auto *abajo = new QHBoxLayout;
@@ -254,7 +258,7 @@ void VentanaObra::crearControles()
 
     // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
     // materiales y los botones de abajo, de izquierda a derecha.
-    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, cmdDuplicar, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
+    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, cmdDuplicar, grdMateriales, cmdNueva, cmdAbrir, cmdRecientes, cmdGuardar,
                         cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir, cmdCerrar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);

@@ -18,6 +18,7 @@
 
 class QAction;
 class QTimer;
+class QToolButton;
 class QUndoStack;
 class QKeyEvent;
 class QPrinter;
@@ -111,6 +112,8 @@ public:
     QPushButton *cmdCortes = nullptr;
     QPushButton *cmdAberturas = nullptr;
     QPushButton *cmdDuplicar = nullptr;
+    // Las obras abiertas o guardadas últimamente, en un menú junto a «Abrir...» (Ctrl+R).
+    QToolButton *cmdRecientes = nullptr;
     // Deshacer (Ctrl+Z) y rehacer (Ctrl+Y) cualquier cambio de la obra; duplicar la partida elegida
     // (Ctrl+D). También en el menú de la tabla de partidas.
     QAction *accDeshacer = nullptr;
@@ -136,6 +139,7 @@ private:
     // lo que hizo; aplicar() pone una obra de la pila; olvidarCambios() empieza la pila de nuevo
     // (una obra abierta, nueva o descartada).
     void crearEdicion();
+    QWidget *crearRecientes();
     void registrarCambio(const QString &texto, int fusion = -1);
     void aplicar(const Obra &obra);
     void olvidarCambios();

@@ -18,7 +18,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
+#include <QToolButton>
 #include <QPrinter>
 #include <QStandardPaths>
 
@@ -61,6 +63,32 @@ bool VentanaObra::abrirElegido()
     const QString carpeta = m_ruta.isEmpty() ? carpetaPropuesta() : QFileInfo(m_ruta).absolutePath();
     const QString r = elegirArchivo(false, kFiltroObra, carpeta);
     return !r.isEmpty() && abrirArchivo(r);
+}
+
+QWidget *VentanaObra::crearRecientes()
+{
+    cmdRecientes = new QToolButton(this);
+    cmdRecientes->setObjectName(QStringLiteral("cmdRecientes"));
+    cmdRecientes->setText(QStringLiteral("Recientes"));
+    cmdRecientes->setToolTip(QStringLiteral("Las obras abiertas o guardadas últimamente (Ctrl+R)"));
+    cmdRecientes->setAccessibleName(QStringLiteral("Obras recientes"));
+    cmdRecientes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    cmdRecientes->setPopupMode(QToolButton::InstantPopup);
+    cmdRecientes->setFocusPolicy(Qt::StrongFocus);
+    auto *menu = new QMenu(cmdRecientes);
+    // Se arma cada vez que se abre: una obra borrada o movida desde entonces no se ofrece.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        const QStringList obras = obrasRecientes();
+        for (const QString &ruta : obras) {
+            QAction *a = menu->addAction(QStringLiteral("%1  (%2)").arg(QFileInfo(ruta).fileName(), QDir::toNativeSeparators(QFileInfo(ruta).path())));
+            connect(a, &QAction::triggered, this, [this, ruta] { abrirArchivo(ruta); });
+        }
+        if (obras.isEmpty())
+            menu->addAction(QStringLiteral("Todavía no hay obras recientes"))->setEnabled(false);
+    });
+    cmdRecientes->setMenu(menu);
+    return cmdRecientes;
 }
 
 bool VentanaObra::abrirArchivo(const QString &ruta)
