@@ -341,6 +341,42 @@ private slots:
         obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 
+    // Una abertura se corrige en su lugar: doble clic la pone en los editores y «Cambiar» la
+    // reemplaza sin moverla; lo que no cabe se dice y la lista queda igual.
+    void cambiarUnaAberturaEnSuLugar()
+    {
+        DialogoAberturas d(QStringLiteral("de la pared"), Pano{4, 2.6},
+                           {Abertura{TipoAbertura::Puerta, 0.9, 2.05, std::nullopt, 1},
+                            Abertura{TipoAbertura::Ventana, 1.5, 1.1, 0.9, 1}},
+                           0);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(!d.cmdCambiar->isEnabled());
+        const QRect celda = d.grdAberturas->visualItemRect(d.grdAberturas->item(0, 1));
+        // Un doble clic real: un clic y, enseguida, el segundo.
+        QTest::mouseClick(d.grdAberturas->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseDClick(d.grdAberturas->viewport(), Qt::LeftButton, {}, celda.center());
+        QTRY_COMPARE(QApplication::focusWidget(), d.txtAncho);
+        QCOMPARE(d.txtAncho->text(), QStringLiteral("0,9"));
+        QCOMPARE(d.txtAlto->text(), QStringLiteral("2,05"));
+        QVERIFY(d.cmdCambiar->isEnabled());
+        QTest::keyClicks(d.txtAncho, QStringLiteral("0,8"));
+        QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(d.aberturas()[0].ancho, 0.8);
+        QCOMPARE(d.aberturas().size(), size_t(2));
+        QCOMPARE(d.grdAberturas->item(0, 1)->text(), QStringLiteral("0,8"));
+        QCOMPARE(d.grdAberturas->item(1, 0)->text(), QStringLiteral("Ventana"));
+
+        // Más ancha que la pared: no cambia nada, y se dice.
+        d.grdAberturas->selectRow(1);
+        escribir(d.txtAncho, QStringLiteral("4,5"));
+        escribir(d.txtAlto, QStringLiteral("1,1"));
+        QTest::mouseClick(d.cmdCambiar, Qt::LeftButton);
+        QVERIFY(d.lblAviso->isVisible());
+        QCOMPARE(d.aberturas()[1].ancho, 1.5);
+        d.reject();
+    }
+
     // Un cielorraso y un catálogo sin las reglas no abren el diálogo: se dice por qué.
     void noSeOfrecen()
     {
