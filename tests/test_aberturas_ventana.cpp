@@ -31,16 +31,6 @@ using prueba::CatalogoEnviado;
 
 namespace {
 
-Partida pared()
-{
-    Partida p;
-    p.familia = Familia::Paredes;
-    p.idSistema = 3LL;
-    p.superficie = 10.4;
-    p.longitud = 4;
-    p.nombre = QStringLiteral("Living");
-    return p;
-}
 
 // Corre `hacer` sobre el diálogo de aberturas en cuanto aparece (modal, dentro de exec()).
 void alAparecer(QObject *dueno, std::function<void(DialogoAberturas &)> hacer, bool &visto)
@@ -108,7 +98,7 @@ private slots:
     {
         CatalogoEnviado cat;
         VentanaObra obra(cat.cn());
-        obra.agregarPartida(pared());
+        obra.agregarPartida(prueba::paredTres(10.4, 4, QStringLiteral("Living")));
         obra.show();
         QVERIFY(QTest::qWaitForWindowActive(&obra));
         obra.grdPartidas->setFocus();
@@ -304,12 +294,124 @@ private slots:
         w->ventanaObra().preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 
+    // Las esquinas de una pared no pasan a la partida siguiente: cada vez que se entra a la página
+    // del cálculo la partida empieza sin aberturas ni esquinas, y la tabla de la obra dice cuántas
+    // lleva cada una.
+    void partidaNuevaSinEsquinas()
+    {
+        CatalogoEnviado cat;
+        auto w = prueba::abrirVentana(QFileInfo(cat.archivo()).path());
+        w->pedirNombrePartida = []() -> std::optional<QString> { return QString(); };
+        auto calcular = [&](frmTabicor::Familia familia, const QString &id) {
+            QVERIFY(prueba::irACalculoComoUsuario(*w, familia, id));
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            auto *m2 = prueba::control<QLineEdit>(*w, "txtM2");
+            m2->setFocus();
+            m2->selectAll();
+            QTest::keyClicks(m2, QStringLiteral("10,4"));
+            QTest::mouseClick(prueba::control<QLineEdit>(*w, "txtLongitud"), Qt::LeftButton);
+            QTest::keyClicks(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("4"));
+            QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
+        };
+        calcular(frmTabicor::Familia::Paredes, QStringLiteral("3"));
+        if (QTest::currentTestFailed())
+            return;
+        bool visto = false;
+        alAparecer(this, [](DialogoAberturas &d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Aberturas y esquinas de la pared"));
+            QTRY_COMPARE(QApplication::focusWidget(), d.cmbTipo);
+            QTest::keyClick(d.cmbTipo, Qt::Key_E, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), d.spnEsquinas);
+            QTest::keyClick(d.spnEsquinas, Qt::Key_Up);
+            QTest::keyClick(d.spnEsquinas, Qt::Key_Up);
+            QTest::keyClick(&d, Qt::Key_A, Qt::AltModifier);
+        }, visto);
+        QTest::keyClick(prueba::control<QLineEdit>(*w, "txtM2"), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(visto);
+        QTRY_VERIFY(contiene(lineasPagina(*w), QStringLiteral("Cantonera")));
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAgregarObra"), Qt::LeftButton);
+        VentanaObra &obra = w->ventanaObra();
+        QTRY_COMPARE(obra.obra().partidas.size(), size_t(1));
+        QCOMPARE(obra.obra().partidas[0].esquinas, 2);
+
+        // Un revestimiento después: su diálogo empieza vacío, y ni la página ni la obra llevan las
+        // esquinas de la pared.
+        calcular(frmTabicor::Familia::Revestimientos, QStringLiteral("101"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!contiene(lineasPagina(*w), QStringLiteral("Cantonera")), qPrintable(lineasPagina(*w).join(u'\n')));
+        visto = false;
+        alAparecer(this, [](DialogoAberturas &d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Aberturas y esquinas del revestimiento"));
+            QCOMPARE(d.esquinas(), 0);
+            QCOMPARE(d.grdAberturas->rowCount(), 0);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        }, visto);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAberturas"), Qt::LeftButton);
+        QTRY_VERIFY(visto);
+        QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdAgregarObra"), Qt::LeftButton);
+        QTRY_COMPARE(obra.obra().partidas.size(), size_t(2));
+        QCOMPARE(obra.obra().partidas[1].esquinas, 0);
+        QVERIFY(obra.obra().partidas[1].aberturas.empty());
+
+        // La tabla de la obra muestra cuántas aberturas y esquinas lleva cada partida.
+        auto columna = [&](const QString &titulo) {
+            for (int c = 0; c < obra.grdPartidas->columnCount(); ++c)
+                if (obra.grdPartidas->horizontalHeaderItem(c)->text() == titulo)
+                    return c;
+            return -1;
+        };
+        const int esquinas = columna(QStringLiteral("Esquinas"));
+        const int aberturas = columna(QStringLiteral("Aberturas"));
+        QVERIFY(esquinas >= 0 && aberturas >= 0);
+        QCOMPARE(obra.grdPartidas->item(0, esquinas)->text(), QStringLiteral("2"));
+        QCOMPARE(obra.grdPartidas->item(1, esquinas)->text(), QStringLiteral("0"));
+        QCOMPARE(obra.grdPartidas->item(0, aberturas)->text(), QStringLiteral("0"));
+        obra.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
+    }
+
+    // Una abertura se corrige en su lugar: doble clic la pone en los editores y «Cambiar» la
+    // reemplaza sin moverla; lo que no cabe se dice y la lista queda igual.
+    void cambiarUnaAberturaEnSuLugar()
+    {
+        DialogoAberturas d(QStringLiteral("de la pared"), Pano{4, 2.6},
+                           {Abertura{TipoAbertura::Puerta, 0.9, 2.05, std::nullopt, 1},
+                            Abertura{TipoAbertura::Ventana, 1.5, 1.1, 0.9, 1}},
+                           0);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(!d.cmdCambiar->isEnabled());
+        const QRect celda = d.grdAberturas->visualItemRect(d.grdAberturas->item(0, 1));
+        // Un doble clic real: un clic y, enseguida, el segundo.
+        QTest::mouseClick(d.grdAberturas->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseDClick(d.grdAberturas->viewport(), Qt::LeftButton, {}, celda.center());
+        QTRY_COMPARE(QApplication::focusWidget(), d.txtAncho);
+        QCOMPARE(d.txtAncho->text(), QStringLiteral("0,9"));
+        QCOMPARE(d.txtAlto->text(), QStringLiteral("2,05"));
+        QVERIFY(d.cmdCambiar->isEnabled());
+        QTest::keyClicks(d.txtAncho, QStringLiteral("0,8"));
+        QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(d.aberturas()[0].ancho, 0.8);
+        QCOMPARE(d.aberturas().size(), size_t(2));
+        QCOMPARE(d.grdAberturas->item(0, 1)->text(), QStringLiteral("0,8"));
+        QCOMPARE(d.grdAberturas->item(1, 0)->text(), QStringLiteral("Ventana"));
+
+        // Más ancha que la pared: no cambia nada, y se dice.
+        d.grdAberturas->selectRow(1);
+        escribir(d.txtAncho, QStringLiteral("4,5"));
+        escribir(d.txtAlto, QStringLiteral("1,1"));
+        QTest::mouseClick(d.cmdCambiar, Qt::LeftButton);
+        QVERIFY(d.lblAviso->isVisible());
+        QCOMPARE(d.aberturas()[1].ancho, 1.5);
+        d.reject();
+    }
+
     // Un cielorraso y un catálogo sin las reglas no abren el diálogo: se dice por qué.
     void noSeOfrecen()
     {
         CatalogoEnviado cat(QStringLiteral("DROP TABLE AberturasSistema;"));
         VentanaObra obra(cat.cn());
-        obra.agregarPartida(pared());
+        obra.agregarPartida(prueba::paredTres(10.4, 4, QStringLiteral("Living")));
         Partida cielorraso;
         cielorraso.familia = Familia::Cielorrasos;
         cielorraso.tipoCielorraso = TipoCielorraso::JuntaTomada;

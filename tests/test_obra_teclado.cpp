@@ -3,6 +3,8 @@
 // botón tiene su tecla, Esc la cierra y los editores están en el árbol de accesibilidad.
 #include "test_obra_apoyo.h"
 
+#include <QToolButton>
+
 #include "app/dialogos_impresion.h"
 #include "app/panel_presupuesto.h"
 
@@ -167,12 +169,12 @@ private slots:
                 break;
             recorrido << foco;
         }
-        QList<QWidget *> esperado = {obra.grdPartidas, obra.cmdQuitar, obra.cmdAberturas, obra.cmdComparar, obra.cmdPlano, obra.grdMateriales};
+        QList<QWidget *> esperado = {obra.grdPartidas, obra.cmdQuitar, obra.cmdAberturas, obra.cmdDuplicar, obra.cmdComparar, obra.cmdPlano, obra.grdMateriales};
         // La cuenta con precios, entre los materiales y los botones de abajo (lo que se ve de ella).
         for (QWidget *c : obra.presupuesto().ordenTab())
             if (c->isVisible())
                 esperado << c;
-        esperado << QList<QWidget *>{obra.cmdNueva,    obra.cmdAbrir,   obra.cmdGuardar,     obra.cmdGuardarComo, obra.cmdCopiar,
+        esperado << QList<QWidget *>{obra.cmdNueva,    obra.cmdAbrir,   obra.cmdRecientes, obra.cmdGuardar,     obra.cmdGuardarComo, obra.cmdCopiar,
                                      obra.cmdExportar, obra.cmdCortes,  obra.cmdVistaPrevia, obra.cmdImprimir,    obra.cmdCerrar};
         QCOMPARE(recorrido, esperado);
         // Y hacia atrás, de las materiales a las partidas sin recorrer sus celdas.

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(obra.grdPartidas->rowCount(), 1);
         QCOMPARE(celda(obra.grdPartidas, 0, 1), QStringLiteral("Pared"));
         QCOMPARE(celda(obra.grdPartidas, 0, 3), QStringLiteral("24"));
-        QCOMPARE(celda(obra.grdPartidas, 0, 5), QStringLiteral("Tabique baño 1"));
+        QCOMPARE(celda(obra.grdPartidas, 0, 6), QStringLiteral("Tabique baño 1")); // después de la altura
         // 24 x 2,5 / 2,88 = 20,83 -> 21 placas; 24 x 2,5 x 10 / 1000 = 0,6 -> 1 caja.
         QCOMPARE(celda(obra.grdMateriales, 0, 2), QStringLiteral("21"));
         QCOMPARE(celda(obra.grdMateriales, 1, 2), QStringLiteral("1"));

@@ -122,6 +122,41 @@ private slots:
         QVERIFY(!v.isVisible());
     }
 
+    // Buscar deja a la vista los productos con ese texto, sin mirar mayúsculas ni acentos, junto
+    // con «solo sin precio».
+    void buscarEnLaLista()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QTemporaryDir dir;
+        VentanaPrecios v(cn, dir.filePath(QStringLiteral("precios.db")));
+        v.show();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        auto visibles = [&] {
+            QStringList r;
+            for (int f = 0; f < v.grdPrecios->rowCount(); ++f)
+                if (!v.grdPrecios->isRowHidden(f))
+                    r << celda(v.grdPrecios, f, cMaterial);
+            return r;
+        };
+        QCOMPARE(visibles().size(), 2);
+        QTest::keyClick(&v, Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), v.txtBuscar);
+        QTest::keyClicks(v.txtBuscar, QStringLiteral("PLACÁ"));
+        QCOMPARE(visibles(), QStringList{QStringLiteral("Placa ST 12,5 mm")});
+        QTest::keyClick(v.txtBuscar, Qt::Key_Tab); // de la búsqueda, a la lista que está debajo
+        QCOMPARE(QApplication::focusWidget(), v.grdPrecios);
+        v.txtBuscar->clear();
+        QTest::keyClicks(v.txtBuscar, QStringLiteral("2,40"));
+        QCOMPARE(visibles(), QStringList{QStringLiteral("Placa ST 12,5 mm")});
+        v.txtBuscar->clear();
+        QTest::keyClicks(v.txtBuscar, QStringLiteral("yeso"));
+        QVERIFY(visibles().isEmpty());
+        v.txtBuscar->clear();
+        QCOMPARE(visibles().size(), 2);
+    }
+
     void precioViejoMarcado()
     {
         prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));

@@ -31,6 +31,36 @@ bool Aplicacion::notify(QObject *destino, QEvent *evento)
     return false;
 }
 
+namespace {
+
+// Lo que la traducción de Qt deja en inglés o escribe distinto que un teclado en castellano: las
+// teclas de los atajos como están en el teclado ("Ctrl+C", "Mayús"; Qt escribe "Control+C") y la
+// opción «Páginas» del diálogo de imprimir. Se instala después de la de Qt, así se consulta
+// primero; lo demás lo deja a ella.
+class TextosDeQt : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contexto, const char *texto, const char *, int) const override
+    {
+        static const struct
+        {
+            const char *contexto, *texto, *traduccion;
+        } kTextos[] = {
+            {"QShortcut", "Ctrl", "Ctrl"},
+            {"QShortcut", "Shift", "Mayús"},
+            {"QPrintSettingsOutput", "Pages", "Páginas"},
+        };
+        for (const auto &t : kTextos)
+            if (qstrcmp(contexto, t.contexto) == 0 && qstrcmp(texto, t.texto) == 0)
+                return QString::fromUtf8(t.traduccion);
+        return {};
+    }
+};
+
+} // namespace
+
 bool cargarTraduccionesQt()
 {
     static const bool cargadas = [] {
@@ -44,7 +74,8 @@ bool cargarTraduccionesQt()
             delete traductor;
             return false;
         }
-        return QCoreApplication::installTranslator(traductor);
+        return QCoreApplication::installTranslator(traductor)
+               && QCoreApplication::installTranslator(new TextosDeQt(QCoreApplication::instance()));
     }();
     return cargadas;
 }

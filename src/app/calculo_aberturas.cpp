@@ -37,12 +37,13 @@ void frmTabicor::cmdAberturas_Click()
     }
     // El paño sale de la superficie (y la longitud o la altura): sin ella no se sabe qué cabe.
     if (!medidaValida(partida->superficie)) {
-        msgBox(QStringLiteral("Escriba primero la superficie de la pared: con ella se sabe qué aberturas caben."),
+        msgBox(QStringLiteral("Escriba primero la superficie: con ella se sabe qué aberturas caben."),
                Icono::Informacion, QStringLiteral("Aberturas"));
         txtM2->setFocus();
         return;
     }
-    DialogoAberturas dialogo(QStringLiteral("la pared"), panoPartida(*partida), m_aberturas, m_esquinas, this);
+    const QString nombre = m_familia == Familia::Revestimientos ? QStringLiteral("del revestimiento") : QStringLiteral("de la pared");
+    DialogoAberturas dialogo(nombre, panoPartida(*partida), m_aberturas, m_esquinas, this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     m_aberturas = dialogo.aberturas();

@@ -21,11 +21,13 @@ QWidget *DelegadoPartida::createEditor(QWidget *padre, const QStyleOptionViewIte
         return caja;
     }
     caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (m_tipo == Tipo::Longitud) {
+    if (m_tipo != Tipo::Superficie)
         caja->setPlaceholderText(QStringLiteral("sin escribir"));
+    if (m_tipo == Tipo::Longitud)
         caja->setToolTip(QStringLiteral("Vacía, la longitud se estima y el informe lo dice"));
-    }
-    ponerReglasMedida(caja, m_tipo == Tipo::Longitud, m_tipo == Tipo::Longitud ? QStringLiteral("m") : QStringLiteral("m²"));
+    else if (m_tipo == Tipo::Altura)
+        caja->setToolTip(QStringLiteral("Con la longitud escrita, la superficie es la longitud por la altura"));
+    ponerReglasMedida(caja, m_tipo != Tipo::Superficie, m_tipo == Tipo::Superficie ? QStringLiteral("m²") : QStringLiteral("m"));
     return caja;
 }
 

@@ -15,9 +15,9 @@ namespace tabicor {
 class DelegadoPartida : public QStyledItemDelegate
 {
 public:
-    // Superficie: un número de la medida, siempre. Longitud: también, o vacía ("sin escribir",
-    // que guarda 0). Los números van y vienen del modelo en Qt::UserRole. Nombre: un texto.
-    enum class Tipo { Superficie, Longitud, Nombre };
+    // Superficie: un número de la medida, siempre. Longitud y altura: también, o vacías ("sin
+    // escribir", que guarda 0). Los números van y vienen del modelo en Qt::UserRole. Nombre: un texto.
+    enum class Tipo { Superficie, Longitud, Altura, Nombre };
     DelegadoPartida(Tipo tipo, QObject *padre);
 
     QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tabicor {
@@ -33,11 +34,11 @@ DialogoAberturas::DialogoAberturas(const QString &partida, const Pano &pano, std
                                    QWidget *parent)
     : QDialog(parent), m_pano(pano), m_aberturas(std::move(aberturas))
 {
-    setWindowTitle(QStringLiteral("Aberturas y esquinas de %1").arg(partida));
+    setWindowTitle(QStringLiteral("Aberturas y esquinas %1").arg(partida));
     setObjectName(QStringLiteral("DialogoAberturas"));
     setMinimumWidth(480); // los títulos de las cinco columnas enteros
 
-    auto *lblPared = new QLabel(QStringLiteral("Pared de %1 m de largo y %2 m de alto.").arg(metros(pano.largo), metros(pano.alto)), this);
+    auto *lblPared = new QLabel(QStringLiteral("Paño de %1 m de largo y %2 m de alto.").arg(metros(pano.largo), metros(pano.alto)), this);
 
     grdAberturas = new QTableWidget(0, 5, this);
     grdAberturas->setObjectName(QStringLiteral("grdAberturas"));
@@ -78,6 +79,10 @@ DialogoAberturas::DialogoAberturas(const QString &partida, const Pano &pano, std
     cmdAgregar = new QPushButton(QStringLiteral("A&gregar"), this);
     cmdAgregar->setObjectName(QStringLiteral("cmdAgregar"));
     cmdAgregar->setAutoDefault(false);
+    cmdCambiar = new QPushButton(QStringLiteral("Ca&mbiar"), this);
+    cmdCambiar->setObjectName(QStringLiteral("cmdCambiar"));
+    cmdCambiar->setAutoDefault(false);
+    cmdCambiar->setToolTip(QStringLiteral("Reemplaza la abertura elegida por la de los editores (doble clic en la lista la pone en ellos)"));
     cmdQuitar = new QPushButton(QStringLiteral("&Quitar"), this);
     cmdQuitar->setObjectName(QStringLiteral("cmdQuitar"));
     cmdQuitar->setAutoDefault(false);
@@ -95,6 +100,7 @@ DialogoAberturas::DialogoAberturas(const QString &partida, const Pano &pano, std
     editores->addRow(QStringLiteral("Canti&dad:"), spnCantidad);
     auto *botones = new QHBoxLayout;
     botones->addWidget(cmdAgregar);
+    botones->addWidget(cmdCambiar);
     botones->addWidget(cmdQuitar);
     botones->addStretch();
     auto *formaEsquinas = new QFormLayout;
@@ -128,8 +134,12 @@ DialogoAberturas::DialogoAberturas(const QString &partida, const Pano &pano, std
         if (puerta)
             txtAntepecho->clear();
     });
-    connect(grdAberturas, &QTableWidget::itemSelectionChanged, this,
-            [this] { cmdQuitar->setEnabled(!grdAberturas->selectedItems().isEmpty()); });
+    connect(cmdCambiar, &QPushButton::clicked, this, &DialogoAberturas::cambiar);
+    connect(grdAberturas, &QTableWidget::cellDoubleClicked, this, &DialogoAberturas::cargarEditores);
+    connect(grdAberturas, &QTableWidget::itemSelectionChanged, this, [this] {
+        for (QPushButton *b : {cmdQuitar, cmdCambiar})
+            b->setEnabled(!grdAberturas->selectedItems().isEmpty());
+    });
     txtAntepecho->setEnabled(false);
 
     setTabOrder(grdAberturas, cmbTipo);
@@ -138,6 +148,8 @@ DialogoAberturas::DialogoAberturas(const QString &partida, const Pano &pano, std
     setTabOrder(txtAlto, txtAntepecho);
     setTabOrder(txtAntepecho, spnCantidad);
     setTabOrder(spnCantidad, cmdAgregar);
+    setTabOrder(cmdAgregar, cmdCambiar);
+    setTabOrder(cmdCambiar, cmdQuitar);
     setTabOrder(cmdAgregar, cmdQuitar);
     setTabOrder(cmdQuitar, spnEsquinas);
     mostrar();
@@ -182,11 +194,43 @@ std::optional<Abertura> DialogoAberturas::leerEditores()
 
 void DialogoAberturas::agregar()
 {
+    ponerAbertura(-1);
+}
+
+void DialogoAberturas::cambiar()
+{
+    const int fila = grdAberturas->currentRow();
+    if (fila >= 0 && fila < static_cast<int>(m_aberturas.size()))
+        ponerAbertura(fila);
+}
+
+void DialogoAberturas::cargarEditores(int fila)
+{
+    if (fila < 0 || fila >= static_cast<int>(m_aberturas.size()))
+        return;
+    const Abertura &a = m_aberturas[static_cast<size_t>(fila)];
+    cmbTipo->setCurrentIndex(cmbTipo->findData(static_cast<int>(a.tipo)));
+    txtAncho->setText(textoNumero(a.ancho));
+    txtAlto->setText(textoNumero(a.alto));
+    txtAntepecho->setText(a.antepecho ? textoNumero(*a.antepecho) : QString());
+    spnCantidad->setValue(a.cantidad);
+    // Después del doble clic, que deja el foco en la lista al soltar el botón.
+    QTimer::singleShot(0, txtAncho, [this] {
+        txtAncho->setFocus();
+        txtAncho->selectAll();
+    });
+}
+
+void DialogoAberturas::ponerAbertura(int fila)
+{
     const std::optional<Abertura> a = leerEditores();
     if (!a)
         return;
     std::vector<Abertura> nuevas = m_aberturas;
-    nuevas.push_back(*a);
+    if (fila < 0)
+        nuevas.push_back(*a);
+    else
+        nuevas[static_cast<size_t>(fila)] = *a;
     if (const QString razon = validarAberturas(nuevas, m_pano); !razon.isEmpty()) {
         avisar(razon); // la lista queda como estaba y los editores con lo escrito, para corregirlo
         return;
@@ -194,7 +238,7 @@ void DialogoAberturas::agregar()
     m_aberturas = std::move(nuevas);
     avisar(QString());
     mostrar();
-    grdAberturas->selectRow(static_cast<int>(m_aberturas.size()) - 1);
+    grdAberturas->selectRow(fila < 0 ? static_cast<int>(m_aberturas.size()) - 1 : fila);
     txtAncho->clear();
     txtAlto->clear();
     txtAntepecho->clear();
@@ -228,7 +272,8 @@ void DialogoAberturas::mostrar()
             grdAberturas->setItem(r, c, item);
         }
     }
-    cmdQuitar->setEnabled(!grdAberturas->selectedItems().isEmpty());
+    for (QPushButton *b : {cmdQuitar, cmdCambiar})
+        b->setEnabled(!grdAberturas->selectedItems().isEmpty());
 }
 
 } // namespace tabicor

@@ -23,6 +23,7 @@ class DialogoAberturas : public QDialog
     Q_OBJECT
 
 public:
+    // `partida` completa el título: «de la pared», «de la partida 2 («Living»)».
     DialogoAberturas(const QString &partida, const Pano &pano, std::vector<Abertura> aberturas, int esquinas,
                      QWidget *parent = nullptr);
 
@@ -38,11 +39,18 @@ public:
     QSpinBox *spnEsquinas = nullptr;
     QPushButton *cmdAgregar = nullptr;
     QPushButton *cmdQuitar = nullptr;
+    // Un doble clic en una abertura de la lista la pone en los editores; «Cambiar» la reemplaza,
+    // en su lugar, por lo que dicen.
+    QPushButton *cmdCambiar = nullptr;
     QLabel *lblAviso = nullptr;
 
 private:
     void agregar();
     void quitar();
+    void cambiar();
+    void cargarEditores(int fila);
+    // Agrega (fila -1) o reemplaza la abertura de los editores si cabe; si no, lo dice.
+    void ponerAbertura(int fila);
     void mostrar();
     void avisar(const QString &texto);
     // La abertura que dicen los editores; sin valor (y el aviso puesto) si falta un número.

@@ -14,6 +14,9 @@ namespace tabicor {
 // simbólico, pregunta antes si escribir en el archivo al que lleva. Vacío si el usuario cancela.
 QString elegirArchivoGuardar(QWidget *padre, const QString &titulo, const QString &filtro, const QString &sugerido);
 
+// El diálogo con que el usuario elige un archivo para abrir, en `carpeta`. Vacío si cancela.
+QString elegirArchivoAbrir(QWidget *padre, const QString &titulo, const QString &filtro, const QString &carpeta);
+
 // La carpeta donde se proponen los archivos nuevos: la de documentos del usuario, o su carpeta
 // personal si no tiene una.
 QString carpetaDocumentosUsuario();

@@ -2,7 +2,10 @@
 // un PDF, el mismo para los documentos del asistente y los de la obra.
 #include "dialogos_impresion.h"
 
+#include "recuerdos.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -43,9 +46,25 @@ void vistaPreviaDe(QPrinter &papel, QWidget *padre, const QString &titulo, const
 
 std::optional<QString> elegirDestinoDe(QPrinter &papel, QWidget *padre)
 {
+    // El diálogo se abre con la elección de la última vez: la misma impresora, o un PDF en la
+    // misma carpeta.
+    if (recordado(QStringLiteral("impresion/pdf")).toBool()) {
+        const QString carpeta = recordado(QStringLiteral("impresion/carpetaPdf")).toString();
+        const QString nombre = papel.outputFileName().isEmpty() ? papel.docName() : QFileInfo(papel.outputFileName()).completeBaseName();
+        papel.setOutputFormat(QPrinter::PdfFormat);
+        if (QFileInfo(carpeta).isDir())
+            papel.setOutputFileName(QDir(carpeta).filePath((nombre.isEmpty() ? QStringLiteral("Documento") : nombre) + QStringLiteral(".pdf")));
+    } else if (const QString impresora = recordado(QStringLiteral("impresion/impresora")).toString(); !impresora.isEmpty()) {
+        papel.setPrinterName(impresora);
+    }
     if (!DialogosImpresion::elegirDestino(papel, padre))
         return std::nullopt;
     const bool aPdf = papel.outputFormat() == QPrinter::PdfFormat && !papel.outputFileName().isEmpty();
+    recordar(QStringLiteral("impresion/pdf"), aPdf);
+    if (aPdf)
+        recordar(QStringLiteral("impresion/carpetaPdf"), QFileInfo(papel.outputFileName()).absolutePath());
+    else
+        recordar(QStringLiteral("impresion/impresora"), papel.printerName());
     return aPdf ? QDir::toNativeSeparators(papel.outputFileName()) : QString();
 }
 

@@ -3,6 +3,8 @@
 
 #include "aplicacion.h"
 #include "crear.h"
+#include "encuadre.h"
+#include "recuerdos.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -42,6 +44,7 @@ frmTabicor::frmTabicor(const QString &carpetaPrograma, QWidget *parent)
     setObjectName(QStringLiteral("frmTabicor"));
     setWindowTitle(QStringLiteral("Asistente de selección TABICOR"));
     setFixedSize(7290 / 15, 4275 / 15);
+    volverAlLugar(*this);
     crearControles();
     conectarEventos();
     // La ventana ve cada tecla antes que el control que tiene el foco.
@@ -354,6 +357,7 @@ void frmTabicor::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    recordarLugar(*this);
     Form_Unload();
     e->accept();
 }
@@ -414,6 +418,7 @@ namespace tabicor {
 void prepararAplicacion()
 {
     cargarTraduccionesQt();
+    encuadrarVentanas();
     // Una gemela métrica de la fuente de diálogo para la que se dibujó la ventana: los textos caben.
     QFont fuente(QStringLiteral("Liberation Sans"));
     fuente.setPointSizeF(8.25);

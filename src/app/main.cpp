@@ -58,6 +58,9 @@ try {
     tabicor::frmTabicor ventana;
     const bool cargado = ventana.Form_Load();
     ventana.show();
+    // Lo que quedó sin guardar la última vez (un corte de luz) se ofrece antes que nada.
+    if (cargado && tabicor::hayObraPorRecuperar())
+        ventana.ventanaObra().ofrecerRecuperacion();
     // Una obra pasada al abrir (desde el administrador de archivos, por ejemplo) se abre al lado.
     if (cargado && !orden.archivo.isEmpty())
         ventana.ventanaObra().abrirArchivo(orden.archivo);

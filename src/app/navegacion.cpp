@@ -146,6 +146,9 @@ void frmTabicor::cmdSiguiente_Click()
         else
             rsCalculo->cerrar();
         txtM2->setText(QStringLiteral("0"));
+        // Cada partida empieza sin aberturas ni esquinas: las de la anterior eran de otra pared.
+        m_aberturas.clear();
+        m_esquinas = 0;
         prepararLongitud();
         // El sistema que se calcula, como lo nombra la página del resultado.
         lblSistemaCalculo->setText(lblTitulo->text().isEmpty()

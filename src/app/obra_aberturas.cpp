@@ -29,7 +29,7 @@ void VentanaObra::editarAberturas()
         avisar(QStringLiteral("No se pudieron leer las reglas de las aberturas: %1.").arg(e.descripcion()));
         return;
     }
-    DialogoAberturas dialogo(QStringLiteral("la partida %1").arg(nombre), panoPartida(p), p.aberturas, p.esquinas, this);
+    DialogoAberturas dialogo(QStringLiteral("de la partida %1").arg(nombre), panoPartida(p), p.aberturas, p.esquinas, this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     if (dialogo.aberturas() == p.aberturas && dialogo.esquinas() == p.esquinas)
@@ -42,7 +42,7 @@ void VentanaObra::editarAberturas()
         recalcular();
         return;
     }
-    marcarModificada(true);
+    registrarCambio(QStringLiteral("cambiar las aberturas de la partida %1").arg(fila + 1));
     grdPartidas->selectRow(fila);
 }
 

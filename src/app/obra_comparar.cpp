@@ -51,7 +51,7 @@ bool VentanaObra::cambiarSistemaPartida(size_t indice, const SistemaComparable &
         recalcular();
         return false;
     }
-    marcarModificada(true);
+    registrarCambio(QStringLiteral("cambiar el sistema de la partida %1").arg(indice + 1));
     grdPartidas->selectRow(static_cast<int>(indice));
     return true;
 }

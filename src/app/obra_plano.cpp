@@ -17,7 +17,7 @@ bool VentanaObra::cambiarPartida(size_t indice, const Partida &partida)
         emit obraCambiada();
         return false;
     }
-    marcarModificada(true);
+    registrarCambio(QStringLiteral("cambiar en el plano la partida %1").arg(indice + 1));
     if (fila >= 0)
         grdPartidas->selectRow(fila);
     return true;
@@ -29,7 +29,7 @@ void VentanaObra::quitarPartidaEn(size_t indice)
         return;
     m_obra.partidas.erase(m_obra.partidas.begin() + static_cast<std::ptrdiff_t>(indice));
     recalcular();
-    marcarModificada(true);
+    registrarCambio(QStringLiteral("quitar la partida %1 con su trazo").arg(indice + 1));
 }
 
 void VentanaObra::fijarPlano(const std::optional<PlanoObra> &plano)
@@ -38,7 +38,7 @@ void VentanaObra::fijarPlano(const std::optional<PlanoObra> &plano)
         return;
     m_obra.plano = plano;
     mostrarPartidas(); // el aviso de un plano que falta
-    marcarModificada(true);
+    registrarCambio(QStringLiteral("cambiar el plano de la obra"));
 }
 
 VentanaPlano &VentanaObra::ventanaPlano()

@@ -15,6 +15,7 @@
 #include "dialogos_archivo.h"
 #include "lista_cortes.h"
 #include "panel_presupuesto.h"
+#include "recuerdos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +29,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
@@ -36,7 +38,7 @@ namespace tabicor {
 
 namespace {
 
-enum ColumnaPartida { cpNumero, cpFamilia, cpSistema, cpSuperficie, cpLongitud, cpNombre, cpCantidad };
+enum ColumnaPartida { cpNumero, cpFamilia, cpSistema, cpSuperficie, cpLongitud, cpAltura, cpNombre, cpAberturas, cpEsquinas, cpColumnas };
 
 QTableWidgetItem *celda(const QString &texto, bool editable = false)
 {
@@ -52,13 +54,20 @@ VentanaObra::VentanaObra(const Conexion &cn, QWidget *parent) : QWidget(parent, 
 {
     elegirArchivo = [this](bool guardar, const QString &filtro, const QString &sugerido) {
         return guardar ? elegirArchivoGuardar(this, QStringLiteral("Guardar"), filtro, sugerido)
-                       : QFileDialog::getOpenFileName(this, QStringLiteral("Abrir obra"), sugerido, filtro);
+                       : elegirArchivoAbrir(this, QStringLiteral("Abrir obra"), filtro, sugerido);
     };
     preguntarGuardar = [this](const QString &texto) {
         return QMessageBox::question(this, QStringLiteral("Obra"), texto,
                                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
+    preguntarRecuperar = [this](const QString &texto) {
+        return QMessageBox::question(this, QStringLiteral("Recuperar la obra"), texto, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes)
+               == QMessageBox::Yes;
+    };
     crearControles();
+    crearAutoguardado();
+    crearEdicion();
     marcarModificada(false);
     recalcular();
     qApp->installEventFilter(this);
@@ -84,16 +93,19 @@ void VentanaObra::crearControles()
     nombre->setBuddy(txtNombre);
     connect(txtNombre, &QLineEdit::textEdited, this, [this](const QString &t) {
         m_obra.nombre = t;
-        marcarModificada(true);
+        // Lo que se escribe seguido en el nombre se deshace de una vez.
+        registrarCambio(QStringLiteral("cambiar el nombre de la obra"), 1);
     });
 
-    grdPartidas = new QTableWidget(0, 7, this);
+    grdPartidas = new QTableWidget(0, cpColumnas, this);
     grdPartidas->setObjectName(QStringLiteral("grdPartidas"));
     grdPartidas->setAccessibleName(QStringLiteral("Partidas de la obra"));
     grdPartidas->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Familia"), QStringLiteral("Sistema"),
-                                            QStringLiteral("Superficie (m²)"), QStringLiteral("Longitud (m)"),
-                                            QStringLiteral("Nombre"), QString()});
-    grdPartidas->setColumnHidden(cpCantidad, true);
+                                            QStringLiteral("Superficie (m²)"), QStringLiteral("Longitud o perímetro (m)"),
+                                            QStringLiteral("Altura (m)"), QStringLiteral("Nombre"), QStringLiteral("Aberturas"),
+                                            QStringLiteral("Esquinas")});
+    grdPartidas->horizontalHeaderItem(cpLongitud)->setToolTip(QStringLiteral("De una pared o un revestimiento, su longitud; de un cielorraso, el perímetro del local"));
+    grdPartidas->horizontalHeaderItem(cpAltura)->setToolTip(QStringLiteral("Con la longitud y la altura escritas, la superficie es su producto"));
     grdPartidas->verticalHeader()->hide();
     grdPartidas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdPartidas->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -106,15 +118,16 @@ void VentanaObra::crearControles()
     grdPartidas->setTabKeyNavigation(false);
     grdPartidas->setItemDelegateForColumn(cpSuperficie, new DelegadoPartida(DelegadoPartida::Tipo::Superficie, grdPartidas));
     grdPartidas->setItemDelegateForColumn(cpLongitud, new DelegadoPartida(DelegadoPartida::Tipo::Longitud, grdPartidas));
+    grdPartidas->setItemDelegateForColumn(cpAltura, new DelegadoPartida(DelegadoPartida::Tipo::Altura, grdPartidas));
     grdPartidas->setItemDelegateForColumn(cpNombre, new DelegadoPartida(DelegadoPartida::Tipo::Nombre, grdPartidas));
     connect(grdPartidas, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_mostrando)
             return;
-        if (item->column() == cpSuperficie || item->column() == cpLongitud)
+        if (item->column() == cpSuperficie || item->column() == cpLongitud || item->column() == cpAltura)
             cambiarMedida(item->row(), item->column(), item->data(Qt::UserRole).toDouble());
         else if (item->column() == cpNombre) {
             m_obra.partidas[static_cast<size_t>(item->row())].nombre = item->text().simplified().left(kLargoNombrePartida);
-            marcarModificada(true);
+            registrarCambio(QStringLiteral("cambiar el nombre de la partida %1").arg(item->row() + 1));
         }
     });
 
@@ -170,6 +183,9 @@ void VentanaObra::crearControles()
     cmdAberturas = boton("cmdAberturas", QStringLiteral("Aberturas &y esquinas..."));
     cmdPlano = boton("cmdPlano", QStringLiteral("Traba&jar sobre el plano..."));
     connect(cmdPlano, &QPushButton::clicked, this, [this] { ventanaPlano().mostrar(); });
+    cmdDuplicar = boton("cmdDuplicar", QStringLiteral("&Otra igual (Ctrl+D)"));
+    cmdDuplicar->setToolTip(QStringLiteral("Duplica la partida elegida: agrega una copia debajo de ella"));
+    connect(cmdDuplicar, &QPushButton::clicked, this, &VentanaObra::duplicarPartida);
     connect(cmdAberturas, &QPushButton::clicked, this, &VentanaObra::editarAberturas);
     cmdComparar = boton("cmdComparar", QStringLiteral("Comparar sistemas (&K)..."));
     connect(cmdComparar, &QPushButton::clicked, this, &VentanaObra::compararPartida);
@@ -186,12 +202,11 @@ void VentanaObra::crearControles()
     connect(cmdCerrar, &QPushButton::clicked, this, &QWidget::close);
     connect(grdPartidas, &QTableWidget::itemSelectionChanged, this,
             [this] {
-                cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty());
-                cmdAberturas->setEnabled(!grdPartidas->selectedItems().isEmpty());
-                cmdComparar->setEnabled(!grdPartidas->selectedItems().isEmpty());
+                for (QPushButton *b : {cmdQuitar, cmdAberturas, cmdDuplicar, cmdComparar})
+                    b->setEnabled(!grdPartidas->selectedItems().isEmpty());
             });
 
-    auto *etiquetaPartidas = new QLabel(QStringLiteral("Pa&rtidas (para cambiar la superficie, la longitud o el nombre: doble clic, F2 o escribir sobre la celda):"), this);
+    auto *etiquetaPartidas = new QLabel(QStringLiteral("Pa&rtidas (para cambiar una medida o el nombre: doble clic, F2 o escribir sobre la celda):"), this);
     etiquetaPartidas->setBuddy(grdPartidas);
     auto *etiquetaMateriales = new QLabel(QStringLiteral("Ma&teriales de toda la obra (cada uno sumado antes de redondear):"), this);
     etiquetaMateriales->setBuddy(grdMateriales);
@@ -202,12 +217,21 @@ void VentanaObra::crearControles()
     auto *botonesPartidas = new QHBoxLayout;
     botonesPartidas->addWidget(cmdQuitar);
     botonesPartidas->addWidget(cmdAberturas);
+    botonesPartidas->addWidget(cmdDuplicar);
     botonesPartidas->addWidget(cmdComparar);
     botonesPartidas->addWidget(cmdPlano);
     botonesPartidas->addStretch();
+    // Dos filas de botones, el archivo y lo que sale de la obra: en una sola la ventana no entraba
+    // al lado del asistente en una pantalla de 1366 píxeles.
+    auto *archivo = new QHBoxLayout;
+    for (QPushButton *b : {cmdNueva, cmdAbrir})
+        archivo->addWidget(b);
+    archivo->addWidget(crearRecientes());
+    for (QPushButton *b : {cmdGuardar, cmdGuardarComo})
+        archivo->addWidget(b);
+    archivo->addStretch();
     auto *abajo = new QHBoxLayout;
-    for (QPushButton *b : {cmdNueva, cmdAbrir, cmdGuardar, cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia,
-                           cmdImprimir})
+    for (QPushButton *b : {cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir})
         abajo->addWidget(b);
     abajo->addStretch();
     abajo->addWidget(cmdCerrar);
@@ -222,13 +246,14 @@ void VentanaObra::crearControles()
     todo->addWidget(lblAhorro);
     m_presupuesto = new PanelPresupuesto(m_cn, m_obra, grdMateriales, this);
     m_presupuesto->datosObra = [this] { return datosInforme(); };
-    connect(m_presupuesto, &PanelPresupuesto::modificada, this, [this] { marcarModificada(true); });
+    connect(m_presupuesto, &PanelPresupuesto::modificada, this, [this] { registrarCambio(QStringLiteral("cambiar el presupuesto")); });
     todo->addWidget(m_presupuesto);
+    todo->addLayout(archivo);
     todo->addLayout(abajo);
 
     // Tab recorre la ventana en el orden en que se lee: el nombre, las partidas y su botón, los
     // materiales y los botones de abajo, de izquierda a derecha.
-    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, cmdComparar, cmdPlano, grdMateriales, cmdNueva, cmdAbrir, cmdGuardar,
+    QWidget *orden[] = {txtNombre, grdPartidas, cmdQuitar, cmdAberturas, cmdDuplicar, cmdComparar, cmdPlano, grdMateriales, cmdNueva, cmdAbrir, cmdRecientes, cmdGuardar,
                         cmdGuardarComo, cmdCopiar, cmdExportar, cmdCortes, cmdVistaPrevia, cmdImprimir, cmdCerrar};
     for (size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
@@ -265,7 +290,7 @@ bool VentanaObra::reemplazarObra(Obra obra, const QString &ruta)
     }
     m_guardada = m_obra;
     m_ruta = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
-    marcarModificada(false);
+    olvidarCambios();
     if (grdPartidas->rowCount() > 0)
         grdPartidas->selectRow(0);
     return true;
@@ -273,7 +298,7 @@ bool VentanaObra::reemplazarObra(Obra obra, const QString &ruta)
 
 void VentanaObra::aparecer()
 {
-    if (!isVisible())
+    if (!isVisible() && !volverAlLugar(*this))
         ubicarJuntoAlAsistente();
     show();
     raise();
@@ -301,9 +326,20 @@ void VentanaObra::ubicarJuntoAlAsistente()
                          marcoAsistente.bottom() - asistente->geometry().bottom());
     QSize tamano = size().grownBy(marco);
     tamano = tamano.boundedTo(area.size());
+    // Al lado, nunca encima: se angosta hasta lo que deja el asistente (no menos de lo que sus
+    // controles necesitan) y, si aun así no cabe a ningún lado, el asistente va al borde izquierdo.
+    const int libre = area.width() - marcoAsistente.width() - kSeparacionVentanas;
+    const int minimo = minimumSizeHint().width() + marco.left() + marco.right();
+    tamano.setWidth(qMax(qMin(tamano.width(), libre), qMin(minimo, area.width())));
+    QRect junto = marcoAsistente;
+    const bool cabeDerecha = marcoAsistente.right() + kSeparacionVentanas + tamano.width() <= area.right();
+    const bool cabeIzquierda = marcoAsistente.left() - kSeparacionVentanas - tamano.width() >= area.left();
+    if (!cabeDerecha && !cabeIzquierda && tamano.width() <= libre) {
+        junto.moveLeft(area.left());
+        asistente->move(junto.topLeft());
+    }
     resize(tamano.shrunkBy(marco));
-    const QPoint lugar = lugarJunto(marcoAsistente, tamano, area);
-    move(lugar); // move() ubica el marco de una ventana
+    move(lugarJunto(junto, tamano, area)); // move() ubica el marco de una ventana
 }
 
 void VentanaObra::avisar(const QString &texto)
@@ -323,7 +359,7 @@ void VentanaObra::agregarPartida(const Partida &partida)
     }
     if (!m_obra.fecha.isValid())
         m_obra.fecha = QDateTime::currentDateTime();
-    marcarModificada(true);
+    registrarCambio(QStringLiteral("agregar la partida %1").arg(m_obra.partidas.size()));
     grdPartidas->selectRow(grdPartidas->rowCount() - 1);
     // Se ve la partida agregada, pero el teclado sigue en el asistente, donde estaba el usuario.
     aparecer();
@@ -428,6 +464,13 @@ void VentanaObra::mostrarPartidas()
         longitud->setData(Qt::UserRole, p.longitud.value_or(0));
         longitud->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPartidas->setItem(r, cpLongitud, longitud);
+        // La altura, de las paredes y los revestimientos; vacía si no se eligió ni escribió.
+        const bool conAltura = p.familia != Familia::Cielorrasos;
+        auto *altura = celda(conAltura ? (p.altura ? textoNumero(*p.altura) : QString()) : QStringLiteral("—"), conAltura);
+        altura->setData(Qt::UserRole, p.altura.value_or(0));
+        altura->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        altura->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Altura en m de la partida %1").arg(r + 1));
+        grdPartidas->setItem(r, cpAltura, altura);
         auto *nombre = celda(p.nombre, true);
         grdPartidas->setItem(r, cpNombre, nombre);
         // El nombre que el lector de pantalla dice del editor de cada celda.
@@ -435,12 +478,21 @@ void VentanaObra::mostrarPartidas()
         longitud->setData(Qt::AccessibleDescriptionRole,
                           QStringLiteral("%1 en m de la partida %2").arg(nombreLongitud(p.familia)).arg(r + 1));
         nombre->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Nombre de la partida %1").arg(r + 1));
+        // Cuántas puertas, ventanas y esquinas lleva: que se vea sin abrir su diálogo.
+        int aberturas = 0;
+        for (const Abertura &a : p.aberturas)
+            aberturas += a.cantidad;
+        const bool sinAberturas = p.familia == Familia::Cielorrasos;
+        for (auto [columna, cuenta] : {std::pair{cpAberturas, aberturas}, std::pair{cpEsquinas, p.esquinas}}) {
+            auto *item = celda(sinAberturas ? QStringLiteral("—") : QString::number(cuenta));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdPartidas->setItem(r, columna, item);
+        }
     }
     if (seleccion >= 0 && seleccion < grdPartidas->rowCount())
         grdPartidas->selectRow(seleccion);
-    cmdQuitar->setEnabled(!grdPartidas->selectedItems().isEmpty());
-    cmdAberturas->setEnabled(!grdPartidas->selectedItems().isEmpty());
-    cmdComparar->setEnabled(!grdPartidas->selectedItems().isEmpty());
+    for (QPushButton *b : {cmdQuitar, cmdAberturas, cmdDuplicar, cmdComparar})
+        b->setEnabled(!grdPartidas->selectedItems().isEmpty());
     QStringList enPantalla = avisos;
     if (const QString aviso = plano::avisoPlano(m_obra); !aviso.isEmpty())
         enPantalla << aviso;
@@ -541,8 +593,8 @@ void VentanaObra::quitarPartida()
     if (fila < 0 || fila >= static_cast<int>(m_obra.partidas.size()))
         return;
     m_obra.partidas.erase(m_obra.partidas.begin() + fila);
-    marcarModificada(true);
     recalcular();
+    registrarCambio(QStringLiteral("quitar la partida %1").arg(fila + 1));
     if (grdPartidas->rowCount() > 0)
         grdPartidas->selectRow(qMin(fila, grdPartidas->rowCount() - 1));
 }
@@ -558,17 +610,41 @@ void VentanaObra::cambiarMedida(int fila, int columna, double valor)
             return;
         }
         p.superficie = *medida;
-    } else if (!medida) {
-        p.longitud.reset(); // una longitud en 0 queda sin escribir
+    } else if (columna == cpAltura) {
+        p.altura = medida; // una altura en 0 queda sin escribir
     } else {
-        p.longitud = medida;
+        p.longitud = medida; // una longitud en 0 queda sin escribir
+    }
+    // Como en una planilla: con la longitud y la altura de una pared o un revestimiento, la
+    // superficie es su producto; la superficie escrita a mano corrige la altura.
+    if (p.familia != Familia::Cielorrasos && p.longitud && p.altura) {
+        if (columna == cpSuperficie) {
+            p.altura = medidaValida(redondearMedida(p.superficie / *p.longitud));
+        } else {
+            const std::optional<double> area = medidaValida(redondearMedida(*p.longitud * *p.altura));
+            if (!area) {
+                avisar(QStringLiteral("La longitud por la altura da %1 m², fuera de lo que admite una partida (%2).")
+                           .arg(textoNumero(*p.longitud * *p.altura), textoLimitesMedida()));
+                p = antes;
+                recalcular();
+                return;
+            }
+            p.superficie = *area;
+        }
     }
     if (!recalcular()) {
         m_obra.partidas[static_cast<size_t>(fila)] = antes;
         recalcular();
         return;
     }
-    marcarModificada(true);
+    registrarCambio(QStringLiteral("cambiar la medida de la partida %1").arg(fila + 1));
+}
+
+void VentanaObra::hideEvent(QHideEvent *e)
+{
+    if (!e->spontaneous())
+        recordarLugar(*this);
+    QWidget::hideEvent(e);
 }
 
 void VentanaObra::closeEvent(QCloseEvent *e)
@@ -636,7 +712,7 @@ void VentanaObra::keyPressEvent(QKeyEvent *e)
 
 QPoint lugarJunto(const QRect &asistente, const QSize &tamano, const QRect &pantalla)
 {
-    constexpr int separacion = 8;
+    constexpr int separacion = kSeparacionVentanas;
     int x;
     if (asistente.right() + separacion + tamano.width() <= pantalla.right())
         x = asistente.right() + 1 + separacion;

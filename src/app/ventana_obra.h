@@ -18,6 +18,10 @@
 #include <memory>
 #include <optional>
 
+class QAction;
+class QTimer;
+class QToolButton;
+class QUndoStack;
 class QKeyEvent;
 class QPrinter;
 
@@ -94,6 +98,15 @@ public:
     // cancela) y la respuesta a "¿Guardar los cambios?".
     std::function<QString(bool guardar, const QString &filtro, const QString &sugerido)> elegirArchivo;
     std::function<QMessageBox::StandardButton(const QString &texto)> preguntarGuardar;
+    // Si el usuario quiere recuperar la obra que quedó sin guardar (true: sí).
+    std::function<bool(const QString &texto)> preguntarRecuperar;
+
+    // Cada cuánto, en milisegundos desde el primer cambio sin guardar, se escribe la copia de
+    // recuperación (ventana_obra_recuperacion.cpp).
+    int intervaloAutoguardado = 30000;
+    // Al abrir el programa: si quedó la copia de una obra sin guardar (el programa no se cerró
+    // bien), pregunta si se recupera; sí la pone en la ventana, con cambios sin guardar; no la borra.
+    bool ofrecerRecuperacion();
 
     QLineEdit *txtNombre = nullptr;
     QTableWidget *grdPartidas = nullptr;
@@ -124,6 +137,20 @@ public:
 
     QPushButton *cmdPlano = nullptr;
 
+    QPushButton *cmdDuplicar = nullptr;
+    // Las obras abiertas o guardadas últimamente, en un menú junto a «Abrir...» (Ctrl+R).
+    QToolButton *cmdRecientes = nullptr;
+    // Deshacer (Ctrl+Z) y rehacer (Ctrl+Y) cualquier cambio de la obra; duplicar la partida elegida
+    // (Ctrl+D). También en el menú de la tabla de partidas.
+    QAction *accDeshacer = nullptr;
+    QAction *accRehacer = nullptr;
+    QAction *accDuplicar = nullptr;
+    QUndoStack &deshacer() const { return *m_deshacer; }
+    // Una copia de la partida elegida justo debajo de ella.
+    void duplicarPartida();
+    // Ordena las partidas por lo que muestra la columna dada (un clic en su título).
+    void ordenarPor(int columna);
+
 signals:
     // La obra cambió (una partida, el plano, otra obra abierta): quien la muestra se pone al día.
     void obraCambiada();
@@ -132,13 +159,27 @@ protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    friend class CambioObra;
     void crearControles();
     // La carpeta donde se proponen los archivos de la obra (guardar como, exportar): la de su
     // archivo, nunca una que el programa borra al salir; sin archivo, la de documentos.
     QString carpetaDeArchivos() const;
+    // ventana_obra_edicion.cpp: la pila de cambios. Quien cambia m_obra llama a registrarCambio con
+    // lo que hizo; aplicar() pone una obra de la pila; olvidarCambios() empieza la pila de nuevo
+    // (una obra abierta, nueva o descartada).
+    void crearEdicion();
+    QWidget *crearRecientes();
+    void registrarCambio(const QString &texto, int fusion = -1);
+    void aplicar(const Obra &obra);
+    void olvidarCambios();
+    void crearAutoguardado();
+    // Con cambios sin guardar, la copia se escribirá pronto; sin cambios, se borra.
+    void programarAutoguardado();
+    void autoguardar();
     // Calcula la obra de nuevo (solo lo que cambió); si no termina en su presupuesto lo avisa y
     // devuelve false, y quien cambió la obra la devuelve a como estaba.
     bool recalcular();
@@ -188,11 +229,22 @@ private:
     // Ventana aparte, no hija: sus botones no comparten las teclas de acceso de la obra.
     std::unique_ptr<class VentanaPlano> m_ventanaPlano;
     bool m_mostrando = false;
+    QUndoStack *m_deshacer = nullptr;
+    // La obra como quedó después del último cambio registrado: el «antes» del próximo.
+    Obra m_ultima;
+    bool m_aplicando = false;
+    int m_columnaOrden = -1;
+    bool m_ordenAscendente = true;
+    QTimer *m_autoguardado = nullptr;
 };
+
+// Si quedó la copia de una obra sin guardar que ningún otro programa abierto está escribiendo.
+bool hayObraPorRecuperar();
 
 // Dónde poner una ventana de `tamano` (con su marco) junto a `asistente` dentro de `pantalla`: a
 // su derecha si cabe, si no a su izquierda, si no donde menos lo tape; arriba a la altura del
 // asistente, sin salir de la pantalla.
+inline constexpr int kSeparacionVentanas = 8;
 QPoint lugarJunto(const QRect &asistente, const QSize &tamano, const QRect &pantalla);
 
 } // namespace tabicor

@@ -6,6 +6,9 @@
 #include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
 #include "panel_presupuesto.h"
+#include "recuerdos.h"
+
+#include <QUndoStack>
 #include "obra/archivo_entero.h"
 #include "obra/calculo_obra.h"
 #include "obra/ruta_argumento.h"
@@ -17,7 +20,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
+#include <QToolButton>
 #include <QPrinter>
 
 namespace tabicor {
@@ -49,8 +54,10 @@ bool VentanaObra::confirmarDescarte()
 QString VentanaObra::carpetaDeArchivos() const
 {
     // Una obra abierta por un nombre que no es UTF-8 está en una carpeta que se borra al salir:
-    // se propone la carpeta del archivo original.
-    const QString carpeta = carpetaParaGuardar(m_ruta);
+    // se propone la carpeta del archivo original. Sin archivo, la última carpeta elegida, con la
+    // misma guarda: pudo ser esa carpeta, si la obra anterior se abrió así.
+    const QString ruta = m_ruta.isEmpty() ? QDir(carpetaPropuesta()).filePath(QStringLiteral(".")) : m_ruta;
+    const QString carpeta = carpetaParaGuardar(ruta);
     return carpeta.isEmpty() ? carpetaDocumentosUsuario() : carpeta;
 }
 
@@ -68,6 +75,32 @@ bool VentanaObra::abrirElegido()
     return !r.isEmpty() && abrirArchivo(r);
 }
 
+QWidget *VentanaObra::crearRecientes()
+{
+    cmdRecientes = new QToolButton(this);
+    cmdRecientes->setObjectName(QStringLiteral("cmdRecientes"));
+    cmdRecientes->setText(QStringLiteral("Recientes"));
+    cmdRecientes->setToolTip(QStringLiteral("Las obras abiertas o guardadas últimamente (Ctrl+R)"));
+    cmdRecientes->setAccessibleName(QStringLiteral("Obras recientes"));
+    cmdRecientes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    cmdRecientes->setPopupMode(QToolButton::InstantPopup);
+    cmdRecientes->setFocusPolicy(Qt::StrongFocus);
+    auto *menu = new QMenu(cmdRecientes);
+    // Se arma cada vez que se abre: una obra borrada o movida desde entonces no se ofrece.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        const QStringList obras = obrasRecientes();
+        for (const QString &ruta : obras) {
+            QAction *a = menu->addAction(QStringLiteral("%1  (%2)").arg(QFileInfo(ruta).fileName(), QDir::toNativeSeparators(QFileInfo(ruta).path())));
+            connect(a, &QAction::triggered, this, [this, ruta] { abrirArchivo(ruta); });
+        }
+        if (obras.isEmpty())
+            menu->addAction(QStringLiteral("Todavía no hay obras recientes"))->setEnabled(false);
+    });
+    cmdRecientes->setMenu(menu);
+    return cmdRecientes;
+}
+
 bool VentanaObra::abrirArchivo(const QString &ruta)
 {
     // Primero se lee: un archivo que no sirve no debe hacer preguntar por la obra abierta.
@@ -82,6 +115,7 @@ bool VentanaObra::abrirArchivo(const QString &ruta)
         return false;
     if (!reemplazarObra(std::move(leida), ruta))
         return false;
+    recordarObraReciente(ruta);
     mostrar();
     return true;
 }
@@ -99,7 +133,11 @@ bool VentanaObra::escribirEn(const QString &ruta)
     }
     m_ruta = QFileInfo(ruta).absoluteFilePath();
     m_guardada = m_obra;
+    // Lo guardado es el punto limpio de la pila: deshacer después de guardar vuelve a dejar cambios.
+    m_ultima = m_obra;
+    m_deshacer->setClean();
     marcarModificada(false);
+    recordarObraReciente(ruta);
     return true;
 }
 

@@ -131,6 +131,13 @@ void VentanaPrecios::crearControles()
     grdPrecios->horizontalHeader()->setSectionResizeMode(cMaterial, QHeaderView::Stretch);
     grdPrecios->setItemDelegateForColumn(cPrecio, new DelegadoPrecio(grdPrecios));
     etiquetaLista->setBuddy(grdPrecios);
+    // Buscar entre los productos: los que no tienen el texto en su material o su medida no se ven.
+    txtBuscar = new QLineEdit(this);
+    txtBuscar->setObjectName(QStringLiteral("txtBuscar"));
+    txtBuscar->setPlaceholderText(QStringLiteral("parte del material o de la medida"));
+    txtBuscar->setClearButtonEnabled(true);
+    txtBuscar->setAccessibleName(QStringLiteral("Buscar en la lista de precios"));
+    connect(txtBuscar, &QLineEdit::textChanged, this, &VentanaPrecios::mostrar);
     connect(grdPrecios, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_mostrando)
             return;
@@ -221,13 +228,44 @@ void VentanaPrecios::crearControles()
     abajo->addWidget(grupoMano);
     abajo->addLayout(dias);
     abajo->addStretch();
+    auto *buscar = new QHBoxLayout;
+    auto *etiquetaBuscar = new QLabel(QStringLiteral("&Buscar:"), this);
+    etiquetaBuscar->setBuddy(txtBuscar);
+    buscar->addWidget(etiquetaBuscar);
+    buscar->addWidget(txtBuscar, 1);
     auto *todo = new QVBoxLayout(this);
+    todo->addLayout(buscar);
     todo->addWidget(etiquetaLista);
     todo->addWidget(grdPrecios, 1);
     todo->addWidget(chkSinPrecio);
     todo->addWidget(lblResumen);
     todo->addLayout(abajo);
     todo->addLayout(botones);
+    // La búsqueda está arriba de la lista: Tab pasa por ella antes.
+    QWidget *anterior = txtBuscar;
+    for (QWidget *w : {static_cast<QWidget *>(grdPrecios), static_cast<QWidget *>(chkSinPrecio)})
+        setTabOrder(std::exchange(anterior, w), w);
+}
+
+namespace {
+
+// Sin mayúsculas ni acentos: "placa" halla "Placa", "cielorraso" halla "Cielorrasos", "estandar"
+// halla "estándar".
+QString sinAcentos(const QString &texto)
+{
+    QString r;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c.toCaseFolded();
+    return r;
+}
+
+} // namespace
+
+bool VentanaPrecios::coincide(const ProductoCatalogo &p, const QString &buscado)
+{
+    const QString b = sinAcentos(buscado.simplified());
+    return b.isEmpty() || sinAcentos(p.material + u' ' + p.medida).contains(b);
 }
 
 void VentanaPrecios::mostrar()
@@ -252,7 +290,7 @@ void VentanaPrecios::mostrar()
             ++sinPrecio;
         else if (m_lista.esViejo(precio->fecha, hoy))
             ++viejos;
-        grdPrecios->setRowHidden(f, chkSinPrecio->isChecked() && precio);
+        grdPrecios->setRowHidden(f, (chkSinPrecio->isChecked() && precio) || !coincide(p, txtBuscar->text()));
     }
     const QLocale l;
     QString resumen = QStringLiteral("%1 productos; %2 sin precio").arg(l.toString(grdPrecios->rowCount()), l.toString(sinPrecio));

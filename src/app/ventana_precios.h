@@ -47,6 +47,7 @@ public:
 
     QTableWidget *grdPrecios = nullptr;
     QCheckBox *chkSinPrecio = nullptr;
+    QLineEdit *txtBuscar = nullptr;
     QLineEdit *txtManoParedes = nullptr;
     QLineEdit *txtManoRevestimientos = nullptr;
     QLineEdit *txtManoCielorrasos = nullptr;
@@ -60,6 +61,8 @@ public:
 private:
     void crearControles();
     void mostrar();
+    // Si el material o la medida del producto tienen el texto buscado (vacío: todos).
+    static bool coincide(const ProductoCatalogo &p, const QString &buscado);
     void mostrarFila(int fila);
     void cambiarPrecio(int fila, const QString &texto);
     void cambiarProveedor(int fila, const QString &texto);

@@ -4,12 +4,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace prueba {
 
 void prepararEntorno(const char *localidad)
 {
+    // Lo que el programa recuerda (lugares de las ventanas, carpetas, obras recientes) va a una
+    // carpeta de la prueba, nunca a los ajustes de quien la corre.
+    static QTemporaryDir ajustes;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes.path());
+    // Y los datos (la copia de recuperación de la obra, la lista de precios) tampoco van a los del
+    // usuario; un proceso hijo de la prueba hereda la carpeta de su padre.
+    if (!qEnvironmentVariableIsSet("TABICOR_PRUEBA_DATOS")) {
+        static QTemporaryDir datos;
+        qputenv("TABICOR_PRUEBA_DATOS", datos.path().toUtf8());
+    }
+    qputenv("XDG_DATA_HOME", qgetenv("TABICOR_PRUEBA_DATOS"));
     prepararLocalidad(localidad);
     tabicor::prepararAplicacion();
 }

@@ -78,4 +78,15 @@ std::vector<QStringList> celdas(const QString &grilla)
     return filas;
 }
 
+tabicor::Partida paredTres(double superficie, std::optional<double> longitud, const QString &nombre)
+{
+    tabicor::Partida p;
+    p.familia = tabicor::Familia::Paredes;
+    p.idSistema = 3LL;
+    p.superficie = superficie;
+    p.longitud = longitud;
+    p.nombre = nombre;
+    return p;
+}
+
 } // namespace prueba

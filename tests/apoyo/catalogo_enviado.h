@@ -4,6 +4,7 @@
 // de sistemas tiene y cómo se leen sus filas.
 
 #include "catalog/conexion.h"
+#include "obra/obra.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -28,6 +29,10 @@ QString catalogoEnviado();
 // La fila entera de un sistema, o de su fila de cálculo, como la tiene el programa.
 tabicor::Recordset filaPorId(const tabicor::Conexion &cn, const QString &tabla, const tabicor::Valor &id);
 std::vector<tabicor::Valor> idsDe(const tabicor::Conexion &cn, const QString &tabla);
+
+// La pared 3 del catálogo que se entrega (pared simple de 70 mm, una placa por cara), con la
+// superficie, la longitud y el nombre dados: la partida de las pruebas de la obra.
+tabicor::Partida paredTres(double superficie = 10.4, std::optional<double> longitud = 4, const QString &nombre = QString());
 
 // Una copia del catálogo que se entrega en una carpeta de programa temporal, con el SQL del caso
 // corrido sobre ella y abierta como la abre el programa.
