@@ -123,7 +123,9 @@ private slots:
         QTest::addColumn<qlonglong>("centavos");
         QTest::addColumn<QString>("texto");
         QTest::newRow("es_AR") << "es_AR" << 1234567LL << "$ 12.345,67";
-        QTest::newRow("en_US") << "en_US" << 1234567LL << "$12,345.67";
+        QTest::newRow("en_US") << "en_US" << 1234567LL << "$ 12,345.67";
+        // Pesos con cualquier configuración regional: una máquina en es_ES no cotiza en euros.
+        QTest::newRow("es_ES") << "es_ES" << 1700000LL << "$ 17.000,00";
         QTest::newRow("cero") << "es_AR" << 0LL << "$ 0,00";
         // Más allá de lo que un double guarda con centavos exactos.
         QTest::newRow("enorme") << "es_AR" << 900719925474099399LL << "$ 9.007.199.254.740.993,99";

@@ -108,11 +108,11 @@ void PanelPresupuesto::crearControles()
     txtMargen->setObjectName(QStringLiteral("txtMargen"));
     txtMargen->setMaxLength(12);
     txtMargen->setAccessibleName(QStringLiteral("Margen en por ciento"));
-    auto *impuesto = new QLabel(QStringLiteral("Impuesto %:"), this);
+    auto *impuesto = new QLabel(QStringLiteral("IVA %:"), this);
     txtImpuesto = new QLineEdit(this);
     txtImpuesto->setObjectName(QStringLiteral("txtImpuesto"));
     txtImpuesto->setMaxLength(12);
-    txtImpuesto->setAccessibleName(QStringLiteral("Impuesto en por ciento"));
+    txtImpuesto->setAccessibleName(QStringLiteral("IVA en por ciento"));
     for (QLineEdit *caja : {txtMargen, txtImpuesto}) {
         caja->setAlignment(Qt::AlignRight);
         caja->setMaximumWidth(90);
@@ -120,7 +120,7 @@ void PanelPresupuesto::crearControles()
     connect(txtMargen, &QLineEdit::editingFinished, this,
             [this] { cambiarPorcentaje(txtMargen, m_obra.cotizacion.margen, QStringLiteral("El margen")); });
     connect(txtImpuesto, &QLineEdit::editingFinished, this,
-            [this] { cambiarPorcentaje(txtImpuesto, m_obra.cotizacion.impuesto, QStringLiteral("El impuesto")); });
+            [this] { cambiarPorcentaje(txtImpuesto, m_obra.cotizacion.impuesto, QStringLiteral("El IVA")); });
     lblAvisoNumero = new QLabel(this);
     lblAvisoNumero->setObjectName(QStringLiteral("lblAvisoNumero"));
     lblAvisoNumero->setWordWrap(true);
@@ -264,12 +264,16 @@ void PanelPresupuesto::mostrarCuenta()
             fecha->setText(textoFecha(l.fecha) + QStringLiteral(" (viejo)"));
             fecha->setForeground(kNaranja);
             const QString explicacion = QStringLiteral("Precio de más de %1 días: conviene confirmarlo con el proveedor.")
-                                            .arg(m_lista.diasVigencia);
+                                            .arg(diasVigenciaDe(m_obra.cotizacion, m_lista));
             fecha->setToolTip(explicacion);
             fecha->setData(Qt::AccessibleDescriptionRole, explicacion);
         }
         if (!l.proveedor.isEmpty() && !l.viejo)
             fecha->setToolTip(QStringLiteral("Proveedor: %1").arg(l.proveedor));
+        if (l.deHoy)
+            fecha->setText(fecha->text() + QStringLiteral(" (de hoy)"));
+        if (!l.motivo.isEmpty())
+            m_grdMateriales->item(r, cpPrecio)->setToolTip(l.motivo);
         m_grdMateriales->setItem(r, cpFecha, fecha);
     }
 
@@ -297,6 +301,9 @@ void PanelPresupuesto::mostrarCuenta()
     cmdVolverACotizar->setVisible(c.congelada());
 
     QStringList lineas;
+    const QString vencida = avisoVencida(c, dia());
+    if (!vencida.isEmpty())
+        lineas << vencida;
     if (!m_fallaLista.isEmpty() && !c.congelada())
         lineas << QStringLiteral("No se pudo leer la lista de precios: %1").arg(m_fallaLista);
     if (!m_fallaCuenta.isEmpty()) {
@@ -306,12 +313,12 @@ void PanelPresupuesto::mostrarCuenta()
         if (p.preciosViejos > 0)
             lineas << QStringLiteral("%1 con un precio viejo (de más de %2 días).")
                           .arg(p.preciosViejos == 1 ? QStringLiteral("Un material") : QStringLiteral("%1 materiales").arg(p.preciosViejos))
-                          .arg(m_lista.diasVigencia);
+                          .arg(diasVigenciaDe(m_obra.cotizacion, m_lista));
         if (p.precioMasViejo.isValid())
             lineas << QStringLiteral("Precio más viejo usado: %1.").arg(textoFecha(p.precioMasViejo));
     }
     lblTotales->setText(lineas.join(u'\n'));
-    const bool alerta = p.incompleto() || p.preciosViejos > 0 || !m_fallaCuenta.isEmpty() || !m_fallaLista.isEmpty();
+    const bool alerta = p.incompleto() || p.preciosViejos > 0 || !m_fallaCuenta.isEmpty() || !m_fallaLista.isEmpty() || !vencida.isEmpty();
     lblTotales->setStyleSheet(alerta ? QStringLiteral("QLabel { color: #a00000; }") : QString());
 }
 
@@ -398,7 +405,7 @@ DatosPresupuesto PanelPresupuesto::datosImpresos() const
     d.presupuesto = m_presupuesto;
     d.margen = m_obra.cotizacion.margen;
     d.impuesto = m_obra.cotizacion.impuesto;
-    d.diasVigencia = m_lista.diasVigencia;
+    d.diasVigencia = diasVigenciaDe(m_obra.cotizacion, m_lista);
     return d;
 }
 

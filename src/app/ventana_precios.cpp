@@ -53,12 +53,6 @@ public:
     }
 };
 
-QString monedaLocal()
-{
-    const QString iso = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
-    return iso.isEmpty() ? QStringLiteral("ARS") : iso;
-}
-
 } // namespace
 
 VentanaPrecios::VentanaPrecios(const Conexion &cn, const QString &rutaLista, QWidget *parent)
@@ -316,7 +310,7 @@ void VentanaPrecios::cambiarPrecio(int f, const QString &texto)
             return;
         }
         const PrecioMaterial *antes = m_lista.buscar(p.material, p.medida);
-        nueva.fijar({p.material, p.medida, *l.valor, monedaLocal(), hoy, antes ? antes->proveedor : QString()});
+        nueva.fijar({p.material, p.medida, *l.valor, kMonedaPesos, hoy, antes ? antes->proveedor : QString()});
     }
     guardar(nueva);
     mostrar();
@@ -411,7 +405,7 @@ void VentanaPrecios::importar()
     ListaPrecios nueva = m_lista;
     int puestos = 0;
     try {
-        puestos = aplicarImportacion(vista.importacion(), m_productos, nueva, vista.fecha(), vista.proveedor(), monedaLocal());
+        puestos = aplicarImportacion(vista.importacion(), m_productos, nueva, vista.fecha(), vista.proveedor(), kMonedaPesos);
     } catch (const ErrorPrecios &e) {
         avisar(e.mensaje());
         return;

@@ -45,7 +45,10 @@ inline constexpr int kLargoNombrePartida = 60;
 inline constexpr int kLargoNombreObra = 120;
 
 // La versión del formato que escribe este programa; abre también las anteriores.
-inline constexpr int kVersionFormatoObra = 4; // 2: la altura de cada partida; 3: aberturas y esquinas; 4: la cotización
+inline constexpr int kVersionFormatoObra = 5; // 2: la altura de cada partida; 3: aberturas y esquinas; 4: la cotización
+// La versión que trae los datos del cliente, el número del presupuesto y la regla de los precios
+// viejos guardada con la cotización (la tabla CotizacionCliente).
+inline constexpr int kVersionCotizacionCliente = 5;
 // Una obra con más partidas que esto no es de una persona: se rechaza antes de leerla entera.
 inline constexpr int kMaximoPartidas = 5000;
 

@@ -7,7 +7,9 @@
 #include "obra/orden_materiales.h"
 #include "modelo/familia.h"
 
+#include <QSet>
 #include <new>
+#include <set>
 
 namespace tabicor {
 
@@ -24,12 +26,17 @@ QString familiaManoDeObra(Familia familia)
     return QStringLiteral("Cielorrasos");
 }
 
+int diasVigenciaDe(const Cotizacion &cotizacion, const ListaPrecios &delUsuario)
+{
+    return cotizacion.congelada() ? cotizacion.diasVigencia.value_or(delUsuario.diasVigencia) : delUsuario.diasVigencia;
+}
+
 ListaPrecios listaParaObra(const Cotizacion &cotizacion, const ListaPrecios &delUsuario)
 {
     if (!cotizacion.congelada())
         return delUsuario;
     ListaPrecios l;
-    l.diasVigencia = delUsuario.diasVigencia;
+    l.diasVigencia = diasVigenciaDe(cotizacion, delUsuario);
     for (const PrecioCotizado &p : cotizacion.precios)
         l.fijar({p.material, p.medida, p.centavos, p.moneda, p.fecha, p.proveedor});
     l.manoDeObra.paredes = cotizacion.manoParedes;
@@ -46,7 +53,34 @@ Presupuesto presupuestoObra(const std::vector<MaterialObra> &materiales, const O
     // Sin precios congelados, la lista del usuario tal cual: puede tener decenas de miles de productos.
     if (!c.congelada())
         return calcularPresupuesto(materiales, obra.partidas, delUsuario, opciones);
-    return calcularPresupuesto(materiales, obra.partidas, listaParaObra(c, delUsuario), opciones);
+    // Lo que se agregó a la obra después de cotizarla toma el precio de hoy; lo cotizado no cambia.
+    ListaPrecios lista = listaParaObra(c, delUsuario);
+    QSet<QString> deHoy;
+    for (const MaterialObra &m : materiales)
+        if (!lista.buscar(m.material, m.medida))
+            if (const PrecioMaterial *p = delUsuario.buscar(m.material, m.medida)) {
+                lista.fijar(*p);
+                deHoy.insert(claveMaterial(m.material, m.medida));
+            }
+    std::set<Familia> manoDeHoy;
+    for (const Partida &p : obra.partidas)
+        if (!lista.manoDeObra.deFamilia(p.familia) && delUsuario.manoDeObra.deFamilia(p.familia)) {
+            lista.manoDeObra.fijar(p.familia, delUsuario.manoDeObra.deFamilia(p.familia));
+            manoDeHoy.insert(p.familia);
+        }
+    Presupuesto r = calcularPresupuesto(materiales, obra.partidas, lista, opciones);
+    for (LineaPresupuesto &l : r.materiales) {
+        if (!l.precioUnitario || !deHoy.contains(claveMaterial(l.material, l.medida)))
+            continue;
+        l.deHoy = true;
+        // Un precio de hoy se juzga con la regla y el día de hoy.
+        const bool viejo = delUsuario.esViejo(l.fecha, hoy);
+        r.preciosViejos += int(viejo) - int(l.viejo);
+        l.viejo = viejo;
+    }
+    for (ManoDeObraPartida &m : r.manoDeObra)
+        m.deHoy = m.precioM2 && manoDeHoy.count(m.familia) > 0;
+    return r;
 }
 
 bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, const ListaPrecios &lista,
@@ -66,6 +100,7 @@ bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, con
     cotizacion.manoRevestimientos = mano.revestimientos;
     cotizacion.manoCielorrasos = mano.cielorrasos;
     cotizacion.fecha = hoy;
+    cotizacion.diasVigencia = lista.diasVigencia;
     return true;
 }
 
@@ -96,6 +131,22 @@ QString textoPorcentaje(qint64 centesimos, const QLocale &locale)
     return t.remove(locale.groupSeparator());
 }
 
+QString estadoLinea(const LineaPresupuesto &l)
+{
+    if (!l.precioUnitario)
+        return l.motivo.isEmpty() ? QStringLiteral("sin precio") : QStringLiteral("sin precio: ") + l.motivo;
+    if (l.viejo)
+        return QStringLiteral("precio viejo");
+    return l.deHoy ? QStringLiteral("precio de hoy") : QString();
+}
+
+QString nombreManoDeObra(const ManoDeObraPartida &m, const Obra &obra)
+{
+    const Partida &partida = obra.partidas[m.partida];
+    return partida.nombre.isEmpty() ? QStringLiteral("Mano de obra de %1 (partida %2)").arg(familiaManoDeObra(m.familia).toLower()).arg(m.partida + 1)
+                                    : QStringLiteral("Mano de obra: %1").arg(partida.nombre);
+}
+
 QString csvPresupuesto(const Presupuesto &p, const Obra &obra, const QLocale &locale)
 {
     const auto fila = [](const QStringList &celdas) {
@@ -108,17 +159,15 @@ QString csvPresupuesto(const Presupuesto &p, const Obra &obra, const QLocale &lo
                         QStringLiteral("Precio unitario"), QStringLiteral("Importe"), QStringLiteral("Fecha del precio"),
                         QStringLiteral("Proveedor"), QStringLiteral("Estado")});
     for (const LineaPresupuesto &l : p.materiales)
-        csv += fila({l.material, l.medida, textoNumero(l.cantidad),
-                     importeCsv(l.precioUnitario, locale), importeCsv(l.importe, locale),
-                     l.fecha.isValid() ? l.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(), l.proveedor,
-                     !l.precioUnitario ? QStringLiteral("sin precio") : l.viejo ? QStringLiteral("precio viejo") : QString()});
-    for (const ManoDeObraPartida &m : p.manoDeObra) {
-        const Partida &partida = obra.partidas[m.partida];
-        const QString nombre = partida.nombre.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(partida.nombre);
-        csv += fila({QStringLiteral("Mano de obra, partida %1%2").arg(m.partida + 1).arg(nombre), familiaManoDeObra(m.familia) + QStringLiteral(", m²"),
-                     textoNumero(m.superficie), importeCsv(m.precioM2, locale),
-                     importeCsv(m.importe, locale), QString(), QString(), m.precioM2 ? QString() : QStringLiteral("sin precio")});
-    }
+        if (l.sePide())
+            csv += fila({l.material, l.medida, textoNumero(l.cantidad), importeCsv(l.precioUnitario, locale),
+                         importeCsv(l.importe, locale), l.fecha.isValid() ? l.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                         l.proveedor, estadoLinea(l)});
+    for (const ManoDeObraPartida &m : p.manoDeObra)
+        if (m.sePide())
+            csv += fila({nombreManoDeObra(m, obra), QStringLiteral("m²"), textoNumero(m.superficie), importeCsv(m.precioM2, locale),
+                         importeCsv(m.importe, locale), QString(), QString(),
+                         !m.precioM2 ? QStringLiteral("sin precio") : m.deHoy ? QStringLiteral("precio de hoy") : QString()});
     const auto total = [&](const QString &nombre, Centavos c) {
         return fila({nombre, QString(), QString(), QString(), numeroCsv(c, locale), QString(), QString(), QString()});
     };
@@ -128,7 +177,7 @@ QString csvPresupuesto(const Presupuesto &p, const Obra &obra, const QLocale &lo
     if (obra.cotizacion.margen)
         csv += total(QStringLiteral("Margen %1 %").arg(textoPorcentaje(*obra.cotizacion.margen, locale)), p.margen);
     if (obra.cotizacion.impuesto)
-        csv += total(QStringLiteral("Impuesto %1 %").arg(textoPorcentaje(*obra.cotizacion.impuesto, locale)), p.impuesto);
+        csv += total(QStringLiteral("IVA %1 %").arg(textoPorcentaje(*obra.cotizacion.impuesto, locale)), p.impuesto);
     csv += fila({p.incompleto() ? QStringLiteral("Total (incompleto)") : QStringLiteral("Total"), QString(), QString(),
                  QString(), numeroCsv(p.total, locale), QString(), QString(),
                  p.incompleto() ? QStringLiteral("%1 sin precio").arg(p.sinPrecio) : QString()});
@@ -139,9 +188,12 @@ QStringList faltasPresupuesto(const Presupuesto &p, int diasVigencia)
 {
     QStringList r;
     for (const LineaPresupuesto &l : p.materiales) {
+        if (!l.sePide())
+            continue;
         const QString producto = QStringLiteral("%1 (%2)").arg(l.material, l.medida);
         if (!l.precioUnitario)
-            r << QStringLiteral("Sin precio: %1").arg(producto);
+            r << (l.motivo.isEmpty() ? QStringLiteral("Sin precio: %1").arg(producto)
+                                     : QStringLiteral("Sin precio: %1; %2").arg(producto, l.motivo));
         else if (l.viejo)
             r << QStringLiteral("Precio viejo, del %1 (vale %2 días): %3")
                      .arg(l.fecha.toString(QStringLiteral("dd/MM/yyyy")))
@@ -150,25 +202,39 @@ QStringList faltasPresupuesto(const Presupuesto &p, int diasVigencia)
     }
     QStringList familias;
     for (const ManoDeObraPartida &m : p.manoDeObra)
-        if (!m.precioM2 && !familias.contains(familiaManoDeObra(m.familia)))
+        if (m.sePide() && !m.precioM2 && !familias.contains(familiaManoDeObra(m.familia)))
             familias << familiaManoDeObra(m.familia);
     for (const QString &f : familias)
         r << QStringLiteral("Sin precio: mano de obra por m² de %1").arg(f.toLower());
     return r;
 }
 
+QString avisoVencida(const Cotizacion &c, const QDate &hoy)
+{
+    if (!c.vencida(hoy))
+        return {};
+    return QStringLiteral("El presupuesto venció el %1 (cotizado el %2, válido por %3 días).")
+        .arg(c.venceEl().toString(QStringLiteral("dd/MM/yyyy")), c.fecha.toString(QStringLiteral("dd/MM/yyyy")))
+        .arg(c.diasValidez);
+}
+
 int ordenPresupuesto(const QString &rutaObra, const QString &carpetaPrograma, const QString &rutaLista, const QDate &hoy,
                      QTextStream &salida, QTextStream &errores)
 {
     return correrOrdenObra(rutaObra, carpetaPrograma, salida, errores, [&](const Obra &obra, const Conexion &cn) {
-        ListaPrecios lista;
+        // Una lista que no se lee y una cuenta que no cabe en el dinero son lo mismo para quien
+        // llama: no hay presupuesto (sale con 2), nunca un total a medias.
         try {
-            lista = abrirListaPrecios(rutaLista);
+            const ListaPrecios lista = abrirListaPrecios(rutaLista);
+            const Presupuesto p = presupuestoObra(materialesObra(cn, obra), obra, lista, hoy);
+            QStringList avisos = avisosNoAptas(cn, obra);
+            if (const QString vencida = avisoVencida(obra.cotizacion, hoy); !vencida.isEmpty())
+                avisos << vencida;
+            avisos << faltasPresupuesto(p, diasVigenciaDe(obra.cotizacion, lista));
+            return ResultadoOrden{csvPresupuesto(p, obra), avisos};
         } catch (const ErrorPrecios &e) {
             throw ErrorObra(e.mensaje());
         }
-        const Presupuesto p = presupuestoObra(materialesObra(cn, obra), obra, lista, hoy);
-        return ResultadoOrden{csvPresupuesto(p, obra), faltasPresupuesto(p, lista.diasVigencia)};
     });
 }
 

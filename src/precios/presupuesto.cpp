@@ -46,7 +46,12 @@ Presupuesto calcularPresupuesto(const std::vector<MaterialObra> &materiales, con
         linea.material = m.material;
         linea.medida = m.medida;
         linea.cantidad = m.cantidad;
-        if (const PrecioMaterial *precio = lista.buscar(m.material, m.medida)) {
+        const PrecioMaterial *precio = lista.buscar(m.material, m.medida);
+        if (precio && !precio->moneda.isEmpty() && precio->moneda != kMonedaPesos) {
+            linea.motivo = QStringLiteral("el precio de la lista está en %1 y no hay cotización a pesos").arg(precio->moneda.left(3));
+            precio = nullptr;
+        }
+        if (precio) {
             linea.precioUnitario = precio->centavos;
             linea.importe = importe(m.cantidad, 1000, precio->centavos);
             linea.fecha = precio->fecha;
@@ -57,7 +62,7 @@ Presupuesto calcularPresupuesto(const std::vector<MaterialObra> &materiales, con
                 ++p.preciosViejos;
             if (!p.precioMasViejo.isValid() || precio->fecha < p.precioMasViejo)
                 p.precioMasViejo = precio->fecha;
-        } else {
+        } else if (linea.sePide()) {
             ++p.sinPrecio;
         }
         p.materiales.push_back(std::move(linea));
@@ -71,7 +76,7 @@ Presupuesto calcularPresupuesto(const std::vector<MaterialObra> &materiales, con
         if (mo.precioM2) {
             mo.importe = importe(mo.superficie, 100, *mo.precioM2);
             p.totalManoDeObra = sumar(p.totalManoDeObra, *mo.importe);
-        } else {
+        } else if (mo.sePide()) {
             ++p.sinPrecio;
         }
         p.manoDeObra.push_back(mo);

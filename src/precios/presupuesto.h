@@ -22,6 +22,10 @@ struct LineaPresupuesto
     QDate fecha;         // la fecha del precio usado
     QString proveedor;
     bool viejo = false;  // el precio pasó los días que vale
+    bool deHoy = false;  // en una cotización congelada, un precio tomado de la lista de hoy
+    QString motivo;      // por qué no tiene precio cuando la lista tiene uno que no se puede usar
+    // Una línea de cero unidades no se pide: no se lista ni deja el total incompleto.
+    bool sePide() const { return cantidad > 0; }
 };
 
 // La mano de obra de una partida: su superficie por el precio por m² de su familia.
@@ -32,6 +36,8 @@ struct ManoDeObraPartida
     double superficie = 0; // m²
     std::optional<Centavos> precioM2;
     std::optional<Centavos> importe;
+    bool deHoy = false; // en una cotización congelada, un precio por m² tomado de la lista de hoy
+    bool sePide() const { return superficie > 0; }
 };
 
 struct OpcionesPresupuesto
@@ -49,7 +55,8 @@ struct OpcionesPresupuesto
 // - los subtotales y el total son sumas de centavos enteros, sin volver a redondear;
 // - el margen se aplica sobre materiales más mano de obra, y el impuesto sobre eso más el margen,
 //   cada uno redondeado una vez.
-// Las líneas sin precio no suman nada y dejan el total incompleto.
+// Las líneas sin precio no suman nada y dejan el total incompleto; las de cero unidades, no. Un
+// precio en otra moneda que el peso no se suma: la línea queda sin precio y dice por qué.
 struct Presupuesto
 {
     std::vector<LineaPresupuesto> materiales;

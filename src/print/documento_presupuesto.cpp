@@ -62,7 +62,7 @@ QStringList lineasTotales(const Presupuesto &p, const std::optional<qint64> &mar
     if (margen)
         r << QStringLiteral("Margen (%1 %): %2").arg(textoPorcentaje(*margen), textoDinero(p.margen));
     if (impuesto)
-        r << QStringLiteral("Impuesto (%1 %): %2").arg(textoPorcentaje(*impuesto), textoDinero(p.impuesto));
+        r << QStringLiteral("IVA (%1 %): %2").arg(textoPorcentaje(*impuesto), textoDinero(p.impuesto));
     if (p.incompleto())
         r << QStringLiteral("Total incompleto: %1 (%2 sin precio)")
                  .arg(textoDinero(p.total))
