@@ -1,5 +1,6 @@
 #include "panel_presupuesto.h"
 
+#include "dialogo_emisor.h"
 #include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
 #include "ventana_precios.h"
@@ -7,6 +8,7 @@
 #include "obra/archivo_entero.h"
 #include "catalog/valor.h"
 #include "precios/cotizar.h"
+#include "precios/presupuesto_cliente.h"
 #include "print/impresora_qt.h"
 #include "print/pdf_entero.h"
 
@@ -17,6 +19,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -64,6 +67,13 @@ PanelPresupuesto::PanelPresupuesto(const Conexion &cn, Obra &obra, QTableWidget 
         const QString nombre = QStringLiteral("Presupuesto - %1").arg(m_obra.nombre.isEmpty() ? QStringLiteral("sin nombre") : m_obra.nombre);
         return ImpresoraQt::papelPredeterminado(nombreArchivoSeguro(nombre));
     };
+    emisor = [this] { return emisorGuardadoOPedido(window()); };
+    siguienteNumero = [] {
+        QSettings ajustes;
+        const int n = qBound(0, ajustes.value(QStringLiteral("presupuesto/ultimoNumero")).toInt(), kNumeroPresupuestoMaximo - 1) + 1;
+        ajustes.setValue(QStringLiteral("presupuesto/ultimoNumero"), n);
+        return n;
+    };
     crearControles();
     releerLista();
 }
@@ -86,6 +96,23 @@ void PanelPresupuesto::crearControles()
         m_obra.cotizacion.cliente = t;
         emit modificada();
     });
+
+    // El documento del cliente y el domicilio de la obra, sin tecla propia como el margen: se llega
+    // con Tab desde el nombre del cliente.
+    const auto datoCliente = [this](const char *nombre, const QString &placeholder, int largo, QString Cotizacion::*campo) {
+        auto *caja = new QLineEdit(this);
+        caja->setObjectName(QString::fromLatin1(nombre));
+        caja->setMaxLength(largo);
+        caja->setPlaceholderText(placeholder);
+        caja->setAccessibleName(placeholder);
+        connect(caja, &QLineEdit::textEdited, this, [this, campo](const QString &t) {
+            m_obra.cotizacion.*campo = t;
+            emit modificada();
+        });
+        return caja;
+    };
+    txtDocumento = datoCliente("txtDocumento", QStringLiteral("CUIT o DNI del cliente"), kLargoDocumento, &Cotizacion::documentoCliente);
+    txtDomicilio = datoCliente("txtDomicilio", QStringLiteral("Domicilio de la obra"), kLargoDomicilio, &Cotizacion::domicilioObra);
 
     auto *validez = new QLabel(QStringLiteral("Valide&z:"), this);
     spnValidez = new QSpinBox(this);
@@ -172,6 +199,13 @@ void PanelPresupuesto::crearControles()
     cmdPresupuesto->setToolTip(QStringLiteral("Vista previa del presupuesto impreso"));
     cmdImprimirPresupuesto = boton("cmdImprimirPresupuesto", QStringLiteral("Imprimir presupuesto o PD&F..."));
     cmdCsvPrecios = boton("cmdCsvPrecios", QStringLiteral("E&xportar cuenta CSV..."));
+    cmdPresupuesto->setToolTip(QStringLiteral("Vista previa del presupuesto para el cliente"));
+    cmdHojaInterna = boton("cmdHojaInterna", QStringLiteral("Ho&ja interna..."));
+    cmdHojaInterna->setToolTip(QStringLiteral("Vista previa de la hoja para quien presupuesta: margen, fechas de los precios, precios viejos y faltantes"));
+    cmdEmisor = boton("cmdEmisor", QStringLiteral("Datos del emis&or..."));
+    cmdEmisor->setToolTip(QStringLiteral("Nombre, CUIT, condición frente al IVA, domicilio, teléfono, logo y condiciones de cada presupuesto"));
+    connect(cmdHojaInterna, &QPushButton::clicked, this, &PanelPresupuesto::vistaPreviaInterna);
+    connect(cmdEmisor, &QPushButton::clicked, this, [this] { cambiarEmisor(window()); });
     connect(cmdPrecios, &QPushButton::clicked, this, &PanelPresupuesto::abrirPrecios);
     connect(cmdPresupuesto, &QPushButton::clicked, this, &PanelPresupuesto::vistaPrevia);
     connect(cmdImprimirPresupuesto, &QPushButton::clicked, this, &PanelPresupuesto::imprimir);
@@ -180,6 +214,8 @@ void PanelPresupuesto::crearControles()
     auto *cajas = new QHBoxLayout;
     cajas->addWidget(cliente);
     cajas->addWidget(txtCliente, 1);
+    cajas->addWidget(txtDocumento);
+    cajas->addWidget(txtDomicilio, 1);
     cajas->addWidget(validez);
     cajas->addWidget(spnValidez);
     cajas->addWidget(margen);
@@ -190,7 +226,7 @@ void PanelPresupuesto::crearControles()
     cotizacion->addWidget(lblCotizacion, 1);
     cotizacion->addWidget(cmdVolverACotizar);
     auto *botones = new QHBoxLayout;
-    for (QPushButton *b : {cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdCsvPrecios})
+    for (QPushButton *b : {cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdHojaInterna, cmdCsvPrecios, cmdEmisor})
         botones->addWidget(b);
     botones->addStretch();
     auto *todo = new QVBoxLayout(this);
@@ -205,8 +241,8 @@ void PanelPresupuesto::crearControles()
 
 QList<QWidget *> PanelPresupuesto::ordenTab() const
 {
-    return {txtCliente, spnValidez, txtMargen, txtImpuesto, grdManoDeObra, cmdVolverACotizar,
-            cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdCsvPrecios};
+    return {txtCliente, txtDocumento, txtDomicilio, spnValidez, txtMargen, txtImpuesto, grdManoDeObra, cmdVolverACotizar,
+            cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdHojaInterna, cmdCsvPrecios, cmdEmisor};
 }
 
 void PanelPresupuesto::avisar(const QString &texto)
@@ -326,8 +362,10 @@ void PanelPresupuesto::mostrarCajas()
 {
     m_mostrando = true;
     const Cotizacion &c = m_obra.cotizacion;
-    if (txtCliente->text() != c.cliente)
-        txtCliente->setText(c.cliente);
+    for (auto [caja, texto] : {std::pair{txtCliente, c.cliente}, std::pair{txtDocumento, c.documentoCliente},
+                               std::pair{txtDomicilio, c.domicilioObra}})
+        if (caja->text() != texto)
+            caja->setText(texto);
     spnValidez->setValue(c.diasValidez);
     for (auto [caja, valor] : {std::pair{txtMargen, c.margen}, std::pair{txtImpuesto, c.impuesto}})
         if (!caja->hasFocus())
@@ -406,6 +444,52 @@ DatosPresupuesto PanelPresupuesto::datosImpresos() const
     d.margen = m_obra.cotizacion.margen;
     d.impuesto = m_obra.cotizacion.impuesto;
     d.diasVigencia = diasVigenciaDe(m_obra.cotizacion, m_lista);
+    d.vencida = avisoVencida(m_obra.cotizacion, dia());
+    return d;
+}
+
+DatosDocumentoCliente PanelPresupuesto::datosCliente(const DatosEmisor &e) const
+{
+    const Cotizacion &c = m_obra.cotizacion;
+    DatosDocumentoCliente d;
+    d.emisor = e;
+    d.cliente = c.cliente;
+    d.documentoCliente = c.documentoCliente;
+    d.nombreObra = m_obra.nombre;
+    d.domicilioObra = c.domicilioObra;
+    d.numero = c.numero;
+    d.fecha = c.congelada() ? c.fecha : dia();
+    d.diasValidez = c.diasValidez;
+    d.hoy = dia();
+    d.cuenta = presupuestoCliente(m_presupuesto, m_obra);
+    return d;
+}
+
+QString PanelPresupuesto::dibujarCliente(QPrinter &destino, const DatosEmisor &e) const
+{
+    if (!m_fallaCuenta.isEmpty())
+        return m_fallaCuenta;
+    return dibujarEntero(destino, [this, &e](ImpresoraQt &imp) { imprimirPresupuestoCliente(imp, datosCliente(e)); });
+}
+
+std::optional<DatosEmisor> PanelPresupuesto::prepararCliente()
+{
+    const std::optional<DatosEmisor> e = emisor();
+    if (!e)
+        return std::nullopt;
+    if (m_obra.cotizacion.numero == 0) {
+        m_obra.cotizacion.numero = siguienteNumero();
+        emit modificada();
+    }
+    return e;
+}
+
+DocumentoUnico PanelPresupuesto::documentoCliente(const DatosEmisor &e)
+{
+    DocumentoUnico d = documento();
+    d.nombre = QStringLiteral("presupuesto");
+    d.titulo = QStringLiteral("Presupuesto");
+    d.dibujar = [this, e](QPrinter &destino) { return dibujarCliente(destino, e); };
     return d;
 }
 
@@ -422,8 +506,8 @@ QString PanelPresupuesto::dibujar(QPrinter &destino) const
 DocumentoUnico PanelPresupuesto::documento()
 {
     DocumentoUnico d;
-    d.nombre = QStringLiteral("presupuesto");
-    d.titulo = QStringLiteral("Presupuesto");
+    d.nombre = QStringLiteral("hoja interna del presupuesto");
+    d.titulo = QStringLiteral("Hoja interna del presupuesto");
     d.papel = papel;
     d.dibujar = [this](QPrinter &destino) { return dibujar(destino); };
     d.avisar = [this](const QString &texto) { avisar(texto); };
@@ -432,12 +516,21 @@ DocumentoUnico PanelPresupuesto::documento()
 
 void PanelPresupuesto::vistaPrevia()
 {
-    vistaPreviaDe(documento(), window());
+    if (const std::optional<DatosEmisor> e = prepararCliente()) {
+        vistaPreviaDe(documentoCliente(*e), window());
+    }
 }
 
 void PanelPresupuesto::imprimir()
 {
-    imprimirDe(documento(), window());
+    if (const std::optional<DatosEmisor> e = prepararCliente()) {
+        imprimirDe(documentoCliente(*e), window());
+    }
+}
+
+void PanelPresupuesto::vistaPreviaInterna()
+{
+    vistaPreviaDe(documento(), window());
 }
 
 bool PanelPresupuesto::exportarCsv()

@@ -35,6 +35,14 @@ Centavos porcentaje(Centavos base, qint64 centesimosDePunto)
     return *r;
 }
 
+// La unidad de venta sale del texto que sigue a la cantidad en la tabla de materiales (" u.",
+// " kg"); lo que no parece una unidad se dice como unidades.
+QString unidadDe(const MaterialObra &m)
+{
+    const QString u = m.despues.simplified();
+    return u.isEmpty() || u.size() > 8 ? QStringLiteral("u.") : u;
+}
+
 } // namespace
 
 Presupuesto calcularPresupuesto(const std::vector<MaterialObra> &materiales, const std::vector<Partida> &partidas,
@@ -46,6 +54,7 @@ Presupuesto calcularPresupuesto(const std::vector<MaterialObra> &materiales, con
         linea.material = m.material;
         linea.medida = m.medida;
         linea.cantidad = m.cantidad;
+        linea.unidad = unidadDe(m);
         const PrecioMaterial *precio = lista.buscar(m.material, m.medida);
         if (precio && !precio->moneda.isEmpty() && precio->moneda != kMonedaPesos) {
             linea.motivo = QStringLiteral("el precio de la lista está en %1 y no hay cotización a pesos").arg(precio->moneda.left(3));

@@ -17,6 +17,7 @@ struct LineaPresupuesto
     QString material;
     QString medida;
     double cantidad = 0; // la cantidad que se pide, ya redondeada por la obra
+    QString unidad;      // la unidad en que se vende: "u.", "kg", "m"
     std::optional<Centavos> precioUnitario;
     std::optional<Centavos> importe;
     QDate fecha;         // la fecha del precio usado
