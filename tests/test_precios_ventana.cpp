@@ -209,6 +209,61 @@ private slots:
             v.grab().save(destino);
     }
 
+    // Una lista con membrete y con precio sin IVA y con IVA: la fecha sale del membrete, nada se
+    // importa hasta elegir el precio, elegir el de con IVA marca que lo incluye, y las filas sin
+    // pareja se saltan todas de una vez. La lista guarda el precio sin IVA.
+    void importarConMembreteEIva()
+    {
+        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
+        Conexion cn;
+        cn.abrir(catalogo.archivo());
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
+        const QString csv = dir.filePath(QStringLiteral("sur.csv"));
+        {
+            QFile f(csv);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("Corralón Sur - Lista de precios al 01/12/2026\r\n"
+                                   "Código;Descripción;Medida;Precio s/IVA;Precio c/IVA\r\n"
+                                   "4410;Placa ST 12,5 mm;1,20 x 2,40 m;\"10.000,00\";\"12.100,00\"\r\n"
+                                   "4411;Cinta de papel;rollo 75 m;\"2.000,00\";\"2.420,00\"\r\n"
+                                   "4412;Masilla;balde;\"3.000,00\";\"3.630,00\"\r\n")
+                        .toUtf8());
+        }
+        prueba::Mensajes mensajes;
+        VentanaPrecios v(cn, ruta);
+        v.hoy = QDate(2026, 12, 13);
+        v.elegirArchivoProveedor = [csv] { return csv; };
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        bool vista = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *d = qobject_cast<VentanaImportarPrecios *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            vista = true;
+            QCOMPARE(d->dteFecha->date(), QDate(2026, 12, 1));
+            QCOMPARE(d->cboMaterial->currentText(), QStringLiteral("Descripción"));
+            QCOMPARE(d->cboPrecio->currentData().toInt(), -1);
+            QVERIFY(!d->cmdAceptar->isEnabled());
+            d->cboPrecio->setFocus();
+            QTest::keyClick(d->cboPrecio, Qt::Key_End);
+            QCOMPARE(d->cboPrecio->currentText(), QStringLiteral("Precio c/IVA"));
+            QVERIFY(d->chkIvaIncluido->isChecked());
+            QVERIFY(!d->cmdAceptar->isEnabled()); // quedan dos filas sin pareja
+            QTest::mouseClick(d->cmdSaltarSinPareja, Qt::LeftButton);
+            QVERIFY2(d->cmdAceptar->isEnabled(), qPrintable(d->lblProblemas->text()));
+            QCOMPARE(d->grdFilas->item(1, 5)->text(), QStringLiteral("se salta"));
+            QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(v.cmdImportar, Qt::LeftButton);
+        QVERIFY(vista);
+        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
+        const ListaPrecios lista = abrirListaPrecios(ruta);
+        QCOMPARE(lista.precios().size(), size_t(1));
+        QCOMPARE(lista.precios()[0].centavos, 1000000); // 12.100,00 con 21 % de IVA: 10.000,00 sin él
+        QCOMPARE(lista.precios()[0].fecha, QDate(2026, 12, 1));
+    }
+
     void importarArchivoBinario()
     {
         prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));

@@ -405,7 +405,8 @@ void VentanaPrecios::importar()
     ListaPrecios nueva = m_lista;
     int puestos = 0;
     try {
-        puestos = aplicarImportacion(vista.importacion(), m_productos, nueva, vista.fecha(), vista.proveedor(), kMonedaPesos);
+        puestos = aplicarImportacion(vista.importacion(), m_productos, nueva, vista.fecha(), vista.proveedor(), kMonedaPesos,
+                                     vista.ivaIncluido(), hoy);
     } catch (const ErrorPrecios &e) {
         avisar(e.mensaje());
         return;
