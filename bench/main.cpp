@@ -12,10 +12,13 @@
 //                       tantas expresiones, con una fuente sustituta: el tiempo del llenado mismo
 //   --obra              una obra de 200 partidas: abrirla en la ventana de la obra y cambiar una partida
 //   --cortes            la lista de cortes de una obra de 200 partidas
+//   --importacion       la vista previa de una lista de proveedor de 3.000 filas: abrirla, saltar
+//                       una fila, asignar otra y saltar todas las filas sin pareja
 //   --corridas N        corridas medidas de las cifras del proceso (21 si no se dice), tras calentar
 // Los dos modos de arranque no imprimen nada: los mide un cronómetro del proceso entero.
 #include "arranque.h"
 #include "cortes.h"
+#include "importacion.h"
 #include "obra.h"
 #include "plantilla.h"
 #include "recorrido.h"
@@ -56,7 +59,7 @@ int vacia(bool conTexto)
 void uso()
 {
     std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --vacia-texto | --recorridos | "
-                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra | --cortes  [--corridas N]\n");
+                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra | --cortes | --importacion  [--corridas N]\n");
 }
 
 } // namespace
@@ -95,6 +98,8 @@ int main(int argc, char *argv[])
         return banco::medirCortes(corridas);
     if (modo == u"--plantilla")
         return banco::medirPlantilla(iCorridas >= 0 ? corridas : 5);
+    if (modo == u"--importacion")
+        return banco::medirImportacion(corridas);
     if (modo == u"--obra")
         return banco::medirObra(corridas);
     if (modo == u"--mdb" && args.size() >= 2)
