@@ -61,7 +61,7 @@ PanelPresupuesto::PanelPresupuesto(const Conexion &cn, Obra &obra, QTableWidget 
     ventanaPrecios = [this] { abrirVentanaPrecios(m_cn, window(), rutaLista); };
     elegirCsv = [this](const QString &sugerido) {
         return elegirArchivoGuardar(window(), QStringLiteral("Exportar la cuenta con precios"),
-                                    QStringLiteral("Texto separado por punto y coma (*.csv)"), sugerido);
+                                    QStringLiteral("Texto separado por punto y coma (*.csv);;Planilla de Excel (*.xlsx)"), sugerido);
     };
     papel = [this] {
         const QString nombre = QStringLiteral("Presupuesto - %1").arg(m_obra.nombre.isEmpty() ? QStringLiteral("sin nombre") : m_obra.nombre);
@@ -198,7 +198,7 @@ void PanelPresupuesto::crearControles()
     cmdPresupuesto = boton("cmdPresupuesto", QStringLiteral("Presup&uesto..."));
     cmdPresupuesto->setToolTip(QStringLiteral("Vista previa del presupuesto impreso"));
     cmdImprimirPresupuesto = boton("cmdImprimirPresupuesto", QStringLiteral("Imprimir presupuesto o PD&F..."));
-    cmdCsvPrecios = boton("cmdCsvPrecios", QStringLiteral("E&xportar cuenta CSV..."));
+    cmdCsvPrecios = boton("cmdCsvPrecios", QStringLiteral("E&xportar cuenta (CSV o .xlsx)..."));
     cmdPresupuesto->setToolTip(QStringLiteral("Vista previa del presupuesto para el cliente"));
     cmdHojaInterna = boton("cmdHojaInterna", QStringLiteral("Ho&ja interna..."));
     cmdHojaInterna->setToolTip(QStringLiteral("Vista previa de la hoja para quien presupuesta: margen, fechas de los precios, precios viejos y faltantes"));
@@ -545,8 +545,10 @@ bool PanelPresupuesto::exportarCsv()
     if (ruta.isEmpty())
         return false;
     try {
-        // Con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo.
-        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvPresupuesto(m_presupuesto, m_obra).toUtf8());
+        if (ruta.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+            guardarLibroXlsx(ruta, {tablaPresupuesto(m_presupuesto, m_obra)});
+        else // con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo
+            escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvPresupuesto(m_presupuesto, m_obra).toUtf8());
     } catch (const ErrorArchivo &e) {
         avisar(e.mensaje());
         return false;

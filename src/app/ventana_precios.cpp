@@ -60,7 +60,7 @@ VentanaPrecios::VentanaPrecios(const Conexion &cn, const QString &rutaLista, QWi
 {
     elegirArchivoProveedor = [this]() {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Importar la lista de un proveedor"), QString(),
-                                            QStringLiteral("Listas de precios (*.csv *.txt);;Todos los archivos (*)"));
+                                            QStringLiteral("Listas de precios (*.xlsx *.csv *.txt);;Todos los archivos (*)"));
     };
     crearControles();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,6 +1,7 @@
 #include "cotizar.h"
 
 #include "catalog/conexion.h"
+#include "exportar/planilla_xlsx.h"
 #include "catalog/error_catalogo.h"
 #include "catalog/valor.h"
 #include "obra/calculo_obra.h"
@@ -104,25 +105,6 @@ bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, con
     return true;
 }
 
-namespace {
-
-// Los importes de una planilla: cifras y el separador decimal, sin miles ni moneda.
-QString numeroCsv(Centavos c, const QLocale &locale)
-{
-    const qint64 a = c < 0 ? -c : c;
-    return QStringLiteral("%1%2%3%4")
-        .arg(c < 0 ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(locale.decimalPoint())
-        .arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
-QString importeCsv(const std::optional<Centavos> &c, const QLocale &locale)
-{
-    return c ? numeroCsv(*c, locale) : QStringLiteral("sin precio");
-}
-
-} // namespace
 
 QString textoPorcentaje(qint64 centesimos, const QLocale &locale)
 {
@@ -147,41 +129,47 @@ QString nombreManoDeObra(const ManoDeObraPartida &m, const Obra &obra)
                                     : QStringLiteral("Mano de obra: %1").arg(partida.nombre);
 }
 
-QString csvPresupuesto(const Presupuesto &p, const Obra &obra, const QLocale &locale)
+HojaPlanilla tablaPresupuesto(const Presupuesto &p, const Obra &obra)
 {
-    const auto fila = [](const QStringList &celdas) {
-        QStringList r;
-        for (const QString &c : celdas)
-            r << campoCsv(textoCsv(c));
-        return r.join(u';') + u'\n';
-    };
-    QString csv = fila({QStringLiteral("Material"), QStringLiteral("Medida"), QStringLiteral("Cantidad"),
-                        QStringLiteral("Precio unitario"), QStringLiteral("Importe"), QStringLiteral("Fecha del precio"),
-                        QStringLiteral("Proveedor"), QStringLiteral("Estado")});
+    using C = CeldaPlanilla;
+    const auto importe = [](const std::optional<Centavos> &c) { return c ? C::deDinero(*c) : C::deTexto(QStringLiteral("sin precio")); };
+    const auto fecha = [](const QDate &d) { return C::deTexto(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString()); };
+    HojaPlanilla h;
+    h.nombre = QStringLiteral("Presupuesto");
+    std::vector<C> titulos;
+    for (const char *t : {"Material", "Medida", "Cantidad", "Precio unitario", "Importe", "Fecha del precio", "Proveedor", "Estado"})
+        titulos.push_back(C::deTexto(QString::fromUtf8(t)));
+    h.filas.push_back(titulos);
     for (const LineaPresupuesto &l : p.materiales)
         if (l.sePide())
-            csv += fila({l.material, l.medida, textoNumero(l.cantidad), importeCsv(l.precioUnitario, locale),
-                         importeCsv(l.importe, locale), l.fecha.isValid() ? l.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                         l.proveedor, estadoLinea(l)});
+            h.filas.push_back({C::deTexto(l.material), C::deTexto(l.medida), C::deNumero(l.cantidad), importe(l.precioUnitario),
+                               importe(l.importe), fecha(l.fecha), C::deTexto(l.proveedor), C::deTexto(estadoLinea(l))});
     for (const ManoDeObraPartida &m : p.manoDeObra)
         if (m.sePide())
-            csv += fila({nombreManoDeObra(m, obra), QStringLiteral("m²"), textoNumero(m.superficie), importeCsv(m.precioM2, locale),
-                         importeCsv(m.importe, locale), QString(), QString(),
-                         !m.precioM2 ? QStringLiteral("sin precio") : m.deHoy ? QStringLiteral("precio de hoy") : QString()});
-    const auto total = [&](const QString &nombre, Centavos c) {
-        return fila({nombre, QString(), QString(), QString(), numeroCsv(c, locale), QString(), QString(), QString()});
+            h.filas.push_back({C::deTexto(nombreManoDeObra(m, obra)), C::deTexto(QStringLiteral("m²")), C::deNumero(m.superficie),
+                               importe(m.precioM2), importe(m.importe), C::deTexto({}), C::deTexto({}),
+                               C::deTexto(!m.precioM2 ? QStringLiteral("sin precio") : m.deHoy ? QStringLiteral("precio de hoy") : QString())});
+    const auto total = [&](const QString &nombre, Centavos c, const QString &estado = {}) {
+        h.filas.push_back({C::deTexto(nombre), C::deTexto({}), C::deTexto({}), C::deTexto({}), C::deDinero(c), C::deTexto({}),
+                           C::deTexto({}), C::deTexto(estado)});
     };
-    csv += total(QStringLiteral("Materiales"), p.totalMateriales);
-    csv += total(QStringLiteral("Mano de obra"), p.totalManoDeObra);
-    csv += total(QStringLiteral("Subtotal"), p.subtotal);
+    total(QStringLiteral("Materiales"), p.totalMateriales);
+    total(QStringLiteral("Mano de obra"), p.totalManoDeObra);
+    total(QStringLiteral("Subtotal"), p.subtotal);
     if (obra.cotizacion.margen)
-        csv += total(QStringLiteral("Margen %1 %").arg(textoPorcentaje(*obra.cotizacion.margen, locale)), p.margen);
+        total(QStringLiteral("Margen %1 %").arg(textoPorcentaje(*obra.cotizacion.margen)), p.margen);
     if (obra.cotizacion.impuesto)
-        csv += total(QStringLiteral("IVA %1 %").arg(textoPorcentaje(*obra.cotizacion.impuesto, locale)), p.impuesto);
-    csv += fila({p.incompleto() ? QStringLiteral("Total (incompleto)") : QStringLiteral("Total"), QString(), QString(),
-                 QString(), numeroCsv(p.total, locale), QString(), QString(),
-                 p.incompleto() ? QStringLiteral("%1 sin precio").arg(p.sinPrecio) : QString()});
-    return csv;
+        total(QStringLiteral("IVA %1 %").arg(textoPorcentaje(*obra.cotizacion.impuesto)), p.impuesto);
+    if (p.incompleto())
+        total(QStringLiteral("Total (incompleto)"), p.total, QStringLiteral("%1 sin precio").arg(p.sinPrecio));
+    else
+        total(QStringLiteral("Total"), p.total);
+    return h;
+}
+
+QString csvPresupuesto(const Presupuesto &p, const Obra &obra, const QLocale &locale)
+{
+    return csvDeHoja(tablaPresupuesto(p, obra), locale);
 }
 
 QStringList faltasPresupuesto(const Presupuesto &p, int diasVigencia)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exportar/planilla_xlsx.h"
 #include "presupuesto.h"
 
 #include <QTextStream>
@@ -31,6 +32,8 @@ bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, con
 // partida, y los totales. Los importes van con el separador decimal de la configuración regional
 // y sin separadores de miles ni signo de moneda, para que la planilla los lea como números.
 QString csvPresupuesto(const Presupuesto &presupuesto, const Obra &obra, const QLocale &locale = QLocale());
+// La misma cuenta como una hoja de planilla tipada, de la que salen el CSV y el .xlsx.
+HojaPlanilla tablaPresupuesto(const Presupuesto &presupuesto, const Obra &obra);
 
 // Una línea por producto que deja el presupuesto sin precio o con un precio viejo (de más de
 // `diasVigencia` días), como las escribe la línea de órdenes en la salida de errores.

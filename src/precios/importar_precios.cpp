@@ -1,6 +1,7 @@
 #include "importar_precios.h"
 
 #include "obra/consolidacion.h"
+#include "leer_xlsx.h"
 #include "texto_proveedor.h"
 
 #include <QRegularExpression>
@@ -99,6 +100,18 @@ void separarMembrete(TablaProveedor &tabla)
         t = t.simplified();
 }
 
+// Lo común a un CSV y a un libro: separar el membrete y rechazar una tabla vacía o desmedida.
+void terminarTabla(TablaProveedor &tabla, const QString &nombre)
+{
+    separarMembrete(tabla);
+    if (tabla.filas.empty())
+        throw ErrorPrecios(QStringLiteral("«%1» no tiene filas de precios debajo de los títulos. No se importó nada.").arg(nombre));
+    if (static_cast<int>(tabla.filas.size()) > kFilasMaximasProveedor)
+        throw ErrorPrecios(QStringLiteral("«%1» tiene más de %2 filas; una lista de precios de proveedor tiene "
+                                          "a lo sumo unos miles. No se importó nada.")
+                               .arg(nombre, QLocale().toString(kFilasMaximasProveedor)));
+}
+
 } // namespace
 
 TablaProveedor leerArchivoProveedor(const QString &ruta)
@@ -124,6 +137,14 @@ TablaProveedor leerTextoProveedor(const QByteArray &original, const QString &nom
     if (original.size() > kTamanoMaximoProveedor)
         throw ErrorPrecios(QStringLiteral("«%1» es demasiado grande para una lista de precios. No se importó nada.").arg(nombre));
     TablaProveedor tabla;
+    if (pareceZip(original)) {
+        HojaLeida hoja = leerHojaXlsx(original, nombre);
+        tabla.filas = std::move(hoja.filas);
+        tabla.lineas = std::move(hoja.lineas);
+        tabla.codificacion = QStringLiteral("un libro .xlsx");
+        terminarTabla(tabla, nombre);
+        return tabla;
+    }
     TextoDecodificado decodificado = decodificarProveedor(original);
     QString &texto = decodificado.texto;
     tabla.codificacion = decodificado.codificacion;
@@ -192,13 +213,7 @@ TablaProveedor leerTextoProveedor(const QByteArray &original, const QString &nom
         }
     }
     cerrarFila();
-    separarMembrete(tabla);
-    if (tabla.filas.empty())
-        throw ErrorPrecios(QStringLiteral("«%1» no tiene filas de precios debajo de los títulos. No se importó nada.").arg(nombre));
-    if (static_cast<int>(tabla.filas.size()) > kFilasMaximasProveedor)
-        throw ErrorPrecios(QStringLiteral("«%1» tiene más de %2 filas; una lista de precios de proveedor tiene "
-                                          "a lo sumo unos miles. No se importó nada.")
-                               .arg(nombre, QLocale().toString(kFilasMaximasProveedor)));
+    terminarTabla(tabla, nombre);
     return tabla;
 }
 

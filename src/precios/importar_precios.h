@@ -29,7 +29,7 @@ struct TablaProveedor
     QDate fecha;              // la fecha de los precios escrita en el membrete; inválida si no hay
 };
 
-// Lee un CSV exportado de una planilla: separado por ";", "," o tabulación (el que parta las
+// Lee un libro .xlsx (su primera hoja, con leerHojaXlsx) o un CSV exportado de una planilla: separado por ";", "," o tabulación (el que parta las
 // primeras líneas en el mismo número de columnas), en UTF-8, UTF-16 o Windows-1252, con campos
 // entre comillas. Los títulos son la primera fila, entre las primeras kLineasMembrete, que nombra
 // un material y un precio; lo de arriba es el membrete, donde se busca la fecha de los precios.
