@@ -37,7 +37,7 @@ int medirImportacion(int corridas)
 {
     std::vector<tabicor::ProductoCatalogo> productos;
     const tabicor::TablaProveedor tabla = tablaDePrueba(productos);
-    std::vector<double> abrir, abrirCpu, saltar, saltarCpu, asignar, asignarCpu, todas, todasCpu;
+    std::vector<double> abrir, abrirCpu, saltar, saltarCpu, elegir, elegirCpu, asignar, asignarCpu, todas, todasCpu;
     for (int c = 0; c <= corridas; ++c) {
         Reloj r;
         tabicor::VentanaImportarPrecios v(tabla, productos, QDate(2026, 12, 14), QStringLiteral("Banco"));
@@ -50,9 +50,12 @@ int medirImportacion(int corridas)
         v.chkSaltar->click();
         QApplication::processEvents();
         const double s = r.pared(), sc = r.cpuUsada();
-        v.grdFilas->setCurrentCell(3 + 2 * c, 0);
         r.iniciar();
-        emit v.cboAsignar->activated(5);
+        v.grdFilas->setCurrentCell(3 + 2 * c, 0);
+        QApplication::processEvents();
+        const double e = r.pared(), ec = r.cpuUsada();
+        r.iniciar();
+        emit v.cboAsignar->activated(v.cboAsignar->count() - 1);
         QApplication::processEvents();
         const double as = r.pared(), asc = r.cpuUsada();
         r.iniciar();
@@ -69,6 +72,8 @@ int medirImportacion(int corridas)
         abrirCpu.push_back(ac);
         saltar.push_back(s);
         saltarCpu.push_back(sc);
+        elegir.push_back(e);
+        elegirCpu.push_back(ec);
         asignar.push_back(as);
         asignarCpu.push_back(asc);
         todas.push_back(t);
@@ -77,6 +82,7 @@ int medirImportacion(int corridas)
     std::printf("Importación de %d filas (%zu productos en el catálogo), %d corridas:\n", kFilas, productos.size(), corridas);
     informar("abrir la vista previa", abrir, abrirCpu);
     informar("saltar una fila", saltar, saltarCpu);
+    informar("elegir una fila sin pareja (sugerencias)", elegir, elegirCpu);
     informar("asignar una fila a un producto", asignar, asignarCpu);
     informar("saltar todas las filas sin pareja", todas, todasCpu);
     return 0;

@@ -167,6 +167,25 @@ private slots:
                                                                   std::nullopt, QDate(2026, 12, 14)));
     }
 
+    // Las sugerencias para una fila sin pareja: la más parecida primero, nada que no se parezca.
+    void sugerenciasPorParecido()
+    {
+        const std::vector<ProductoCatalogo> productos = {{QStringLiteral("Montante 70"), QStringLiteral("2,60 m")},
+                                                         {QStringLiteral("Placa estándar"), QStringLiteral("12,5 mm")},
+                                                         {QStringLiteral("Montante 35"), QStringLiteral("2,60 m")},
+                                                         {QStringLiteral("Tornillo T1"), QStringLiteral("caja x 1000")}};
+        FilaImportada fila;
+        fila.material = QStringLiteral("MONTANTE 70 x 2,60");
+        fila.medida = QStringLiteral("galvanizado");
+        const std::vector<int> s = sugerencias(fila, productos, 2);
+        QCOMPARE(s, (std::vector<int>{0, 2}));
+        fila.material = QStringLiteral("placa estandar 12.5");
+        fila.medida.clear();
+        QCOMPARE(sugerencias(fila, productos).front(), 1);
+        fila.material = QStringLiteral("qqq");
+        QVERIFY(sugerencias(fila, productos).empty());
+    }
+
     // 50.000 filas se leen.
     void cincuentaMilFilas()
     {

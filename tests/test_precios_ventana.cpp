@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 using namespace tabicor;
 
@@ -44,6 +47,47 @@ void escribirPrecio(VentanaPrecios &v, int fila, const QString &texto)
     // La tabla confirma lo escrito en la vuelta siguiente del bucle de eventos.
     QTRY_VERIFY(v.grdPrecios->viewport()->findChildren<QLineEdit *>().isEmpty());
 }
+
+// La ventana de precios con su lista en una carpeta temporal, lista para importar el archivo
+// `nombre` con `contenido`: `enLaVista` corre con la vista previa abierta, y la prueba sigue con la
+// ventana y los mensajes que quedaron.
+struct Importador
+{
+    Importador(const QString &nombre, const QByteArray &contenido)
+    {
+        cn.abrir(catalogo.archivo());
+        ruta = dir.filePath(QStringLiteral("precios.db"));
+        const QString csv = dir.filePath(nombre);
+        QFile f(csv);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(contenido);
+        f.close();
+        v = std::make_unique<VentanaPrecios>(cn, ruta);
+        v->hoy = QDate(2026, 12, 13);
+        v->elegirArchivoProveedor = [csv] { return csv; };
+        v->show();
+    }
+    // Pulsa "Importar" y corre `enLaVista` sobre la vista previa; dice si la vio.
+    bool importar(QObject *contexto, const std::function<void(VentanaImportarPrecios *)> &enLaVista)
+    {
+        bool vista = false;
+        QTimer::singleShot(0, contexto, [&] {
+            auto *d = qobject_cast<VentanaImportarPrecios *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            vista = true;
+            enLaVista(d);
+        });
+        QTest::mouseClick(v->cmdImportar, Qt::LeftButton);
+        return vista;
+    }
+    prueba::CatalogoPrueba catalogo{prueba::catalogoCalculo(kGrilla, QString())};
+    Conexion cn;
+    QTemporaryDir dir;
+    QString ruta;
+    prueba::Mensajes mensajes;
+    std::unique_ptr<VentanaPrecios> v;
+};
 
 } // namespace
 
@@ -150,33 +194,15 @@ private slots:
 
     void importarConVistaPrevia()
     {
-        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
-        Conexion cn;
-        cn.abrir(catalogo.archivo());
-        QTemporaryDir dir;
-        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
-        const QString csv = dir.filePath(QStringLiteral("Corralón Núñez.csv"));
-        {
-            QFile f(csv);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QStringLiteral("Artículo;Presentación;Precio\r\n"
-                                   "Placa ST 12,5 mm;1,20 x 2,40 m;12.345,67\r\n"
-                                   "Cinta de papel;rollo 75 m;2.100\r\n"
-                                   "PLACA ST 12,5 MM;1,20 x 2,40 m;13.000\r\n")
-                        .toLatin1());
-        }
-        prueba::Mensajes mensajes;
-        VentanaPrecios v(cn, ruta);
-        v.hoy = QDate(2026, 12, 13);
-        v.elegirArchivoProveedor = [csv] { return csv; };
-        v.show();
+        Importador i(QStringLiteral("Corralón Núñez.csv"), QStringLiteral("Artículo;Presentación;Precio\r\n"
+                                                                          "Placa ST 12,5 mm;1,20 x 2,40 m;12.345,67\r\n"
+                                                                          "Cinta de papel;rollo 75 m;2.100\r\n"
+                                                                          "PLACA ST 12,5 MM;1,20 x 2,40 m;13.000\r\n")
+                                                               .toLatin1());
+        const QString &ruta = i.ruta;
+        VentanaPrecios &v = *i.v;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
-
-        bool vista = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *d = qobject_cast<VentanaImportarPrecios *>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            vista = true;
+        const bool vista = i.importar(this, [&](VentanaImportarPrecios *d) {
             QCOMPARE(d->txtProveedor->text(), QStringLiteral("Corralón Núñez"));
             QCOMPARE(d->grdFilas->rowCount(), 3);
             QCOMPARE(d->grdFilas->item(2, 5)->text(), QStringLiteral("repetida: vale la línea 2"));
@@ -194,10 +220,9 @@ private slots:
             QCOMPARE(prueba::huella(ruta), QByteArray()); // todavía nada escrito
             QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
         });
-        QTest::mouseClick(v.cmdImportar, Qt::LeftButton);
         QVERIFY(vista);
-        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
-        QCOMPARE(mensajes.textos()[0], QStringLiteral("Se importaron 1 precios de «Corralón Núñez.csv»."));
+        QTRY_COMPARE(i.mensajes.vistos().size(), size_t(1));
+        QCOMPARE(i.mensajes.textos()[0], QStringLiteral("Se importaron 1 precios de «Corralón Núñez.csv»."));
         const ListaPrecios lista = abrirListaPrecios(ruta);
         QCOMPARE(lista.precios().size(), size_t(1));
         QCOMPARE(lista.precios()[0].centavos, 1234567);
@@ -214,33 +239,14 @@ private slots:
     // pareja se saltan todas de una vez. La lista guarda el precio sin IVA.
     void importarConMembreteEIva()
     {
-        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
-        Conexion cn;
-        cn.abrir(catalogo.archivo());
-        QTemporaryDir dir;
-        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
-        const QString csv = dir.filePath(QStringLiteral("sur.csv"));
-        {
-            QFile f(csv);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QStringLiteral("Corralón Sur - Lista de precios al 01/12/2026\r\n"
-                                   "Código;Descripción;Medida;Precio s/IVA;Precio c/IVA\r\n"
-                                   "4410;Placa ST 12,5 mm;1,20 x 2,40 m;\"10.000,00\";\"12.100,00\"\r\n"
-                                   "4411;Cinta de papel;rollo 75 m;\"2.000,00\";\"2.420,00\"\r\n"
-                                   "4412;Masilla;balde;\"3.000,00\";\"3.630,00\"\r\n")
-                        .toUtf8());
-        }
-        prueba::Mensajes mensajes;
-        VentanaPrecios v(cn, ruta);
-        v.hoy = QDate(2026, 12, 13);
-        v.elegirArchivoProveedor = [csv] { return csv; };
-        v.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v));
-        bool vista = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *d = qobject_cast<VentanaImportarPrecios *>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            vista = true;
+        Importador i(QStringLiteral("sur.csv"), QStringLiteral("Corralón Sur - Lista de precios al 01/12/2026\r\n"
+                                                               "Código;Descripción;Medida;Precio s/IVA;Precio c/IVA\r\n"
+                                                               "4410;Placa ST 12,5 mm;1,20 x 2,40 m;\"10.000,00\";\"12.100,00\"\r\n"
+                                                               "4411;Cinta de papel;rollo 75 m;\"2.000,00\";\"2.420,00\"\r\n"
+                                                               "4412;Masilla;balde;\"3.000,00\";\"3.630,00\"\r\n")
+                                                    .toUtf8());
+        QVERIFY(QTest::qWaitForWindowExposed(i.v.get()));
+        const bool vista = i.importar(this, [](VentanaImportarPrecios *d) {
             QCOMPARE(d->dteFecha->date(), QDate(2026, 12, 1));
             QCOMPARE(d->cboMaterial->currentText(), QStringLiteral("Descripción"));
             QCOMPARE(d->cboPrecio->currentData().toInt(), -1);
@@ -255,10 +261,9 @@ private slots:
             QCOMPARE(d->grdFilas->item(1, 5)->text(), QStringLiteral("se salta"));
             QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
         });
-        QTest::mouseClick(v.cmdImportar, Qt::LeftButton);
         QVERIFY(vista);
-        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
-        const ListaPrecios lista = abrirListaPrecios(ruta);
+        QTRY_COMPARE(i.mensajes.vistos().size(), size_t(1));
+        const ListaPrecios lista = abrirListaPrecios(i.ruta);
         QCOMPARE(lista.precios().size(), size_t(1));
         QCOMPARE(lista.precios()[0].centavos, 1000000); // 12.100,00 con 21 % de IVA: 10.000,00 sin él
         QCOMPARE(lista.precios()[0].fecha, QDate(2026, 12, 1));

@@ -129,9 +129,6 @@ VentanaImportarPrecios::VentanaImportarPrecios(const TablaProveedor &tabla, cons
 
     cboAsignar = new QComboBox(this);
     cboAsignar->setObjectName(QStringLiteral("cboAsignar"));
-    cboAsignar->addItem(QStringLiteral("(sin pareja)"), -1);
-    for (size_t i = 0; i < productos.size(); ++i)
-        cboAsignar->addItem(nombreProducto(productos[i]), static_cast<int>(i));
     connect(cboAsignar, &QComboBox::activated, this, &VentanaImportarPrecios::asignar);
     auto *etiquetaAsignar = new QLabel(QStringLiteral("&Asignar la fila a:"), this);
     etiquetaAsignar->setBuddy(cboAsignar);
@@ -255,6 +252,17 @@ void VentanaImportarPrecios::mostrarAsignacion()
     if (!hay)
         return;
     const FilaImportada &fila = m_importacion.filas[static_cast<size_t>(f)];
+    // Una fila sin pareja ofrece primero los productos más parecidos, después todos.
+    cboAsignar->clear();
+    cboAsignar->addItem(QStringLiteral("(sin pareja)"), -1);
+    if (fila.producto < 0) {
+        for (const int i : sugerencias(fila, m_productos))
+            cboAsignar->addItem(QStringLiteral("Sugerido: %1").arg(nombreProducto(m_productos[static_cast<size_t>(i)])), i);
+        if (cboAsignar->count() > 1)
+            cboAsignar->insertSeparator(cboAsignar->count());
+    }
+    for (size_t i = 0; i < m_productos.size(); ++i)
+        cboAsignar->addItem(nombreProducto(m_productos[i]), static_cast<int>(i));
     cboAsignar->setCurrentIndex(cboAsignar->findData(fila.producto));
     chkSaltar->setChecked(fila.saltar);
 }

@@ -5,6 +5,7 @@
 #include "texto_proveedor.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <QDir>
 #include <QFile>
@@ -309,6 +310,36 @@ Importacion emparejarFilas(const TablaProveedor &tabla, const ColumnasProveedor 
     }
     marcarRepetidas(imp);
     return imp;
+}
+
+namespace {
+
+QSet<QString> trigramas(const QString &texto)
+{
+    const QString t = QStringLiteral("  ") + sinAcentos(texto.simplified()) + u' ';
+    QSet<QString> r;
+    for (qsizetype i = 0; i + 3 <= t.size(); ++i)
+        r.insert(t.mid(i, 3));
+    return r;
+}
+
+} // namespace
+
+std::vector<int> sugerencias(const FilaImportada &fila, const std::vector<ProductoCatalogo> &productos, int cuantos)
+{
+    const QSet<QString> buscada = trigramas(fila.material + u' ' + fila.medida);
+    std::vector<std::pair<double, int>> parecidos;
+    for (size_t i = 0; i < productos.size(); ++i) {
+        const QSet<QString> otra = trigramas(productos[i].material + u' ' + productos[i].medida);
+        const qsizetype comunes = QSet<QString>(buscada).intersect(otra).size();
+        if (comunes > 0) // coeficiente de Dice: 1 si son iguales, 0 si no comparten nada
+            parecidos.emplace_back(2.0 * comunes / (buscada.size() + otra.size()), static_cast<int>(i));
+    }
+    std::stable_sort(parecidos.begin(), parecidos.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<int> r;
+    for (size_t i = 0; i < parecidos.size() && static_cast<int>(r.size()) < cuantos; ++i)
+        r.push_back(parecidos[i].second);
+    return r;
 }
 
 QString formatoColumna(const std::vector<QStringList> &filas, int columna)

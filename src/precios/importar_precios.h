@@ -89,6 +89,11 @@ Importacion emparejarFilas(const TablaProveedor &tabla, const ColumnasProveedor 
 // dos). Con celdas de los dos formatos, "ambiguo".
 QString formatoColumna(const std::vector<QStringList> &filas, int columna);
 
+// Los productos del catálogo más parecidos a una fila sin pareja, del más parecido al menos, a lo
+// sumo `cuantos`, sin los que no se le parecen en nada. El parecido es el de los grupos de tres
+// letras de material y medida (sin mirar mayúsculas, acentos ni blancos de más).
+std::vector<int> sugerencias(const FilaImportada &fila, const std::vector<ProductoCatalogo> &productos, int cuantos = 5);
+
 // Vuelve a mirar las repeticiones después de que el usuario asignó o saltó filas.
 void marcarRepetidas(Importacion &importacion);
 
