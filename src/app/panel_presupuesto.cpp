@@ -202,10 +202,8 @@ void PanelPresupuesto::crearControles()
     cmdPresupuesto->setToolTip(QStringLiteral("Vista previa del presupuesto para el cliente"));
     cmdHojaInterna = boton("cmdHojaInterna", QStringLiteral("Ho&ja interna..."));
     cmdHojaInterna->setToolTip(QStringLiteral("Vista previa de la hoja para quien presupuesta: margen, fechas de los precios, precios viejos y faltantes"));
-    cmdEmisor = boton("cmdEmisor", QStringLiteral("Datos del emis&or..."));
-    cmdEmisor->setToolTip(QStringLiteral("Nombre, CUIT, condición frente al IVA, domicilio, teléfono, logo y condiciones de cada presupuesto"));
     connect(cmdHojaInterna, &QPushButton::clicked, this, &PanelPresupuesto::vistaPreviaInterna);
-    connect(cmdEmisor, &QPushButton::clicked, this, [this] { cambiarEmisor(window()); });
+
     connect(cmdPrecios, &QPushButton::clicked, this, &PanelPresupuesto::abrirPrecios);
     connect(cmdPresupuesto, &QPushButton::clicked, this, &PanelPresupuesto::vistaPrevia);
     connect(cmdImprimirPresupuesto, &QPushButton::clicked, this, &PanelPresupuesto::imprimir);
@@ -226,7 +224,7 @@ void PanelPresupuesto::crearControles()
     cotizacion->addWidget(lblCotizacion, 1);
     cotizacion->addWidget(cmdVolverACotizar);
     auto *botones = new QHBoxLayout;
-    for (QPushButton *b : {cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdHojaInterna, cmdCsvPrecios, cmdEmisor})
+    for (QPushButton *b : {cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdHojaInterna, cmdCsvPrecios})
         botones->addWidget(b);
     botones->addStretch();
     auto *todo = new QVBoxLayout(this);
@@ -242,7 +240,7 @@ void PanelPresupuesto::crearControles()
 QList<QWidget *> PanelPresupuesto::ordenTab() const
 {
     return {txtCliente, txtDocumento, txtDomicilio, spnValidez, txtMargen, txtImpuesto, grdManoDeObra, cmdVolverACotizar,
-            cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdHojaInterna, cmdCsvPrecios, cmdEmisor};
+            cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdHojaInterna, cmdCsvPrecios};
 }
 
 void PanelPresupuesto::avisar(const QString &texto)

@@ -92,7 +92,6 @@ public:
     QPushButton *cmdImprimirPresupuesto = nullptr;
     QPushButton *cmdCsvPrecios = nullptr;
     QPushButton *cmdHojaInterna = nullptr;
-    QPushButton *cmdEmisor = nullptr;
 
 signals:
     // El usuario cambió algo de la cotización que se guarda con la obra.

@@ -1,5 +1,6 @@
 #include "ventana_precios.h"
 
+#include "dialogo_emisor.h"
 #include "ventana_importar_precios.h"
 
 #include "catalog/conexion.h"
@@ -187,6 +188,11 @@ void VentanaPrecios::crearControles()
     };
     cmdImportar = boton("cmdImportar", QStringLiteral("&Importar lista de proveedor..."));
     cmdQuitar = boton("cmdQuitar", QStringLiteral("&Quitar precio"));
+    // Los datos de quien presupuesta se piden solos la primera vez que se imprime un presupuesto;
+    // aquí se cambian.
+    cmdEmisor = boton("cmdEmisor", QStringLiteral("Datos del &emisor y condiciones..."));
+    cmdEmisor->setToolTip(QStringLiteral("Nombre, CUIT, condición frente al IVA, domicilio, teléfono, logo y condiciones de cada presupuesto"));
+    connect(cmdEmisor, &QPushButton::clicked, this, [this] { cambiarEmisor(this); });
     cmdCerrar = boton("cmdCerrar", QStringLiteral("Cerrar"));
     connect(cmdImportar, &QPushButton::clicked, this, &VentanaPrecios::importar);
     connect(cmdQuitar, &QPushButton::clicked, this, &VentanaPrecios::quitarPrecio);
@@ -195,6 +201,7 @@ void VentanaPrecios::crearControles()
     auto *botones = new QHBoxLayout;
     botones->addWidget(cmdImportar);
     botones->addWidget(cmdQuitar);
+    botones->addWidget(cmdEmisor);
     botones->addStretch();
     botones->addWidget(cmdCerrar);
     auto *abajo = new QHBoxLayout;

@@ -50,6 +50,7 @@ public:
     QLabel *lblResumen = nullptr;
     QPushButton *cmdImportar = nullptr;
     QPushButton *cmdQuitar = nullptr;
+    QPushButton *cmdEmisor = nullptr;
     QPushButton *cmdCerrar = nullptr;
 
 private:
