@@ -2,6 +2,7 @@
 // avisados sin tocar el archivo, la mano de obra, y una importación con su vista previa.
 #include "test_calculo_apoyo.h"
 
+#include "app/dialogo_emisor.h"
 #include "app/ventana_importar_precios.h"
 #include "app/ventana_precios.h"
 #include "precios/importar_precios.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSettings>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -267,6 +269,40 @@ private slots:
         QCOMPARE(lista.precios().size(), size_t(1));
         QCOMPARE(lista.precios()[0].centavos, 1000000); // 12.100,00 con 21 % de IVA: 10.000,00 sin él
         QCOMPARE(lista.precios()[0].fecha, QDate(2026, 12, 1));
+    }
+
+    // Los datos de quien presupuesta: se escriben en su diálogo, Enter los guarda en los ajustes y
+    // Esc cierra sin cambiar nada. Los ajustes van a una carpeta de la prueba.
+    void datosDelEmisor()
+    {
+        QTemporaryDir ajustes;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
+        Importador i(QStringLiteral("nada.csv"), QByteArray());
+        QVERIFY(QTest::qWaitForWindowExposed(i.v.get()));
+        for (const bool guardar : {true, false}) {
+            bool visto = false;
+            // El diálogo es modal: se lo espera desde su propio bucle de eventos.
+            QTimer espera;
+            espera.setInterval(20);
+            connect(&espera, &QTimer::timeout, this, [&] {
+                auto *d = qobject_cast<DialogoEmisor *>(QApplication::activeModalWidget());
+                if (!d)
+                    return;
+                espera.stop();
+                visto = true;
+                QTRY_COMPARE(QApplication::focusWidget(), d->txtNombre);
+                QTest::keyClicks(d->txtNombre, guardar ? QStringLiteral("Techos Paz") : QStringLiteral(" y otro"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), d->txtCuit);
+                QTest::keyClick(QApplication::focusWidget(), guardar ? Qt::Key_Return : Qt::Key_Escape);
+            });
+            espera.start();
+            QTest::mouseClick(i.v->cmdEmisor, Qt::LeftButton);
+            QTRY_VERIFY(visto);
+            QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == i.v.get());
+            QSettings leer;
+            QCOMPARE(leerEmisor(leer).nombre, QStringLiteral("Techos Paz"));
+        }
     }
 
     void importarArchivoBinario()

@@ -90,6 +90,7 @@ DialogoEmisor::DialogoEmisor(const DatosEmisor &e, QWidget *parent) : QDialog(pa
     todo->addLayout(form);
     todo->addWidget(botones);
     resize(560, sizeHint().height());
+    txtNombre->setFocus();
 }
 
 DatosEmisor DialogoEmisor::datos() const
