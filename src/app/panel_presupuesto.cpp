@@ -200,7 +200,7 @@ void PanelPresupuesto::crearControles()
     cmdImprimirPresupuesto = boton("cmdImprimirPresupuesto", QStringLiteral("Imprimir presupuesto o PD&F..."));
     cmdCsvPrecios = boton("cmdCsvPrecios", QStringLiteral("E&xportar cuenta (CSV o .xlsx)..."));
     cmdPresupuesto->setToolTip(QStringLiteral("Vista previa del presupuesto para el cliente"));
-    cmdHojaInterna = boton("cmdHojaInterna", QStringLiteral("Ho&ja interna..."));
+    cmdHojaInterna = boton("cmdHojaInterna", QStringLiteral("Hoja interna (&W)..."));
     cmdHojaInterna->setToolTip(QStringLiteral("Vista previa de la hoja para quien presupuesta: margen, fechas de los precios, precios viejos y faltantes"));
     connect(cmdHojaInterna, &QPushButton::clicked, this, &PanelPresupuesto::vistaPreviaInterna);
 
