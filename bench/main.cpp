@@ -15,11 +15,14 @@
 //   --comparar          la comparación de una pared con las 25 paredes del catálogo, con precios
 //   --plano             la primera página de un plano de 50 páginas, y mover un punto en una obra
 //                       de 200 partidas trazadas
+//   --importacion       la vista previa de una lista de proveedor de 3.000 filas: abrirla, saltar
+//                       una fila, asignar otra y saltar todas las filas sin pareja
 //   --corridas N        corridas medidas de las cifras del proceso (21 si no se dice), tras calentar
 // Los dos modos de arranque no imprimen nada: los mide un cronómetro del proceso entero.
 #include "arranque.h"
 #include "comparar.h"
 #include "cortes.h"
+#include "importacion.h"
 #include "obra.h"
 #include "plano.h"
 #include "plantilla.h"
@@ -61,7 +64,7 @@ int vacia(bool conTexto)
 void uso()
 {
     std::fprintf(stderr, "uso: tabicor_bench --arranque | --vacia | --vacia-texto | --recorridos | "
-                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra | --cortes | --comparar | --plano"
+                         "--impresion [--documentos CARPETA] | --mdb ARCHIVO | --plantilla | --obra | --cortes | --comparar | --plano | --importacion"
                          "  [--corridas N]\n");
 }
 
@@ -103,6 +106,8 @@ int main(int argc, char *argv[])
         return banco::medirComparacion(corridas);
     if (modo == u"--plantilla")
         return banco::medirPlantilla(iCorridas >= 0 ? corridas : 5);
+    if (modo == u"--importacion")
+        return banco::medirImportacion(corridas);
     if (modo == u"--obra")
         return banco::medirObra(corridas);
     if (modo == u"--plano")

@@ -141,7 +141,9 @@ private slots:
         QTest::addColumn<qlonglong>("centavos");
         QTest::addColumn<QString>("texto");
         QTest::newRow("es_AR") << "es_AR" << 1234567LL << "$ 12.345,67";
-        QTest::newRow("en_US") << "en_US" << 1234567LL << "$12,345.67";
+        QTest::newRow("en_US") << "en_US" << 1234567LL << "$ 12,345.67";
+        // Pesos con cualquier configuración regional: una máquina en es_ES no cotiza en euros.
+        QTest::newRow("es_ES") << "es_ES" << 1700000LL << "$ 17.000,00";
         QTest::newRow("cero") << "es_AR" << 0LL << "$ 0,00";
         // Más allá de lo que un double guarda con centavos exactos.
         QTest::newRow("enorme") << "es_AR" << 900719925474099399LL << "$ 9.007.199.254.740.993,99";
@@ -353,7 +355,7 @@ private slots:
                                      "105;Masilla;balde 32 kg;45.000\r\n")
                           .toLatin1());
         const TablaProveedor tabla = leerArchivoProveedor(csv);
-        QCOMPARE(tabla.codificacion, QStringLiteral("Latin-1"));
+        QCOMPARE(tabla.codificacion, QStringLiteral("Windows-1252"));
         QCOMPARE(tabla.separador, QChar(u';'));
         QCOMPARE(tabla.titulos[1], QStringLiteral("Descripción"));
         const ColumnasProveedor col = adivinarColumnas(tabla.titulos);
@@ -417,10 +419,10 @@ private slots:
         QByteArray muchas = titulos;
         for (int i = 0; i < 100000; ++i)
             muchas += "Placa estándar;12,5 mm (1,20 x 2,40 m);100\n";
-        QTest::newRow("50 MB") << QByteArray() << qint64(50) * 1024 * 1024 << "pesa 50 MB; una lista de precios de proveedor no pasa de 5 MB";
-        QTest::newRow("100.000 filas") << muchas << qint64(0) << "tiene más de 20.000 filas";
+        QTest::newRow("50 MB") << QByteArray() << qint64(50) * 1024 * 1024 << "pesa 50 MB; una lista de precios de proveedor no pasa de 12 MB";
+        QTest::newRow("100.000 filas") << muchas << qint64(0) << "tiene más de 50.000 filas";
         QTest::newRow("binario") << QByteArray("SQLite format 3\0\x10\0\x01\x01", 20) << qint64(0) << "no es un archivo de texto";
-        QTest::newRow("sin columnas") << QByteArray("una lista sin columnas\n") << qint64(0) << "no tiene columnas";
+        QTest::newRow("sin columnas") << QByteArray("una lista sin columnas\n") << qint64(0) << "no tienen columnas";
         QTest::newRow("solo títulos") << titulos << qint64(0) << "no tiene filas de precios";
         QTest::newRow("precio -5") << titulos + "Placa estándar;12,5 mm (1,20 x 2,40 m);-5\n" << qint64(0)
                                    << "Línea 2: «-5» no es un importe: no puede ser negativo.";

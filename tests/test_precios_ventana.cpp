@@ -2,6 +2,7 @@
 // avisados sin tocar el archivo, la mano de obra, y una importación con su vista previa.
 #include "test_calculo_apoyo.h"
 
+#include "app/dialogo_emisor.h"
 #include "app/ventana_importar_precios.h"
 #include "app/ventana_precios.h"
 #include "precios/importar_precios.h"
@@ -10,6 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSettings>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 using namespace tabicor;
 
@@ -44,6 +49,47 @@ void escribirPrecio(VentanaPrecios &v, int fila, const QString &texto)
     // La tabla confirma lo escrito en la vuelta siguiente del bucle de eventos.
     QTRY_VERIFY(v.grdPrecios->viewport()->findChildren<QLineEdit *>().isEmpty());
 }
+
+// La ventana de precios con su lista en una carpeta temporal, lista para importar el archivo
+// `nombre` con `contenido`: `enLaVista` corre con la vista previa abierta, y la prueba sigue con la
+// ventana y los mensajes que quedaron.
+struct Importador
+{
+    Importador(const QString &nombre, const QByteArray &contenido)
+    {
+        cn.abrir(catalogo.archivo());
+        ruta = dir.filePath(QStringLiteral("precios.db"));
+        const QString csv = dir.filePath(nombre);
+        QFile f(csv);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(contenido);
+        f.close();
+        v = std::make_unique<VentanaPrecios>(cn, ruta);
+        v->hoy = QDate(2026, 12, 13);
+        v->elegirArchivoProveedor = [csv] { return csv; };
+        v->show();
+    }
+    // Pulsa "Importar" y corre `enLaVista` sobre la vista previa; dice si la vio.
+    bool importar(QObject *contexto, const std::function<void(VentanaImportarPrecios *)> &enLaVista)
+    {
+        bool vista = false;
+        QTimer::singleShot(0, contexto, [&] {
+            auto *d = qobject_cast<VentanaImportarPrecios *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            vista = true;
+            enLaVista(d);
+        });
+        QTest::mouseClick(v->cmdImportar, Qt::LeftButton);
+        return vista;
+    }
+    prueba::CatalogoPrueba catalogo{prueba::catalogoCalculo(kGrilla, QString())};
+    Conexion cn;
+    QTemporaryDir dir;
+    QString ruta;
+    prueba::Mensajes mensajes;
+    std::unique_ptr<VentanaPrecios> v;
+};
 
 } // namespace
 
@@ -185,33 +231,15 @@ private slots:
 
     void importarConVistaPrevia()
     {
-        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
-        Conexion cn;
-        cn.abrir(catalogo.archivo());
-        QTemporaryDir dir;
-        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
-        const QString csv = dir.filePath(QStringLiteral("Corralón Núñez.csv"));
-        {
-            QFile f(csv);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QStringLiteral("Artículo;Presentación;Precio\r\n"
-                                   "Placa ST 12,5 mm;1,20 x 2,40 m;12.345,67\r\n"
-                                   "Cinta de papel;rollo 75 m;2.100\r\n"
-                                   "PLACA ST 12,5 MM;1,20 x 2,40 m;13.000\r\n")
-                        .toLatin1());
-        }
-        prueba::Mensajes mensajes;
-        VentanaPrecios v(cn, ruta);
-        v.hoy = QDate(2026, 12, 13);
-        v.elegirArchivoProveedor = [csv] { return csv; };
-        v.show();
+        Importador i(QStringLiteral("Corralón Núñez.csv"), QStringLiteral("Artículo;Presentación;Precio\r\n"
+                                                                          "Placa ST 12,5 mm;1,20 x 2,40 m;12.345,67\r\n"
+                                                                          "Cinta de papel;rollo 75 m;2.100\r\n"
+                                                                          "PLACA ST 12,5 MM;1,20 x 2,40 m;13.000\r\n")
+                                                               .toLatin1());
+        const QString &ruta = i.ruta;
+        VentanaPrecios &v = *i.v;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
-
-        bool vista = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *d = qobject_cast<VentanaImportarPrecios *>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            vista = true;
+        const bool vista = i.importar(this, [&](VentanaImportarPrecios *d) {
             QCOMPARE(d->txtProveedor->text(), QStringLiteral("Corralón Núñez"));
             QCOMPARE(d->grdFilas->rowCount(), 3);
             QCOMPARE(d->grdFilas->item(2, 5)->text(), QStringLiteral("repetida: vale la línea 2"));
@@ -229,10 +257,9 @@ private slots:
             QCOMPARE(prueba::huella(ruta), QByteArray()); // todavía nada escrito
             QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
         });
-        QTest::mouseClick(v.cmdImportar, Qt::LeftButton);
         QVERIFY(vista);
-        QTRY_COMPARE(mensajes.vistos().size(), size_t(1));
-        QCOMPARE(mensajes.textos()[0], QStringLiteral("Se importaron 1 precios de «Corralón Núñez.csv»."));
+        QTRY_COMPARE(i.mensajes.vistos().size(), size_t(1));
+        QCOMPARE(i.mensajes.textos()[0], QStringLiteral("Se importaron 1 precios de «Corralón Núñez.csv»."));
         const ListaPrecios lista = abrirListaPrecios(ruta);
         QCOMPARE(lista.precios().size(), size_t(1));
         QCOMPARE(lista.precios()[0].centavos, 1234567);
@@ -288,6 +315,75 @@ private slots:
         const TablaProveedor tabla = leerArchivoProveedor(csv);
         QCOMPARE(tabla.titulos.size(), kColumnasMaximasProveedor);
         QCOMPARE(tabla.filas.at(0).at(2).size(), kLargoCeldaProveedor);
+    }
+
+    // Una lista con membrete y con precio sin IVA y con IVA: la fecha sale del membrete, nada se
+    // importa hasta elegir el precio, elegir el de con IVA marca que lo incluye, y las filas sin
+    // pareja se saltan todas de una vez. La lista guarda el precio sin IVA.
+    void importarConMembreteEIva()
+    {
+        Importador i(QStringLiteral("sur.csv"), QStringLiteral("Corralón Sur - Lista de precios al 01/12/2026\r\n"
+                                                               "Código;Descripción;Medida;Precio s/IVA;Precio c/IVA\r\n"
+                                                               "4410;Placa ST 12,5 mm;1,20 x 2,40 m;\"10.000,00\";\"12.100,00\"\r\n"
+                                                               "4411;Cinta de papel;rollo 75 m;\"2.000,00\";\"2.420,00\"\r\n"
+                                                               "4412;Masilla;balde;\"3.000,00\";\"3.630,00\"\r\n")
+                                                    .toUtf8());
+        QVERIFY(QTest::qWaitForWindowExposed(i.v.get()));
+        const bool vista = i.importar(this, [](VentanaImportarPrecios *d) {
+            QCOMPARE(d->dteFecha->date(), QDate(2026, 12, 1));
+            QCOMPARE(d->cboMaterial->currentText(), QStringLiteral("Descripción"));
+            QCOMPARE(d->cboPrecio->currentData().toInt(), -1);
+            QVERIFY(!d->cmdAceptar->isEnabled());
+            d->cboPrecio->setFocus();
+            QTest::keyClick(d->cboPrecio, Qt::Key_End);
+            QCOMPARE(d->cboPrecio->currentText(), QStringLiteral("Precio c/IVA"));
+            QVERIFY(d->chkIvaIncluido->isChecked());
+            QVERIFY(!d->cmdAceptar->isEnabled()); // quedan dos filas sin pareja
+            QTest::mouseClick(d->cmdSaltarSinPareja, Qt::LeftButton);
+            QVERIFY2(d->cmdAceptar->isEnabled(), qPrintable(d->lblProblemas->text()));
+            QCOMPARE(d->grdFilas->item(1, 5)->text(), QStringLiteral("se salta"));
+            QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+        });
+        QVERIFY(vista);
+        QTRY_COMPARE(i.mensajes.vistos().size(), size_t(1));
+        const ListaPrecios lista = abrirListaPrecios(i.ruta);
+        QCOMPARE(lista.precios().size(), size_t(1));
+        QCOMPARE(lista.precios()[0].centavos, 1000000); // 12.100,00 con 21 % de IVA: 10.000,00 sin él
+        QCOMPARE(lista.precios()[0].fecha, QDate(2026, 12, 1));
+    }
+
+    // Los datos de quien presupuesta: se escriben en su diálogo, Enter los guarda en los ajustes y
+    // Esc cierra sin cambiar nada. Los ajustes van a una carpeta de la prueba.
+    void datosDelEmisor()
+    {
+        QTemporaryDir ajustes;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
+        Importador i(QStringLiteral("nada.csv"), QByteArray());
+        QVERIFY(QTest::qWaitForWindowExposed(i.v.get()));
+        for (const bool guardar : {true, false}) {
+            bool visto = false;
+            // El diálogo es modal: se lo espera desde su propio bucle de eventos.
+            QTimer espera;
+            espera.setInterval(20);
+            connect(&espera, &QTimer::timeout, this, [&] {
+                auto *d = qobject_cast<DialogoEmisor *>(QApplication::activeModalWidget());
+                if (!d)
+                    return;
+                espera.stop();
+                visto = true;
+                QTRY_COMPARE(QApplication::focusWidget(), d->txtNombre);
+                QTest::keyClicks(d->txtNombre, guardar ? QStringLiteral("Techos Paz") : QStringLiteral(" y otro"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), d->txtCuit);
+                QTest::keyClick(QApplication::focusWidget(), guardar ? Qt::Key_Return : Qt::Key_Escape);
+            });
+            espera.start();
+            QTest::mouseClick(i.v->cmdEmisor, Qt::LeftButton);
+            QTRY_VERIFY(visto);
+            QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == i.v.get());
+            QSettings leer;
+            QCOMPARE(leerEmisor(leer).nombre, QStringLiteral("Techos Paz"));
+        }
     }
 
     void importarArchivoBinario()

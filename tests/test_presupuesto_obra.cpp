@@ -66,6 +66,15 @@ struct Obra3
         p.rutaLista = rutaLista;
         p.hoy = kHoy;
         p.ventanaPrecios = [] {};
+        p.emisor = [] {
+            DatosEmisor e;
+            e.nombre = QStringLiteral("Techos Pérez");
+            e.cuit = QStringLiteral("20-12345678-9");
+            e.condicionIva = condicionesIva().front();
+            e.condicionesPago = QStringLiteral("50 % al aceptar, saldo contra entrega.");
+            return std::optional<DatosEmisor>(e);
+        };
+        p.siguienteNumero = [] { return 7; };
         v->agregarPartida(pared(12.35, QStringLiteral("Baño")));
         v->agregarPartida(pared(20, QStringLiteral("Cocina")));
         v->agregarPartida(pared(30, QStringLiteral("Living")));
@@ -251,7 +260,8 @@ private slots:
 
         const QStringList papel = textosImpresos(p);
         QVERIFY(papel.contains(QStringLiteral("sin precio")));
-        QVERIFY(papel.contains(QStringLiteral("03/11/2026 VIEJO")));
+        QVERIFY(papel.contains(QStringLiteral("03/11/2026")));
+        QVERIFY(papel.contains(QStringLiteral("precio viejo")));
         QVERIFY(papel.filter(QStringLiteral("Total incompleto")).size() == 1);
         QVERIFY(papel.contains(QStringLiteral("Precio más viejo usado: 03/11/2026")));
 
@@ -449,7 +459,7 @@ private slots:
         prueba::obra::activar(*o.v);
         o.v->grdMateriales->setFocus(Qt::TabFocusReason);
         QList<QWidget *> visto;
-        for (int i = 0; i < 12; ++i) {
+        for (qsizetype i = 0; i < p.ordenTab().size() + 2; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visto << QApplication::focusWidget();
         }
@@ -496,20 +506,29 @@ private slots:
             o.v->grab().save(QString::fromLocal8Bit(copia) + QStringLiteral(".png"));
         }
 
-        int paginas = 0;
+        // El presupuesto del cliente tomó número; la obra lo guarda.
+        QCOMPARE(o.v->obra().cotizacion.numero, 7);
+
+        // Las dos vistas previas, la del cliente y la hoja interna, salen sin fallas.
         const auto previa = DialogosImpresion::mostrarVistaPrevia;
         const QString previa2 = dir.filePath(QStringLiteral("previa.pdf"));
-        DialogosImpresion::mostrarVistaPrevia = [&paginas, previa2](QPrintPreviewDialog &d) {
-            // Las páginas de la vista previa, en un PDF en lugar de la pantalla.
-            QPrinter impresora;
-            impresora.setOutputFormat(QPrinter::PdfFormat);
-            impresora.setOutputFileName(previa2);
-            emit d.paintRequested(&impresora);
-            paginas = QFileInfo::exists(previa2) ? 1 : 0;
-        };
-        QTest::mouseClick(p.cmdPresupuesto, Qt::LeftButton);
-        DialogosImpresion::mostrarVistaPrevia = previa;
-        QCOMPARE(paginas, 1);
+        for (QPushButton *boton : {p.cmdPresupuesto, p.cmdHojaInterna}) {
+            QFile::remove(previa2);
+            DialogosImpresion::mostrarVistaPrevia = [previa2](QPrintPreviewDialog &d) {
+                // Las páginas de la vista previa, en un PDF en lugar de la pantalla.
+                QPrinter impresora;
+                impresora.setOutputFormat(QPrinter::PdfFormat);
+                impresora.setOutputFileName(previa2);
+                emit d.paintRequested(&impresora);
+            };
+            QTest::mouseClick(boton, Qt::LeftButton);
+            DialogosImpresion::mostrarVistaPrevia = previa;
+            QVERIFY(QFileInfo::exists(previa2));
+            if (const QByteArray copia = qgetenv("TABICOR_PRESUPUESTO_PDF"); !copia.isEmpty() && boton == p.cmdHojaInterna) {
+                QFile::remove(QString::fromLocal8Bit(copia) + QStringLiteral(".interna.pdf"));
+                QFile::copy(previa2, QString::fromLocal8Bit(copia) + QStringLiteral(".interna.pdf"));
+            }
+        }
         QVERIFY2(mensajes.textos().size() == 1, qPrintable(mensajes.textos().join(u'\n'))); // sin fallas en la vista previa
     }
 };

@@ -1,5 +1,6 @@
 #include "panel_presupuesto.h"
 
+#include "dialogo_emisor.h"
 #include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
 #include "ventana_precios.h"
@@ -7,6 +8,7 @@
 #include "obra/archivo_entero.h"
 #include "catalog/valor.h"
 #include "precios/cotizar.h"
+#include "precios/presupuesto_cliente.h"
 #include "print/impresora_qt.h"
 #include "print/pdf_entero.h"
 
@@ -17,6 +19,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -58,11 +61,18 @@ PanelPresupuesto::PanelPresupuesto(const Conexion &cn, Obra &obra, QTableWidget 
     ventanaPrecios = [this] { abrirVentanaPrecios(m_cn, window(), rutaLista); };
     elegirCsv = [this](const QString &sugerido) {
         return elegirArchivoGuardar(window(), QStringLiteral("Exportar la cuenta con precios"),
-                                    QStringLiteral("Texto separado por punto y coma (*.csv)"), sugerido);
+                                    QStringLiteral("Texto separado por punto y coma (*.csv);;Planilla de Excel (*.xlsx)"), sugerido);
     };
     papel = [this] {
         const QString nombre = QStringLiteral("Presupuesto - %1").arg(m_obra.nombre.isEmpty() ? QStringLiteral("sin nombre") : m_obra.nombre);
         return ImpresoraQt::papelPredeterminado(nombreArchivoSeguro(nombre));
+    };
+    emisor = [this] { return emisorGuardadoOPedido(window()); };
+    siguienteNumero = [] {
+        QSettings ajustes;
+        const int n = qBound(0, ajustes.value(QStringLiteral("presupuesto/ultimoNumero")).toInt(), kNumeroPresupuestoMaximo - 1) + 1;
+        ajustes.setValue(QStringLiteral("presupuesto/ultimoNumero"), n);
+        return n;
     };
     crearControles();
     releerLista();
@@ -87,6 +97,23 @@ void PanelPresupuesto::crearControles()
         emit modificada();
     });
 
+    // El documento del cliente y el domicilio de la obra, sin tecla propia como el margen: se llega
+    // con Tab desde el nombre del cliente.
+    const auto datoCliente = [this](const char *nombre, const QString &placeholder, int largo, QString Cotizacion::*campo) {
+        auto *caja = new QLineEdit(this);
+        caja->setObjectName(QString::fromLatin1(nombre));
+        caja->setMaxLength(largo);
+        caja->setPlaceholderText(placeholder);
+        caja->setAccessibleName(placeholder);
+        connect(caja, &QLineEdit::textEdited, this, [this, campo](const QString &t) {
+            m_obra.cotizacion.*campo = t;
+            emit modificada();
+        });
+        return caja;
+    };
+    txtDocumento = datoCliente("txtDocumento", QStringLiteral("CUIT o DNI del cliente"), kLargoDocumento, &Cotizacion::documentoCliente);
+    txtDomicilio = datoCliente("txtDomicilio", QStringLiteral("Domicilio de la obra"), kLargoDomicilio, &Cotizacion::domicilioObra);
+
     auto *validez = new QLabel(QStringLiteral("Valide&z:"), this);
     spnValidez = new QSpinBox(this);
     spnValidez->setObjectName(QStringLiteral("spnValidez"));
@@ -108,11 +135,11 @@ void PanelPresupuesto::crearControles()
     txtMargen->setObjectName(QStringLiteral("txtMargen"));
     txtMargen->setMaxLength(12);
     txtMargen->setAccessibleName(QStringLiteral("Margen en por ciento"));
-    auto *impuesto = new QLabel(QStringLiteral("Impuesto %:"), this);
+    auto *impuesto = new QLabel(QStringLiteral("IVA %:"), this);
     txtImpuesto = new QLineEdit(this);
     txtImpuesto->setObjectName(QStringLiteral("txtImpuesto"));
     txtImpuesto->setMaxLength(12);
-    txtImpuesto->setAccessibleName(QStringLiteral("Impuesto en por ciento"));
+    txtImpuesto->setAccessibleName(QStringLiteral("IVA en por ciento"));
     for (QLineEdit *caja : {txtMargen, txtImpuesto}) {
         caja->setAlignment(Qt::AlignRight);
         caja->setMaximumWidth(90);
@@ -120,7 +147,7 @@ void PanelPresupuesto::crearControles()
     connect(txtMargen, &QLineEdit::editingFinished, this,
             [this] { cambiarPorcentaje(txtMargen, m_obra.cotizacion.margen, QStringLiteral("El margen")); });
     connect(txtImpuesto, &QLineEdit::editingFinished, this,
-            [this] { cambiarPorcentaje(txtImpuesto, m_obra.cotizacion.impuesto, QStringLiteral("El impuesto")); });
+            [this] { cambiarPorcentaje(txtImpuesto, m_obra.cotizacion.impuesto, QStringLiteral("El IVA")); });
     lblAvisoNumero = new QLabel(this);
     lblAvisoNumero->setObjectName(QStringLiteral("lblAvisoNumero"));
     lblAvisoNumero->setWordWrap(true);
@@ -171,7 +198,12 @@ void PanelPresupuesto::crearControles()
     cmdPresupuesto = boton("cmdPresupuesto", QStringLiteral("Presup&uesto..."));
     cmdPresupuesto->setToolTip(QStringLiteral("Vista previa del presupuesto impreso"));
     cmdImprimirPresupuesto = boton("cmdImprimirPresupuesto", QStringLiteral("Imprimir presupuesto o PD&F..."));
-    cmdCsvPrecios = boton("cmdCsvPrecios", QStringLiteral("E&xportar cuenta CSV..."));
+    cmdCsvPrecios = boton("cmdCsvPrecios", QStringLiteral("E&xportar cuenta (CSV o .xlsx)..."));
+    cmdPresupuesto->setToolTip(QStringLiteral("Vista previa del presupuesto para el cliente"));
+    cmdHojaInterna = boton("cmdHojaInterna", QStringLiteral("Hoja interna (&W)..."));
+    cmdHojaInterna->setToolTip(QStringLiteral("Vista previa de la hoja para quien presupuesta: margen, fechas de los precios, precios viejos y faltantes"));
+    connect(cmdHojaInterna, &QPushButton::clicked, this, &PanelPresupuesto::vistaPreviaInterna);
+
     connect(cmdPrecios, &QPushButton::clicked, this, &PanelPresupuesto::abrirPrecios);
     connect(cmdPresupuesto, &QPushButton::clicked, this, &PanelPresupuesto::vistaPrevia);
     connect(cmdImprimirPresupuesto, &QPushButton::clicked, this, &PanelPresupuesto::imprimir);
@@ -180,6 +212,8 @@ void PanelPresupuesto::crearControles()
     auto *cajas = new QHBoxLayout;
     cajas->addWidget(cliente);
     cajas->addWidget(txtCliente, 1);
+    cajas->addWidget(txtDocumento);
+    cajas->addWidget(txtDomicilio, 1);
     cajas->addWidget(validez);
     cajas->addWidget(spnValidez);
     cajas->addWidget(margen);
@@ -190,7 +224,7 @@ void PanelPresupuesto::crearControles()
     cotizacion->addWidget(lblCotizacion, 1);
     cotizacion->addWidget(cmdVolverACotizar);
     auto *botones = new QHBoxLayout;
-    for (QPushButton *b : {cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdCsvPrecios})
+    for (QPushButton *b : {cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdHojaInterna, cmdCsvPrecios})
         botones->addWidget(b);
     botones->addStretch();
     auto *todo = new QVBoxLayout(this);
@@ -205,8 +239,8 @@ void PanelPresupuesto::crearControles()
 
 QList<QWidget *> PanelPresupuesto::ordenTab() const
 {
-    return {txtCliente, spnValidez, txtMargen, txtImpuesto, grdManoDeObra, cmdVolverACotizar,
-            cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdCsvPrecios};
+    return {txtCliente, txtDocumento, txtDomicilio, spnValidez, txtMargen, txtImpuesto, grdManoDeObra, cmdVolverACotizar,
+            cmdPrecios, cmdPresupuesto, cmdImprimirPresupuesto, cmdHojaInterna, cmdCsvPrecios};
 }
 
 void PanelPresupuesto::avisar(const QString &texto)
@@ -264,12 +298,16 @@ void PanelPresupuesto::mostrarCuenta()
             fecha->setText(textoFecha(l.fecha) + QStringLiteral(" (viejo)"));
             fecha->setForeground(kNaranja);
             const QString explicacion = QStringLiteral("Precio de más de %1 días: conviene confirmarlo con el proveedor.")
-                                            .arg(m_lista.diasVigencia);
+                                            .arg(diasVigenciaDe(m_obra.cotizacion, m_lista));
             fecha->setToolTip(explicacion);
             fecha->setData(Qt::AccessibleDescriptionRole, explicacion);
         }
         if (!l.proveedor.isEmpty() && !l.viejo)
             fecha->setToolTip(QStringLiteral("Proveedor: %1").arg(l.proveedor));
+        if (l.deHoy)
+            fecha->setText(fecha->text() + QStringLiteral(" (de hoy)"));
+        if (!l.motivo.isEmpty())
+            m_grdMateriales->item(r, cpPrecio)->setToolTip(l.motivo);
         m_grdMateriales->setItem(r, cpFecha, fecha);
     }
 
@@ -297,6 +335,9 @@ void PanelPresupuesto::mostrarCuenta()
     cmdVolverACotizar->setVisible(c.congelada());
 
     QStringList lineas;
+    const QString vencida = avisoVencida(c, dia());
+    if (!vencida.isEmpty())
+        lineas << vencida;
     if (!m_fallaLista.isEmpty() && !c.congelada())
         lineas << QStringLiteral("No se pudo leer la lista de precios: %1").arg(m_fallaLista);
     if (!m_fallaCuenta.isEmpty()) {
@@ -306,12 +347,12 @@ void PanelPresupuesto::mostrarCuenta()
         if (p.preciosViejos > 0)
             lineas << QStringLiteral("%1 con un precio viejo (de más de %2 días).")
                           .arg(p.preciosViejos == 1 ? QStringLiteral("Un material") : QStringLiteral("%1 materiales").arg(p.preciosViejos))
-                          .arg(m_lista.diasVigencia);
+                          .arg(diasVigenciaDe(m_obra.cotizacion, m_lista));
         if (p.precioMasViejo.isValid())
             lineas << QStringLiteral("Precio más viejo usado: %1.").arg(textoFecha(p.precioMasViejo));
     }
     lblTotales->setText(lineas.join(u'\n'));
-    const bool alerta = p.incompleto() || p.preciosViejos > 0 || !m_fallaCuenta.isEmpty() || !m_fallaLista.isEmpty();
+    const bool alerta = p.incompleto() || p.preciosViejos > 0 || !m_fallaCuenta.isEmpty() || !m_fallaLista.isEmpty() || !vencida.isEmpty();
     lblTotales->setStyleSheet(alerta ? QStringLiteral("QLabel { color: #a00000; }") : QString());
 }
 
@@ -319,8 +360,10 @@ void PanelPresupuesto::mostrarCajas()
 {
     m_mostrando = true;
     const Cotizacion &c = m_obra.cotizacion;
-    if (txtCliente->text() != c.cliente)
-        txtCliente->setText(c.cliente);
+    for (auto [caja, texto] : {std::pair{txtCliente, c.cliente}, std::pair{txtDocumento, c.documentoCliente},
+                               std::pair{txtDomicilio, c.domicilioObra}})
+        if (caja->text() != texto)
+            caja->setText(texto);
     spnValidez->setValue(c.diasValidez);
     for (auto [caja, valor] : {std::pair{txtMargen, c.margen}, std::pair{txtImpuesto, c.impuesto}})
         if (!caja->hasFocus())
@@ -398,7 +441,53 @@ DatosPresupuesto PanelPresupuesto::datosImpresos() const
     d.presupuesto = m_presupuesto;
     d.margen = m_obra.cotizacion.margen;
     d.impuesto = m_obra.cotizacion.impuesto;
-    d.diasVigencia = m_lista.diasVigencia;
+    d.diasVigencia = diasVigenciaDe(m_obra.cotizacion, m_lista);
+    d.vencida = avisoVencida(m_obra.cotizacion, dia());
+    return d;
+}
+
+DatosDocumentoCliente PanelPresupuesto::datosCliente(const DatosEmisor &e) const
+{
+    const Cotizacion &c = m_obra.cotizacion;
+    DatosDocumentoCliente d;
+    d.emisor = e;
+    d.cliente = c.cliente;
+    d.documentoCliente = c.documentoCliente;
+    d.nombreObra = m_obra.nombre;
+    d.domicilioObra = c.domicilioObra;
+    d.numero = c.numero;
+    d.fecha = c.congelada() ? c.fecha : dia();
+    d.diasValidez = c.diasValidez;
+    d.hoy = dia();
+    d.cuenta = presupuestoCliente(m_presupuesto, m_obra);
+    return d;
+}
+
+QString PanelPresupuesto::dibujarCliente(QPrinter &destino, const DatosEmisor &e) const
+{
+    if (!m_fallaCuenta.isEmpty())
+        return m_fallaCuenta;
+    return dibujarEntero(destino, [this, &e](ImpresoraQt &imp) { imprimirPresupuestoCliente(imp, datosCliente(e)); });
+}
+
+std::optional<DatosEmisor> PanelPresupuesto::prepararCliente()
+{
+    const std::optional<DatosEmisor> e = emisor();
+    if (!e)
+        return std::nullopt;
+    if (m_obra.cotizacion.numero == 0) {
+        m_obra.cotizacion.numero = siguienteNumero();
+        emit modificada();
+    }
+    return e;
+}
+
+DocumentoUnico PanelPresupuesto::documentoCliente(const DatosEmisor &e)
+{
+    DocumentoUnico d = documento();
+    d.nombre = QStringLiteral("presupuesto");
+    d.titulo = QStringLiteral("Presupuesto");
+    d.dibujar = [this, e](QPrinter &destino) { return dibujarCliente(destino, e); };
     return d;
 }
 
@@ -415,8 +504,8 @@ QString PanelPresupuesto::dibujar(QPrinter &destino) const
 DocumentoUnico PanelPresupuesto::documento()
 {
     DocumentoUnico d;
-    d.nombre = QStringLiteral("presupuesto");
-    d.titulo = QStringLiteral("Presupuesto");
+    d.nombre = QStringLiteral("hoja interna del presupuesto");
+    d.titulo = QStringLiteral("Hoja interna del presupuesto");
     d.papel = papel;
     d.dibujar = [this](QPrinter &destino) { return dibujar(destino); };
     d.avisar = [this](const QString &texto) { avisar(texto); };
@@ -425,12 +514,21 @@ DocumentoUnico PanelPresupuesto::documento()
 
 void PanelPresupuesto::vistaPrevia()
 {
-    vistaPreviaDe(documento(), window());
+    if (const std::optional<DatosEmisor> e = prepararCliente()) {
+        vistaPreviaDe(documentoCliente(*e), window());
+    }
 }
 
 void PanelPresupuesto::imprimir()
 {
-    imprimirDe(documento(), window());
+    if (const std::optional<DatosEmisor> e = prepararCliente()) {
+        imprimirDe(documentoCliente(*e), window());
+    }
+}
+
+void PanelPresupuesto::vistaPreviaInterna()
+{
+    vistaPreviaDe(documento(), window());
 }
 
 bool PanelPresupuesto::exportarCsv()
@@ -445,8 +543,10 @@ bool PanelPresupuesto::exportarCsv()
     if (ruta.isEmpty())
         return false;
     try {
-        // Con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo.
-        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvPresupuesto(m_presupuesto, m_obra).toUtf8());
+        if (ruta.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+            guardarLibroXlsx(ruta, {tablaPresupuesto(m_presupuesto, m_obra)});
+        else // con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo
+            escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvPresupuesto(m_presupuesto, m_obra).toUtf8());
     } catch (const ErrorArchivo &e) {
         avisar(e.mensaje());
         return false;

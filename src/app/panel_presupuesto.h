@@ -4,6 +4,7 @@
 #include "obra/obra.h"
 #include "precios/presupuesto.h"
 #include "print/documento_obra.h"
+#include "print/documento_cliente.h"
 #include "print/documento_presupuesto.h"
 
 #include <QDate>
@@ -46,13 +47,18 @@ public:
     void abrirPrecios();
     // Vuelve a leer la lista del usuario y pone precio otra vez.
     void releerLista();
+    // El presupuesto del cliente: antes pide los datos de quien presupuesta si faltan y le da
+    // número si no lo tiene.
     void vistaPrevia();
     void imprimir();
+    // La hoja interna, con lo que el cliente no ve.
+    void vistaPreviaInterna();
     bool exportarCsv();
 
     const Presupuesto &presupuesto() const { return m_presupuesto; }
     const ListaPrecios &lista() const { return m_lista; }
     DatosPresupuesto datosImpresos() const;
+    DatosDocumentoCliente datosCliente(const DatosEmisor &emisor) const;
     // Los controles en el orden en que Tab los recorre.
     QList<QWidget *> ordenTab() const;
 
@@ -65,8 +71,14 @@ public:
     std::function<QString(const QString &sugerido)> elegirCsv;
     std::function<DatosInformeObra()> datosObra;
     std::function<std::unique_ptr<QPrinter>()> papel;
+    // Los datos de quien presupuesta (pedidos si faltan; sin valor si no los dio) y el número que
+    // sigue para un presupuesto nuevo.
+    std::function<std::optional<DatosEmisor>()> emisor;
+    std::function<int()> siguienteNumero;
 
     QLineEdit *txtCliente = nullptr;
+    QLineEdit *txtDocumento = nullptr;
+    QLineEdit *txtDomicilio = nullptr;
     QSpinBox *spnValidez = nullptr;
     QLineEdit *txtMargen = nullptr;
     QLineEdit *txtImpuesto = nullptr;
@@ -79,6 +91,7 @@ public:
     QPushButton *cmdPresupuesto = nullptr;
     QPushButton *cmdImprimirPresupuesto = nullptr;
     QPushButton *cmdCsvPrecios = nullptr;
+    QPushButton *cmdHojaInterna = nullptr;
 
 signals:
     // El usuario cambió algo de la cotización que se guarda con la obra.
@@ -91,7 +104,10 @@ private:
     void mostrarCajas();
     void cambiarPorcentaje(QLineEdit *caja, std::optional<qint64> &valor, const QString &nombre);
     QString dibujar(QPrinter &destino) const;
+    QString dibujarCliente(QPrinter &destino, const DatosEmisor &emisor) const;
     struct DocumentoUnico documento();
+    struct DocumentoUnico documentoCliente(const DatosEmisor &emisor);
+    std::optional<DatosEmisor> prepararCliente();
     void avisar(const QString &texto);
     QDate dia() const { return hoy.isValid() ? hoy : QDate::currentDate(); }
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace tabicor {
 
@@ -45,20 +46,43 @@ VentanaImportarPrecios::VentanaImportarPrecios(const TablaProveedor &tabla, cons
             c->addItem(tabla.titulos[i].isEmpty() ? QStringLiteral("Columna %1").arg(i + 1) : tabla.titulos[i], i);
         return c;
     };
+    const ColumnasProveedor propuestas = adivinarColumnas(tabla.titulos);
+    // Con precio sin IVA y con IVA, el precio empieza sin elegir: lo elige quien importa.
+    const bool dosPrecios = propuestas.precioSinIva >= 0 && propuestas.precioConIva >= 0;
     cboMaterial = combo("cboMaterial", false);
     cboMedida = combo("cboMedida", true);
-    cboPrecio = combo("cboPrecio", false);
-    const ColumnasProveedor propuestas = adivinarColumnas(tabla.titulos);
+    cboPrecio = combo("cboPrecio", dosPrecios);
+    if (dosPrecios)
+        cboPrecio->setItemText(0, QStringLiteral("(elija: precio sin IVA o con IVA)"));
     cboMaterial->setCurrentIndex(cboMaterial->findData(propuestas.material < 0 ? 0 : propuestas.material));
     cboMedida->setCurrentIndex(cboMedida->findData(propuestas.medida));
-    cboPrecio->setCurrentIndex(cboPrecio->findData(propuestas.precio < 0 ? qMin<int>(1, tabla.titulos.size() - 1) : propuestas.precio));
+    cboPrecio->setCurrentIndex(cboPrecio->findData(dosPrecios ? -1 : propuestas.precio < 0 ? qMin<int>(1, tabla.titulos.size() - 1) : propuestas.precio));
     for (QComboBox *c : {cboMaterial, cboMedida, cboPrecio})
         connect(c, &QComboBox::currentIndexChanged, this, &VentanaImportarPrecios::emparejar);
 
-    dteFecha = new QDateEdit(hoy, this);
+    chkIvaIncluido = new QCheckBox(QStringLiteral("Los precios in&cluyen IVA (la lista guarda el precio sin IVA)"), this);
+    chkIvaIncluido->setObjectName(QStringLiteral("chkIvaIncluido"));
+    chkIvaIncluido->setChecked(!dosPrecios && propuestas.precio >= 0 && propuestas.precio == propuestas.precioConIva);
+    cboTasaIva = new QComboBox(this);
+    cboTasaIva->setObjectName(QStringLiteral("cboTasaIva"));
+    cboTasaIva->addItem(QStringLiteral("21 %"), 2100);
+    cboTasaIva->addItem(QStringLiteral("10,5 %"), 1050);
+    cboTasaIva->addItem(QStringLiteral("27 %"), 2700);
+    cboTasaIva->setAccessibleName(QStringLiteral("Tasa del IVA incluido"));
+    // Elegir la columna con IVA o sin IVA dice si los precios lo incluyen.
+    connect(cboPrecio, &QComboBox::currentIndexChanged, this, [this, propuestas] {
+        const int c = cboPrecio->currentData().toInt();
+        if (c >= 0 && c == propuestas.precioConIva)
+            chkIvaIncluido->setChecked(true);
+        else if (c >= 0 && c == propuestas.precioSinIva)
+            chkIvaIncluido->setChecked(false);
+    });
+
+    // La fecha de los precios: la del membrete del archivo si la trae; nunca una posterior a hoy.
+    dteFecha = new QDateEdit(tabla.fecha.isValid() && tabla.fecha <= hoy ? tabla.fecha : hoy, this);
     dteFecha->setObjectName(QStringLiteral("dteFecha"));
     dteFecha->setCalendarPopup(true);
-    dteFecha->setMaximumDate(hoy.addYears(1));
+    dteFecha->setMaximumDate(hoy);
     txtProveedor = new QLineEdit(proveedor.left(kLargoTextoPrecio), this);
     txtProveedor->setObjectName(QStringLiteral("txtProveedor"));
     txtProveedor->setMaxLength(kLargoTextoPrecio);
@@ -72,6 +96,10 @@ VentanaImportarPrecios::VentanaImportarPrecios(const TablaProveedor &tabla, cons
     fila(QStringLiteral("Columna del &material:"), cboMaterial);
     fila(QStringLiteral("Columna de la me&dida:"), cboMedida);
     fila(QStringLiteral("Columna del &precio:"), cboPrecio);
+    auto *iva = new QHBoxLayout;
+    iva->addWidget(chkIvaIncluido, 1);
+    iva->addWidget(cboTasaIva);
+    form->addRow(QString(), iva);
     fila(QStringLiteral("&Fecha de los precios:"), dteFecha);
     fila(QStringLiteral("Pro&veedor:"), txtProveedor);
 
@@ -86,8 +114,10 @@ VentanaImportarPrecios::VentanaImportarPrecios(const TablaProveedor &tabla, cons
     grdFilas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdFilas->setSelectionMode(QAbstractItemView::SingleSelection);
     grdFilas->setTabKeyNavigation(false);
-    grdFilas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdFilas->horizontalHeader()->setSectionResizeMode(cEstado, QHeaderView::Stretch);
+    // Las columnas se miden una vez al llenar la tabla: medidas por su contenido, cada celda que
+    // cambia volvería a medir miles de filas.
+    grdFilas->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grdFilas->horizontalHeader()->setStretchLastSection(true);
     grdFilas->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     grdFilas->setWordWrap(false);
     etiquetaFilas->setBuddy(grdFilas);
@@ -99,15 +129,16 @@ VentanaImportarPrecios::VentanaImportarPrecios(const TablaProveedor &tabla, cons
 
     cboAsignar = new QComboBox(this);
     cboAsignar->setObjectName(QStringLiteral("cboAsignar"));
-    cboAsignar->addItem(QStringLiteral("(sin pareja)"), -1);
-    for (size_t i = 0; i < productos.size(); ++i)
-        cboAsignar->addItem(nombreProducto(productos[i]), static_cast<int>(i));
     connect(cboAsignar, &QComboBox::activated, this, &VentanaImportarPrecios::asignar);
     auto *etiquetaAsignar = new QLabel(QStringLiteral("&Asignar la fila a:"), this);
     etiquetaAsignar->setBuddy(cboAsignar);
     chkSaltar = new QCheckBox(QStringLiteral("&Saltar esta fila"), this);
     chkSaltar->setObjectName(QStringLiteral("chkSaltar"));
     connect(chkSaltar, &QCheckBox::clicked, this, &VentanaImportarPrecios::saltar);
+    cmdSaltarSinPareja = new QPushButton(QStringLiteral("Saltar t&odas las filas sin pareja"), this);
+    cmdSaltarSinPareja->setObjectName(QStringLiteral("cmdSaltarSinPareja"));
+    cmdSaltarSinPareja->setAutoDefault(false);
+    connect(cmdSaltarSinPareja, &QPushButton::clicked, this, &VentanaImportarPrecios::saltarSinPareja);
 
     lblProblemas = new QLabel(this);
     lblProblemas->setObjectName(QStringLiteral("lblProblemas"));
@@ -126,6 +157,7 @@ VentanaImportarPrecios::VentanaImportarPrecios(const TablaProveedor &tabla, cons
     asignacion->addWidget(etiquetaAsignar);
     asignacion->addWidget(cboAsignar, 1);
     asignacion->addWidget(chkSaltar);
+    asignacion->addWidget(cmdSaltarSinPareja);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(info);
     todo->addLayout(form);
@@ -151,9 +183,19 @@ void VentanaImportarPrecios::emparejar()
 void VentanaImportarPrecios::mostrar()
 {
     m_mostrando = true;
+    grdFilas->setUpdatesEnabled(false);
     grdFilas->setRowCount(static_cast<int>(m_importacion.filas.size()));
     for (int f = 0; f < grdFilas->rowCount(); ++f)
         mostrarFila(f);
+    grdFilas->resizeColumnsToContents();
+    grdFilas->setUpdatesEnabled(true);
+    m_mostrando = false;
+    mostrarProblemas();
+}
+
+void VentanaImportarPrecios::mostrarProblemas()
+{
+    m_mostrando = true;
     const QStringList problemas = problemasImportacion(m_importacion);
     QStringList visibles = problemas.mid(0, 8);
     if (problemas.size() > visibles.size())
@@ -210,6 +252,17 @@ void VentanaImportarPrecios::mostrarAsignacion()
     if (!hay)
         return;
     const FilaImportada &fila = m_importacion.filas[static_cast<size_t>(f)];
+    // Una fila sin pareja ofrece primero los productos más parecidos, después todos.
+    cboAsignar->clear();
+    cboAsignar->addItem(QStringLiteral("(sin pareja)"), -1);
+    if (fila.producto < 0) {
+        for (const int i : sugerencias(fila, m_productos))
+            cboAsignar->addItem(QStringLiteral("Sugerido: %1").arg(nombreProducto(m_productos[static_cast<size_t>(i)])), i);
+        if (cboAsignar->count() > 1)
+            cboAsignar->insertSeparator(cboAsignar->count());
+    }
+    for (size_t i = 0; i < m_productos.size(); ++i)
+        cboAsignar->addItem(nombreProducto(m_productos[i]), static_cast<int>(i));
     cboAsignar->setCurrentIndex(cboAsignar->findData(fila.producto));
     chkSaltar->setChecked(fila.saltar);
 }
@@ -219,11 +272,40 @@ void VentanaImportarPrecios::asignar(int indiceCombo)
     const int f = grdFilas->currentRow();
     if (f < 0 || f >= static_cast<int>(m_importacion.filas.size()))
         return;
-    FilaImportada &fila = m_importacion.filas[static_cast<size_t>(f)];
-    fila.producto = cboAsignar->itemData(indiceCombo).toInt();
-    fila.saltar = false;
+    cambiarFilas([&] {
+        FilaImportada &fila = m_importacion.filas[static_cast<size_t>(f)];
+        fila.producto = cboAsignar->itemData(indiceCombo).toInt();
+        fila.saltar = false;
+    });
+}
+
+void VentanaImportarPrecios::cambiarFilas(const std::function<void()> &cambio)
+{
+    // Se redibujan solo las filas que cambiaron (la elegida y las que dejan o pasan a ser
+    // repetidas): con miles de filas, redibujar todas en cada clic tardaba segundos.
+    std::vector<std::tuple<int, bool, int>> antes;
+    antes.reserve(m_importacion.filas.size());
+    for (const FilaImportada &f : m_importacion.filas)
+        antes.emplace_back(f.producto, f.saltar, f.repetidaDe);
+    cambio();
     marcarRepetidas(m_importacion);
-    mostrar();
+    m_mostrando = true;
+    for (size_t i = 0; i < m_importacion.filas.size(); ++i) {
+        const FilaImportada &f = m_importacion.filas[i];
+        if (antes[i] != std::tuple{f.producto, f.saltar, f.repetidaDe})
+            mostrarFila(static_cast<int>(i));
+    }
+    m_mostrando = false;
+    mostrarProblemas();
+}
+
+void VentanaImportarPrecios::saltarSinPareja()
+{
+    cambiarFilas([this] {
+        for (FilaImportada &f : m_importacion.filas)
+            if (f.producto < 0)
+                f.saltar = true;
+    });
 }
 
 void VentanaImportarPrecios::saltar(bool s)
@@ -231,9 +313,7 @@ void VentanaImportarPrecios::saltar(bool s)
     const int f = grdFilas->currentRow();
     if (f < 0 || f >= static_cast<int>(m_importacion.filas.size()))
         return;
-    m_importacion.filas[static_cast<size_t>(f)].saltar = s;
-    marcarRepetidas(m_importacion);
-    mostrar();
+    cambiarFilas([&] { m_importacion.filas[static_cast<size_t>(f)].saltar = s; });
 }
 
 } // namespace tabicor

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 
 namespace tabicor {
 
@@ -28,6 +29,11 @@ public:
     const Importacion &importacion() const { return m_importacion; }
     QDate fecha() const { return dteFecha->date(); }
     QString proveedor() const { return txtProveedor->text().simplified(); }
+    // La tasa del IVA que traen los precios del archivo, o sin valor si no lo traen.
+    std::optional<qint64> ivaIncluido() const
+    {
+        return chkIvaIncluido->isChecked() ? std::optional<qint64>(cboTasaIva->currentData().toLongLong()) : std::nullopt;
+    }
 
     QComboBox *cboMaterial = nullptr;
     QComboBox *cboMedida = nullptr;
@@ -35,6 +41,9 @@ public:
     QTableWidget *grdFilas = nullptr;
     QComboBox *cboAsignar = nullptr;
     QCheckBox *chkSaltar = nullptr;
+    QPushButton *cmdSaltarSinPareja = nullptr;
+    QCheckBox *chkIvaIncluido = nullptr;
+    QComboBox *cboTasaIva = nullptr;
     QCheckBox *chkSoloProblemas = nullptr;
     QLabel *lblProblemas = nullptr;
     QDateEdit *dteFecha = nullptr;
@@ -48,6 +57,9 @@ private:
     void mostrarAsignacion();
     void asignar(int indiceCombo);
     void saltar(bool saltar);
+    void saltarSinPareja();
+    void mostrarProblemas();
+    void cambiarFilas(const std::function<void()> &cambio);
 
     const TablaProveedor &m_tabla;
     const std::vector<ProductoCatalogo> &m_productos;

@@ -1,5 +1,6 @@
 #include "ventana_precios.h"
 
+#include "dialogo_emisor.h"
 #include "ventana_importar_precios.h"
 
 #include "catalog/conexion.h"
@@ -58,12 +59,6 @@ public:
     }
 };
 
-QString monedaLocal()
-{
-    const QString iso = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
-    return iso.isEmpty() ? QStringLiteral("ARS") : iso;
-}
-
 } // namespace
 
 VentanaPrecios::VentanaPrecios(const Conexion &cn, const QString &rutaLista, QWidget *parent)
@@ -71,7 +66,7 @@ VentanaPrecios::VentanaPrecios(const Conexion &cn, const QString &rutaLista, QWi
 {
     elegirArchivoProveedor = [this]() {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Importar la lista de un proveedor"), QString(),
-                                            QStringLiteral("Listas de precios (*.csv *.txt);;Todos los archivos (*)"));
+                                            QStringLiteral("Listas de precios (*.xlsx *.csv *.txt);;Todos los archivos (*)"));
     };
     elegirArchivoProductos = [this]() {
         return elegirArchivoGuardar(this, QStringLiteral("Exportar los productos del catálogo"),
@@ -212,6 +207,11 @@ void VentanaPrecios::crearControles()
     cmdImportar = boton("cmdImportar", QStringLiteral("&Importar lista de proveedor..."));
     cmdExportar = boton("cmdExportar", QStringLiteral("E&xportar productos..."));
     cmdQuitar = boton("cmdQuitar", QStringLiteral("&Quitar precio"));
+    // Los datos de quien presupuesta se piden solos la primera vez que se imprime un presupuesto;
+    // aquí se cambian.
+    cmdEmisor = boton("cmdEmisor", QStringLiteral("Datos del &emisor y condiciones..."));
+    cmdEmisor->setToolTip(QStringLiteral("Nombre, CUIT, condición frente al IVA, domicilio, teléfono, logo y condiciones de cada presupuesto"));
+    connect(cmdEmisor, &QPushButton::clicked, this, [this] { cambiarEmisor(this); });
     cmdCerrar = boton("cmdCerrar", QStringLiteral("Cerrar"));
     connect(cmdImportar, &QPushButton::clicked, this, &VentanaPrecios::importar);
     connect(cmdExportar, &QPushButton::clicked, this, &VentanaPrecios::exportarProductos);
@@ -222,6 +222,7 @@ void VentanaPrecios::crearControles()
     botones->addWidget(cmdImportar);
     botones->addWidget(cmdExportar);
     botones->addWidget(cmdQuitar);
+    botones->addWidget(cmdEmisor);
     botones->addStretch();
     botones->addWidget(cmdCerrar);
     auto *abajo = new QHBoxLayout;
@@ -368,7 +369,7 @@ void VentanaPrecios::cambiarPrecio(int f, const QString &texto)
             return;
         }
         const PrecioMaterial *antes = m_lista.buscar(p.material, p.medida);
-        nueva.fijar({p.material, p.medida, *l.valor, monedaLocal(), hoy, antes ? antes->proveedor : QString()});
+        nueva.fijar({p.material, p.medida, *l.valor, kMonedaPesos, hoy, antes ? antes->proveedor : QString()});
     }
     guardar(nueva);
     mostrar();
@@ -469,7 +470,8 @@ void VentanaPrecios::importar()
     ListaPrecios nueva = m_lista;
     int puestos = 0;
     try {
-        puestos = aplicarImportacion(vista.importacion(), m_productos, nueva, vista.fecha(), vista.proveedor(), monedaLocal());
+        puestos = aplicarImportacion(vista.importacion(), m_productos, nueva, vista.fecha(), vista.proveedor(), kMonedaPesos,
+                                     vista.ivaIncluido(), hoy);
     } catch (const ErrorPrecios &e) {
         avisar(e.mensaje());
         return;

@@ -56,6 +56,7 @@ public:
     QPushButton *cmdImportar = nullptr;
     QPushButton *cmdExportar = nullptr;
     QPushButton *cmdQuitar = nullptr;
+    QPushButton *cmdEmisor = nullptr;
     QPushButton *cmdCerrar = nullptr;
 
 private:

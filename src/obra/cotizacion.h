@@ -35,8 +35,19 @@ struct Cotizacion
     std::optional<Centavos> manoParedes;
     std::optional<Centavos> manoRevestimientos;
     std::optional<Centavos> manoCielorrasos;
+    // Lo que el presupuesto del cliente dice además de su nombre.
+    QString documentoCliente; // CUIT o DNI, como lo escribió el usuario
+    QString domicilioObra;
+    int numero = 0;           // el número del presupuesto; 0 mientras no se le dio uno
+    // Los días que valía un precio cuando se cotizó: un precio congelado se juzga viejo con la
+    // regla del día en que se cotizó, no con la de hoy. Sin valor en obras que no la guardaron.
+    std::optional<int> diasVigencia;
 
     bool congelada() const { return fecha.isValid(); }
+    // El último día en que vale el presupuesto, o una fecha inválida si no está congelado.
+    QDate venceEl() const { return congelada() ? fecha.addDays(diasValidez) : QDate(); }
+    // Si el presupuesto ya no vale el día `hoy`.
+    bool vencida(const QDate &hoy) const { return congelada() && hoy > venceEl(); }
     // Vuelve a la lista del día: se olvidan los precios congelados, no el cliente ni los porcentajes.
     void descongelar()
     {
@@ -45,12 +56,16 @@ struct Cotizacion
         manoParedes.reset();
         manoRevestimientos.reset();
         manoCielorrasos.reset();
+        diasVigencia.reset();
     }
 };
 
 inline constexpr int kLargoCliente = 120;
 // Los precios que una obra guarda congelados: los de una lista de precios entera, a lo sumo.
 inline constexpr int kMaximoPreciosCotizados = 50'000;
+inline constexpr int kLargoDomicilio = 200;
+inline constexpr int kLargoDocumento = 20;
+inline constexpr int kNumeroPresupuestoMaximo = 99'999'999;
 inline constexpr int kDiasValidezMaximos = 365;
 
 } // namespace tabicor

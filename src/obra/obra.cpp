@@ -305,6 +305,15 @@ void escribirCotizacion(Base &db, const Cotizacion &c)
         vincularCentavos(*st, 8, c.manoCielorrasos);
         avanzar(*st, fallaMotor);
     }
+    {
+        ejecutar(db, "CREATE TABLE CotizacionCliente (Documento TEXT, Domicilio TEXT, Numero INTEGER, DiasVigencia INTEGER);");
+        const auto st = preparar(db, "INSERT INTO CotizacionCliente (Documento, Domicilio, Numero, DiasVigencia) VALUES (?, ?, ?, ?)");
+        vincularTexto(*st, 1, c.documentoCliente);
+        vincularTexto(*st, 2, c.domicilioObra);
+        st->enlazarEntero(3, c.numero);
+        vincularCentavos(*st, 4, c.diasVigencia ? std::optional<qint64>(*c.diasVigencia) : std::nullopt);
+        avanzar(*st, fallaMotor);
+    }
     const auto st = preparar(db, "INSERT INTO PreciosCotizados (Material, Medida, Centavos, Moneda, FechaPrecio, Proveedor)"
                                  " VALUES (?, ?, ?, ?, ?, ?)");
     for (const PrecioCotizado &p : c.precios) {
@@ -358,6 +367,43 @@ QDate fechaIso(const QVariant &v)
     if (v.typeId() != QMetaType::QString || v.toString().size() != 10)
         return {};
     return QDate::fromString(v.toString(), Qt::ISODate);
+}
+
+// Lee los datos del cliente de la cotización, que llegaron con kVersionCotizacionCliente; la tabla
+// es opcional como las de la cotización.
+void leerCotizacionCliente(const Base &db, qlonglong version, const QString &archivo, limites::Plazo &plazo, Cotizacion &c)
+{
+    if (version < kVersionCotizacionCliente || !hayTabla(db, "CotizacionCliente"))
+        return;
+    const auto mala = [&](const QString &que) {
+        return ErrorObra(QStringLiteral("La cotización del archivo «%1» no se puede usar: %2.").arg(archivo, que));
+    };
+    const FallaMotor noSeLee = [&](int codigo) { return mala(causaMotor(codigo)); };
+    plazo.revisando = true;
+    exigirColumnas(db, "CotizacionCliente",
+                   {QStringLiteral("Documento"), QStringLiteral("Domicilio"), QStringLiteral("Numero"), QStringLiteral("DiasVigencia")},
+                   archivo);
+    plazo.revisando = false;
+    const auto st = prepararSentencia(db, "SELECT Documento, Domicilio, Numero, DiasVigencia FROM CotizacionCliente LIMIT 2", noSeLee);
+    if (!avanzar(*st, noSeLee))
+        return;
+    const std::optional<QString> documento = textoOpcional(valorColumna(*st, 0));
+    const std::optional<QString> domicilio = textoOpcional(valorColumna(*st, 1));
+    if (!documento || !domicilio)
+        throw mala(QStringLiteral("el documento del cliente o el domicilio de la obra no es un texto"));
+    c.documentoCliente = documento->left(kLargoDocumento);
+    c.domicilioObra = domicilio->left(kLargoDomicilio);
+    bool malo = false;
+    c.numero = static_cast<int>(enteroAcotado(valorColumna(*st, 2), kNumeroPresupuestoMaximo, &malo).value_or(0));
+    if (malo)
+        throw mala(QStringLiteral("el número del presupuesto no es un número entre 0 y %1").arg(kNumeroPresupuestoMaximo));
+    const std::optional<qint64> vigencia = enteroAcotado(valorColumna(*st, 3), kDiasVigenciaMaximos, &malo);
+    if (malo)
+        throw mala(QStringLiteral("los días que vale un precio no están entre 0 y %1").arg(kDiasVigenciaMaximos));
+    if (vigencia)
+        c.diasVigencia = static_cast<int>(*vigencia);
+    if (avanzar(*st, noSeLee))
+        throw mala(QStringLiteral("tiene más de una cotización"));
 }
 
 // Lee la cotización de un archivo de la versión 4 o posterior; sus tablas son opcionales (una obra
@@ -596,6 +642,7 @@ try {
     leerAberturas(base, plazo, versionArchivo, archivo, obra);
     leerPlano(base, plazo, versionArchivo, archivo, obra);
     obra.cotizacion = leerCotizacion(base, versionArchivo, archivo, plazo);
+    leerCotizacionCliente(base, versionArchivo, archivo, plazo, obra.cotizacion);
     return obra;
 } catch (const ErrorBase &e) {
     // Lo que el motor rechaza fuera de las lecturas de arriba (un valor que no se pudo enlazar).

@@ -69,13 +69,16 @@ inline constexpr int kLargoNombrePartida = 60;
 inline constexpr int kLargoNombreObra = 120;
 
 // La versión del formato que escribe este programa; abre también las anteriores.
-inline constexpr int kVersionFormatoObra = 5; // 2: la altura de cada partida; 3: aberturas y esquinas; 4: la cotización
+inline constexpr int kVersionFormatoObra = 6; // 2: la altura de cada partida; 3: aberturas y esquinas; 4: la cotización; 5: el plano; 6: los datos del cliente
 // La versión que trae el plano, los trazos de las partidas y la posición de cada abertura en su pared.
 inline constexpr int kVersionPlano = 5;
 // Más puntos que esto no los marca una persona en un trazo.
 inline constexpr int kMaximoPuntosTrazo = 500;
 // Un plano guardado dentro de la obra no pesa más que esto.
 inline constexpr qint64 kBytesMaximosPlanoGuardado = 64LL * 1024 * 1024;
+// La versión que trae los datos del cliente, el número del presupuesto y la regla de los precios
+// viejos guardada con la cotización (la tabla CotizacionCliente).
+inline constexpr int kVersionCotizacionCliente = 6;
 // Una obra con más partidas que esto no es de una persona: se rechaza antes de leerla entera.
 inline constexpr int kMaximoPartidas = 5000;
 

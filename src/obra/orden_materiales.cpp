@@ -43,16 +43,20 @@ int correrOrdenObra(const QString &rutaObra, const QString &carpetaPrograma, QTe
     }
 }
 
+QStringList avisosNoAptas(const Conexion &cn, const Obra &obra)
+{
+    try {
+        return partidasNoAptas(cn, obra);
+    } catch (const ErrorCatalogo &e) {
+        throw ErrorObra(QStringLiteral("No se pudo juzgar si las partidas son aptas: %1").arg(e.textoParaUsuario()));
+    }
+}
+
 int ordenMateriales(const QString &rutaObra, const QString &carpetaPrograma, QTextStream &salida, QTextStream &errores)
 {
     return correrOrdenObra(rutaObra, carpetaPrograma, salida, errores, [](const Obra &obra, const Conexion &cn) {
         const std::vector<MaterialObra> materiales = materialesObra(cn, obra);
-        QStringList noAptas;
-        try {
-            noAptas = partidasNoAptas(cn, obra);
-        } catch (const ErrorCatalogo &e) {
-            throw ErrorObra(QStringLiteral("No se pudo juzgar si las partidas son aptas: %1").arg(e.textoParaUsuario()));
-        }
+        const QStringList noAptas = avisosNoAptas(cn, obra);
         // La tabla sale entera; quien la usa sabe por los avisos que una partida no se construye así.
         return ResultadoOrden{csvMateriales(materiales, noAptas), noAptas};
     });

@@ -27,6 +27,10 @@ struct ResultadoOrden
 int correrOrdenObra(const QString &rutaObra, const QString &carpetaPrograma, QTextStream &salida, QTextStream &errores,
                     const std::function<ResultadoOrden(const Obra &, const Conexion &)> &calcular);
 
+// Una línea por partida que no es apta, como las dicen las órdenes en los errores. Lanza ErrorObra
+// si el catálogo no deja juzgarlo.
+QStringList avisosNoAptas(const Conexion &cn, const Obra &obra);
+
 // "AsistenteTabicor --materiales OBRA": escribe en la salida la tabla consolidada de la obra como
 // CSV y devuelve 0; si alguna partida no es apta, la tabla igual, una línea por partida no apta en
 // los errores, y devuelve 1; con un archivo malo o sin catálogo escribe una línea clara en los

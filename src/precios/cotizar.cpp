@@ -1,13 +1,16 @@
 #include "cotizar.h"
 
 #include "catalog/conexion.h"
+#include "exportar/planilla_xlsx.h"
 #include "catalog/error_catalogo.h"
 #include "catalog/valor.h"
 #include "obra/calculo_obra.h"
 #include "obra/orden_materiales.h"
 #include "modelo/familia.h"
 
+#include <QSet>
 #include <new>
+#include <set>
 
 namespace tabicor {
 
@@ -24,12 +27,17 @@ QString familiaManoDeObra(Familia familia)
     return QStringLiteral("Cielorrasos");
 }
 
+int diasVigenciaDe(const Cotizacion &cotizacion, const ListaPrecios &delUsuario)
+{
+    return cotizacion.congelada() ? cotizacion.diasVigencia.value_or(delUsuario.diasVigencia) : delUsuario.diasVigencia;
+}
+
 ListaPrecios listaParaObra(const Cotizacion &cotizacion, const ListaPrecios &delUsuario)
 {
     if (!cotizacion.congelada())
         return delUsuario;
     ListaPrecios l;
-    l.diasVigencia = delUsuario.diasVigencia;
+    l.diasVigencia = diasVigenciaDe(cotizacion, delUsuario);
     for (const PrecioCotizado &p : cotizacion.precios)
         l.fijar({p.material, p.medida, p.centavos, p.moneda, p.fecha, p.proveedor});
     l.manoDeObra.paredes = cotizacion.manoParedes;
@@ -46,7 +54,34 @@ Presupuesto presupuestoObra(const std::vector<MaterialObra> &materiales, const O
     // Sin precios congelados, la lista del usuario tal cual: puede tener decenas de miles de productos.
     if (!c.congelada())
         return calcularPresupuesto(materiales, obra.partidas, delUsuario, opciones);
-    return calcularPresupuesto(materiales, obra.partidas, listaParaObra(c, delUsuario), opciones);
+    // Lo que se agregó a la obra después de cotizarla toma el precio de hoy; lo cotizado no cambia.
+    ListaPrecios lista = listaParaObra(c, delUsuario);
+    QSet<QString> deHoy;
+    for (const MaterialObra &m : materiales)
+        if (!lista.buscar(m.material, m.medida))
+            if (const PrecioMaterial *p = delUsuario.buscar(m.material, m.medida)) {
+                lista.fijar(*p);
+                deHoy.insert(claveMaterial(m.material, m.medida));
+            }
+    std::set<Familia> manoDeHoy;
+    for (const Partida &p : obra.partidas)
+        if (!lista.manoDeObra.deFamilia(p.familia) && delUsuario.manoDeObra.deFamilia(p.familia)) {
+            lista.manoDeObra.fijar(p.familia, delUsuario.manoDeObra.deFamilia(p.familia));
+            manoDeHoy.insert(p.familia);
+        }
+    Presupuesto r = calcularPresupuesto(materiales, obra.partidas, lista, opciones);
+    for (LineaPresupuesto &l : r.materiales) {
+        if (!l.precioUnitario || !deHoy.contains(claveMaterial(l.material, l.medida)))
+            continue;
+        l.deHoy = true;
+        // Un precio de hoy se juzga con la regla y el día de hoy.
+        const bool viejo = delUsuario.esViejo(l.fecha, hoy);
+        r.preciosViejos += int(viejo) - int(l.viejo);
+        l.viejo = viejo;
+    }
+    for (ManoDeObraPartida &m : r.manoDeObra)
+        m.deHoy = m.precioM2 && manoDeHoy.count(m.familia) > 0;
+    return r;
 }
 
 bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, const ListaPrecios &lista,
@@ -66,6 +101,7 @@ bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, con
     cotizacion.manoRevestimientos = mano.revestimientos;
     cotizacion.manoCielorrasos = mano.cielorrasos;
     cotizacion.fecha = hoy;
+    cotizacion.diasVigencia = lista.diasVigencia;
     return true;
 }
 
@@ -79,14 +115,6 @@ QString numeroCsv(Centavos c, const QLocale &locale)
         .arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
-namespace {
-
-QString importeCsv(const std::optional<Centavos> &c, const QLocale &locale)
-{
-    return c ? numeroCsv(*c, locale) : QStringLiteral("sin precio");
-}
-
-} // namespace
 
 QString textoPorcentaje(qint64 centesimos, const QLocale &locale)
 {
@@ -95,52 +123,75 @@ QString textoPorcentaje(qint64 centesimos, const QLocale &locale)
     return t.remove(locale.groupSeparator());
 }
 
+QString estadoLinea(const LineaPresupuesto &l)
+{
+    if (!l.precioUnitario)
+        return l.motivo.isEmpty() ? QStringLiteral("sin precio") : QStringLiteral("sin precio: ") + l.motivo;
+    if (l.viejo)
+        return QStringLiteral("precio viejo");
+    return l.deHoy ? QStringLiteral("precio de hoy") : QString();
+}
+
+QString nombreManoDeObra(const ManoDeObraPartida &m, const Obra &obra)
+{
+    const Partida &partida = obra.partidas[m.partida];
+    return partida.nombre.isEmpty() ? QStringLiteral("Mano de obra de %1 (partida %2)").arg(familiaManoDeObra(m.familia).toLower()).arg(m.partida + 1)
+                                    : QStringLiteral("Mano de obra: %1").arg(partida.nombre);
+}
+
+HojaPlanilla tablaPresupuesto(const Presupuesto &p, const Obra &obra)
+{
+    using C = CeldaPlanilla;
+    const auto importe = [](const std::optional<Centavos> &c) { return c ? C::deDinero(*c) : C::deTexto(QStringLiteral("sin precio")); };
+    const auto fecha = [](const QDate &d) { return C::deTexto(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString()); };
+    HojaPlanilla h;
+    h.nombre = QStringLiteral("Presupuesto");
+    std::vector<C> titulos;
+    for (const char *t : {"Material", "Medida", "Cantidad", "Precio unitario", "Importe", "Fecha del precio", "Proveedor", "Estado"})
+        titulos.push_back(C::deTexto(QString::fromUtf8(t)));
+    h.filas.push_back(titulos);
+    for (const LineaPresupuesto &l : p.materiales)
+        if (l.sePide())
+            h.filas.push_back({C::deTexto(l.material), C::deTexto(l.medida), C::deNumero(l.cantidad), importe(l.precioUnitario),
+                               importe(l.importe), fecha(l.fecha), C::deTexto(l.proveedor), C::deTexto(estadoLinea(l))});
+    for (const ManoDeObraPartida &m : p.manoDeObra)
+        if (m.sePide())
+            h.filas.push_back({C::deTexto(nombreManoDeObra(m, obra)), C::deTexto(QStringLiteral("m²")), C::deNumero(m.superficie),
+                               importe(m.precioM2), importe(m.importe), C::deTexto({}), C::deTexto({}),
+                               C::deTexto(!m.precioM2 ? QStringLiteral("sin precio") : m.deHoy ? QStringLiteral("precio de hoy") : QString())});
+    const auto total = [&](const QString &nombre, Centavos c, const QString &estado = {}) {
+        h.filas.push_back({C::deTexto(nombre), C::deTexto({}), C::deTexto({}), C::deTexto({}), C::deDinero(c), C::deTexto({}),
+                           C::deTexto({}), C::deTexto(estado)});
+    };
+    total(QStringLiteral("Materiales"), p.totalMateriales);
+    total(QStringLiteral("Mano de obra"), p.totalManoDeObra);
+    total(QStringLiteral("Subtotal"), p.subtotal);
+    if (obra.cotizacion.margen)
+        total(QStringLiteral("Margen %1 %").arg(textoPorcentaje(*obra.cotizacion.margen)), p.margen);
+    if (obra.cotizacion.impuesto)
+        total(QStringLiteral("IVA %1 %").arg(textoPorcentaje(*obra.cotizacion.impuesto)), p.impuesto);
+    if (p.incompleto())
+        total(QStringLiteral("Total (incompleto)"), p.total, QStringLiteral("%1 sin precio").arg(p.sinPrecio));
+    else
+        total(QStringLiteral("Total"), p.total);
+    return h;
+}
+
 QString csvPresupuesto(const Presupuesto &p, const Obra &obra, const QLocale &locale)
 {
-    const auto fila = [](const QStringList &celdas) {
-        QStringList r;
-        for (const QString &c : celdas)
-            r << campoCsv(textoCsv(c));
-        return r.join(u';') + u'\n';
-    };
-    QString csv = fila({QStringLiteral("Material"), QStringLiteral("Medida"), QStringLiteral("Cantidad"),
-                        QStringLiteral("Precio unitario"), QStringLiteral("Importe"), QStringLiteral("Fecha del precio"),
-                        QStringLiteral("Proveedor"), QStringLiteral("Estado")});
-    for (const LineaPresupuesto &l : p.materiales)
-        csv += fila({l.material, l.medida, textoNumero(l.cantidad),
-                     importeCsv(l.precioUnitario, locale), importeCsv(l.importe, locale),
-                     l.fecha.isValid() ? l.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(), l.proveedor,
-                     !l.precioUnitario ? QStringLiteral("sin precio") : l.viejo ? QStringLiteral("precio viejo") : QString()});
-    for (const ManoDeObraPartida &m : p.manoDeObra) {
-        const Partida &partida = obra.partidas[m.partida];
-        const QString nombre = partida.nombre.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(partida.nombre);
-        csv += fila({QStringLiteral("Mano de obra, partida %1%2").arg(m.partida + 1).arg(nombre), familiaManoDeObra(m.familia) + QStringLiteral(", m²"),
-                     textoNumero(m.superficie), importeCsv(m.precioM2, locale),
-                     importeCsv(m.importe, locale), QString(), QString(), m.precioM2 ? QString() : QStringLiteral("sin precio")});
-    }
-    const auto total = [&](const QString &nombre, Centavos c) {
-        return fila({nombre, QString(), QString(), QString(), numeroCsv(c, locale), QString(), QString(), QString()});
-    };
-    csv += total(QStringLiteral("Materiales"), p.totalMateriales);
-    csv += total(QStringLiteral("Mano de obra"), p.totalManoDeObra);
-    csv += total(QStringLiteral("Subtotal"), p.subtotal);
-    if (obra.cotizacion.margen)
-        csv += total(QStringLiteral("Margen %1 %").arg(textoPorcentaje(*obra.cotizacion.margen, locale)), p.margen);
-    if (obra.cotizacion.impuesto)
-        csv += total(QStringLiteral("Impuesto %1 %").arg(textoPorcentaje(*obra.cotizacion.impuesto, locale)), p.impuesto);
-    csv += fila({p.incompleto() ? QStringLiteral("Total (incompleto)") : QStringLiteral("Total"), QString(), QString(),
-                 QString(), numeroCsv(p.total, locale), QString(), QString(),
-                 p.incompleto() ? QStringLiteral("%1 sin precio").arg(p.sinPrecio) : QString()});
-    return csv;
+    return csvDeHoja(tablaPresupuesto(p, obra), locale);
 }
 
 QStringList faltasPresupuesto(const Presupuesto &p, int diasVigencia)
 {
     QStringList r;
     for (const LineaPresupuesto &l : p.materiales) {
+        if (!l.sePide())
+            continue;
         const QString producto = QStringLiteral("%1 (%2)").arg(l.material, l.medida);
         if (!l.precioUnitario)
-            r << QStringLiteral("Sin precio: %1").arg(producto);
+            r << (l.motivo.isEmpty() ? QStringLiteral("Sin precio: %1").arg(producto)
+                                     : QStringLiteral("Sin precio: %1; %2").arg(producto, l.motivo));
         else if (l.viejo)
             r << QStringLiteral("Precio viejo, del %1 (vale %2 días): %3")
                      .arg(l.fecha.toString(QStringLiteral("dd/MM/yyyy")))
@@ -149,22 +200,36 @@ QStringList faltasPresupuesto(const Presupuesto &p, int diasVigencia)
     }
     QStringList familias;
     for (const ManoDeObraPartida &m : p.manoDeObra)
-        if (!m.precioM2 && !familias.contains(familiaManoDeObra(m.familia)))
+        if (m.sePide() && !m.precioM2 && !familias.contains(familiaManoDeObra(m.familia)))
             familias << familiaManoDeObra(m.familia);
     for (const QString &f : familias)
         r << QStringLiteral("Sin precio: mano de obra por m² de %1").arg(f.toLower());
     return r;
 }
 
+QString avisoVencida(const Cotizacion &c, const QDate &hoy)
+{
+    if (!c.vencida(hoy))
+        return {};
+    return QStringLiteral("El presupuesto venció el %1 (cotizado el %2, válido por %3 días).")
+        .arg(c.venceEl().toString(QStringLiteral("dd/MM/yyyy")), c.fecha.toString(QStringLiteral("dd/MM/yyyy")))
+        .arg(c.diasValidez);
+}
+
 int ordenPresupuesto(const QString &rutaObra, const QString &carpetaPrograma, const QString &rutaLista, const QDate &hoy,
                      QTextStream &salida, QTextStream &errores)
 {
     return correrOrdenObra(rutaObra, carpetaPrograma, salida, errores, [&](const Obra &obra, const Conexion &cn) {
+        // Una lista que no se lee y una cuenta que no cabe en el dinero son lo mismo para quien
+        // llama: no hay presupuesto (sale con 2), nunca un total a medias.
         try {
             const ListaPrecios lista = abrirListaPrecios(rutaLista);
-            // Un total que no entra en la cuenta es una falla de la obra, como un archivo malo.
             const Presupuesto p = presupuestoObra(materialesObra(cn, obra), obra, lista, hoy);
-            return ResultadoOrden{csvPresupuesto(p, obra), faltasPresupuesto(p, lista.diasVigencia)};
+            QStringList avisos = avisosNoAptas(cn, obra);
+            if (const QString vencida = avisoVencida(obra.cotizacion, hoy); !vencida.isEmpty())
+                avisos << vencida;
+            avisos << faltasPresupuesto(p, diasVigenciaDe(obra.cotizacion, lista));
+            return ResultadoOrden{csvPresupuesto(p, obra), avisos};
         } catch (const ErrorPrecios &e) {
             throw ErrorObra(e.mensaje());
         }

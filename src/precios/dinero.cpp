@@ -100,15 +100,10 @@ QString textoImporte(qint64 centesimos, const QLocale &locale)
 
 QString textoDinero(Centavos centavos, const QLocale &locale)
 {
-    // La forma (dónde va el signo, con o sin blanco) la da toCurrencyString; las cifras salen de
-    // los centavos enteros, así un total de muchos millones no pierde centavos en un double.
-    QString forma = locale.toCurrencyString(centavos < 0 ? -1.0 : 1.0, locale.currencySymbol(), 2);
-    const QString uno = textoImporte(100, locale);
-    const qsizetype donde = forma.indexOf(uno);
-    if (donde < 0)
-        return locale.toCurrencyString(static_cast<double>(centavos) / 100.0, locale.currencySymbol(), 2);
-    const qint64 absoluto = centavos < 0 ? -centavos : centavos;
-    return forma.replace(donde, uno.size(), textoImporte(absoluto, locale));
+    // Las cifras salen de los centavos enteros: un total de muchos millones no pierde centavos en
+    // un double. El signo del peso va delante, con un blanco que no se corta al final de la línea.
+    const QString cifras = textoImporte(centavos < 0 ? -centavos : centavos, locale);
+    return (centavos < 0 ? locale.negativeSign() : QString()) + QStringLiteral("$\u00A0") + cifras;
 }
 
 std::optional<qint64> multiplicarRedondeando(qint64 a, qint64 b, qint64 divisor)

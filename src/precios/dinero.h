@@ -30,8 +30,12 @@ LecturaImporte leerPorcentaje(const QString &texto, const QLocale &locale = QLoc
 // decimales, formado con cifras enteras (exacto para cualquier cantidad de centavos).
 QString textoImporte(qint64 centesimos, const QLocale &locale = QLocale());
 
-// El importe para mostrar, con el signo de la moneda de la configuración regional
-// (QLocale::toCurrencyString, dos decimales).
+// La moneda de la lista de precios y del presupuesto: pesos, sea cual sea la configuración regional
+// de la máquina (una máquina en es_ES no cotiza en euros).
+inline const QString kMonedaPesos = QStringLiteral("ARS");
+
+// El importe en pesos para mostrar: "$ 12.345,67". El signo es siempre el del peso; las cifras y
+// los separadores, los de la configuración regional.
 QString textoDinero(Centavos centavos, const QLocale &locale = QLocale());
 
 // a x b / divisor redondeado al entero más cercano (la mitad, hacia arriba en valor absoluto),

@@ -35,6 +35,14 @@ Centavos porcentaje(Centavos base, qint64 centesimosDePunto)
     return *r;
 }
 
+// La unidad de venta sale del texto que sigue a la cantidad en la tabla de materiales (" u.",
+// " kg"); lo que no parece una unidad se dice como unidades.
+QString unidadDe(const MaterialObra &m)
+{
+    const QString u = m.despues.simplified();
+    return u.isEmpty() || u.size() > 8 ? QStringLiteral("u.") : u;
+}
+
 } // namespace
 
 const PrecioMaterial *precioProducto(const ListaPrecios &lista, const QString &material, const QString &medida,
@@ -55,7 +63,13 @@ Presupuesto calcularPresupuesto(const std::vector<MaterialObra> &materiales, con
         linea.medida = m.medida;
         linea.cantidad = m.cantidad;
         linea.largoBarraMm = m.largoBarraMm;
-        if (const PrecioMaterial *precio = precioProducto(lista, m.material, m.medida, m.largoBarraMm)) {
+        linea.unidad = unidadDe(m);
+        const PrecioMaterial *precio = precioProducto(lista, m.material, m.medida, m.largoBarraMm);
+        if (precio && !precio->moneda.isEmpty() && precio->moneda != kMonedaPesos) {
+            linea.motivo = QStringLiteral("el precio de la lista está en %1 y no hay cotización a pesos").arg(precio->moneda.left(3));
+            precio = nullptr;
+        }
+        if (precio) {
             if (precio == lista.buscar(m.material, m.medida)) {
                 linea.precioUnitario = precio->centavos;
                 linea.importe = importe(m.cantidad, 1000, precio->centavos);
@@ -72,7 +86,7 @@ Presupuesto calcularPresupuesto(const std::vector<MaterialObra> &materiales, con
                 ++p.preciosViejos;
             if (!p.precioMasViejo.isValid() || precio->fecha < p.precioMasViejo)
                 p.precioMasViejo = precio->fecha;
-        } else {
+        } else if (linea.sePide()) {
             ++p.sinPrecio;
         }
         p.materiales.push_back(std::move(linea));
@@ -86,7 +100,7 @@ Presupuesto calcularPresupuesto(const std::vector<MaterialObra> &materiales, con
         if (mo.precioM2) {
             mo.importe = importe(mo.superficie, 100, *mo.precioM2);
             p.totalManoDeObra = sumar(p.totalManoDeObra, *mo.importe);
-        } else {
+        } else if (mo.sePide()) {
             ++p.sinPrecio;
         }
         p.manoDeObra.push_back(mo);

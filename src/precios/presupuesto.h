@@ -17,12 +17,17 @@ struct LineaPresupuesto
     QString material;
     QString medida;
     double cantidad = 0; // la cantidad que se pide, ya redondeada por la obra
+    QString unidad;      // la unidad en que se vende: "u.", "kg", "m"
     std::optional<Centavos> precioUnitario;
     std::optional<Centavos> importe;
     QDate fecha;         // la fecha del precio usado
     QString proveedor;
     bool viejo = false;  // el precio pasó los días que vale
     int largoBarraMm = 0; // el de un perfil contado por piezas: sin precio propio, se cotiza por metro
+    bool deHoy = false;  // en una cotización congelada, un precio tomado de la lista de hoy
+    QString motivo;      // por qué no tiene precio cuando la lista tiene uno que no se puede usar
+    // Una línea de cero unidades no se pide: no se lista ni deja el total incompleto.
+    bool sePide() const { return cantidad > 0; }
 };
 
 // El precio de la lista con que se cotiza un producto: el suyo o, una barra de `largoBarraMm` sin
@@ -39,6 +44,8 @@ struct ManoDeObraPartida
     double superficie = 0; // m²
     std::optional<Centavos> precioM2;
     std::optional<Centavos> importe;
+    bool deHoy = false; // en una cotización congelada, un precio por m² tomado de la lista de hoy
+    bool sePide() const { return superficie > 0; }
 };
 
 struct OpcionesPresupuesto
@@ -56,7 +63,8 @@ struct OpcionesPresupuesto
 // - los subtotales y el total son sumas de centavos enteros, sin volver a redondear;
 // - el margen se aplica sobre materiales más mano de obra, y el impuesto sobre eso más el margen,
 //   cada uno redondeado una vez.
-// Las líneas sin precio no suman nada y dejan el total incompleto.
+// Las líneas sin precio no suman nada y dejan el total incompleto; las de cero unidades, no. Un
+// precio en otra moneda que el peso no se suma: la línea queda sin precio y dice por qué.
 struct Presupuesto
 {
     std::vector<LineaPresupuesto> materiales;

@@ -35,7 +35,7 @@ QStringList lineasTotales(const Presupuesto &p, const std::optional<qint64> &mar
     if (margen)
         r << QStringLiteral("Margen (%1 %): %2").arg(textoPorcentaje(*margen), textoDinero(p.margen));
     if (impuesto)
-        r << QStringLiteral("Impuesto (%1 %): %2").arg(textoPorcentaje(*impuesto), textoDinero(p.impuesto));
+        r << QStringLiteral("IVA (%1 %): %2").arg(textoPorcentaje(*impuesto), textoDinero(p.impuesto));
     if (p.incompleto())
         r << QStringLiteral("Total incompleto: %1 (%2 sin precio)")
                  .arg(textoDinero(p.total))
@@ -47,14 +47,19 @@ QStringList lineasTotales(const Presupuesto &p, const std::optional<qint64> &mar
 
 void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresupuesto &datos)
 {
-    imprimirCaratulaObra(imp, dblMargenIzq, QStringLiteral("Presupuesto: "),
+    imprimirCaratulaObra(imp, dblMargenIzq, QStringLiteral("Hoja interna: "),
                          datos.nombreObra.isEmpty() ? QStringLiteral("Obra sin nombre") : datos.nombreObra);
     const Presupuesto &p = datos.presupuesto;
+    imp.setFontBold(true);
+    ImprimirLinea(imp, 1.4, QStringLiteral("Para quien presupuesta: no se entrega al cliente."));
+    imp.setFontBold(false);
     ImprimirLinea(imp, 1.4, QStringLiteral("Cliente: %1").arg(datos.cliente.isEmpty() ? QStringLiteral("--------") : datos.cliente));
     ImprimirLinea(imp, 1.4, QStringLiteral("Fecha: %1").arg(textoFecha(datos.fecha)));
     ImprimirLinea(imp, 1.4, QStringLiteral("Validez: %1 días (hasta el %2)")
                                 .arg(datos.diasValidez)
                                 .arg(textoFecha(datos.fecha.addDays(datos.diasValidez))));
+    if (!datos.vencida.isEmpty())
+        ImprimirLinea(imp, 1.4, datos.vencida);
     ImprimirLinea(imp, 1.4, QStringLiteral("Precio más viejo usado: %1").arg(p.precioMasViejo.isValid() ? textoFecha(p.precioMasViejo)
                                                                                                         : QStringLiteral("ninguno")));
     imp.setFontSize(8);
@@ -74,18 +79,20 @@ void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresup
     tituloSeccionObra(imp, dblMargenIzq, QStringLiteral("2.  Materiales"));
     std::vector<std::vector<QString>> filas;
     for (const LineaPresupuesto &l : p.materiales)
-        filas.push_back({l.material, l.medida, textoNumero(l.cantidad), importeOFalta(l.precioUnitario), importeOFalta(l.importe),
-                         l.fecha.isValid() ? textoFecha(l.fecha) + (l.viejo ? QStringLiteral(" VIEJO") : QString()) : QString()});
+        if (l.sePide())
+            filas.push_back({l.material, l.medida, textoNumero(l.cantidad), importeOFalta(l.precioUnitario), importeOFalta(l.importe),
+                             l.fecha.isValid() ? textoFecha(l.fecha) : QString(), estadoLinea(l)});
     imp.setFontName(QStringLiteral("Arial"));
     ImprimirGrilla(imp, dblMargenIzq,
                    grillaTabla(imp, {QStringLiteral("Material"), QStringLiteral("Medida"), QStringLiteral("Cantidad"),
-                                QStringLiteral("Precio unit."), QStringLiteral("Importe"), QStringLiteral("Fecha del precio")},
+                                QStringLiteral("Precio unit."), QStringLiteral("Importe"), QStringLiteral("Fecha del precio"),
+                                QStringLiteral("Estado")},
                           filas, 2));
     imp.setFontName(QStringLiteral("Arial"));
     imp.setFontSize(8);
     if (p.preciosViejos > 0) {
         imp.Print();
-        imprimirBloque(imp, dblMargenIzq, QStringLiteral("VIEJO: precio de hace más de %1 días; conviene confirmarlo con el proveedor.")
+        imprimirBloque(imp, dblMargenIzq, QStringLiteral("Precio viejo: de hace más de %1 días; conviene confirmarlo con el proveedor.")
                                               .arg(datos.diasVigencia));
     }
 
@@ -93,8 +100,9 @@ void imprimirPresupuesto(Impresora &imp, double &dblMargenIzq, const DatosPresup
     tituloSeccionObra(imp, dblMargenIzq, QStringLiteral("3.  Mano de obra"));
     filas.clear();
     for (const ManoDeObraPartida &m : p.manoDeObra)
-        filas.push_back({QString::number(m.partida + 1), familiaManoDeObra(m.familia), textoNumero(m.superficie),
-                         importeOFalta(m.precioM2), importeOFalta(m.importe)});
+        if (m.sePide())
+            filas.push_back({QString::number(m.partida + 1), familiaManoDeObra(m.familia), textoNumero(m.superficie),
+                             importeOFalta(m.precioM2), importeOFalta(m.importe)});
     imp.setFontName(QStringLiteral("Arial"));
     ImprimirGrilla(imp, dblMargenIzq,
                    grillaTabla(imp, {QStringLiteral("Partida"), QStringLiteral("Familia"), QStringLiteral("Superficie (m²)"),

@@ -21,13 +21,15 @@ struct DatosPresupuesto
     std::optional<qint64> margen;   // centésimos de punto, como se fijaron
     std::optional<qint64> impuesto;
     int diasVigencia = 0; // cuántos días vale un precio antes de marcarse viejo
+    QString vencida;      // el aviso de un presupuesto vencido; vacío si vale
 };
 
 // Las líneas de los totales, como las dicen la pantalla y el papel: materiales, mano de obra,
 // subtotal, margen e impuesto si se fijaron, y el total (o "Total incompleto").
 QStringList lineasTotales(const Presupuesto &p, const std::optional<qint64> &margen, const std::optional<qint64> &impuesto);
 
-// El presupuesto como un trabajo de impresión: el logo y el título, la obra, el cliente, la fecha y
+// La hoja interna del presupuesto, para quien presupuesta (el cliente recibe el de
+// documento_cliente.h), como un trabajo de impresión: el logo y el título, la obra, el cliente, la fecha y
 // su validez, las partidas, la cuenta de los materiales con sus precios (los que faltan dicen "sin
 // precio" y los viejos "viejo"), la mano de obra, los totales y la fecha del precio más viejo
 // usado. Termina con EndDoc.

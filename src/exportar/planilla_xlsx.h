@@ -1,0 +1,50 @@
+#pragma once
+
+#include "precios/dinero.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+namespace tabicor {
+
+// Una celda de una planilla exportada: un texto, un número o un importe en centavos. Nunca una
+// fórmula: un texto que empieza con "=" se escribe como texto.
+struct CeldaPlanilla
+{
+    enum class Tipo { Texto, Numero, Dinero };
+    Tipo tipo = Tipo::Texto;
+    QString texto;
+    double numero = 0;
+    Centavos centavos = 0;
+
+    static CeldaPlanilla deTexto(const QString &t) { return {Tipo::Texto, t, 0, 0}; }
+    static CeldaPlanilla deNumero(double n) { return {Tipo::Numero, {}, n, 0}; }
+    static CeldaPlanilla deDinero(Centavos c) { return {Tipo::Dinero, {}, 0, c}; }
+};
+
+// Una hoja: su nombre y sus filas; la primera fila son los títulos de las columnas.
+struct HojaPlanilla
+{
+    QString nombre;
+    std::vector<std::vector<CeldaPlanilla>> filas;
+};
+
+// El libro .xlsx con las hojas dadas: los títulos en negrita, los importes como números con dos
+// decimales y separador de miles, los textos en línea (nunca fórmulas). Un importe más allá de lo
+// que un número de planilla guarda con sus centavos exactos (unos 90 billones de pesos) va como
+// texto. El ZIP lo arma QuaZip, la misma biblioteca con que se leen las listas .xlsx: libxlsxwriter
+// usa libminizip, cuyas funciones llevan los mismos nombres que las de QuaZip, y las dos en un
+// mismo proceso se pisan (la escritura cae en las de QuaZip). Lanza ErrorArchivo.
+QByteArray libroXlsx(const std::vector<HojaPlanilla> &hojas);
+
+// El libro escrito entero o nada en `ruta` (escribirArchivoEntero). Lanza ErrorArchivo.
+void guardarLibroXlsx(const QString &ruta, const std::vector<HojaPlanilla> &hojas);
+
+// La misma hoja como CSV con ";" para una planilla: los textos neutralizados (textoCsv) y
+// entrecomillados si hace falta, los números en la forma de la configuración regional y los
+// importes con su separador decimal, sin miles ni signo de moneda.
+QString csvDeHoja(const HojaPlanilla &hoja, const QLocale &locale = QLocale());
+
+} // namespace tabicor
