@@ -67,5 +67,7 @@ inline constexpr int kLargoDomicilio = 200;
 inline constexpr int kLargoDocumento = 20;
 inline constexpr int kNumeroPresupuestoMaximo = 99'999'999;
 inline constexpr int kDiasValidezMaximos = 365;
+// Los días que un precio puede valer: la regla de la lista, y la guardada con una cotización.
+inline constexpr int kDiasVigenciaMaximos = 3650;
 
 } // namespace tabicor

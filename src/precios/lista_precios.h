@@ -2,6 +2,7 @@
 
 #include "dinero.h"
 #include "modelo/familia.h"
+#include "obra/cotizacion.h"
 
 #include <QDate>
 #include <QHash>
@@ -37,7 +38,6 @@ struct ManoDeObra
 };
 
 inline constexpr int kDiasVigenciaPredeterminados = 30;
-inline constexpr int kDiasVigenciaMaximos = 3650;
 // Una lista de precios con más productos que esto no es de una persona.
 inline constexpr int kMaximoPrecios = 50'000;
 inline constexpr int kLargoTextoPrecio = 200;
