@@ -308,8 +308,9 @@ private slots:
         QTest::newRow("revestimiento 101, 5 x 4,0 m: uniones con barras de 2,60 m") << "260" << "R101:20/5" << "Uniones para empalmar perfiles CD" << "u." << 11.0;
         QTest::newRow("revestimiento 101, 5 x 4,0 m: CD") << "" << "R101:20/5" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 11.0;
         QTest::newRow("revestimiento 101, 5 x 4,0 m: uniones") << "" << "R101:20/5" << "Uniones para empalmar perfiles CD" << "u." << 0.0;
-        // Dos UD de 5 m: de 4,00 m, 4,00 + 1,00 cada uno y los dos de 1,00 en una barra: 3.
-        QTest::newRow("revestimiento 101, 5 x 4,0 m: UD") << "" << "R101:20/5" << "Perfil UD 28 x 27 mm" << "barra de 4,00 m" << 3.0;
+        // Dos UD de 5 m: de 4,00 m, 4,00 + 1,00 cada uno y los dos de 1,00 en una barra: 3 (12 m); de
+        // 3,00 m, 3,00 + 2,00 cada uno: 4 (12 m); de 2,60 m, 2,60 + 2,40 cada uno: 4 (10,4 m), el menos acero.
+        QTest::newRow("revestimiento 101, 5 x 4,0 m: UD") << "" << "R101:20/5" << "Perfil UD 28 x 27 mm" << "barra de 2,60 m" << 4.0;
         // 5 x 5,0 m: 11 CD de 5,0 m, ninguna barra los da enteros. De 4,00 m: 4,00 + 1,00, cuatro de
         // 1,00 por barra: 11 + 3 = 14 barras y 11 uniones (de 3,00 m: 3,00 + 2,00, 22; de 2,60 m, 22).
         QTest::newRow("revestimiento 101, 5 x 5,0 m: CD") << "" << "R101:25/5" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 14.0;
@@ -374,18 +375,24 @@ private slots:
         QTest::newRow("cielorraso 203, 6 x 5 m: uniones") << "" << "J203:30/22" << "Uniones para empalmar perfiles CD" << "u." << 18.0;
         QTest::newRow("cielorraso 203, 6 x 5 m: cuelgues") << "" << "J203:30/22" << "Cuelgues regulables con varilla de 6 mm" << "u." << 28.0;
         QTest::newRow("cielorraso 203, 6 x 5 m: conectores") << "" << "J203:30/22" << "Conectores de dos niveles para perfil CD" << "u." << 56.0;
-        QTest::newRow("cielorraso 203, 6 x 5 m: UD") << "" << "J203:30/22" << "Perfil UD 28 x 27 mm" << "barra de 4,00 m" << 6.0;
-        // Un nivel, 4 x 3 m: 2 portantes de 4 m y 9 secundarios de 3 m, 11 barras de 4,00 m sin uniones
-        // (de 2,60 m serían 11 barras enteras y los restos de 1,40 y 0,40 m: 14).
-        QTest::newRow("cielorraso 201, 4 x 3 m: CD") << "" << "J201:12/14" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 11.0;
+        // (24 m; de 3,00 m, 3 + 3 dos veces y 3 + 2 dos veces: 8 barras, también 24 m; de 2,60 m,
+        // 2,60 + 2,60 + 0,80 y 2,60 + 2,40: 6 enteras, las dos de 2,40 solas y las de 0,80 juntas: 9
+        // barras, 23,4 m, el menos acero.)
+        QTest::newRow("cielorraso 203, 6 x 5 m: UD") << "" << "J203:30/22" << "Perfil UD 28 x 27 mm" << "barra de 2,60 m" << 9.0;
+        // Un nivel, 4 x 3 m: 2 portantes de 4 m y 9 secundarios de 3 m. De 4,00 m, 11 barras (44 m); de
+        // 3,00 m, 9 secundarios enteros, los portantes 3,00 + 1,00 y los dos de 1,00 en una barra: 12
+        // barras (36 m); de 2,60 m, 11 barras enteras y los restos de 1,40 y 0,40 m: 14 (36,4 m).
+        QTest::newRow("cielorraso 201, 4 x 3 m: CD") << "" << "J201:12/14" << "Perfil CD 60 x 27 mm" << "barra de 3,00 m" << 12.0;
         QTest::newRow("cielorraso 201, 4 x 3 m: CD de 2,60 m") << "260" << "J201:12/14" << "Perfil CD 60 x 27 mm" << "barra de 2,60 m" << 14.0;
         QTest::newRow("cielorraso 201, 4 x 3 m: uniones de 2,60 m") << "260" << "J201:12/14" << "Uniones para empalmar perfiles CD" << "u." << 11.0;
         // Aplicado 204, 4 x 3 m: CD cada 0,50 m a lo ancho (6 fajas, 5 CD de 4 m, 5 barras) y anclajes
         // directos cada 1,00 m a lo largo de cada uno: ⌈4 / 1⌉ - 1 = 3, 15.
         QTest::newRow("cielorraso 204, 4 x 3 m: CD") << "" << "J204:12/14" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 5.0;
         QTest::newRow("cielorraso 204, 4 x 3 m: anclajes directos") << "" << "J204:12/14" << "Anclajes directos para perfil CD" << "u." << 15.0;
-        // Montantes de 35 mm (208), 4 x 3 m: 2 maestras de 4 m y 9 montantes de 3 m, 11 barras de 4,00 m.
-        QTest::newRow("cielorraso 208, 4 x 3 m: montantes") << "" << "J208:12/14" << "Montante 35 mm" << "barra de 4,00 m" << 11.0;
+        // Montantes de 35 mm (208), 4 x 3 m: 2 maestras de 4 m y 9 montantes de 3 m. De 4,00 m, 11 barras
+        // (44 m); de 3,00 m, las maestras 3,00 + 1,30 con 0,30 de solape y los dos de 1,30 en una barra: 12
+        // (36 m); de 2,60 m, 11 enteras y restos de 1,70 y 0,70: 16 (41,6 m).
+        QTest::newRow("cielorraso 208, 4 x 3 m: montantes") << "" << "J208:12/14" << "Montante 35 mm" << "barra de 3,00 m" << 12.0;
         // Omega (209), 4 x 3 m: uno cada 0,40 m con uno junto a cada muro, ⌈3 / 0,40⌉ + 1 = 9 de 4 m.
         QTest::newRow("cielorraso 209, 4 x 3 m: Omega") << "" << "J209:12/14" << "Perfil Omega 70 x 13 mm" << "barra de 4,00 m" << 9.0;
         // Pared 23 de 4 x 6,0 m: los montantes no se empalman, 11 de 6,00 m pedidos a medida; pared 25 de
