@@ -214,7 +214,7 @@ QString comoSeDispone(const ReglaPerfil &r, const QLocale &loc)
 
 } // namespace
 
-bool compraMenor(long long barras, int largoMm, long long barrasOtra, int largoOtraMm)
+bool compraMenor(long long barras, long long largoMm, long long barrasOtra, long long largoOtraMm)
 {
     const long long metros = barras * largoMm;
     const long long metrosOtra = barrasOtra * largoOtraMm;

@@ -87,8 +87,9 @@ inline constexpr std::chrono::milliseconds kTiempoPiezasPartida{2000};
 void agregarLargoVenta(std::vector<int> &largos, int largoMm, const QString &producto, const QString &tabla);
 
 // Si comprar `barras` de `largoMm` es menos que comprar `barrasOtra` de `largoOtraMm`: lo que se paga
-// es el acero, así que gana el de menos metros y, a igualdad, el de menos barras (menos cortes y fletes).
-bool compraMenor(long long barras, int largoMm, long long barrasOtra, int largoOtraMm);
+// es el material, así que gana el de menos metros y, a igualdad, el de menos barras (menos cortes y
+// fletes). Sirve igual para placas, con su área en mm² en lugar del largo.
+bool compraMenor(long long barras, long long largoMm, long long barrasOtra, long long largoOtraMm);
 
 // Las piezas de cada regla en el paño, cada una con el largo de venta que pide menos metros de barra
 // (y, entre esos, menos barras). Una regla que daría más de kMaximoPiezasPerfil piezas, o un paño sin
