@@ -226,9 +226,9 @@ INSERT INTO PlacasVenta (Producto, Ancho, Largo) VALUES
 -- de la altura del paño en cada capa, cortadas a lo largo de la placa (a tope, con las juntas
 -- horizontales trabadas) y las angostas del final de cada capa de a varias a lo ancho de una placa, del
 -- largo que compra menos m²; el 5 % de la tasa no se pide encima, porque las columnas ya cuentan cada
--- recorte (lo que la tasa pida más allá de Capas x 1,05 se sigue pidiendo por m²). Los cielorrasos siguen por m²: sus placas van a lo
--- largo de los secundarios, trabadas, y el recorte de una fila empieza la siguiente, que es lo que ya
--- cuenta la tasa; y el local suele ser una estimación (el cuadrado de la superficie), que no alcanza
+-- recorte (lo que la tasa pida más allá de Capas x 1,05 se sigue pidiendo por m²). Los cielorrasos
+-- siguen por m²: sus placas van a lo largo de los secundarios, trabadas, y el recorte de una fila
+-- empieza la siguiente, que es lo que ya cuenta la tasa; y el local suele ser una estimación (el cuadrado de la superficie), que no alcanza
 -- para nombrar un largo de placa.
 CREATE TABLE DisposicionPlacas (
   Id_TemplateCalculo INTEGER NOT NULL, Rubro TEXT NOT NULL, Producto TEXT NOT NULL, Tasa TEXT NOT NULL,
