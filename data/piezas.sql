@@ -222,12 +222,13 @@ INSERT INTO PlacasVenta (Producto, Ancho, Largo) VALUES
 
 -- Cómo reviste cada placa el paño de un sistema: Tasa es la columna de su fila de cálculo con los m² de
 -- placa por m² de paño (con su desperdicio) y Capas cuántas veces cubre el paño (caras por capas, de la
--- composición de cada sistema: la tasa es Capas x 1,05). Se piden las placas que pide la mayor de dos
--- cuentas: la tasa por la superficie, y las columnas de 1,20 m de la altura del paño en cada capa,
--- cortadas a lo largo de la placa (a tope, con las juntas horizontales trabadas) y las angostas del final
--- de cada capa de a varias a lo ancho de una placa. Los cielorrasos siguen por m²: sus placas van a lo
--- largo de los secundarios, trabadas, y el recorte de una fila empieza la siguiente, que es lo que ya
--- cuenta la tasa; y el local suele ser una estimación (el cuadrado de la superficie), que no alcanza
+-- composición de cada sistema: la tasa es Capas x 1,05). Se piden las placas de las columnas de 1,20 m
+-- de la altura del paño en cada capa, cortadas a lo largo de la placa (a tope, con las juntas
+-- horizontales trabadas) y las angostas del final de cada capa de a varias a lo ancho de una placa, del
+-- largo que compra menos m²; el 5 % de la tasa no se pide encima, porque las columnas ya cuentan cada
+-- recorte (lo que la tasa pida más allá de Capas x 1,05 se sigue pidiendo por m²). Los cielorrasos
+-- siguen por m²: sus placas van a lo largo de los secundarios, trabadas, y el recorte de una fila
+-- empieza la siguiente, que es lo que ya cuenta la tasa; y el local suele ser una estimación (el cuadrado de la superficie), que no alcanza
 -- para nombrar un largo de placa.
 CREATE TABLE DisposicionPlacas (
   Id_TemplateCalculo INTEGER NOT NULL, Rubro TEXT NOT NULL, Producto TEXT NOT NULL, Tasa TEXT NOT NULL,

@@ -143,10 +143,11 @@ private slots:
     }
 
     // Con el catálogo enviado: el local de 3 x 4 m pide el perfil perimetral de sus cuatro lados, dos
-    // de 4 m y dos de 3 m, uno por barra de 4,00 m (de 2,60 m serían 4 barras y los restos de 1,40 y
-    // 0,40 m, 6), y la pared 12 (hasta 5,6 m) de 100 m² y 5,6 m de alto, las soleras de sus 17,86 m:
+    // de 4 m y dos de 3 m: de 4,00 m, uno por barra (16 m); de 3,00 m, 3,00 + 1,00 dos veces, dos de
+    // 3,00 y los restos de 1,00 juntos, 5 barras (15 m, el menos acero); de 2,60 m, 4 barras y los
+    // restos de 1,40 y 0,40 m, 6 (15,6 m). Y la pared 12 (hasta 5,6 m) de 100 m² y 5,6 m de alto, las soleras de sus 17,86 m:
     // dos corridas de 4 barras de 4,00 m y 1,86 m, y los dos restos de 1,86 m en una barra más, 9
-    // (de 3,00 m serían 2 x 5 + 2 = 12; de 2,60 m, 2 x 6 + 2 = 14).
+    // (36 m; de 3,00 m serían 2 x 5 + 2 = 12, también 36 m pero más barras; de 2,60 m, 2 x 6 + 2 = 14, 36,4 m).
     void catalogoEnviado()
     {
         const QString enviado = QStringLiteral(TABICOR_DIR_COMPILACION);
@@ -155,7 +156,7 @@ private slots:
             escribir(prueba::control<QLineEdit>(*w, "txtM2"), QStringLiteral("12"));
             escribir(prueba::control<QLineEdit>(*w, "txtLongitud"), QStringLiteral("14"));
             QTest::mouseClick(prueba::control<QPushButton>(*w, "cmdCalcular"), Qt::LeftButton);
-            QVERIFY2(filas(*w).contains(QStringLiteral("Perfil UD 28 x 27 mm (barra de 4,00 m): 4 u.")),
+            QVERIFY2(filas(*w).contains(QStringLiteral("Perfil UD 28 x 27 mm (barra de 3,00 m): 5 u.")),
                      qPrintable(filas(*w).join(u'\n')));
         }
         auto w = enCalculo(enviado, QStringLiteral("P"), 12);

@@ -188,10 +188,11 @@ private slots:
         QVERIFY(bien.salida.startsWith(QStringLiteral("Material;Medida;Cantidad\n")));
         QVERIFY(bien.salida.count(u'\n') > 5);
         // Un mismo producto es una sola línea aunque cada sistema lo use para otra cosa: los T1 de
-        // la pared y los del revestimiento. Un perfil en barras de otro largo es otro producto (el CD
-        // del revestimiento, de 2,60 m de alto, se corta de barras de 2,60 m; el del cielorraso, de
-        // 5,48 m de lado, de barras de 4,00 m), pero cada producto con su medida sigue siendo una sola línea.
+        // la pared y los del revestimiento; y el CD del revestimiento (2,60 m de alto, barras de 2,60 m)
+        // con el del cielorraso (17 líneas de 5,48 m: 2,60 + 2,60 + 0,28, 36 barras de 2,60 m, 93,6 m,
+        // contra 104 m de 4,00 m y 102 m de 3,00 m), que se cortan del mismo largo.
         QCOMPARE(bien.salida.count(QStringLiteral("\nTornillos T1 13 mm;")), 1);
+        QCOMPARE(bien.salida.count(QStringLiteral("\nPerfil CD 60 x 27 mm;")), 1);
         QSet<QString> productos;
         for (const QString &linea : bien.salida.split(u'\n', Qt::SkipEmptyParts)) {
             const QString producto = linea.section(u';', 0, 1);
@@ -199,7 +200,6 @@ private slots:
             productos.insert(producto);
         }
         QVERIFY(productos.contains(QStringLiteral("Perfil CD 60 x 27 mm;barra de 2,60 m")));
-        QVERIFY(productos.contains(QStringLiteral("Perfil CD 60 x 27 mm;barra de 4,00 m")));
 
         // Un archivo que no es una obra: una línea clara y código 2.
         const QString mala = dir.filePath(QStringLiteral("mala.obra"));

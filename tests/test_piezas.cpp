@@ -208,13 +208,13 @@ int comprobarPiezas(const QString &caso, const std::vector<CantidadMaterial> &ma
 }
 
 
-// Las placas de una línea de placa, contadas aparte del código: para cada largo de venta, la mayor entre
-// la tasa por la superficie sobre el área de la placa y las columnas (de 1,20 m, de la altura del paño,
-// en cada capa; cada columna de ⌊alto / largo⌋ placas enteras y un resto, todos los restos iguales, de a
-// ⌊largo / resto⌋ por placa; la columna angosta del final de cada capa, cortada igual en tiras de su
-// ancho, de a ⌊1,20 / ancho⌋ tiras por placa). Devuelve las placas del largo que pide menos (el más
-// corto si empatan) y ese largo.
-std::pair<long long, int> placasEsperadas(int largoMm, int altoMm, int capas, double metros, const std::vector<int> &largos)
+// Las placas de una línea de placa, contadas aparte del código: para cada largo de venta, las columnas
+// (de 1,20 m, de la altura del paño, en cada capa; cada columna de ⌊alto / largo⌋ placas enteras y un
+// resto, todos los restos iguales, de a ⌊largo / resto⌋ por placa; la columna angosta del final de cada
+// capa, cortada igual en tiras de su ancho, de a ⌊1,20 / ancho⌋ tiras por placa). La tasa de los
+// sistemas enviados es sus capas con el 5 % (se comprueba aparte), que las columnas ya cuentan.
+// Devuelve las placas del largo que compra menos m² (menos placas si empatan) y ese largo.
+std::pair<long long, int> placasEsperadas(int largoMm, int altoMm, int capas, const std::vector<int> &largos)
 {
     std::pair<long long, int> mejor{-1, 0};
     for (const int l : largos) {
@@ -230,9 +230,9 @@ std::pair<long long, int> placasEsperadas(int largoMm, int altoMm, int capas, do
             const long long porPlaca = 1200 / angosta;
             placas += (tiras + tirasResto + porPlaca - 1) / porPlaca;
         }
-        const long long porM2 = static_cast<long long>(std::ceil(metros / (1.2 * l / 1000.0) - 1e-6));
-        placas = std::max(placas, porM2);
-        if (mejor.first < 0 || placas < mejor.first)
+        const long long area = placas * l;
+        const long long areaMejor = mejor.first * mejor.second;
+        if (mejor.first < 0 || area < areaMejor || (area == areaMejor && placas < mejor.first))
             mejor = {placas, l};
     }
     return mejor;
@@ -242,8 +242,7 @@ std::pair<long long, int> placasEsperadas(int largoMm, int altoMm, int capas, do
 // Comprueba cada línea de placa de una partida contra placasEsperadas: las placas con tablas de largos, y
 // las demás de 1,20 x 2,40 m. Devuelve cuántas líneas de placa con largos elegidos tiene la partida.
 int comprobarPlacas(const QString &caso, const std::vector<CantidadMaterial> &materiales,
-                    const std::map<QString, std::pair<int, double>> &capas, int largoMm, int altoMm, double superficie,
-                    QStringList &fallas)
+                    const std::map<QString, std::pair<int, double>> &capas, int largoMm, int altoMm, QStringList &fallas)
 {
     int lineas = 0;
     for (const CantidadMaterial &m : materiales) {
@@ -256,7 +255,7 @@ int comprobarPlacas(const QString &caso, const std::vector<CantidadMaterial> &ma
             continue;
         }
         ++lineas;
-        const auto [placas, largo] = placasEsperadas(largoMm, altoMm, c->second.first, superficie * c->second.second, {2400, 2600, 3000});
+        const auto [placas, largo] = placasEsperadas(largoMm, altoMm, c->second.first, {2400, 2600, 3000});
         const QString medida = QStringLiteral("1,20 x %1,%2 m").arg(largo / 1000).arg(largo % 1000 / 10, 2, 10, QChar(u'0'));
         if (m.medida != medida || m.cantidad != static_cast<double>(placas))
             fallas << QStringLiteral("%1, %2: %3 de %4, se esperaban %5 de %6").arg(caso, m.material).arg(m.cantidad).arg(m.medida).arg(placas).arg(medida);
@@ -284,7 +283,7 @@ private slots:
         // Pared 8 (montantes 70 c/0,40 m, solape de 0,30 m), 4 m x 4,0 m: ⌈4 / 0,40⌉ + 1 = 11 montantes
         // de 4,0 m. De barras de 2,60 m cada uno es una barra y 4,0 - 2,60 + 0,30 = 1,70 m; dos de 1,70 no
         // entran en una barra: 11 + 11 = 22. De 3,00 m: 3,00 + 1,30, dos de 1,30 por barra: 11 + 6 = 17.
-        // De 4,00 m: 11. Se elige la que pide menos barras.
+        // De 4,00 m: 11. Se elige la que pide menos metros: 44 m, contra 51 y 57,2.
         QTest::newRow("pared 8, 4 x 4,0 m: montantes") << "" << "P8:16/4" << "Montante 70 mm" << "barra de 4,00 m" << 11.0;
         QTest::newRow("pared 8, 4 x 4,0 m: montantes de 2,60 m") << "260" << "P8:16/4" << "Montante 70 mm" << "barra de 2,60 m" << 22.0;
         // Dos soleras de 4 m: dos barras de 4,00 m; de 2,60 m, 2,60 + 1,40 cada una y dos de 1,40 no
@@ -308,8 +307,9 @@ private slots:
         QTest::newRow("revestimiento 101, 5 x 4,0 m: uniones con barras de 2,60 m") << "260" << "R101:20/5" << "Uniones para empalmar perfiles CD" << "u." << 11.0;
         QTest::newRow("revestimiento 101, 5 x 4,0 m: CD") << "" << "R101:20/5" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 11.0;
         QTest::newRow("revestimiento 101, 5 x 4,0 m: uniones") << "" << "R101:20/5" << "Uniones para empalmar perfiles CD" << "u." << 0.0;
-        // Dos UD de 5 m: de 4,00 m, 4,00 + 1,00 cada uno y los dos de 1,00 en una barra: 3.
-        QTest::newRow("revestimiento 101, 5 x 4,0 m: UD") << "" << "R101:20/5" << "Perfil UD 28 x 27 mm" << "barra de 4,00 m" << 3.0;
+        // Dos UD de 5 m: de 4,00 m, 4,00 + 1,00 cada uno y los dos de 1,00 en una barra: 3 (12 m); de
+        // 3,00 m, 3,00 + 2,00 cada uno: 4 (12 m); de 2,60 m, 2,60 + 2,40 cada uno: 4 (10,4 m), el menos acero.
+        QTest::newRow("revestimiento 101, 5 x 4,0 m: UD") << "" << "R101:20/5" << "Perfil UD 28 x 27 mm" << "barra de 2,60 m" << 4.0;
         // 5 x 5,0 m: 11 CD de 5,0 m, ninguna barra los da enteros. De 4,00 m: 4,00 + 1,00, cuatro de
         // 1,00 por barra: 11 + 3 = 14 barras y 11 uniones (de 3,00 m: 3,00 + 2,00, 22; de 2,60 m, 22).
         QTest::newRow("revestimiento 101, 5 x 5,0 m: CD") << "" << "R101:25/5" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 14.0;
@@ -374,18 +374,24 @@ private slots:
         QTest::newRow("cielorraso 203, 6 x 5 m: uniones") << "" << "J203:30/22" << "Uniones para empalmar perfiles CD" << "u." << 18.0;
         QTest::newRow("cielorraso 203, 6 x 5 m: cuelgues") << "" << "J203:30/22" << "Cuelgues regulables con varilla de 6 mm" << "u." << 28.0;
         QTest::newRow("cielorraso 203, 6 x 5 m: conectores") << "" << "J203:30/22" << "Conectores de dos niveles para perfil CD" << "u." << 56.0;
-        QTest::newRow("cielorraso 203, 6 x 5 m: UD") << "" << "J203:30/22" << "Perfil UD 28 x 27 mm" << "barra de 4,00 m" << 6.0;
-        // Un nivel, 4 x 3 m: 2 portantes de 4 m y 9 secundarios de 3 m, 11 barras de 4,00 m sin uniones
-        // (de 2,60 m serían 11 barras enteras y los restos de 1,40 y 0,40 m: 14).
-        QTest::newRow("cielorraso 201, 4 x 3 m: CD") << "" << "J201:12/14" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 11.0;
+        // (24 m; de 3,00 m, 3 + 3 dos veces y 3 + 2 dos veces: 8 barras, también 24 m; de 2,60 m,
+        // 2,60 + 2,60 + 0,80 y 2,60 + 2,40: 6 enteras, las dos de 2,40 solas y las de 0,80 juntas: 9
+        // barras, 23,4 m, el menos acero.)
+        QTest::newRow("cielorraso 203, 6 x 5 m: UD") << "" << "J203:30/22" << "Perfil UD 28 x 27 mm" << "barra de 2,60 m" << 9.0;
+        // Un nivel, 4 x 3 m: 2 portantes de 4 m y 9 secundarios de 3 m. De 4,00 m, 11 barras (44 m); de
+        // 3,00 m, 9 secundarios enteros, los portantes 3,00 + 1,00 y los dos de 1,00 en una barra: 12
+        // barras (36 m); de 2,60 m, 11 barras enteras y los restos de 1,40 y 0,40 m: 14 (36,4 m).
+        QTest::newRow("cielorraso 201, 4 x 3 m: CD") << "" << "J201:12/14" << "Perfil CD 60 x 27 mm" << "barra de 3,00 m" << 12.0;
         QTest::newRow("cielorraso 201, 4 x 3 m: CD de 2,60 m") << "260" << "J201:12/14" << "Perfil CD 60 x 27 mm" << "barra de 2,60 m" << 14.0;
         QTest::newRow("cielorraso 201, 4 x 3 m: uniones de 2,60 m") << "260" << "J201:12/14" << "Uniones para empalmar perfiles CD" << "u." << 11.0;
         // Aplicado 204, 4 x 3 m: CD cada 0,50 m a lo ancho (6 fajas, 5 CD de 4 m, 5 barras) y anclajes
         // directos cada 1,00 m a lo largo de cada uno: ⌈4 / 1⌉ - 1 = 3, 15.
         QTest::newRow("cielorraso 204, 4 x 3 m: CD") << "" << "J204:12/14" << "Perfil CD 60 x 27 mm" << "barra de 4,00 m" << 5.0;
         QTest::newRow("cielorraso 204, 4 x 3 m: anclajes directos") << "" << "J204:12/14" << "Anclajes directos para perfil CD" << "u." << 15.0;
-        // Montantes de 35 mm (208), 4 x 3 m: 2 maestras de 4 m y 9 montantes de 3 m, 11 barras de 4,00 m.
-        QTest::newRow("cielorraso 208, 4 x 3 m: montantes") << "" << "J208:12/14" << "Montante 35 mm" << "barra de 4,00 m" << 11.0;
+        // Montantes de 35 mm (208), 4 x 3 m: 2 maestras de 4 m y 9 montantes de 3 m. De 4,00 m, 11 barras
+        // (44 m); de 3,00 m, las maestras 3,00 + 1,30 con 0,30 de solape y los dos de 1,30 en una barra: 12
+        // (36 m); de 2,60 m, 11 enteras y restos de 1,70 y 0,70: 16 (41,6 m).
+        QTest::newRow("cielorraso 208, 4 x 3 m: montantes") << "" << "J208:12/14" << "Montante 35 mm" << "barra de 3,00 m" << 12.0;
         // Omega (209), 4 x 3 m: uno cada 0,40 m con uno junto a cada muro, ⌈3 / 0,40⌉ + 1 = 9 de 4 m.
         QTest::newRow("cielorraso 209, 4 x 3 m: Omega") << "" << "J209:12/14" << "Perfil Omega 70 x 13 mm" << "barra de 4,00 m" << 9.0;
         // Pared 23 de 4 x 6,0 m: los montantes no se empalman, 11 de 6,00 m pedidos a medida; pared 25 de
@@ -395,31 +401,32 @@ private slots:
         // Pared 24 de 4 x 3,0 m: dos estructuras de 11 montantes de 3 m, 22 barras de 3,00 m.
         QTest::newRow("pared 24, 4 x 3,0 m: montantes") << "" << "P24:12/4" << "Montante 70 mm" << "barra de 3,00 m" << 22.0;
 
-        // Placas estándar de la pared 3 (una por cara, 2 capas; 2,1 m² por m²) en 4 m de largo: tres
-        // columnas de 1,20 m y una de 0,40 m por capa. Cada largo pide la mayor entre la tasa (2,1 x
-        // superficie / área de la placa) y las columnas; se elige el que pide menos y, si empatan, el más
-        // corto. 4 x 2,6 m: de 2,40 m la tasa pide ⌈21,84 / 2,88⌉ = 8 y las columnas 6 + los seis restos de
-        // 0,20 m en una + 1 (las dos angostas, 2,40 + 0,20 cada una, de a tres a lo ancho) = 8; de 2,60 m,
-        // ⌈21,84 / 3,12⌉ = 7 y 6 + 1 = 7; de 3,00 m, ⌈21,84 / 3,6⌉ = 7 y 7: empatan 2,60 y 3,00, se piden
-        // 7 de 2,60 m.
+        // Placas estándar de la pared 3 (una por cara, 2 capas) en 4 m de largo: tres columnas de 1,20 m
+        // y una de 0,40 m por capa. Cada largo pide las placas de las columnas (la tasa, 2 capas con su
+        // 5 %, no pide nada más) y se elige el que compra menos m² y, a igualdad, menos placas.
+        // 4 x 2,6 m: de 2,60 m, 6 columnas enteras y las dos angostas de a tres a lo ancho de una placa:
+        // 7 (21,84 m²); de 3,00 m, también 7 (25,2 m²); de 2,40 m, 6 + los seis restos de 0,20 m en una
+        // + 1 (las dos angostas, 2,40 + 0,20 cada una, 3 tiras) = 8 (23,04 m²). 7 de 2,60 m.
         QTest::newRow("pared 3, 4 x 2,6 m: placas") << "" << "P3:10.4/4" << "Placa estándar 12,5 mm" << "1,20 x 2,60 m" << 7.0;
-        // 4 x 3,0 m: de 2,40 m la tasa pide ⌈25,2 / 2,88⌉ = 9; de 2,60 m, ⌈25,2 / 3,12⌉ = 9; de 3,00 m,
-        // ⌈25,2 / 3,6⌉ = 7 y las columnas 6 + 1 = 7.
-        QTest::newRow("pared 3, 4 x 3,0 m: placas") << "" << "P3:12/4" << "Placa estándar 12,5 mm" << "1,20 x 3,00 m" << 7.0;
-        // 4 x 2,4 m: de 2,40 m, ⌈20,16 / 2,88⌉ = 7 y 6 + 1 = 7; de 2,60 m también 7 (⌈6,46⌉): el más corto.
+        // 3,60 x 2,6 m: tres columnas por capa, ninguna angosta: 6 de 2,60 m (18,72 m²), no 6 de 3,00 m.
+        QTest::newRow("pared 3, 3,6 x 2,6 m: placas") << "" << "P3:9.36/3.6" << "Placa estándar 12,5 mm" << "1,20 x 2,60 m" << 6.0;
+        // 4 x 3,0 m: de 3,00 m, 6 + 1 = 7 (25,2 m²); de 2,60 m, seis columnas de 2,60 + 0,40 (los seis
+        // restos en una placa) = 7 y las angostas 2,60 + 0,40 dos veces, 3 tiras, 1 placa: 8 (24,96 m²);
+        // de 2,40 m, 2,40 + 0,60: 6 + 2 + 1 = 9 (25,92 m²). 8 de 2,60 m: menos placa comprada.
+        QTest::newRow("pared 3, 4 x 3,0 m: placas") << "" << "P3:12/4" << "Placa estándar 12,5 mm" << "1,20 x 2,60 m" << 8.0;
+        // 4 x 2,4 m: de 2,40 m, 6 + 1 = 7 (20,16 m²); de 2,60 m también 7, pero 21,84 m².
         QTest::newRow("pared 3, 4 x 2,4 m: placas") << "" << "P3:9.6/4" << "Placa estándar 12,5 mm" << "1,20 x 2,40 m" << 7.0;
         // 4 x 4,0 m: de 2,40 m, seis columnas de 2,40 + 1,60 (un resto por placa) = 12, y las dos angostas
         // 2 + 2 tiras, de a tres: 2; 14. De 2,60 m, 6 + 6 + 2 = 14. De 3,00 m, 6 + ⌈6 / 3⌉ = 8, angostas
-        // 2 + ⌈2 / 3⌉ = 3 tiras, 1 placa: 9; la tasa ⌈33,6 / 3,6⌉ = 10 manda: 10 de 3,00 m.
-        QTest::newRow("pared 3, 4 x 4,0 m: placas") << "" << "P3:16/4" << "Placa estándar 12,5 mm" << "1,20 x 3,00 m" << 10.0;
-        // Pared 8 (doble placa, 4 capas; 4,2 m² por m²), 4 x 4,0 m: de 3,00 m, doce columnas de 3,00 + 1,00
-        // (tres restos por placa): 12 + 4 = 16, y las cuatro angostas 4 + ⌈4 / 3⌉ = 6 tiras, 2 placas: 18;
-        // la tasa ⌈67,2 / 3,6⌉ = 19. De 2,60 m, ⌈67,2 / 3,12⌉ = 22 y las columnas 12 + 12 + ⌈8 / 3⌉ = 27;
-        // de 2,40 m, 27. Se piden 19 de 3,00 m.
-        QTest::newRow("pared 8, 4 x 4,0 m: placas") << "" << "P8:16/4" << "Placa estándar 12,5 mm" << "1,20 x 3,00 m" << 19.0;
-        // Revestimiento 101 (una capa, 1,05 m² por m²), 5 x 4,0 m: de 3,00 m, cuatro columnas de 3,00 +
-        // 1,00: 4 + ⌈4 / 3⌉ = 6 y la angosta de 0,20 m, 3,00 + 1,00: 2 tiras, 1 placa: 7; la tasa
-        // ⌈21 / 3,6⌉ = 6: 7 de 3,00 m. De 2,60 m, ⌈21 / 3,12⌉ = 7 y 4 + 4 + 1 = 9; de 2,40 m, 9.
+        // 2 + ⌈2 / 3⌉ = 3 tiras, 1 placa: 9 (32,4 m², para 32 m² de paño en dos capas).
+        QTest::newRow("pared 3, 4 x 4,0 m: placas") << "" << "P3:16/4" << "Placa estándar 12,5 mm" << "1,20 x 3,00 m" << 9.0;
+        // Pared 8 (doble placa, 4 capas), 4 x 4,0 m: de 3,00 m, doce columnas de 3,00 + 1,00 (tres restos
+        // por placa): 12 + 4 = 16, y las cuatro angostas 4 + ⌈4 / 3⌉ = 6 tiras, 2 placas: 18. De 2,60 m,
+        // 12 + 12 + ⌈8 / 3⌉ = 27; de 2,40 m, 27. Se piden 18 de 3,00 m.
+        QTest::newRow("pared 8, 4 x 4,0 m: placas") << "" << "P8:16/4" << "Placa estándar 12,5 mm" << "1,20 x 3,00 m" << 18.0;
+        // Revestimiento 101 (una capa), 5 x 4,0 m: de 3,00 m, cuatro columnas de 3,00 + 1,00: 4 + ⌈4 / 3⌉
+        // = 6 y la angosta de 0,20 m, 3,00 + 1,00: 2 tiras, 1 placa: 7 (25,2 m²). De 2,60 m, 4 + 4 + 1 = 9
+        // (28,08 m²); de 2,40 m, 9 (25,92 m²).
         QTest::newRow("revestimiento 101, 5 x 4,0 m: placas") << "" << "R101:20/5" << "Placa estándar 12,5 mm" << "1,20 x 3,00 m" << 7.0;
         // Un catálogo sin las tablas de placas las pide por m² de 1,20 x 2,40 m como siempre: ⌈21,84 / 2,88⌉ = 8.
         QTest::newRow("pared 3, 4 x 2,6 m: placas sin tablas") << "sinplacas" << "P3:10.4/4" << "Placa estándar 12,5 mm" << "1,20 x 2,40 m" << 8.0;
@@ -633,7 +640,7 @@ private slots:
                             esperado[m.material] = {{2LL * estructuras, largoMm, 0, false}};
                     }
                     lineas += comprobarPiezas(caso, materiales, esperado, fallas);
-                    placas += comprobarPlacas(caso, materiales, capas[s.familia + QString::number(s.id)], largoMm, altoMm, superficie, fallas);
+                    placas += comprobarPlacas(caso, materiales, capas[s.familia + QString::number(s.id)], largoMm, altoMm, fallas);
                 }
             }
         }

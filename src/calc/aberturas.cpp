@@ -63,11 +63,44 @@ std::optional<int> enteroEntre(const Valor &v, int minimo, int maximo)
     return v.toInt();
 }
 
-// Agrega `veces` tramos de `largoMm` cortados de las barras del perfil.
+// Agrega `veces` tramos de `largoMm` cortados de las barras del perfil. En un perfil que no se empalma
+// cada tramo es una pieza entera, aunque no salga de la barra elegida (ver barraParaTodas).
 void agregarTramos(PiezasPerfil &p, int largoMm, long long veces)
 {
-    for (long long k = 0; k < veces; ++k)
-        p.empalmes += trozarTramo(largoMm, p.largoBarraMm, p.regla().solapeMm, p.piezasMm);
+    for (long long k = 0; k < veces; ++k) {
+        if (p.regla().empalma)
+            p.empalmes += trozarTramo(largoMm, p.largoBarraMm, p.regla().solapeMm, p.piezasMm);
+        else
+            p.piezasMm.push_back(largoMm);
+    }
+}
+
+// Un perfil que no se empalma y ya tiene una pieza más larga que su barra (el montante dentro del
+// dintel de un vano ancho) pasa al largo de venta que da todas sus piezas enteras con menos acero, o
+// se pide a medida de la más larga, al centímetro, si ninguno alcanza. Nunca dos piezas a tope.
+void barraParaTodas(PiezasPerfil &p)
+{
+    if (p.regla().empalma || p.piezasMm.empty())
+        return;
+    const int larga = *std::max_element(p.piezasMm.begin(), p.piezasMm.end());
+    if (larga <= p.largoBarraMm)
+        return;
+    std::vector<int> candidatos;
+    for (const int largo : p.regla().largosVentaMm)
+        if (largo >= larga)
+            candidatos.push_back(largo);
+    if (candidatos.empty())
+        candidatos.push_back((larga + 9) / 10 * 10);
+    int mejor = 0;
+    int barrasMejor = 0;
+    for (const int largo : candidatos) {
+        const int barras = contarBarras(p.piezasMm, largo);
+        if (mejor == 0 || compraMenor(barras, largo, barrasMejor, mejor)) {
+            mejor = largo;
+            barrasMejor = barras;
+        }
+    }
+    p.largoBarraMm = mejor;
 }
 
 // Quita `veces` montantes enteros del alto del paño (con sus empalmes), en una sola pasada; devuelve
@@ -299,6 +332,7 @@ EfectoAberturas aplicarAberturas(const ReglasAberturas &reglas, const std::vecto
                 agregarTramos(*montante, anchoMm, static_cast<long long>(estructuras) * n);
                 partes << QStringLiteral("%1 de %2 m dentro del dintel").arg(cuenta(estructuras * n, "montante", "montantes"), metros(a.ancho));
             }
+            barraParaTodas(*montante);
             montante->barras = contarBarras(montante->piezasMm, montante->largoBarraMm);
         }
         if (solera) {
@@ -310,6 +344,7 @@ EfectoAberturas aplicarAberturas(const ReglasAberturas &reglas, const std::vecto
                 piezas += estructuras; // antepecho
             if (piezas > 0) {
                 agregarTramos(*solera, piezaMm, static_cast<long long>(piezas) * n);
+                barraParaTodas(*solera);
                 partes << QStringLiteral("%1 de solera de %2 m (dintel%3, con sus retornos)")
                               .arg(cuenta(piezas * n, "pieza", "piezas"), metros(piezaMm / 1000.0),
                                    antepechoMm >= 10 ? QStringLiteral(" y antepecho") : QString());

@@ -127,7 +127,7 @@ std::optional<PiezasPerfil> piezasConBarra(const std::vector<const ReglaTramos *
 }
 
 // Una línea por rubro y producto, con las piezas de todas sus reglas, del largo de venta que pide
-// menos barras (y, entre esos, el que menos sobra). Una regla que no da tramos deja su línea por m².
+// menos metros de acero (y, entre esos, menos barras). Una regla que no da tramos deja su línea por m².
 std::vector<PiezasPerfil> elegirBarras(const std::vector<ReglaTramos> &reglas)
 {
     const auto fin = std::chrono::steady_clock::now() + kTiempoPiezasPartida;
@@ -171,9 +171,7 @@ std::vector<PiezasPerfil> elegirBarras(const std::vector<ReglaTramos> &reglas)
             std::optional<PiezasPerfil> p = piezasConBarra(grupo, barra);
             if (!p)
                 continue;
-            const long long metros = static_cast<long long>(p->barras) * barra;
-            const long long metrosMejor = mejor ? static_cast<long long>(mejor->barras) * mejor->largoBarraMm : 0;
-            if (!mejor || p->barras < mejor->barras || (p->barras == mejor->barras && metros < metrosMejor))
+            if (!mejor || compraMenor(p->barras, barra, mejor->barras, mejor->largoBarraMm))
                 mejor = std::move(p);
         }
         if (mejor)
@@ -215,6 +213,13 @@ QString comoSeDispone(const ReglaPerfil &r, const QLocale &loc)
 }
 
 } // namespace
+
+bool compraMenor(long long barras, long long largoMm, long long barrasOtra, long long largoOtraMm)
+{
+    const long long metros = barras * largoMm;
+    const long long metrosOtra = barrasOtra * largoOtraMm;
+    return metros < metrosOtra || (metros == metrosOtra && barras < barrasOtra);
+}
 
 void agregarLargoVenta(std::vector<int> &largos, int largoMm, const QString &producto, const QString &tabla)
 {

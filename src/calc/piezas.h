@@ -86,8 +86,13 @@ inline constexpr std::chrono::milliseconds kTiempoPiezasPartida{2000};
 // nombrados, si pasan de kMaximoLargosVenta.
 void agregarLargoVenta(std::vector<int> &largos, int largoMm, const QString &producto, const QString &tabla);
 
-// Las piezas de cada regla en el paño, cada una con el largo de venta que pide menos barras (y, entre
-// esos, el que menos sobra). Una regla que daría más de kMaximoPiezasPerfil piezas, o un paño sin
+// Si comprar `barras` de `largoMm` es menos que comprar `barrasOtra` de `largoOtraMm`: lo que se paga
+// es el material, así que gana el de menos metros y, a igualdad, el de menos barras (menos cortes y
+// fletes). Sirve igual para placas, con su área en mm² en lugar del largo.
+bool compraMenor(long long barras, long long largoMm, long long barrasOtra, long long largoOtraMm);
+
+// Las piezas de cada regla en el paño, cada una con el largo de venta que pide menos metros de barra
+// (y, entre esos, menos barras). Una regla que daría más de kMaximoPiezasPerfil piezas, o un paño sin
 // largo o sin alto, no da nada.
 std::vector<PiezasPerfil> piezasPano(const std::vector<ReglaPerfil> &reglas, const Pano &pano);
 

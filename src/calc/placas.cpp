@@ -102,19 +102,23 @@ std::vector<PlacasLinea> placasPano(const std::vector<ReglaPlaca> &reglas, const
         }
         if (!esNumero(v) || !std::isfinite(v.toDouble()) || v.toDouble() <= 0)
             continue;
-        // Los m² de placa que pide la tasa, en el orden en que los cuenta la tabla (superficie por tasa).
-        const double metros = superficie * v.toDouble();
+        // Los m² que pide la tasa más allá de las capas que cubren las columnas con su desperdicio son
+        // algo que las columnas no cuentan: eso, y solo eso, se sigue pidiendo por m².
+        const double fuera = superficie * v.toDouble() - superficie * r.capas * (1 + kDesperdicioPlaca);
         std::optional<PlacasLinea> mejor;
+        long long areaMejor = 0;
         for (const int largo : r.largosMm) {
-            // El área de la placa en m², de milímetros enteros: 1200 x 2400 da justo 2,88.
-            const double area = static_cast<double>(static_cast<long long>(r.anchoMm) * largo) / 1e6;
-            const double porM2 = redondearCantidad(metros / area);
+            // El área de la placa en mm², entera: dos largos que compran lo mismo empatan de verdad.
+            const long long areaMm2 = static_cast<long long>(r.anchoMm) * largo;
+            const double porM2 = fuera > 1e-9 ? redondearCantidad(fuera / (static_cast<double>(areaMm2) / 1e6)) : 0;
             const std::optional<long long> columnas = placasPorColumnas(largoPanoMm, altoMm, r.capas, r.anchoMm, largo);
-            if (!columnas || porM2 > kMaximoPiezasPerfil)
+            if (!columnas || porM2 > kMaximoPiezasPerfil || *columnas + static_cast<long long>(porM2) > kMaximoPiezasPerfil)
                 continue;
-            const int placas = static_cast<int>(std::max<long long>(static_cast<long long>(porM2), *columnas));
-            if (!mejor || placas < mejor->placas || (placas == mejor->placas && largo < mejor->largoMm))
+            const int placas = static_cast<int>(*columnas + static_cast<long long>(porM2));
+            if (!mejor || compraMenor(placas, areaMm2, mejor->placas, areaMejor)) {
                 mejor = PlacasLinea{r, largo, placas};
+                areaMejor = areaMm2;
+            }
         }
         if (mejor)
             lineas.push_back(std::move(*mejor));

@@ -42,9 +42,13 @@ struct PlacasLinea
 // ancho de una placa. Sin valor si pasan de kMaximoPiezasPerfil piezas.
 std::optional<long long> placasPorColumnas(int largoPanoMm, int altoMm, int capas, int anchoMm, int largoMm);
 
-// Para cada regla, cada largo de venta pide lo mayor entre las placas por m² (la tasa del sistema por la
-// superficie, que ya trae su desperdicio) y las de las columnas; se elige el que pide menos placas y, a
-// igualdad, el de menos m² comprados. `tasa` da el valor de una columna de la fila de cálculo. Un paño
+// Lo que la tasa de una placa suma a sus capas por desperdicio (la tasa de los sistemas enviados es
+// Capas x 1,05): las columnas ya cuentan cada placa que se corta, así que ese desperdicio no se pide encima.
+inline constexpr double kDesperdicioPlaca = 0.05;
+
+// Para cada regla, cada largo de venta pide las placas de las columnas y, por m², lo que la tasa pida
+// más allá de sus capas con su desperdicio; se elige el largo que compra menos m² de placa y, a
+// igualdad, menos placas (una pared de 2,60 m lleva placas de 2,60 m). `tasa` da el valor de una columna de la fila de cálculo. Un paño
 // sin largo o sin alto, o una regla cuya tasa no es un número, no da nada.
 std::vector<PlacasLinea> placasPano(const std::vector<ReglaPlaca> &reglas, const Pano &pano, double superficie,
                                     const std::function<Valor(const QString &)> &tasa);
