@@ -56,7 +56,7 @@ QString VentanaObra::carpetaDeArchivos() const
     // Una obra abierta por un nombre que no es UTF-8 está en una carpeta que se borra al salir:
     // se propone la carpeta del archivo original. Sin archivo, la última carpeta elegida, con la
     // misma guarda: pudo ser esa carpeta, si la obra anterior se abrió así.
-    const QString ruta = m_ruta.isEmpty() ? QDir(carpetaPropuesta()).filePath(QStringLiteral(".")) : m_ruta;
+    const QString ruta = m_ruta.isEmpty() ? QDir(carpetaPropuesta()).filePath(QStringLiteral("obra")) : m_ruta;
     const QString carpeta = carpetaParaGuardar(ruta);
     return carpeta.isEmpty() ? carpetaDocumentosUsuario() : carpeta;
 }
