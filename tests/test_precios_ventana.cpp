@@ -276,29 +276,10 @@ private slots:
     // de celda que una lista de precios puede tener, y se cierra con Esc.
     void proveedorDesmedido()
     {
-        prueba::CatalogoPrueba catalogo(prueba::catalogoCalculo(kGrilla, QString()));
-        Conexion cn;
-        cn.abrir(catalogo.archivo());
-        QTemporaryDir dir;
-        const QString ruta = dir.filePath(QStringLiteral("precios.db"));
-        const QString csv = dir.filePath(QStringLiteral("desmedido.csv"));
-        {
-            QFile f(csv);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("Material;Medida;Precio" + QByteArray(1'000'000, ';') + "\n");
-            f.write("Placa ST 12,5 mm;1,20 x 2,40 m;" + QByteArray(3'500'000, '9') + "\n");
-        }
-        prueba::Mensajes mensajes;
-        VentanaPrecios v(cn, ruta);
-        v.elegirArchivoProveedor = [csv] { return csv; };
-        v.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v));
-
-        bool vista = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *d = qobject_cast<VentanaImportarPrecios *>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            vista = true;
+        Importador i(QStringLiteral("desmedido.csv"), "Material;Medida;Precio" + QByteArray(1'000'000, ';') + "\n"
+                                                          + "Placa ST 12,5 mm;1,20 x 2,40 m;" + QByteArray(3'500'000, '9') + "\n");
+        QVERIFY(QTest::qWaitForWindowExposed(i.v.get()));
+        const bool vista = i.importar(this, [](VentanaImportarPrecios *d) {
             for (const QComboBox *c : {d->cboMaterial, d->cboMedida, d->cboPrecio})
                 QVERIFY2(c->count() <= kColumnasMaximasProveedor + 1, qPrintable(QString::number(c->count())));
             QCOMPARE(d->grdFilas->rowCount(), 1);
@@ -307,12 +288,11 @@ private slots:
                     QVERIFY(item->text().size() <= kLargoCeldaProveedor + 100);
             QTest::keyClick(d, Qt::Key_Escape);
         });
-        QTest::mouseClick(v.cmdImportar, Qt::LeftButton);
         QVERIFY(vista);
-        QVERIFY(mensajes.vistos().empty());
-        QCOMPARE(prueba::huella(ruta), QByteArray()); // nada escrito
+        QVERIFY(i.mensajes.vistos().empty());
+        QCOMPARE(prueba::huella(i.ruta), QByteArray()); // nada escrito
 
-        const TablaProveedor tabla = leerArchivoProveedor(csv);
+        const TablaProveedor tabla = leerArchivoProveedor(i.dir.filePath(QStringLiteral("desmedido.csv")));
         QCOMPARE(tabla.titulos.size(), kColumnasMaximasProveedor);
         QCOMPARE(tabla.filas.at(0).at(2).size(), kLargoCeldaProveedor);
     }
