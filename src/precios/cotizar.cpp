@@ -7,6 +7,7 @@
 #include "obra/calculo_obra.h"
 #include "obra/orden_materiales.h"
 #include "modelo/familia.h"
+#include "modelo/producto.h"
 
 #include <QSet>
 #include <new>
@@ -61,7 +62,7 @@ Presupuesto presupuestoObra(const std::vector<MaterialObra> &materiales, const O
         if (!lista.buscar(m.material, m.medida))
             if (const PrecioMaterial *p = delUsuario.buscar(m.material, m.medida)) {
                 lista.fijar(*p);
-                deHoy.insert(claveMaterial(m.material, m.medida));
+                deHoy.insert(claveProducto(m.material, m.medida));
             }
     std::set<Familia> manoDeHoy;
     for (const Partida &p : obra.partidas)
@@ -71,7 +72,7 @@ Presupuesto presupuestoObra(const std::vector<MaterialObra> &materiales, const O
         }
     Presupuesto r = calcularPresupuesto(materiales, obra.partidas, lista, opciones);
     for (LineaPresupuesto &l : r.materiales) {
-        if (!l.precioUnitario || !deHoy.contains(claveMaterial(l.material, l.medida)))
+        if (!l.precioUnitario || !deHoy.contains(claveProducto(l.material, l.medida)))
             continue;
         l.deHoy = true;
         // Un precio de hoy se juzga con la regla y el día de hoy.
