@@ -146,7 +146,7 @@ void TestComparacion::paredConPuertaEntreSusIguales()
         QCOMPARE(f.apta(), !baja);
         if (baja) {
             vistaNoApta = true;
-            QVERIFY(textoCelda(celdaComparacion(f, ColumnaComparacion::Apta)).startsWith(QStringLiteral("NO APTO")));
+            QVERIFY(textoCeldaPlanilla(celdaComparacion(f, ColumnaComparacion::Apta)).startsWith(QStringLiteral("NO APTO")));
         }
     }
     QVERIFY(vistaNoApta);
@@ -193,7 +193,7 @@ void TestComparacion::unSistemaQueNoSeCalculaQuedaAlFinal()
     QVERIFY(!ultima.falla.isEmpty());
     QVERIFY(!ultima.apta());
     QVERIFY(ultima.datos.espesorCm);
-    QCOMPARE(textoCelda(celdaComparacion(ultima, ColumnaComparacion::Total)), QStringLiteral("—"));
+    QCOMPARE(textoCeldaPlanilla(celdaComparacion(ultima, ColumnaComparacion::Total)), QStringLiteral("—"));
     // Sin ningún precio no hay una más barata que marcar.
     QVERIFY(!c.masBarata());
 }
@@ -246,7 +246,7 @@ void TestComparacion::pesos()
     for (const FilaComparacion &f : c.filas) {
         QCOMPARE(bool(f.datos.pesoKgM2), conPeso);
         QCOMPARE(f.datos.fuentePeso.isEmpty(), !conPeso);
-        const QString peso = textoCelda(celdaComparacion(f, ColumnaComparacion::Peso));
+        const QString peso = textoCeldaPlanilla(celdaComparacion(f, ColumnaComparacion::Peso));
         QVERIFY(conPeso ? peso != QStringLiteral("—") : peso == QStringLiteral("—"));
         // Lo demás se compara igual.
         QVERIFY(f.calculada());

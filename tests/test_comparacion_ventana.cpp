@@ -14,6 +14,7 @@
 #include "print/impresora_grabadora.h"
 #include "print/impresora_qt.h"
 #include "print/pdf_entero.h"
+#include "precios/leer_xlsx.h"
 
 #include <QHeaderView>
 #include <QPrinter>
@@ -244,7 +245,7 @@ void PruebaComparacionVentana::desdeLaObraCambiaElSistemaDeLaPartida()
         QTableWidget *t = v.grdComparacion;
         // Alt+E guarda la tabla entera como CSV, una línea por sistema.
         QTemporaryDir dir;
-        const QString ruta = dir.filePath(QStringLiteral("comparación.csv"));
+        QString ruta = dir.filePath(QStringLiteral("comparación.csv"));
         v.elegirArchivoCsv = [&ruta](const QString &) { return ruta; };
         QTest::keyClick(&v, Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(QFile::exists(ruta));
@@ -255,6 +256,21 @@ void PruebaComparacionVentana::desdeLaObraCambiaElSistemaDeLaPartida()
         const QStringList lineas = QString::fromUtf8(bytes.mid(3)).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(lineas.value(0).startsWith(QStringLiteral("N.º;Sistema;")));
         QCOMPARE(lineas.size(), t->rowCount() + 1);
+        // El mismo botón con un nombre .xlsx guarda un libro: el lector de listas lo lee con los
+        // mismos títulos, una fila por sistema y el peso como número.
+        const QString rutaXlsx = dir.filePath(QStringLiteral("comparación.xlsx"));
+        ruta = rutaXlsx;
+        QTest::mouseClick(v.cmdExportar, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(rutaXlsx));
+        QFile libro(rutaXlsx);
+        QVERIFY(libro.open(QIODevice::ReadOnly));
+        const HojaLeida leida = leerHojaXlsx(libro.readAll(), QStringLiteral("comparación.xlsx"));
+        QCOMPARE(int(leida.filas.size()), t->rowCount() + 1);
+        QCOMPARE(leida.filas.front().value(0), QStringLiteral("N.º"));
+        QCOMPARE(leida.filas.front().value(3), QStringLiteral("Peso (kg/m²)"));
+        const QStringList csvPrimera = lineas.value(1).split(u';');
+        QCOMPARE(leida.filas[1].value(1), csvPrimera.value(1));
+        QCOMPARE(leida.filas[1].value(3).toDouble(), QLocale().toDouble(csvPrimera.value(3))); // el lector da punto decimal
         const int fila = filaDeHoja(t, QStringLiteral("8"));
         QVERIFY(fila >= 0);
         t->setCurrentCell(fila, 0);

@@ -100,6 +100,24 @@ private slots:
         QCOMPARE(csvDeHoja(h), QStringLiteral("Material;Importe\n\"'=HYPERLINK(\"\"x\"\")\";12345,67\nPlaca;0,99\n"));
     }
 
+    // Un número se muestra con sus decimales y el libro guarda el valor entero; lo que falta es
+    // "—" en pantalla y en CSV y una celda en blanco en el libro.
+    void vaciaYDecimales()
+    {
+        HojaPlanilla h;
+        h.filas = {{CeldaPlanilla::deTexto(QStringLiteral("Peso")), CeldaPlanilla::deTexto(QStringLiteral("Altura")),
+                     CeldaPlanilla::deTexto(QStringLiteral("Placas"))},
+                   {CeldaPlanilla::deNumero(24.456, 1), CeldaPlanilla::vacia(), CeldaPlanilla::deNumero(2.5)}};
+        QCOMPARE(textoCeldaPlanilla(h.filas[1][0]), QStringLiteral("24,5"));
+        QCOMPARE(textoCeldaPlanilla(h.filas[1][1]), QStringLiteral("—"));
+        QCOMPARE(csvDeHoja(h), QStringLiteral("Peso;Altura;Placas\n24,5;—;2,5\n"));
+        const HojaLeida leida = leerHojaXlsx(libroXlsx({h}), QStringLiteral("hoja.xlsx"));
+        QCOMPARE(leida.filas.size(), size_t(2));
+        QCOMPARE(leida.filas[1].value(0), QStringLiteral("24.456"));
+        QCOMPARE(leida.filas[1].value(1), QString());
+        QCOMPARE(leida.filas[1].value(2), QStringLiteral("2.50"));
+    }
+
     void librosMalos_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -9,6 +9,7 @@
 #include "app/ventana_obra.h"
 #include "obra/calculo_obra.h"
 #include "obra/consolidacion.h"
+#include "precios/leer_xlsx.h"
 #include "print/impresora_qt.h"
 
 #include <QClipboard>
@@ -227,6 +228,26 @@ private slots:
         QVERIFY2(contenido.contains(QStringLiteral("\nLa partida 1 («Dormitorio») no es apta: con 30 m² y 10 m de largo")), qPrintable(contenido));
         QVERIFY(contenido.contains(QStringLiteral("\nLa partida 2 («Living») no es apta: un local de 100 m²")));
         QVERIFY(!contenido.contains(QStringLiteral("partida 3")));
+
+        // El mismo botón con un nombre .xlsx: el libro lleva cada material con su cantidad como
+        // número y, debajo, los mismos avisos.
+        const QString libro = dir.filePath(QStringLiteral("materiales.xlsx"));
+        obra.elegirArchivo = [&](bool, const QString &, const QString &) { return libro; };
+        QTest::mouseClick(obra.cmdExportar, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(libro));
+        QFile fl(libro);
+        QVERIFY(fl.open(QIODevice::ReadOnly));
+        const HojaLeida leida = leerHojaXlsx(fl.readAll(), QStringLiteral("materiales.xlsx"));
+        const std::vector<MaterialObra> &materiales = obra.materiales();
+        QCOMPARE(leida.filas.size(), materiales.size() + 3);
+        QCOMPARE(leida.filas.front(), (QStringList{"Material", "Medida", "Cantidad"}));
+        for (size_t i = 0; i < materiales.size(); ++i) {
+            QCOMPARE(leida.filas[i + 1].value(0), materiales[i].material);
+            QCOMPARE(leida.filas[i + 1].value(1), materiales[i].medida);
+            QCOMPARE(leida.filas[i + 1].value(2).toDouble(), materiales[i].cantidad);
+        }
+        QVERIFY(leida.filas[materiales.size() + 1].value(0).startsWith(QStringLiteral("La partida 1 («Dormitorio») no es apta")));
+        QVERIFY(leida.filas[materiales.size() + 2].value(0).startsWith(QStringLiteral("La partida 2 («Living») no es apta")));
 
         const QString pdf = dir.filePath(QStringLiteral("obra.pdf"));
         DialogosImpresion::elegirDestino = [&](QPrinter &p, QWidget *) {

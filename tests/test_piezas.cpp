@@ -11,6 +11,7 @@
 #include "obra/cortes_obra.h"
 #include "obra/obra.h"
 #include "obra/orden_materiales.h"
+#include "precios/leer_xlsx.h"
 #include "print/documento_obra.h"
 #include "print/impresora_grabadora.h"
 #include "print/impresora_qt.h"
@@ -18,6 +19,7 @@
 #include <QPrinter>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -758,6 +760,38 @@ private slots:
             impresos << op.texto;
         QVERIFY2(impresos.filter(QStringLiteral("por m² y no por piezas")).size() == 1, qPrintable(impresos.join(u'\n')));
         QCOMPARE(csvCortes(ventana.cortes(), {}).count(QStringLiteral("sin cortar;")), qsizetype(1));
+
+        // Exportada como .xlsx desde la lista: una fila por pieza, con su partida y su largo como
+        // número, y una por las barras sin cortar.
+        QTemporaryDir dir;
+        const QString libro = dir.filePath(QStringLiteral("cortes.xlsx"));
+        lista.elegirArchivo = [&](const QString &) { return libro; };
+        QTest::mouseClick(lista.cmdExportar, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(libro));
+        QFile fl(libro);
+        QVERIFY(fl.open(QIODevice::ReadOnly));
+        const HojaLeida leida = leerHojaXlsx(fl.readAll(), QStringLiteral("cortes.xlsx"));
+        QCOMPARE(leida.filas.front(), (QStringList{"Perfil", "Barra", "Largo de barra", "Partida", "Pieza", "Sobrante"}));
+        long long mmEsperados = 0, mmLeidos = 0;
+        size_t piezas = 0, filasSinCortar = 0;
+        for (const CortesPerfil &c : ventana.cortes())
+            for (const Barra &b : c.barras)
+                for (const Pieza &p : b.piezas) {
+                    mmEsperados += p.largoMm;
+                    ++piezas;
+                }
+        for (size_t i = 1; i < leida.filas.size(); ++i) {
+            const QStringList &f = leida.filas[i];
+            if (f.value(1).endsWith(QStringLiteral(" sin cortar"))) {
+                ++filasSinCortar;
+                continue;
+            }
+            QVERIFY2(f.value(3) == QStringLiteral("Tabique") || f.value(3) == QStringLiteral("Cielorraso"), qPrintable(f.join(u'|')));
+            mmLeidos += std::lround(f.value(4).toDouble() * 1000);
+        }
+        QCOMPARE(filasSinCortar, size_t(1));
+        QCOMPARE(leida.filas.size(), piezas + 2);
+        QCOMPARE(mmLeidos, mmEsperados);
         ventana.preguntarGuardar = [](const QString &) { return QMessageBox::Discard; };
     }
 

@@ -17,7 +17,7 @@ ListaCortes::ListaCortes(QWidget *parent) : QDialog(parent)
     resize(760, 480);
     elegirArchivo = [this](const QString &propuesto) {
         return elegirArchivoGuardar(this, QStringLiteral("Exportar la lista de cortes"),
-                                    QStringLiteral("Texto separado por punto y coma (*.csv)"), propuesto);
+                                    filtroPlanilla(), propuesto);
     };
 
     auto *etiqueta = new QLabel(QStringLiteral("&Barras de cada perfil, con las piezas que salen de cada una:"), this);
@@ -35,7 +35,7 @@ ListaCortes::ListaCortes(QWidget *parent) : QDialog(parent)
     lblResumen->setObjectName(QStringLiteral("lblResumen"));
     lblResumen->setWordWrap(true);
 
-    cmdExportar = new QPushButton(QStringLiteral("&Exportar CSV..."), this);
+    cmdExportar = new QPushButton(QStringLiteral("&Exportar (CSV o .xlsx)..."), this);
     cmdExportar->setObjectName(QStringLiteral("cmdExportarCortes"));
     cmdExportar->setAutoDefault(false);
     cmdCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
@@ -100,7 +100,7 @@ bool ListaCortes::exportarCsv()
     if (ruta.isEmpty())
         return false;
     try {
-        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvCortes(m_cortes, m_nombres).toUtf8());
+        guardarPlanilla(ruta, hojaCortes(m_cortes, m_nombres));
     } catch (const ErrorArchivo &e) {
         QMessageBox::critical(this, QStringLiteral("Lista de cortes"), e.mensaje());
         return false;

@@ -61,7 +61,7 @@ PanelPresupuesto::PanelPresupuesto(const Conexion &cn, Obra &obra, QTableWidget 
     ventanaPrecios = [this] { abrirVentanaPrecios(m_cn, window(), rutaLista); };
     elegirCsv = [this](const QString &sugerido) {
         return elegirArchivoGuardar(window(), QStringLiteral("Exportar la cuenta con precios"),
-                                    QStringLiteral("Texto separado por punto y coma (*.csv);;Planilla de Excel (*.xlsx)"), sugerido);
+                                    filtroPlanilla(), sugerido);
     };
     papel = [this] {
         const QString nombre = QStringLiteral("Presupuesto - %1").arg(m_obra.nombre.isEmpty() ? QStringLiteral("sin nombre") : m_obra.nombre);
@@ -543,10 +543,7 @@ bool PanelPresupuesto::exportarCsv()
     if (ruta.isEmpty())
         return false;
     try {
-        if (ruta.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
-            guardarLibroXlsx(ruta, {tablaPresupuesto(m_presupuesto, m_obra)});
-        else // con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo
-            escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvPresupuesto(m_presupuesto, m_obra).toUtf8());
+        guardarPlanilla(ruta, tablaPresupuesto(m_presupuesto, m_obra));
     } catch (const ErrorArchivo &e) {
         avisar(e.mensaje());
         return false;

@@ -2,6 +2,7 @@
 #include "ventana_comparacion.h"
 
 #include "caja_medida.h"
+#include "dialogos_archivo.h"
 #include "dialogos_impresion.h"
 
 #include "calc/entrada_numerica.h"
@@ -14,7 +15,6 @@
 #include "print/pdf_entero.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -53,13 +53,13 @@ public:
     }
 };
 
-QVariant claveOrden(const Celda &c)
+QVariant claveOrden(const CeldaPlanilla &c)
 {
     switch (c.tipo) {
-    case Celda::Tipo::Numero: return c.numero;
-    case Celda::Tipo::Dinero: return static_cast<double>(c.centavos);
-    case Celda::Tipo::Vacia:
-    case Celda::Tipo::Texto: break;
+    case CeldaPlanilla::Tipo::Numero: return c.numero;
+    case CeldaPlanilla::Tipo::Dinero: return static_cast<double>(c.centavos);
+    case CeldaPlanilla::Tipo::Vacia:
+    case CeldaPlanilla::Tipo::Texto: break;
     }
     return {};
 }
@@ -72,10 +72,7 @@ VentanaComparacion::VentanaComparacion(const Conexion &cn, Datos datos, QWidget 
     setObjectName(QStringLiteral("VentanaComparacion"));
     setWindowTitle(QStringLiteral("Comparar sistemas"));
     elegirArchivoCsv = [this](const QString &sugerido) {
-        QFileDialog d(this, QStringLiteral("Exportar la comparación"), sugerido, QStringLiteral("Planilla CSV (*.csv)"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setDefaultSuffix(QStringLiteral("csv"));
-        return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+        return elegirArchivoGuardar(this, QStringLiteral("Exportar la comparación"), filtroPlanilla(), sugerido);
     };
     crearControles();
     const QByteArray geometria = QSettings().value(kClaveGeometria).toByteArray();
@@ -171,7 +168,7 @@ void VentanaComparacion::crearControles()
     cmdElegir = boton("cmdElegir", m_datos.textoElegir);
     cmdVistaPrevia = boton("cmdVistaPrevia", QStringLiteral("&Vista previa para el cliente..."));
     cmdImprimir = boton("cmdImprimir", QStringLiteral("&Imprimir para el cliente..."));
-    cmdExportar = boton("cmdExportar", QStringLiteral("&Exportar CSV..."));
+    cmdExportar = boton("cmdExportar", QStringLiteral("&Exportar (CSV o .xlsx)..."));
     botones->addStretch();
     cmdCerrar = boton("cmdCerrar", QStringLiteral("&Cerrar"));
     raiz->addLayout(botones);
@@ -237,14 +234,14 @@ void VentanaComparacion::mostrarTabla()
         const int fila = static_cast<int>(i);
         for (int c = 0; c < kColumnasComparacion; ++c) {
             const auto columna = static_cast<ColumnaComparacion>(c);
-            const Celda celda = celdaComparacion(f, columna);
-            QString texto = textoCelda(celda);
+            const CeldaPlanilla celda = celdaComparacion(f, columna);
+            QString texto = textoCeldaPlanilla(celda);
             if (columna == ColumnaComparacion::Apta && barata == i)
                 texto = QStringLiteral("Sí, la más barata");
             auto *item = new CeldaOrdenable(texto);
             item->setData(kRolOrden, claveOrden(celda));
             item->setData(kRolFila, fila);
-            if (celda.tipo == Celda::Tipo::Numero || celda.tipo == Celda::Tipo::Dinero)
+            if (celda.tipo == CeldaPlanilla::Tipo::Numero || celda.tipo == CeldaPlanilla::Tipo::Dinero)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (columna == ColumnaComparacion::Apta && !f.apta())
                 item->setForeground(Qt::darkRed);
@@ -375,8 +372,7 @@ bool VentanaComparacion::exportarCsv()
     if (ruta.isEmpty())
         return false;
     try {
-        // Con la marca de UTF-8 al principio, las planillas leen bien los acentos.
-        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvTabla(tablaComparacion(m_comparacion)).toUtf8());
+        guardarPlanilla(ruta, hojaComparacion(m_comparacion));
     } catch (const ErrorArchivo &e) {
         avisar(e.mensaje());
         return false;

@@ -168,7 +168,7 @@ void VentanaObra::crearControles()
     cmdGuardar = boton("cmdGuardar", QStringLiteral("&Guardar"));
     cmdGuardarComo = boton("cmdGuardarComo", QStringLiteral("Guardar co&mo..."));
     cmdCopiar = boton("cmdCopiar", QStringLiteral("Co&piar materiales"));
-    cmdExportar = boton("cmdExportar", QStringLiteral("&Exportar CSV..."));
+    cmdExportar = boton("cmdExportar", QStringLiteral("&Exportar (CSV o .xlsx)..."));
     cmdVistaPrevia = boton("cmdVistaPrevia", QStringLiteral("&Vista previa..."));
     cmdImprimir = boton("cmdImprimir", QStringLiteral("&Imprimir..."));
     cmdCerrar = boton("cmdCerrar", QStringLiteral("&Cerrar"));

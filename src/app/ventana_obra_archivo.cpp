@@ -30,7 +30,6 @@ namespace tabicor {
 namespace {
 
 const QString kFiltroObra = QStringLiteral("Obras del asistente (*.obra)");
-const QString kFiltroCsv = QStringLiteral("Texto separado por punto y coma (*.csv)");
 
 } // namespace
 
@@ -161,12 +160,11 @@ bool VentanaObra::exportarCsv()
 {
     const QString base = QDir(carpetaDeArchivos()).filePath(m_ruta.isEmpty() ? QStringLiteral("Materiales.csv")
                                                                              : QFileInfo(m_ruta).completeBaseName() + QStringLiteral(".csv"));
-    const QString ruta = elegirArchivo(true, kFiltroCsv, base);
+    const QString ruta = elegirArchivo(true, filtroPlanilla(), base);
     if (ruta.isEmpty())
         return false;
     try {
-        // Con la marca de UTF-8 al principio, las planillas leen bien los acentos al abrirlo.
-        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvMateriales(m_materiales, noAptas()).toUtf8());
+        guardarPlanilla(ruta, hojaMateriales(m_materiales, noAptas()));
     } catch (const ErrorArchivo &e) {
         avisar(e.mensaje());
         return false;

@@ -50,7 +50,7 @@ int ordenComparar(const QString &rutaObra, const QString &numeroPartida, const Q
         }
         try {
             const Comparacion c = compararPartida(cn, obra, n, lista, hoy);
-            return ResultadoOrden{csvTabla(tablaComparacion(c)), avisosComparacion(c)};
+            return ResultadoOrden{csvDeHoja(hojaComparacion(c)), avisosComparacion(c)};
         } catch (const ErrorCatalogo &e) {
             throw ErrorObra(QStringLiteral("No se pudo comparar la partida %1: %2.").arg(n).arg(e.descripcion()));
         } catch (const ErrorPrecios &e) {

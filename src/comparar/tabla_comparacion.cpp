@@ -1,21 +1,19 @@
 #include "tabla_comparacion.h"
 
 #include "calc/aptitud.h"
-#include "obra/consolidacion.h"
-#include "precios/cotizar.h"
 
 namespace tabicor {
 
 namespace {
 
-Celda numeroOpcional(const std::optional<double> &n, int decimales)
+CeldaPlanilla numeroOpcional(const std::optional<double> &n, int decimales)
 {
-    return n ? Celda::deNumero(*n, decimales) : Celda::vacia();
+    return n ? CeldaPlanilla::deNumero(*n, decimales) : CeldaPlanilla::vacia();
 }
 
-Celda textoOpcional(const QString &t)
+CeldaPlanilla textoOpcional(const QString &t)
 {
-    return t.isEmpty() ? Celda::vacia() : Celda::deTexto(t);
+    return t.isEmpty() ? CeldaPlanilla::vacia() : CeldaPlanilla::deTexto(t);
 }
 
 } // namespace
@@ -41,7 +39,7 @@ QString tituloColumna(ColumnaComparacion columna)
     return {};
 }
 
-Celda celdaComparacion(const FilaComparacion &f, ColumnaComparacion columna)
+CeldaPlanilla celdaComparacion(const FilaComparacion &f, ColumnaComparacion columna)
 {
     const bool conCosto = f.calculada();
     switch (columna) {
@@ -54,73 +52,32 @@ Celda celdaComparacion(const FilaComparacion &f, ColumnaComparacion columna)
     case ColumnaComparacion::AlturaMaxima: return numeroOpcional(f.datos.alturaMaxima, 2);
     case ColumnaComparacion::Apta:
         if (!f.falla.isEmpty())
-            return Celda::deTexto(textoNoApto(f.falla));
-        return Celda::deTexto(f.noApta.isEmpty() ? QStringLiteral("Sí") : textoNoApto(f.noApta));
+            return CeldaPlanilla::deTexto(textoNoApto(f.falla));
+        return CeldaPlanilla::deTexto(f.noApta.isEmpty() ? QStringLiteral("Sí") : textoNoApto(f.noApta));
     case ColumnaComparacion::PlacasM2: return numeroOpcional(f.placasM2, 2);
-    case ColumnaComparacion::Materiales: return conCosto ? Celda::deDinero(f.materiales) : Celda::vacia();
-    case ColumnaComparacion::ManoDeObra: return conCosto ? Celda::deDinero(f.manoDeObra) : Celda::vacia();
-    case ColumnaComparacion::Total: return conCosto ? Celda::deDinero(f.total) : Celda::vacia();
-    case ColumnaComparacion::PorM2: return f.porM2 ? Celda::deDinero(*f.porM2) : Celda::vacia();
-    case ColumnaComparacion::SinPrecio: return conCosto ? Celda::deNumero(f.sinPrecio, 0) : Celda::vacia();
+    case ColumnaComparacion::Materiales: return conCosto ? CeldaPlanilla::deDinero(f.materiales) : CeldaPlanilla::vacia();
+    case ColumnaComparacion::ManoDeObra: return conCosto ? CeldaPlanilla::deDinero(f.manoDeObra) : CeldaPlanilla::vacia();
+    case ColumnaComparacion::Total: return conCosto ? CeldaPlanilla::deDinero(f.total) : CeldaPlanilla::vacia();
+    case ColumnaComparacion::PorM2: return f.porM2 ? CeldaPlanilla::deDinero(*f.porM2) : CeldaPlanilla::vacia();
+    case ColumnaComparacion::SinPrecio: return conCosto ? CeldaPlanilla::deNumero(f.sinPrecio, 0) : CeldaPlanilla::vacia();
     }
     return {};
 }
 
-TablaTipada tablaComparacion(const Comparacion &c)
+HojaPlanilla hojaComparacion(const Comparacion &c)
 {
-    TablaTipada t;
+    HojaPlanilla hoja{QStringLiteral("Comparación"), {}};
+    std::vector<CeldaPlanilla> titulos;
     for (int col = 0; col < kColumnasComparacion; ++col)
-        t.encabezado << tituloColumna(static_cast<ColumnaComparacion>(col));
+        titulos.push_back(CeldaPlanilla::deTexto(tituloColumna(static_cast<ColumnaComparacion>(col))));
+    hoja.filas.push_back(std::move(titulos));
     for (const FilaComparacion &f : c.filas) {
-        std::vector<Celda> fila;
+        std::vector<CeldaPlanilla> fila;
         for (int col = 0; col < kColumnasComparacion; ++col)
             fila.push_back(celdaComparacion(f, static_cast<ColumnaComparacion>(col)));
-        t.filas.push_back(std::move(fila));
+        hoja.filas.push_back(std::move(fila));
     }
-    return t;
-}
-
-QString textoCelda(const Celda &c, const QLocale &locale)
-{
-    switch (c.tipo) {
-    case Celda::Tipo::Vacia: return QStringLiteral("—");
-    case Celda::Tipo::Texto: return c.texto;
-    case Celda::Tipo::Numero: return locale.toString(c.numero, 'f', c.decimales).remove(locale.groupSeparator());
-    case Celda::Tipo::Dinero: return textoDinero(c.centavos, locale);
-    }
-    return {};
-}
-
-QString textoCeldaCsv(const Celda &c, const QLocale &locale)
-{
-    switch (c.tipo) {
-    case Celda::Tipo::Texto: return textoCsv(c.texto);
-    case Celda::Tipo::Dinero: return numeroCsv(c.centavos, locale);
-    case Celda::Tipo::Vacia:
-    case Celda::Tipo::Numero: break;
-    }
-    return textoCelda(c, locale);
-}
-
-QString csvTabla(const TablaTipada &tabla, const QLocale &locale)
-{
-    const auto linea = [](const QStringList &campos) {
-        QStringList r;
-        for (const QString &c : campos)
-            r << campoCsv(c);
-        return r.join(u';') + u'\n';
-    };
-    QStringList encabezado;
-    for (const QString &t : tabla.encabezado)
-        encabezado << textoCsv(t);
-    QString csv = linea(encabezado);
-    for (const std::vector<Celda> &fila : tabla.filas) {
-        QStringList campos;
-        for (const Celda &c : fila)
-            campos << textoCeldaCsv(c, locale);
-        csv += linea(campos);
-    }
-    return csv;
+    return hoja;
 }
 
 } // namespace tabicor

@@ -68,7 +68,7 @@ QByteArray hojaXml(const HojaPlanilla &hoja)
             const bool texto = celda.tipo == CeldaPlanilla::Tipo::Texto
                                || (celda.tipo == CeldaPlanilla::Tipo::Dinero
                                    && (celda.centavos > kDineroExactoEnPlanilla || celda.centavos < -kDineroExactoEnPlanilla));
-            if (celda.tipo == CeldaPlanilla::Tipo::Texto && celda.texto.isEmpty())
+            if ((celda.tipo == CeldaPlanilla::Tipo::Texto && celda.texto.isEmpty()) || celda.tipo == CeldaPlanilla::Tipo::Vacia)
                 continue;
             w.writeStartElement(QStringLiteral("c"));
             w.writeAttribute(QStringLiteral("r"), letraColumna(c) + QString::number(r + 1));
@@ -165,6 +165,31 @@ void guardarLibroXlsx(const QString &ruta, const std::vector<HojaPlanilla> &hoja
     escribirArchivoEntero(ruta, libroXlsx(hojas));
 }
 
+void guardarPlanilla(const QString &ruta, const HojaPlanilla &hoja)
+{
+    if (ruta.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        guardarLibroXlsx(ruta, {hoja});
+    else
+        escribirArchivoEntero(ruta, QByteArray("\xEF\xBB\xBF") + csvDeHoja(hoja).toUtf8());
+}
+
+QString filtroPlanilla()
+{
+    return QStringLiteral("Texto separado por punto y coma (*.csv);;Planilla de Excel (*.xlsx)");
+}
+
+QString textoCeldaPlanilla(const CeldaPlanilla &c, const QLocale &locale)
+{
+    switch (c.tipo) {
+    case CeldaPlanilla::Tipo::Vacia: return QStringLiteral("—");
+    case CeldaPlanilla::Tipo::Texto: return c.texto;
+    case CeldaPlanilla::Tipo::Numero:
+        return c.decimales < 0 ? textoNumero(c.numero) : locale.toString(c.numero, 'f', c.decimales).remove(locale.groupSeparator());
+    case CeldaPlanilla::Tipo::Dinero: return textoDinero(c.centavos, locale);
+    }
+    return {};
+}
+
 QString csvDeHoja(const HojaPlanilla &hoja, const QLocale &locale)
 {
     QString csv;
@@ -172,8 +197,8 @@ QString csvDeHoja(const HojaPlanilla &hoja, const QLocale &locale)
         QStringList celdas;
         for (const CeldaPlanilla &c : fila)
             celdas << (c.tipo == CeldaPlanilla::Tipo::Texto    ? campoCsv(textoCsv(c.texto))
-                       : c.tipo == CeldaPlanilla::Tipo::Numero ? campoCsv(textoNumero(c.numero))
-                                                               : numeroCsv(c.centavos, locale));
+                       : c.tipo == CeldaPlanilla::Tipo::Dinero ? numeroCsv(c.centavos, locale)
+                                                               : campoCsv(textoCeldaPlanilla(c, locale)));
         csv += celdas.join(u';') + u'\n';
     }
     return csv;

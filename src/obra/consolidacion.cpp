@@ -69,15 +69,22 @@ QString lineaPedido(const MaterialObra &m)
     return m.antes + textoNumero(m.cantidad) + m.despues;
 }
 
-QString csvMateriales(const std::vector<MaterialObra> &materiales, const QStringList &avisos)
+HojaPlanilla hojaMateriales(const std::vector<MaterialObra> &materiales, const QStringList &avisos)
 {
-    QString csv = QStringLiteral("Material;Medida;Cantidad\n");
+    const auto texto = [](const QString &t) { return CeldaPlanilla::deTexto(t); };
+    HojaPlanilla hoja{QStringLiteral("Materiales"), {{texto(QStringLiteral("Material")), texto(QStringLiteral("Medida")),
+                                                      texto(QStringLiteral("Cantidad"))}}};
     for (const MaterialObra &m : materiales)
-        csv += campoCsv(textoCsv(m.material)) + u';' + campoCsv(textoCsv(m.medida)) + u';' + campoCsv(textoNumero(m.cantidad)) + u'\n';
+        hoja.filas.push_back({texto(m.material), texto(m.medida), CeldaPlanilla::deNumero(m.cantidad)});
     // Quien abre la planilla ve, debajo de la tabla, que una partida no se puede construir así.
     for (const QString &aviso : avisos)
-        csv += campoCsv(textoCsv(aviso)) + QStringLiteral(";;\n");
-    return csv;
+        hoja.filas.push_back({texto(aviso), texto({}), texto({})});
+    return hoja;
+}
+
+QString csvMateriales(const std::vector<MaterialObra> &materiales, const QStringList &avisos)
+{
+    return csvDeHoja(hojaMateriales(materiales, avisos));
 }
 
 } // namespace tabicor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exportar/planilla_xlsx.h"
 #include "modelo/producto.h"
 
 #include <QString>
@@ -56,10 +57,13 @@ QString textoCsv(const QString &texto);
 // CSV del programa lleva una fórmula) y entre comillas si lleva ";", comillas o un salto de línea.
 QString campoCsv(const QString &texto);
 
-// La tabla de materiales como texto CSV para una planilla: "Material;Medida;Cantidad" y una
-// línea por material, con el separador decimal de la configuración regional; después, cada aviso
-// (una partida no apta) en una línea propia, en la primera columna. Un campo que lleva ";",
-// comillas o un salto de línea va entre comillas.
+// La tabla de materiales como hoja de planilla: "Material", "Medida", "Cantidad" y una fila por
+// material, la cantidad como número; después, cada aviso (una partida no apta) en una fila propia,
+// en la primera columna.
+HojaPlanilla hojaMateriales(const std::vector<MaterialObra> &materiales, const QStringList &avisos = {});
+
+// La misma tabla como texto CSV para una planilla (csvDeHoja), con el separador decimal de la
+// configuración regional. Un campo que lleva ";", comillas o un salto de línea va entre comillas.
 QString csvMateriales(const std::vector<MaterialObra> &materiales, const QStringList &avisos = {});
 
 } // namespace tabicor

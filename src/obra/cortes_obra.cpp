@@ -83,25 +83,36 @@ QString textoSinCortar(const CortesPerfil &c)
         .arg(c.sinCortar == 1 ? QStringLiteral("barra") : QStringLiteral("barras"));
 }
 
-QString csvCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres)
+HojaPlanilla hojaCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres)
 {
-    QString csv = QStringLiteral("Perfil;Barra;Largo de barra;Partida;Pieza;Sobrante\n");
+    const auto texto = [](const QString &t) { return CeldaPlanilla::deTexto(t); };
+    const auto metros = [](int mm) { return CeldaPlanilla::deNumero(mm / 1000.0, 2); };
+    HojaPlanilla hoja{QStringLiteral("Cortes"), {}};
+    std::vector<CeldaPlanilla> titulos;
+    for (const char *t : {"Perfil", "Barra", "Largo de barra", "Partida", "Pieza", "Sobrante"})
+        titulos.push_back(texto(QString::fromUtf8(t)));
+    hoja.filas.push_back(std::move(titulos));
     for (const CortesPerfil &c : cortes) {
-        const QString perfil = campoCsv(c.material + QStringLiteral(" (") + c.medida + u')');
+        const QString perfil = c.material + QStringLiteral(" (") + c.medida + u')';
         for (size_t b = 0; b < c.barras.size(); ++b) {
             const Barra &barra = c.barras[b];
             for (size_t k = 0; k < barra.piezas.size(); ++k) {
                 const Pieza &p = barra.piezas[k];
-                csv += perfil + u';' + QString::number(b + 1) + u';' + textoMetros(c.largoBarraMm) + u';'
-                       + campoCsv(nombres.value(p.partida)) + u';' + textoMetros(p.largoMm) + u';'
-                       + (k == 0 ? textoMetros(barra.sobranteMm) : QString()) + u'\n';
+                hoja.filas.push_back({texto(perfil), CeldaPlanilla::deNumero(static_cast<double>(b + 1)), metros(c.largoBarraMm),
+                                      texto(nombres.value(p.partida)), metros(p.largoMm),
+                                      k == 0 ? metros(barra.sobranteMm) : texto({})});
             }
         }
         if (c.sinCortar > 0)
-            csv += perfil + u';' + QStringLiteral("%1 sin cortar").arg(c.sinCortar) + u';' + textoMetros(c.largoBarraMm) + QStringLiteral(";;")
-                   + campoCsv(textoSinCortar(c)) + QStringLiteral(";\n");
+            hoja.filas.push_back({texto(perfil), texto(QStringLiteral("%1 sin cortar").arg(c.sinCortar)), metros(c.largoBarraMm),
+                                  texto({}), texto(textoSinCortar(c)), texto({})});
     }
-    return csv;
+    return hoja;
+}
+
+QString csvCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres)
+{
+    return csvDeHoja(hojaCortes(cortes, nombres));
 }
 
 } // namespace tabicor

@@ -41,10 +41,14 @@ inline constexpr size_t kMaximoPiezasObra = 400000;
 // la lista es la de cada partida por separado. La partida de cada pieza es su índice en `partidas`.
 std::vector<CortesPerfil> cortesObra(const std::vector<std::vector<CantidadMaterial>> &partidas);
 
-// La lista de cortes como texto CSV para una planilla: "Perfil;Barra;Largo de barra;Partida;Pieza;Sobrante",
-// una línea por pieza (el sobrante en la primera pieza de cada barra), largos en m con el separador
-// decimal de la configuración regional. `nombres` nombra cada partida. Las barras sin cortar de un
-// perfil van en una línea propia, con su cantidad en la columna de la barra y el porqué en la pieza.
+// La lista de cortes como hoja de planilla: "Perfil", "Barra", "Largo de barra", "Partida", "Pieza",
+// "Sobrante", una fila por pieza (el sobrante en la primera pieza de cada barra), largos en m como
+// números con dos decimales. `nombres` nombra cada partida. Las barras sin cortar de un perfil van
+// en una fila propia, con su cantidad en la columna de la barra y el porqué en la pieza.
+HojaPlanilla hojaCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres);
+
+// La misma lista como texto CSV para una planilla (csvDeHoja), con el separador decimal de la
+// configuración regional.
 QString csvCortes(const std::vector<CortesPerfil> &cortes, const QStringList &nombres);
 
 // Un largo en milímetros como metros con dos decimales y el separador regional: "1,70".

@@ -8,6 +8,7 @@
 #include "catalog/limites.h"
 #include "consolidacion.h"
 #include "modelo/dinero.h"
+#include "precios/lista_precios.h"
 
 #include <QFile>
 #include <QSet>

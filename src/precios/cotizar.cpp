@@ -106,16 +106,6 @@ bool congelarPrecios(Cotizacion &cotizacion, const Presupuesto &presupuesto, con
     return true;
 }
 
-QString numeroCsv(Centavos c, const QLocale &locale)
-{
-    const qint64 a = c < 0 ? -c : c;
-    return QStringLiteral("%1%2%3%4")
-        .arg(c < 0 ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(locale.decimalPoint())
-        .arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
 
 QString textoPorcentaje(qint64 centesimos, const QLocale &locale)
 {

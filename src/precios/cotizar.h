@@ -35,9 +35,6 @@ QString csvPresupuesto(const Presupuesto &presupuesto, const Obra &obra, const Q
 // La misma cuenta como una hoja de planilla tipada, de la que salen el CSV y el .xlsx.
 HojaPlanilla tablaPresupuesto(const Presupuesto &presupuesto, const Obra &obra);
 
-// Un importe para una planilla: cifras y el separador decimal, sin miles ni moneda ("-1234,50").
-QString numeroCsv(Centavos c, const QLocale &locale = QLocale());
-
 // Una línea por producto que deja el presupuesto sin precio o con un precio viejo (de más de
 // `diasVigencia` días), como las escribe la línea de órdenes en la salida de errores.
 QStringList faltasPresupuesto(const Presupuesto &presupuesto, int diasVigencia);

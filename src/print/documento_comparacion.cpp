@@ -19,7 +19,7 @@ std::vector<OpcionCliente> opcionesCliente(const Comparacion &c, const std::vect
         if (i >= c.filas.size() || r.size() >= kMaximoOpcionesCliente)
             continue;
         const FilaComparacion &f = c.filas[i];
-        const auto celda = [&f](ColumnaComparacion col) { return textoCelda(celdaComparacion(f, col)); };
+        const auto celda = [&f](ColumnaComparacion col) { return textoCeldaPlanilla(celdaComparacion(f, col)); };
         OpcionCliente o;
         o.letra = QString(QChar(u'A' + static_cast<char16_t>(r.size())));
         o.sistema = f.titulo.isEmpty() ? QStringLiteral("Sistema %1").arg(f.hoja) : f.titulo;
