@@ -3,6 +3,7 @@
 #include "catalog/valor.h"
 #include "obra/archivo_entero.h"
 #include "obra/consolidacion.h"
+#include "precios/dinero.h"
 
 #include <QBuffer>
 #include <QXmlStreamWriter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "precios/dinero.h"
+#include "modelo/dinero.h"
 
 #include <QByteArray>
 #include <QLocale>

@@ -8,7 +8,6 @@
 #include "catalog/limites.h"
 #include "consolidacion.h"
 #include "modelo/dinero.h"
-#include "precios/lista_precios.h"
 
 #include <QFile>
 #include <QSet>
