@@ -10,6 +10,7 @@
 #include "app/ventana_obra.h"
 #include "app/ventana_precios.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -226,6 +227,13 @@ private slots:
         QPrintDialog imprimir(&impresora);
         imprimir.show();
         revisar(&imprimir);
+        // El tipo y el lugar de la impresora los dice el sistema de impresión con los datos que le
+        // dio su administrador («Local Raw Printer» en una cola CUPS): no son palabras del programa
+        // ni de Qt.
+        for (const QString &deLaImpresora : {QStringLiteral("/QLabel/type: "), QStringLiteral("/QLabel/location: ")})
+            m_hallados.erase(std::remove_if(m_hallados.begin(), m_hallados.end(),
+                                            [&](const QString &h) { return h.contains(deLaImpresora); }),
+                             m_hallados.end());
         imprimir.reject();
         QVERIFY2(m_hallados.isEmpty(), qPrintable(m_hallados.join(u'\n')));
     }

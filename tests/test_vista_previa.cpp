@@ -4,6 +4,7 @@
 #include "test_calculo_apoyo.h"
 
 #include "app/dialogos_impresion.h"
+#include "app/recuerdos.h"
 #include "print/impresora_qt.h"
 
 #include <QDir>
@@ -131,6 +132,9 @@ private slots:
     // Ninguna prueba espera un diálogo: uno que se abre donde no corresponde hace fallar la prueba.
     void init()
     {
+        // Cada prueba empieza como quien nunca imprimió: sin la impresora ni el PDF que eligió la anterior.
+        recordar(QStringLiteral("impresion/pdf"), false);
+        recordar(QStringLiteral("impresion/impresora"), QString());
         DialogosImpresion::mostrarVistaPrevia = [](QPrintPreviewDialog &) { QFAIL("vista previa inesperada"); };
         DialogosImpresion::elegirDestino = [](QPrinter &, QWidget *) {
             QTest::qFail("elección de destino inesperada", __FILE__, __LINE__);
