@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
@@ -78,6 +79,9 @@ VentanaObra::~VentanaObra()
     // Un editor abierto en la tabla guarda su valor al perder el foco, y QWidget lo quita después
     // de este destructor: ese valor ya no tiene obra donde ir.
     disconnect(grdPartidas, nullptr, this, nullptr);
+    // La pila de cambios, al borrarse con lo que tenía, avisa que cambió: el aviso llegaría a un
+    // reloj del autoguardado que QWidget ya borró.
+    disconnect(m_deshacer, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
 }
 
