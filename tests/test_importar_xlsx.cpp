@@ -124,7 +124,7 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("bomba de compresión") << zipConParte(QStringLiteral("xl/worksheets/sheet1.xml"), 100LL * 1024 * 1024)
                                              << "se descomprime en más de 96 MB";
-        QTest::newRow("ZIP roto") << QByteArray("PK\x03\x04 esto no es un zip", 24) << "no es un archivo ZIP sano";
+        QTest::newRow("ZIP roto") << QByteArray("PK\x03\x04 esto no es un zip") << "no es un archivo ZIP sano";
         QTest::newRow("ZIP sin hoja") << zipConParte(QStringLiteral("otra/cosa.txt"), 10) << "no tiene ninguna hoja";
     }
 

@@ -83,9 +83,8 @@ private slots:
         QTest::newRow("vencido hace 185 días") << 1 << 2.6 << 100000LL << 0LL << 185 << 1
                                                << QStringLiteral("El presupuesto venció el");
         QTest::newRow("vigente aún") << 1 << 2.6 << 100000LL << 0LL << 15 << 0 << QString();
-        // 300 paredes de 999,99 m² con cada precio al máximo y 1000 % de margen y de IVA: no cabe en 64 bits.
-        QTest::newRow("total desbordado") << 300 << 2.6 << kPrecioMaximo << kPorcentajeMaximo << -1 << 2
-                                          << QStringLiteral("demasiado grande");
+        // El total que no cabe (sale con 2) lo prueba test_presupuesto_obra con un catálogo chico: con
+        // el enviado hacen falta cientos de paredes, y su cálculo depende de lo ocupada que esté la máquina.
     }
 
     void salidas()

@@ -253,10 +253,16 @@ void VistaPlano::mouseReleaseEvent(QMouseEvent *e)
     }
     if (m_moviendo && e->button() == Qt::LeftButton) {
         const auto [partida, indice] = *std::exchange(m_moviendo, std::nullopt);
-        // Un punto que se soltó donde estaba no cambia nada.
+        // Un punto que se soltó donde estaba no cambia nada. Quien recibe el aviso vuelve a armar
+        // los trazos: el punto se copia antes de avisar.
+        std::optional<QPointF> punto;
         for (const plano::TrazoVisible &t : m_trazos)
-            if (t.partida == partida)
-                emit puntoMovido(partida, indice, t.puntos[indice]);
+            if (t.partida == partida && indice < t.puntos.size()) {
+                punto = t.puntos[indice];
+                break;
+            }
+        if (punto)
+            emit puntoMovido(partida, indice, *punto);
     }
 }
 
